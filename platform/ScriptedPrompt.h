@@ -1,0 +1,30 @@
+#pragma once
+// A Prompt for tests: records every message and answers from a script (Ok/Yes by default).
+#include "platform/Prompt.h"
+#include <QList>
+#include <QStringList>
+#include <deque>
+
+class ScriptedPrompt : public Prompt {
+public:
+    struct Shown { QString text; QString title; MessageButtons buttons; MessageIcon icon; };
+
+    void QueueAnswer(MessageAnswer answer) { answers_.push_back(answer); }
+    void QueueInput(std::optional<QString> input) { inputs_.push_back(std::move(input)); }
+
+    MessageAnswer Message(const QString& text, MessageButtons buttons = MessageButtons::Ok,
+                          MessageIcon icon = MessageIcon::None, const QString& title = {}) override;
+    std::optional<QString> Input(const QString& question, const QString& title = {},
+                                 const QString& defaultText = {}) override;
+
+    const QList<Shown>& Messages() const { return messages_; }
+    QStringList MessageTexts() const;
+    const QStringList& Questions() const { return questions_; }
+    void Clear() { messages_.clear(); questions_.clear(); }
+
+private:
+    std::deque<MessageAnswer> answers_;
+    std::deque<std::optional<QString>> inputs_;
+    QList<Shown> messages_;
+    QStringList questions_;
+};
