@@ -17,7 +17,8 @@ public:
     // Whole units; throws RuntimeError(6) when out of range.
     static Currency FromWhole(int64_t whole);
     // Nearest representable value, halves to even; throws RuntimeError(6) when out of range
-    // or not finite.
+    // or not finite. Small values round the double's product with 10000 as computed (0.00025
+    // is a tie and gives 0.0002); values too large to carry ten-thousandths convert exactly.
     static Currency FromDouble(double value);
 
     static constexpr Currency Max() { return FromRaw(INT64_MAX); }
@@ -30,7 +31,8 @@ public:
     constexpr bool HasFraction() const { return raw_ % Scale != 0; }
 
     // Exact parse of "[blanks][+|-]digits[sep digits][blanks]": no detour through double;
-    // digits beyond the fourth decimal round half to even. Empty, malformed or out-of-range
+    // digits beyond the fourth decimal round half to even. Blanks are spaces and tabs; either
+    // run of digits may be empty (".5", "5.") but not both. Empty, malformed or out-of-range
     // text gives nullopt.
     static std::optional<Currency> Parse(QStringView text, QChar decimalSeparator = u'.');
 
@@ -60,9 +62,11 @@ public:
         QChar decimalSeparator = u'.';
         QChar groupSeparator = u',';
     };
+    // A value that rounds to zero at the chosen decimals is shown without a sign.
     QString ToFormattedText(const Format& format) const;
 
-    // Rounded half to even to 0..4 decimals (the value stays a Currency).
+    // Rounded half to even to 0..4 decimals (the value stays a Currency); throws
+    // RuntimeError(6) when the rounded value is out of range.
     Currency RoundedTo(int decimals) const;
 
 private:
