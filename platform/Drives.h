@@ -1,5 +1,6 @@
 #pragma once
 // Mounted volumes and the user's folders.
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -15,4 +16,7 @@ namespace Drives {
 QList<DriveInfo> Mounted();
 QString HomeFolder();
 QString TempFolder();  // tmp, else temp, else the system's temporary folder
+// How Mounted() sorts a Linux mount: whether it can hold user files, and what kind of drive it is.
+bool IsUserVolume(const QByteArray& fileSystemType, const QString& root);
+DriveKind KindOf(const QByteArray& fileSystemType, const QString& root);
 }  // namespace Drives

@@ -5,7 +5,8 @@
 #include <QString>
 
 namespace FileErrors {
-// The error number for a failed operation on `file` (uses the device's error and errno).
+// The error number for a failed operation on `file`: from the OS error Qt recorded for it,
+// else from the kind of failure.
 int NumberFor(const QFileDevice& file);
 int NumberForErrno(int osError);
 [[noreturn]] void Throw(const QFileDevice& file);

@@ -2,6 +2,7 @@
 // Handing a file or web address to the program registered for it.
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 class ShellOpen {
 public:
@@ -13,6 +14,10 @@ class DesktopShellOpen : public ShellOpen {
 public:
     bool Open(const QString& pathOrUrl) override;
 };
+
+// What DesktopShellOpen hands to the desktop: http, https and mailto addresses as they are,
+// anything else as a local file (relative to the current folder).
+QUrl ShellOpenUrl(const QString& pathOrUrl);
 
 class RecordingShellOpen : public ShellOpen {
 public:

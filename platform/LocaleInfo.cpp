@@ -1,0 +1,60 @@
+#include "platform/LocaleInfo.h"
+
+#include <QLocale>
+
+namespace {
+
+LocaleInfo Make(QChar decimalSeparator, QChar groupSeparator, const QString& shortDateFormat,
+                QChar dateSeparator)
+{
+    LocaleInfo info;
+    info.decimalSeparator = decimalSeparator;
+    info.groupSeparator = groupSeparator;
+    info.shortDateFormat = shortDateFormat;
+    info.dateSeparator = dateSeparator;
+    return info;
+}
+
+// Quotes in a Qt date format enclose literal text; they are not what separates the parts.
+QChar FirstSeparator(const QString& dateFormat, QChar fallback)
+{
+    for (QChar c : dateFormat) {
+        if (!c.isLetter() && c != u'\'')
+            return c;
+    }
+    return fallback;
+}
+
+}  // namespace
+
+LocaleInfo LocaleInfo::System()
+{
+    const QLocale system = QLocale::system();
+    LocaleInfo info;
+    const QString decimal = system.decimalPoint();
+    if (!decimal.isEmpty())
+        info.decimalSeparator = decimal.front();
+    const QString group = system.groupSeparator();
+    if (!group.isEmpty())
+        info.groupSeparator = group.front();
+    else if (info.decimalSeparator == u',')
+        info.groupSeparator = u'.';
+    info.shortDateFormat = system.dateFormat(QLocale::ShortFormat);
+    info.dateSeparator = FirstSeparator(info.shortDateFormat, info.dateSeparator);
+    return info;
+}
+
+LocaleInfo LocaleInfo::MonthFirst()
+{
+    return Make(u'.', u',', QStringLiteral("M/d/yyyy"), u'/');
+}
+
+LocaleInfo LocaleInfo::DayFirst()
+{
+    return Make(u',', u'.', QStringLiteral("dd/MM/yyyy"), u'/');
+}
+
+LocaleInfo LocaleInfo::YearFirst()
+{
+    return Make(u'.', u',', QStringLiteral("yyyy-MM-dd"), u'-');
+}

@@ -1,0 +1,48 @@
+#include "platform/ScriptedPrompt.h"
+
+namespace {
+
+// With nothing queued the script presses the box's first button, except that it never retries:
+// a test that forgot to queue an answer must not loop for ever.
+MessageAnswer UnscriptedAnswer(MessageButtons buttons)
+{
+    switch (buttons) {
+    case MessageButtons::YesNo:
+    case MessageButtons::YesNoCancel: return MessageAnswer::Yes;
+    case MessageButtons::RetryCancel: return MessageAnswer::Cancel;
+    default: return MessageAnswer::Ok;
+    }
+}
+
+}  // namespace
+
+MessageAnswer ScriptedPrompt::Message(const QString& text, MessageButtons buttons, MessageIcon icon,
+                                      const QString& title)
+{
+    messages_.append(Shown{text, title, buttons, icon});
+    if (answers_.empty())
+        return UnscriptedAnswer(buttons);
+    const MessageAnswer answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+}
+
+std::optional<QString> ScriptedPrompt::Input(const QString& question, const QString& /*title*/,
+                                             const QString& defaultText)
+{
+    questions_.append(question);
+    if (inputs_.empty())
+        return defaultText;
+    std::optional<QString> input = std::move(inputs_.front());
+    inputs_.pop_front();
+    return input;
+}
+
+QStringList ScriptedPrompt::MessageTexts() const
+{
+    QStringList texts;
+    texts.reserve(messages_.size());
+    for (const Shown& shown : messages_)
+        texts.append(shown.text);
+    return texts;
+}

@@ -1,0 +1,105 @@
+#include "platform/FileErrors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <gtest/gtest.h>
+
+#include "tests/platform/QtPrinting.h"
+#include <unistd.h>
+
+namespace N = RuntimeErrorNumber;
+
+TEST(FileErrors, OsErrorsMapToTheNumbersTheProgramsTest)
+{
+    struct Case { int osError; int number; };
+    const Case cases[] = {
+        {ENOENT, N::FileNotFound},       {ENOTDIR, N::PathNotFound},     {ENAMETOOLONG, N::PathNotFound},
+        {EACCES, N::PathFileAccess},     {EPERM, N::PathFileAccess},     {EROFS, N::PathFileAccess},
+        {EISDIR, N::PathFileAccess},     {EBUSY, N::PermissionDenied},   {ETXTBSY, N::PermissionDenied},
+        {EAGAIN, N::PermissionDenied},   {ENOSPC, N::DiskFull},          {EDQUOT, N::DiskFull},
+        {ENXIO, N::DeviceUnavailable},   {ENODEV, N::DeviceUnavailable}, {ENOMEDIUM, N::DiskNotReady},
+        {EIO, N::DriveFailed},           {ENOMEM, N::OutOfMemory},       {EMFILE, 67},
+        {EBADF, N::BadFileNameOrNumber}, {EEXIST, 58},
+        // Anything unforeseen is still reported as a file access failure, never as success.
+        {0, N::PathFileAccess},          {EPIPE, N::PathFileAccess},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FileErrors::NumberForErrno(c.osError), c.number) << "errno " << c.osError;
+}
+
+class FailedFile : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+    QString PathOf(const QString& name) const { return folder.filePath(name); }
+    QTemporaryDir folder;
+};
+
+TEST_F(FailedFile, MissingFileAndMissingFolder)
+{
+    QFile missing(PathOf(QStringLiteral("absent.cvn")));
+    ASSERT_FALSE(missing.open(QIODevice::ReadOnly));
+    EXPECT_EQ(FileErrors::NumberFor(missing), N::FileNotFound);
+
+    QFile plain(PathOf(QStringLiteral("plain")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    QFile belowAFile(PathOf(QStringLiteral("plain/inside.cvn")));
+    ASSERT_FALSE(belowAFile.open(QIODevice::WriteOnly));
+    EXPECT_EQ(FileErrors::NumberFor(belowAFile), N::PathNotFound);
+}
+
+TEST_F(FailedFile, FolderOpenedAsFileAndEmptyName)
+{
+    QFile folderAsFile(folder.path());
+    ASSERT_FALSE(folderAsFile.open(QIODevice::ReadWrite));
+    EXPECT_EQ(FileErrors::NumberFor(folderAsFile), N::PathFileAccess);
+
+    QFile unnamed;
+    ASSERT_FALSE(unnamed.open(QIODevice::ReadOnly));
+    EXPECT_EQ(FileErrors::NumberFor(unnamed), N::BadFileNameOrNumber);
+}
+
+TEST_F(FailedFile, ReadOnlyFileGivesPathFileAccess)
+{
+    QString target;
+    if (geteuid() != 0) {
+        target = PathOf(QStringLiteral("locked.cvn"));
+        QFile create(target);
+        ASSERT_TRUE(create.open(QIODevice::WriteOnly));
+        create.close();
+        ASSERT_TRUE(QFile::setPermissions(target, QFileDevice::ReadOwner));
+    } else if (QFile::exists(QStringLiteral("/sys/kernel/notes"))) {
+        target = QStringLiteral("/sys/kernel/notes");  // refused even to the superuser
+    } else {
+        GTEST_SKIP() << "no file is read-only to the superuser here";
+    }
+    QFile file(target);
+    ASSERT_FALSE(file.open(QIODevice::WriteOnly | QIODevice::Append));
+    EXPECT_EQ(FileErrors::NumberFor(file), N::PathFileAccess);
+}
+
+TEST_F(FailedFile, FullDiskOnWrite)
+{
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "no /dev/full";
+    QFile full(QStringLiteral("/dev/full"));
+    ASSERT_TRUE(full.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    EXPECT_EQ(full.write(QByteArray(4096, 'x')), -1);
+    EXPECT_EQ(FileErrors::NumberFor(full), N::DiskFull);
+}
+
+TEST_F(FailedFile, ThrowCarriesTheNumberAndTheFileName)
+{
+    QFile missing(PathOf(QStringLiteral("absent.txt")));
+    ASSERT_FALSE(missing.open(QIODevice::ReadOnly));
+    try {
+        FileErrors::Throw(missing);
+        FAIL() << "no exception";
+    } catch (const RuntimeError& error) {
+        EXPECT_EQ(error.Number(), N::FileNotFound);
+        EXPECT_TRUE(error.Detail().contains(QStringLiteral("absent.txt")));
+    }
+}

@@ -1,0 +1,109 @@
+#include "platform/Prompt.h"
+#include "platform/ScriptedPrompt.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "tests/platform/QtPrinting.h"
+
+TEST(ScriptedPrompt, RecordsEveryMessageAndAnswersFromTheQueueThenByDefault)
+{
+    ScriptedPrompt prompt;
+    prompt.QueueAnswer(MessageAnswer::No);
+    prompt.QueueAnswer(MessageAnswer::Cancel);
+
+    EXPECT_EQ(prompt.Message(QStringLiteral("Save?"), MessageButtons::YesNo, MessageIcon::Question,
+                             QStringLiteral("Calvorn")),
+              MessageAnswer::No);
+    EXPECT_EQ(prompt.Message(QStringLiteral("Replace?"), MessageButtons::OkCancel), MessageAnswer::Cancel);
+    // Queue used up: the box's first button, but never Retry.
+    EXPECT_EQ(prompt.Message(QStringLiteral("Done")), MessageAnswer::Ok);
+    EXPECT_EQ(prompt.Message(QStringLiteral("Delete?"), MessageButtons::YesNo), MessageAnswer::Yes);
+    EXPECT_EQ(prompt.Message(QStringLiteral("Keep?"), MessageButtons::YesNoCancel), MessageAnswer::Yes);
+    EXPECT_EQ(prompt.Message(QStringLiteral("Again?"), MessageButtons::RetryCancel), MessageAnswer::Cancel);
+
+    EXPECT_EQ(prompt.MessageTexts(), (QStringList{"Save?", "Replace?", "Done", "Delete?", "Keep?", "Again?"}));
+    const ScriptedPrompt::Shown& first = prompt.Messages().front();
+    EXPECT_EQ(first.title, QStringLiteral("Calvorn"));
+    EXPECT_EQ(first.buttons, MessageButtons::YesNo);
+    EXPECT_EQ(first.icon, MessageIcon::Question);
+    EXPECT_TRUE(prompt.Messages()[1].title.isEmpty());
+
+    prompt.Clear();
+    EXPECT_TRUE(prompt.Messages().isEmpty());
+}
+
+TEST(ScriptedPrompt, InputAnswersFromTheQueueThenWithTheDefaultText)
+{
+    ScriptedPrompt prompt;
+    prompt.QueueInput(QStringLiteral("secret"));
+    prompt.QueueInput(std::nullopt);
+    EXPECT_EQ(prompt.Input(QStringLiteral("Password")), QStringLiteral("secret"));
+    EXPECT_EQ(prompt.Input(QStringLiteral("Name")), std::nullopt);
+    EXPECT_EQ(prompt.Input(QStringLiteral("Copies"), {}, QStringLiteral("1")), QStringLiteral("1"));
+    EXPECT_EQ(prompt.Questions(), (QStringList{"Password", "Name", "Copies"}));
+    EXPECT_TRUE(prompt.Messages().isEmpty());
+}
+
+namespace {
+
+// Acts on the modal box once it is showing, as the user would.
+void WhenModalShows(std::function<void(QWidget*)> act)
+{
+    QTimer::singleShot(0, [act] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) {
+            WhenModalShows(act);
+            return;
+        }
+        act(modal);
+    });
+}
+
+}  // namespace
+
+TEST(QtPrompt, MessageBoxShowsDefaultTitleAndReportsTheButtonPressed)
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Calvorn"));
+    QtPrompt prompt;
+    QString seenTitle, seenText;
+    WhenModalShows([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        seenTitle = box->windowTitle();
+        seenText = box->text();
+        EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Yes));
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(prompt.Message(QStringLiteral("Save changes?"), MessageButtons::YesNo, MessageIcon::Question, {}),
+              MessageAnswer::No);
+    EXPECT_EQ(seenTitle, QStringLiteral("Calvorn"));
+    EXPECT_EQ(seenText, QStringLiteral("Save changes?"));
+
+    WhenModalShows([](QWidget* modal) { modal->close(); });
+    EXPECT_EQ(prompt.Message(QStringLiteral("Try again?"), MessageButtons::RetryCancel, MessageIcon::Critical,
+                             QStringLiteral("Printer")),
+              MessageAnswer::Cancel);
+}
+
+TEST(QtPrompt, InputBoxGivesTheTypedTextOrNothingWhenCancelled)
+{
+    QtPrompt prompt;
+    WhenModalShows([](QWidget* modal) {
+        auto* dialog = qobject_cast<QInputDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->textValue(), QStringLiteral("1"));
+        dialog->setTextValue(QStringLiteral("3"));
+        dialog->accept();
+    });
+    EXPECT_EQ(prompt.Input(QStringLiteral("Copies"), {}, QStringLiteral("1")), QStringLiteral("3"));
+
+    WhenModalShows([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+    EXPECT_EQ(prompt.Input(QStringLiteral("Copies"), QStringLiteral("Print"), QStringLiteral("1")), std::nullopt);
+}
