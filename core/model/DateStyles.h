@@ -1,0 +1,20 @@
+#pragma once
+// Dates shown and read in the project's date style:
+// 0 the system's short date, 1 "dd/mm/yy", 2 "dd/mm/yyyy", 3 "dd-mm-yy", 4 "dd-mm-yyyy",
+// 5 "mm/dd/yy", 6 "mm/dd/yyyy", 7 "mm-dd-yy", 8 "mm-dd-yyyy"; "/" stands for the system's
+// date separator, "-" is written as is.
+#include "common/DateSerial.h"
+#include "platform/LocaleInfo.h"
+#include <QString>
+
+// The date text of a day number; "" for a style outside 0..8 or a day outside years
+// 100..9999.
+QString FormatDateByStyle(DateSerial date, int dateStyleIndex, const LocaleInfo& locale);
+
+// The day number of a typed date; 0 = no date. Every "/" and "-" of `text` is replaced by
+// the system's date separator in place (the caller's box shows the result) unless the
+// system writes the year first. Day and month are exchanged for reading when the style's
+// order differs from the system's.
+DateSerial ParseDateByStyle(QString& text, int dateStyleIndex, const LocaleInfo& locale);
+// For callers that do not want their text changed.
+DateSerial ParseDateByStyle(const QString& text, int dateStyleIndex, const LocaleInfo& locale);
