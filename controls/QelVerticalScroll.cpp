@@ -1,0 +1,186 @@
+#include "controls/QelVerticalScroll.h"
+
+#include "common/Rounding.h"
+#include "controls/ControlColour.h"
+#include "controls/KeyCodes.h"
+#include "controls/ScrollPictures.h"
+#include "platform/PendingEvents.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+using namespace VerticalScrollMath;
+
+QelVerticalScroll::QelVerticalScroll(QWidget* parent) : ScrollBarBase(parent)
+{
+    timer1_.setInterval(100);
+    connect(&timer1_, &QTimer::timeout, this, &QelVerticalScroll::TimerTick);
+}
+
+void QelVerticalScroll::LoadPictures()
+{
+    // Loaded on first use rather than in the constructor, so that a variant's pictures count.
+    if (!image1_.isNull())
+        return;
+    image1_ = ArrowPicture();
+    image2_ = ThumbPicture(false);
+    image3_ = ThumbPicture(true);
+}
+
+QImage QelVerticalScroll::ArrowPicture() const
+{
+    return ScrollPictures::UpArrow();
+}
+
+QImage QelVerticalScroll::ThumbPicture(bool pressed) const
+{
+    return ScrollPictures::Thumb(pressed);
+}
+
+Scroll QelVerticalScroll::State() const
+{
+    Scroll s;
+    static_cast<ScrollRange&>(s) = Range();
+    s.thumbTop = thumbTop_;
+    s.thumbHeight = thumbHeight_;
+    s.scaleHeight = Canvas().ScaleHeight();
+    return s;
+}
+
+void QelVerticalScroll::SetValue(int32_t value)
+{
+    m_Value = ::LimitValue(value, valueMin_, valueMax_);
+    if (valueMax_ > 0)
+        thumbTop_ = PlaceThumb(m_Value, valueMin_, valueMax_, Canvas().ScaleHeight(), thumbHeight_, 0, thumbTop_);
+    else
+        thumbTop_ = LimitThumbTop(thumbTop_, Canvas().ScaleHeight(), thumbHeight_);
+    PaintThumb();
+    emit Change();
+    MarkChanged(QStringLiteral("Value"));
+}
+
+void QelVerticalScroll::ResizeRoutine()
+{
+    Surface& s = Canvas();
+    const int sw = s.ScaleWidth();
+    const int sh = s.ScaleHeight();
+    LoadPictures();
+    TakeShades();
+    s.RemoveBackgroundPicture();
+    for (int y = 20; y <= sh - 22; y += 2)
+        for (int x = 0; x <= sw; x += 2) {
+            s.Pixel(x, y, shades_[14]);
+            s.Pixel(x + 1, y + 1, shades_[14]);
+        }
+    s.Box(0, 0, sw - 1, sh - 1, shades_[11]);
+    s.Box(1, 1, sw - 2, sh - 2, shades_[16]);
+    PendingEvents::Process();
+    s.PaintPicture(image1_, 0, 0, sw, 20);
+    s.PaintPicture(image1_, 0, sh - 1, sw, -20);
+    s.SetBackgroundPicture(s.Image().copy());
+    ShapeFrom(s.BackgroundPicture(), ControlColour::Resolve(ControlColour::Magenta));
+    thumbHeight_ = 20;
+    thumbTop_ = PlaceThumb(m_Value, valueMin_, valueMax_, sh, thumbHeight_, 0, thumbTop_);
+    PaintThumb();
+}
+
+void QelVerticalScroll::PaintThumb()
+{
+    Surface& s = Canvas();
+    LoadPictures();
+    s.Clear();
+    if (valueMax_ > 0) {
+        s.PaintPicture(thumbGrabbed_ ? image3_ : image2_, 0, thumbTop_, s.ScaleWidth(), thumbHeight_ + 2);
+        if (thumbGrabbed_)
+            MarkTrack(ControlColour::Resolve(ControlColour::Highlight3D));
+    }
+    update();
+}
+
+void QelVerticalScroll::MarkTrack(QRgb colour)
+{
+    Surface& s = Canvas();
+    s.Box(1, 20, s.ScaleWidth() - 2, s.ScaleHeight() - 21, colour);
+    update();
+}
+
+void QelVerticalScroll::TimerTick()
+{
+    const RepeatStep step = AutoRepeat(State(), pressY_);
+    if (step.idle)
+        return;
+    m_Value = step.value;
+    thumbTop_ = step.thumbTop;
+    PendingEvents::Process();
+    PaintThumb();
+    MarkTrack(qRgb(0, 0, 0));
+    emit Change();
+    if (step.stopTimer)
+        timer1_.stop();
+}
+
+void QelVerticalScroll::mousePressEvent(QMouseEvent* event)
+{
+    if (valueMin_ == valueMax_)
+        return;
+    dragChanged_ = 0;
+    if (KeyCodes::ButtonFromQt(event->button()) <= 0)
+        return;
+    const double y = event->position().y();
+    if (thumbTop_ < y && y < thumbTop_ + thumbHeight_) {
+        thumbGrabbed_ = true;
+    } else {
+        thumbGrabbed_ = false;
+        pressY_ = static_cast<int>(RoundHalfEven(y));
+        timer1_.start();
+    }
+}
+
+void QelVerticalScroll::mouseMoveEvent(QMouseEvent* event)
+{
+    if (KeyCodes::ButtonFromQt(event->buttons()) == 0 || !thumbGrabbed_) {
+        thumbGrabbed_ = false;
+        PendingEvents::Process();
+        return;
+    }
+    const float y = static_cast<float>(event->position().y());
+    if (y == lastDragY_)
+        return;
+    const ThumbDrag step = Drag(State(), y);
+    thumbTop_ = step.position;
+    m_Value = step.value;
+    dragChanged_ = 1;
+    lastDragY_ = y;
+    PendingEvents::Process();
+    PaintThumb();
+    if (dragChanged_ == 1)
+        emit Change();
+    dragChanged_ = 0;
+}
+
+void QelVerticalScroll::mouseReleaseEvent(QMouseEvent*)
+{
+    timer1_.stop();
+    PaintThumb();
+    MarkTrack(qRgb(0, 0, 0));
+    dragChanged_ = 0;
+    emit Change();
+    PendingEvents::Process();
+}
+
+void QelVerticalScroll::keyPressEvent(QKeyEvent* event)
+{
+    KeyCodes::KeyArgs k = KeyCodes::KeyArgsOf(*event);
+    emit KeyDown(k.keyCode, k.shift);
+}
+
+void QelVerticalScroll::keyReleaseEvent(QKeyEvent* event)
+{
+    KeyCodes::KeyArgs k = KeyCodes::KeyArgsOf(*event);
+    emit KeyUp(k.keyCode, k.shift);
+}
+
+void QelVerticalScroll::focusOutEvent(QFocusEvent*)
+{
+    PaintThumb();
+}

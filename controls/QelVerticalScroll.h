@@ -1,0 +1,62 @@
+#pragma once
+// The vertical scroll bar of all three programs: arrows, a checkered track and a picture
+// thumb; arrow and track presses step with auto-repeat, the thumb drags, and Change is raised
+// whenever the bar has acted. Hosts page with the keys themselves in their KeyDown handlers.
+#include "controls/ScrollBarBase.h"
+#include "controls/VerticalScrollMath.h"
+
+#include <QImage>
+#include <cstdint>
+
+class QelVerticalScroll : public ScrollBarBase {
+    Q_OBJECT
+public:
+    explicit QelVerticalScroll(QWidget* parent = nullptr);
+
+    using ScrollBarBase::m_Value;  // hosts may read the value directly
+
+    int32_t Value() const { return m_Value; }
+    void SetValue(int32_t value);
+
+    int ThumbTop() const { return thumbTop_; }
+    int ThumbHeight() const { return thumbHeight_; }
+    bool ThumbGrabbed() const { return thumbGrabbed_; }
+
+    // One auto-repeat step, as each tick of the 100 ms timer runs it.
+    void TimerTick();
+
+signals:
+    void KeyDown(int16_t& KeyCode, int16_t& Shift);
+    void KeyUp(int16_t& KeyCode, int16_t& Shift);
+
+protected:
+    // Pictures of the arrow and the thumb; variants of the bar draw their own.
+    virtual QImage ArrowPicture() const;
+    virtual QImage ThumbPicture(bool pressed) const;
+
+    void ResizeRoutine() override;
+    void ValueMaxChanged() override { PaintThumb(); }
+    void PaintThumb();
+    void MarkTrack(QRgb colour);  // the box around the track after a release or a step
+
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    VerticalScrollMath::Scroll State() const;
+    void LoadPictures();
+
+    int thumbTop_ = 22;
+    int thumbHeight_ = 20;
+    bool thumbGrabbed_ = false;
+    int pressY_ = 0;
+    float lastDragY_ = 0;
+    int32_t dragChanged_ = 0;
+    QImage image1_;
+    QImage image2_;
+    QImage image3_;
+};

@@ -1,0 +1,215 @@
+#include "controls/CalanderForm.h"
+#include "controls/SuperButton.h"
+#include "core/model/DateStyles.h"
+
+#include "ControlTestSupport.h"
+
+#include <QLineEdit>
+#include <QStringList>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+DateSerial Serial(int y, int m, int d)
+{
+    return *DateSerials::FromDate(QDate(y, m, d));
+}
+
+QStringList Captions(const MonthGrid& grid)
+{
+    QStringList captions;
+    for (const DayCell& cell : grid.cells)
+        captions << cell.caption;
+    return captions;
+}
+
+TEST(MonthGrid, FebruaryFollowsLeapYears)
+{
+    struct Case {
+        int year;
+        int firstCell;
+        int days;
+    };
+    // 2015 starts February on a Sunday; 2024 and 2000 are leap years, 2100 is not.
+    const Case cases[] = {{2015, 0, 28}, {2024, 4, 29}, {2000, 2, 29}, {2100, 1, 28}};
+    for (const Case& c : cases) {
+        const MonthGrid grid = BuildMonthGrid(c.year, 2, 0, 0);
+        EXPECT_EQ(grid.firstCell, c.firstCell) << c.year;
+        EXPECT_EQ(grid.dayCount, c.days) << c.year;
+        const QStringList captions = Captions(grid);
+        for (int i = 0; i < 42; ++i) {
+            const bool filled = i >= c.firstCell && i < c.firstCell + c.days;
+            EXPECT_EQ(captions[i], filled ? QString::number(i - c.firstCell + 1) : QString()) << c.year << " cell " << i;
+            EXPECT_EQ(grid.cells[static_cast<size_t>(i)].enabled, filled) << c.year << " cell " << i;
+        }
+    }
+}
+
+TEST(MonthGrid, AMonthStartingOnSaturdayFillsCell36AndNeverBeyond)
+{
+    const MonthGrid march = BuildMonthGrid(2025, 3, 0, 0);  // 1 March 2025 is a Saturday
+    EXPECT_EQ(march.firstCell, 6);
+    EXPECT_EQ(march.cells[6].caption, "1");
+    EXPECT_EQ(march.cells[36].caption, "31");
+    for (int i = 37; i < 42; ++i) {
+        EXPECT_TRUE(march.cells[static_cast<size_t>(i)].caption.isEmpty());
+        EXPECT_FALSE(march.cells[static_cast<size_t>(i)].enabled);
+    }
+    const MonthGrid november = BuildMonthGrid(2025, 11, 0, 0);  // 30 days from a Saturday
+    EXPECT_EQ(november.cells[35].caption, "30");
+    EXPECT_TRUE(november.cells[36].caption.isEmpty());
+}
+
+TEST(MonthGrid, TodayAndChosenColourTheirCellsWithChosenWinning)
+{
+    using namespace MonthGridColours;
+    // The first row of March 2025 starts on Sunday 23 February.
+    const MonthGrid leadingToday = BuildMonthGrid(2025, 3, Serial(2025, 2, 24), 0);
+    EXPECT_EQ(leadingToday.cells[1].renderColor, Today) << "a blank leading cell that is today";
+    EXPECT_FALSE(leadingToday.cells[1].enabled);
+    const MonthGrid both = BuildMonthGrid(2025, 3, Serial(2025, 3, 14), Serial(2025, 3, 20));
+    EXPECT_EQ(both.cells[19].renderColor, Today);
+    EXPECT_EQ(both.cells[25].renderColor, Chosen);
+    EXPECT_EQ(both.cells[20].renderColor, Blank);
+    const MonthGrid same = BuildMonthGrid(2025, 3, Serial(2025, 3, 14), Serial(2025, 3, 14));
+    EXPECT_EQ(same.cells[19].renderColor, Chosen);
+}
+
+struct DateBox : ::testing::Test {
+    QWidget window;
+    int16_t style = 2;  // dd/mm/yyyy
+    CalanderForm* box = nullptr;
+    QStringList events;
+    const DateSerial today = Serial(2024, 3, 14);
+
+    void SetUp() override
+    {
+        window.resize(500, 400);
+        box = new CalanderForm(&window, DateFormatting{&style, LocaleInfo::MonthFirst()});
+        box->SetTodaySource([this] { return today; });
+        box->move(10, 10);
+        window.show();
+        QObject::connect(box, &CalanderForm::Change, [this] { events << "Change"; });
+        QObject::connect(box, &CalanderForm::Click, [this] { events << "Click"; });
+    }
+    int CellOfDay(int day)
+    {
+        for (int c = 0; c < 42; ++c)
+            if (box->DayCell(c)->Caption() == QString::number(day))
+                return c;
+        return -1;
+    }
+};
+
+TEST_F(DateBox, OpeningShowsTheTextsMonthAndPickingWritesTheDayInTheCurrentStyle)
+{
+    box->SetText("05/02/2024");
+    events.clear();
+    box->UserControl_Click();
+    EXPECT_TRUE(box->DropDownOpen());
+    EXPECT_EQ(box->size(), box->OpenSize());
+    EXPECT_EQ(box->MonthValue(), 2);
+    EXPECT_EQ(box->MonthCaption()->Caption(), "February");
+    EXPECT_EQ(box->YearCaption()->Caption(), "2024");
+    EXPECT_EQ(box->DayCell(CellOfDay(5))->RenderColor(), MonthGridColours::Chosen);
+    EXPECT_EQ(box->DateX()->palette().color(QPalette::Text), QColor(0, 0, 255));
+
+    const int cell = CellOfDay(29);
+    ASSERT_GE(cell, 0) << "February 2024 has a 29th";
+    QTest::mouseClick(box->DayCell(cell), Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(box->Text(), "29/02/2024");
+    EXPECT_FALSE(box->DropDownOpen());
+    EXPECT_EQ(box->size(), box->ClosedSize());
+    EXPECT_EQ(events, (QStringList{"Change", "Click"}));
+
+    style = 6;  // mm/dd/yyyy: the box reads and writes in the new setting
+    box->SetText("02/10/2024");
+    box->UserControl_Click();
+    EXPECT_EQ(box->MonthValue(), 2);
+    QTest::mouseClick(box->DayCell(CellOfDay(3)), Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(box->Text(), "02/03/2024");
+}
+
+TEST_F(DateBox, OpeningOnTextThatIsNoDateShowsTodayAndWritesIt)
+{
+    for (const QString& text : {QString(), QString("soon")}) {
+        box->SetText(text);
+        box->UserControl_Click();
+        EXPECT_EQ(box->MonthValue(), 3);
+        EXPECT_EQ(box->YearValue(), 2024);
+        EXPECT_EQ(box->TheDate(), today);
+        EXPECT_EQ(box->DayCell(CellOfDay(14))->RenderColor(), MonthGridColours::Chosen);
+        EXPECT_EQ(box->Text(), FormatDateByStyle(today, style, LocaleInfo::MonthFirst()));
+        box->UserControl_Click();
+        EXPECT_FALSE(box->DropDownOpen());
+    }
+}
+
+TEST_F(DateBox, MonthButtonsWrapTheYearAndStopAtTheCalendarsEnds)
+{
+    box->SetTheDate(Serial(2024, 12, 10));
+    box->MonthChange(1)->Click();
+    EXPECT_EQ(box->MonthValue(), 1);
+    EXPECT_EQ(box->YearValue(), 2025);
+    box->MonthChange(0)->Click();
+    box->MonthChange(0)->Click();
+    EXPECT_EQ(box->MonthValue(), 11);
+    EXPECT_EQ(box->YearValue(), 2024);
+    EXPECT_EQ(box->TheDate(), Serial(2024, 11, 10)) << "the day and the chosen date stay";
+
+    box->SetTheDate(Serial(9999, 12, 1));
+    box->MonthChange(1)->Click();
+    EXPECT_EQ(box->YearValue(), 9999);
+    EXPECT_EQ(box->MonthValue(), 12);
+    box->SetTheDate(Serial(100, 1, 1));
+    box->MonthChange(0)->Click();
+    EXPECT_EQ(box->YearValue(), 100);
+    EXPECT_EQ(box->MonthValue(), 1);
+}
+
+TEST_F(DateBox, LostFocusClosesAndTheNextClickOpensAgain)
+{
+    box->UserControl_Click();
+    box->JLostFocus();
+    EXPECT_FALSE(box->DropDownOpen());
+    EXPECT_EQ(box->size(), box->ClosedSize());
+    EXPECT_EQ(box->DateX()->palette().color(QPalette::Text), QColor(0, 0, 0));
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->ClosedSize().width() - 5, 10));
+    EXPECT_TRUE(box->DropDownOpen());
+}
+
+TEST_F(DateBox, DayToolTipNamesTheFullDate)
+{
+    box->SetTheDate(Serial(2024, 3, 1));
+    box->UserControl_Click();
+    SuperButton* cell = box->DayCell(CellOfDay(14));
+    Move(*cell, QPointF(10, 10));
+    EXPECT_EQ(cell->toolTip(), "14 March 2024");
+}
+
+TEST_F(DateBox, AHostCanCancelATypedCharacter)
+{
+    QObject::connect(box, &CalanderForm::KeyPress, [](int16_t& keyAscii) {
+        if (keyAscii == 'x')
+            keyAscii = 0;
+    });
+    box->DateX()->setFocus();
+    QTest::keyClicks(box->DateX(), "1x2");
+    EXPECT_EQ(box->Text(), "12");
+}
+
+TEST(DateBoxProperties, UnstoredSettingsGiveCourierNewTenOnTheWindowBackground)
+{
+    CalanderForm box;
+    EXPECT_EQ(box.FontName(), "Courier New");
+    EXPECT_FLOAT_EQ(box.FontSize(), 10.0f);
+    EXPECT_EQ(box.BackColor(), 0x80000005u);
+    EXPECT_EQ(box.TheDate(), DateSerials::Today());
+    PropertyBag bag;
+    box.WriteProperties(bag);
+    EXPECT_EQ(bag.Read("FontName", "absent").toString(), "Courier New") << "only \"\" is left out";
+    EXPECT_FALSE(bag.Contains("BackColor"));
+}
+
+}  // namespace
