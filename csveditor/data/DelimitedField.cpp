@@ -1,0 +1,60 @@
+#include "csveditor/data/DelimitedField.h"
+
+namespace DelimitedField {
+
+qsizetype OpeningQuote(QByteArrayView raw) {
+    qsizetype i = 0;
+    while (i < raw.size() && raw[i] == ' ') ++i;
+    return i < raw.size() && raw[i] == '"' ? i : -1;
+}
+
+QByteArray Content(QByteArrayView raw) {
+    const qsizetype open = OpeningQuote(raw);
+    if (open < 0) return raw.toByteArray();
+    QByteArray text;
+    text.reserve(raw.size());
+    qsizetype i = open + 1;
+    while (i < raw.size()) {
+        if (raw[i] == '"') {
+            if (i + 1 < raw.size() && raw[i + 1] == '"') {
+                text += '"';
+                i += 2;
+                continue;
+            }
+            ++i;
+            text += raw.sliced(i);  // after the closing mark
+            return text;
+        }
+        text += raw[i++];
+    }
+    return text;  // no closing mark before the end of the file
+}
+
+QByteArrayView TrimSpaces(QByteArrayView text) {
+    qsizetype begin = 0, end = text.size();
+    while (begin < end && text[begin] == ' ') ++begin;
+    while (end > begin && text[end - 1] == ' ') --end;
+    return text.sliced(begin, end - begin);
+}
+
+void Append(QByteArray& out, QByteArrayView text, char delimiter) {
+    bool quote = false;
+    for (const char c : text) {
+        if (c == delimiter || c == '"' || c == '\r' || c == '\n') {
+            quote = true;
+            break;
+        }
+    }
+    if (!quote) {
+        out += text;
+        return;
+    }
+    out += '"';
+    for (const char c : text) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
+}  // namespace DelimitedField

@@ -1,0 +1,222 @@
+#include "csveditor/data/DelimitedReader.h"
+
+#include "csveditor/data/DelimitedField.h"
+#include "csveditor/data/TypingRule.h"
+
+#include <bit>
+#include <climits>
+#include <cstring>
+#include <new>
+#include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+// Beyond this the table would not fit in memory any machine the editor runs on has.
+constexpr uint64_t TableByteLimit = uint64_t{1} << 32;
+
+// The first delimiter, CR or LF at or after `p`; `end` when there is none. Sixteen bytes at a
+// time where the processor allows, since this loop sees every byte of the file twice.
+const char* FindStop(const char* p, const char* end, char delimiter) {
+#if defined(__SSE2__)
+    const __m128i d = _mm_set1_epi8(delimiter), cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+    while (end - p >= 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, d), _mm_cmpeq_epi8(chunk, cr)),
+                                          _mm_cmpeq_epi8(chunk, lf));
+        const int mask = _mm_movemask_epi8(hits);
+        if (mask != 0) return p + __builtin_ctz(static_cast<unsigned>(mask));
+        p += 16;
+    }
+#endif
+    while (p < end && *p != delimiter && *p != '\r' && *p != '\n') ++p;
+    return p;
+}
+
+class RecordScanner {
+public:
+    RecordScanner(const QByteArray& bytes, qsizetype start, char delimiter)
+        : data_(bytes.constData()), size_(static_cast<size_t>(bytes.size())),
+          pos_(static_cast<size_t>(start)), delimiter_(delimiter) {}
+
+    // One record: onField(index, begin, end) for each field. False at the end of the bytes.
+    template <class OnField>
+    bool Next(OnField&& onField, LineEnd& end) {
+        if (pos_ >= size_) return false;
+        uint32_t index = 0;
+        for (;;) {
+            const size_t begin = pos_;
+            const size_t p = static_cast<size_t>(FindStop(data_ + SkipQuoted(begin), data_ + size_, delimiter_) - data_);
+            onField(index, begin, p);
+            if (p < size_ && data_[p] == delimiter_) {
+                pos_ = p + 1;
+                ++index;
+                continue;
+            }
+            if (p >= size_) {
+                end = LineEnd::None;
+                pos_ = size_;
+            } else if (data_[p] == '\r') {
+                const bool lf = p + 1 < size_ && data_[p + 1] == '\n';
+                end = lf ? LineEnd::CrLf : LineEnd::Cr;
+                pos_ = p + (lf ? 2 : 1);
+            } else {
+                end = LineEnd::Lf;
+                pos_ = p + 1;
+            }
+            return true;
+        }
+    }
+
+private:
+    // Past the closing quotation mark of a quoted field starting at `begin`; `begin` itself
+    // for an unquoted one. A quote that never closes runs to the end of the file.
+    size_t SkipQuoted(size_t begin) const {
+        size_t q = begin;
+        while (q < size_ && data_[q] == ' ') ++q;
+        if (q >= size_ || data_[q] != '"') return begin;
+        size_t p = q + 1;
+        for (;;) {
+            const void* hit = std::memchr(data_ + p, '"', size_ - p);
+            if (!hit) return size_;
+            p = static_cast<size_t>(static_cast<const char*>(hit) - data_) + 1;
+            if (p < size_ && data_[p] == '"') {
+                ++p;
+                continue;
+            }
+            return p;
+        }
+    }
+
+    const char* data_;
+    size_t size_;
+    size_t pos_;
+    char delimiter_;
+};
+
+bool IsAscii(QByteArrayView text) {
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+bool SeparatorsAscii(const LocaleInfo& locale) {
+    return locale.decimalSeparator.unicode() < 0x80 && locale.groupSeparator.unicode() < 0x80 &&
+           locale.dateSeparator.unicode() < 0x80;
+}
+
+}  // namespace
+
+LoadStatus DelimitedReader::Read(SheetModel& model, QByteArray bytes, Delimiter delimiter,
+                                 const Progress& progress) {
+    try {
+        if (static_cast<uint64_t>(bytes.size()) > UINT32_MAX) return LoadStatus::OutOfMemory;
+        const DetectedEncoding detected = TextEncodings::Detect(bytes);
+        const qsizetype start = detected.byteOrderMark ? 3 : 0;
+        const char d = DelimiterChar(delimiter);
+
+        // First pass: how many records, and the most fields any of them has.
+        int64_t records = 0;
+        uint32_t maxFields = 0;
+        LineEnd firstEnd = LineEnd::None;
+        {
+            RecordScanner scanner(bytes, start, d);
+            uint32_t fields = 0;
+            LineEnd end;
+            while (scanner.Next([&](uint32_t index, size_t, size_t) { fields = index + 1; }, end)) {
+                if (records == 0) firstEnd = end;
+                maxFields = std::max(maxFields, fields);
+                ++records;
+            }
+        }
+        if (records < 2) return LoadStatus::TooFewLines;
+        if (records > INT_MAX - 2 * SheetModel::NewRowCapacity || maxFields >= INT_MAX / 2)
+            return LoadStatus::OutOfMemory;
+
+        const bool small = records - 1 < 100;
+        const int rowCapacity = small ? SheetModel::NewRowCapacity
+                                      : static_cast<int>(records - 1) + SheetModel::NewRowCapacity;
+        const int columns = std::max(static_cast<int>(maxFields) + 1, small ? SheetModel::NewColumns : 0);
+        if ((static_cast<uint64_t>(rowCapacity) + 1) * static_cast<uint64_t>(columns) *
+                sizeof(SheetModel::Cell) > TableByteLimit)
+            return LoadStatus::OutOfMemory;
+
+        SheetModel fresh(model.Locale());
+        fresh.Allocate(columns, rowCapacity, CellKind::Unset, true);
+        fresh.lastCol_ = static_cast<int>(maxFields);
+        fresh.lastRow_ = static_cast<int>(records - 1);
+        fresh.encoding_ = detected.encoding;
+        fresh.byteOrderMark_ = detected.byteOrderMark;
+        fresh.loadedDelimiter_ = delimiter;
+        fresh.defaultLineEnd_ = firstEnd == LineEnd::None ? LineEnd::CrLf : firstEnd;
+
+        // Second pass: every field becomes a cell holding its bytes and its typed value.
+        const LocaleInfo& locale = fresh.locale_;
+        const bool asciiSeparators = SeparatorsAscii(locale);
+        const char* data = bytes.constData();
+        const int64_t step = std::max<int64_t>(records / 100, 1);
+        RecordScanner scanner(bytes, start, d);
+        int row = 0;
+        LineEnd end;
+        uint32_t fields = 0;
+        // Each row is built in a small buffer and appended, so the big table is written once.
+        std::vector<SheetModel::Cell> rowCells(static_cast<size_t>(columns));
+        auto onField = [&](uint32_t index, size_t begin, size_t finish) {
+            fields = index + 1;
+            SheetModel::Cell& cell = rowCells[index];
+            cell.kind = CellKind::Text;
+            if (finish == begin) return;
+            cell.origin = SheetModel::Origin::Loaded;
+            cell.ref = static_cast<uint32_t>(begin);
+            cell.length = static_cast<uint32_t>(finish - begin);
+            const QByteArrayView raw(data + begin, static_cast<qsizetype>(finish - begin));
+            QByteArray unquoted;
+            QByteArrayView text = raw;
+            if (DelimitedField::OpeningQuote(raw) >= 0) {
+                unquoted = DelimitedField::Content(raw);
+                text = unquoted;
+            }
+            text = DelimitedField::TrimSpaces(text);
+            TypedText typed;
+            // Numbers and dates start with neither a letter nor a non-ASCII character.
+            const char first = text.isEmpty() ? 'x' : static_cast<char>(text[0] | 0x20);
+            const bool letter = first >= 'a' && first <= 'z';
+            if (!letter && IsAscii(text))
+                typed = TypingRule::Classify(std::string_view(text.data(), static_cast<size_t>(text.size())), locale);
+            else if (!letter && !asciiSeparators)
+                typed = TypingRule::Classify(TextEncodings::Decode(text, fresh.encoding_), locale);
+            cell.kind = typed.kind;
+            cell.numberOutOfRange = typed.numberOutOfRange;
+            if (typed.kind == CellKind::Number) cell.value = typed.number.Raw();
+            if (typed.kind == CellKind::Date) cell.value = std::bit_cast<int64_t>(typed.date);
+        };
+        while (scanner.Next(onField, end)) {
+            // A short line is filled with empty texts up to the spare column.
+            for (size_t k = fields; k <= static_cast<size_t>(fresh.lastCol_); ++k) rowCells[k].kind = CellKind::Text;
+            fresh.cells_.insert(fresh.cells_.end(), rowCells.begin(), rowCells.end());
+            std::fill(rowCells.begin(), rowCells.end(), SheetModel::Cell{});
+            fresh.fieldCounts_[static_cast<size_t>(row)] = fields;
+            fresh.lineEnds_[static_cast<size_t>(row)] = end;
+            if (progress && row % step == 0) progress(static_cast<int>(int64_t{row} * 100 / records));
+            ++row;
+        }
+
+        fresh.cells_.resize(static_cast<size_t>(rowCapacity + 1) * static_cast<size_t>(columns));
+        fresh.bytes_ = std::move(bytes);
+        fresh.totalsShown_ = model.totalsShown_;
+        fresh.findNextRow_ = model.findNextRow_;
+        fresh.findNextCol_ = model.findNextCol_;
+        fresh.filePath_ = model.filePath_;
+        fresh.MarkTotalsStale();
+        fresh.AddTotals();
+        model = std::move(fresh);
+        return LoadStatus::Loaded;
+    } catch (const std::bad_alloc&) {
+        return LoadStatus::OutOfMemory;
+    } catch (const std::length_error&) {
+        return LoadStatus::OutOfMemory;
+    }
+}

@@ -1,0 +1,60 @@
+#include "csveditor/data/SheetFile.h"
+
+#include "common/RuntimeError.h"
+#include "csveditor/data/DelimitedWriter.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <new>
+
+namespace SheetFile {
+
+QString Caption(const QString& filePath) { return QStringLiteral("Varnok V1.0 : ") + filePath; }
+
+namespace {
+FileOutcome LoadFailed(SheetModel& model, const QString& message) {
+    const bool shown = model.TotalsShown();
+    model.Reset();
+    model.SetTotalsShown(shown);
+    return {FileOutcome::Status::Failed, message};
+}
+}  // namespace
+
+FileOutcome LoadFile(SheetModel& model, const QString& path, Delimiter delimiter,
+                     const DelimitedReader::Progress& progress) {
+    if (!QFileInfo(path).isFile()) return {FileOutcome::Status::NotFound, path + NotFoundSuffix};
+    LoadStatus status;
+    try {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) return LoadFailed(model, LoadFailedMessage);
+        QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError) return LoadFailed(model, LoadFailedMessage);
+        file.close();
+        status = DelimitedReader::Read(model, std::move(bytes), delimiter, progress);
+    } catch (const std::bad_alloc&) {
+        status = LoadStatus::OutOfMemory;
+    }
+    if (status == LoadStatus::OutOfMemory) return LoadFailed(model, OutOfMemoryMessage);
+    if (status != LoadStatus::Loaded) return LoadFailed(model, LoadFailedMessage);
+    model.SetFilePath(path);
+    return {};
+}
+
+FileOutcome SaveFile(SheetModel& model, const QString& path, Delimiter delimiter,
+                     const DelimitedReader::Progress& progress) {
+    QSaveFile file(path);
+    try {
+        if (!file.open(QIODevice::WriteOnly)) throw RuntimeError(RuntimeErrorNumber::PathFileAccess);
+        DelimitedWriter::Write(model, file, delimiter, progress);
+        if (!file.commit()) throw RuntimeError(RuntimeErrorNumber::PathFileAccess);
+    } catch (const std::exception&) {
+        file.cancelWriting();
+        model.SetFilePath(QString());
+        return {FileOutcome::Status::Failed, SaveFailedMessage};
+    }
+    model.SetFilePath(path);
+    return {};
+}
+
+}  // namespace SheetFile

@@ -1,0 +1,30 @@
+#pragma once
+// Loading and saving the grid by file name, with the editor's own messages. A save goes to a
+// temporary file that replaces the old one only once every byte is written.
+#include "csveditor/data/DelimitedReader.h"
+#include "csveditor/data/SheetModel.h"
+
+#include <QString>
+
+struct FileOutcome {
+    enum class Status { Done, Cancelled, NotFound, Failed };
+    Status status = Status::Done;
+    QString message;  // for the message box, or the dialog's error label when NotFound
+};
+
+namespace SheetFile {
+inline const QString LoadFailedMessage = QStringLiteral("File Failed to Load...");
+inline const QString OutOfMemoryMessage = QStringLiteral("Out of Memory");
+inline const QString NotFoundSuffix = QStringLiteral(" File not found...");
+inline const QString SaveFailedMessage = QStringLiteral("Error Saving Project");
+
+// The main window's caption after a load.
+QString Caption(const QString& filePath);
+
+// Missing file: NotFound, nothing changed. Any other failure resets the grid to its new state.
+FileOutcome LoadFile(SheetModel& model, const QString& path, Delimiter delimiter,
+                     const DelimitedReader::Progress& progress = {});
+// On failure the file on disk is left as it was and the grid's file path is cleared.
+FileOutcome SaveFile(SheetModel& model, const QString& path, Delimiter delimiter,
+                     const DelimitedReader::Progress& progress = {});
+}  // namespace SheetFile

@@ -1,0 +1,22 @@
+#pragma once
+// The open and save commands around the file dialog: asking for a name, the "not found"
+// round, the path in the dialog's folder, and the delimiter and type the dialog holds.
+#include "csveditor/data/SheetFile.h"
+
+class SheetFileDialog {
+public:
+    virtual ~SheetFileDialog() = default;
+    // Shows the dialog with these captions and error text; the chosen name, "" when cancelled.
+    virtual QString Ask(const QString& caption, const QString& okCaption, const QString& errorMessage) = 0;
+    virtual QString CurrentFolder() const = 0;
+    virtual void SetCurrentFolder(const QString& folder) = 0;
+    virtual void SetNameText(const QString& name) = 0;
+    virtual QString FileTypeExt() const = 0;  // "csv" or "txt"
+    virtual QString DelimChoice() const = 0;  // "Comma", "Tab" or "Colon"
+};
+
+// An empty name asks; a name handed in (the command line) is loaded without asking, and when
+// it names no file the outcome is NotFound with its message instead of another round.
+FileOutcome LoadFileFlow(SheetModel& model, const QString& SaveFileName, SheetFileDialog& dialog);
+// SaveNm 1 writes to the grid's file path without asking, when it has one.
+FileOutcome SaveFileFlow(SheetModel& model, int SaveNm, SheetFileDialog& dialog);

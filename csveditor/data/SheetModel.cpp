@@ -1,0 +1,334 @@
+#include "csveditor/data/SheetModel.h"
+
+#include "csveditor/data/DelimitedField.h"
+#include "csveditor/data/LocaleDate.h"
+#include "csveditor/data/TypingRule.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+SheetModel::SheetModel(LocaleInfo locale) : locale_(std::move(locale)) { Reset(); }
+
+void SheetModel::Reset() {
+    bytes_.clear();
+    Allocate(NewColumns, NewRowCapacity, CellKind::Text);
+    for (int i = 1; i <= 5; ++i) {
+        SetText(i, 0, QStringLiteral("Column %1 Title").arg(i));
+        SetText(0, i, QStringLiteral("Row %1 Title").arg(i));
+    }
+    lastCol_ = 5;
+    lastRow_ = 5;
+    curCol_ = 0;
+    curRow_ = 0;
+    filePath_.clear();
+    encoding_ = TextEncoding::Utf8;
+    byteOrderMark_ = false;
+    loadedDelimiter_ = Delimiter::Comma;
+    defaultLineEnd_ = LineEnd::CrLf;
+    MarkTotalsStale();
+}
+
+void SheetModel::Allocate(int columns, int rowCapacity, CellKind fill, bool rowsFollow) {
+    texts_.clear();
+    freeTexts_.clear();
+    stride_ = columns;
+    rowCapacity_ = rowCapacity;
+    const size_t rows = static_cast<size_t>(rowCapacity) + 1;
+    if (rowsFollow) {
+        cells_.clear();
+        cells_.shrink_to_fit();
+        cells_.reserve(rows * static_cast<size_t>(columns));
+    } else {
+        Cell filled;
+        filled.kind = fill;
+        cells_.assign(rows * static_cast<size_t>(columns), filled);
+    }
+    fieldCounts_.assign(rows, WholeRow);
+    lineEnds_.assign(rows, LineEnd::Default);
+    rowSums_.assign(rows, 0);
+    rowOutOfRange_.assign(rows, 0);
+    colSums_.assign(static_cast<size_t>(columns), 0);
+    colOutOfRange_.assign(static_cast<size_t>(columns), 0);
+    grandSum_ = 0;
+    grandOutOfRange_ = 0;
+    totalsStale_ = true;
+}
+
+void SheetModel::EnsureColumns(int columns) {
+    if (columns <= stride_) return;
+    // Widen in steps so that a run of clicks to the right does not copy the table each time.
+    const int wider = std::max(columns, stride_ + 8);
+    std::vector<Cell> cells(static_cast<size_t>(rowCapacity_ + 1) * static_cast<size_t>(wider));
+    for (int r = 0; r <= rowCapacity_; ++r)
+        std::copy_n(RowCells(r), stride_, cells.data() + static_cast<size_t>(r) * wider);
+    cells_.swap(cells);
+    stride_ = wider;
+    colSums_.resize(static_cast<size_t>(wider), 0);
+    colOutOfRange_.resize(static_cast<size_t>(wider), 0);
+}
+
+const SheetModel::Cell* SheetModel::Find(int col, int row) const {
+    if (col < 0 || row < 0 || col >= stride_ || row > rowCapacity_) return nullptr;
+    return RowCells(row) + col;
+}
+
+SheetModel::Cell* SheetModel::Writable(int col, int row) {
+    if (col < 0 || row < 0 || row > rowCapacity_) return nullptr;
+    EnsureColumns(col + 1);
+    return RowCells(row) + col;
+}
+
+void SheetModel::SetCurrentCell(int col, int row) {
+    curCol_ = std::max(col, 0);
+    curRow_ = std::max(row, 0);
+}
+
+bool SheetModel::OpenCell(int col, int row) {
+    if (col < 0 || row < 0 || row > rowCapacity_) return false;
+    curCol_ = col;
+    curRow_ = row;
+    const int lastCol = lastCol_, lastRow = lastRow_;
+    if (lastCol_ < col + 2) {
+        lastCol_ = col + 2;
+        EnsureColumns(lastCol_ + 1);
+    }
+    if (lastRow_ < row + 1) lastRow_ = std::min(row + 1, rowCapacity_);
+    if (lastCol != lastCol_ || lastRow != lastRow_) MarkTotalsStale();
+    return true;
+}
+
+CellKind SheetModel::Kind(int col, int row) const {
+    const Cell* cell = Find(col, row);
+    return cell ? cell->kind : CellKind::Unset;
+}
+
+Currency SheetModel::NumberAt(int col, int row) const {
+    const Cell* cell = Find(col, row);
+    return cell && cell->kind == CellKind::Number ? Currency::FromRaw(cell->value) : Currency();
+}
+
+double SheetModel::DateAt(int col, int row) const {
+    const Cell* cell = Find(col, row);
+    return cell && cell->kind == CellKind::Date ? std::bit_cast<double>(cell->value) : 0.0;
+}
+
+QString SheetModel::LoadedText(const Cell& cell) const {
+    const QByteArrayView raw(bytes_.constData() + cell.ref, cell.length);
+    if (DelimitedField::OpeningQuote(raw) < 0)
+        return TextEncodings::Decode(DelimitedField::TrimSpaces(raw), encoding_);
+    return TextEncodings::Decode(DelimitedField::TrimSpaces(DelimitedField::Content(raw)), encoding_);
+}
+
+QString SheetModel::TextForm(int col, int row) const {
+    const Cell* cell = Find(col, row);
+    if (!cell) return {};
+    switch (cell->kind) {
+    case CellKind::Unset:
+        return {};
+    case CellKind::Number:
+        return Currency::FromRaw(cell->value).ToPlainText(locale_.decimalSeparator);
+    case CellKind::Date:
+        return LocaleDateText(std::bit_cast<double>(cell->value), locale_);
+    case CellKind::Text:
+        break;
+    }
+    if (cell->origin == Origin::Loaded) return LoadedText(*cell);
+    if (cell->origin == Origin::Typed) return texts_[cell->ref];
+    return {};
+}
+
+QString SheetModel::EditorText(int col, int row) const {
+    const Cell* cell = Find(col, row);
+    if (!cell || cell->kind == CellKind::Unset) return {};
+    if ((cell->kind == CellKind::Number || cell->kind == CellKind::Date) && cell->value == 0) return {};
+    return TextForm(col, row);
+}
+
+bool SheetModel::IsAsLoaded(int col, int row) const {
+    const Cell* cell = Find(col, row);
+    return cell && cell->origin == Origin::Loaded;
+}
+
+void SheetModel::Release(Cell& cell) {
+    if (cell.origin == Origin::Typed) {
+        texts_[cell.ref].clear();
+        freeTexts_.push_back(cell.ref);
+    }
+    cell = Cell{};
+}
+
+SheetModel::Cell SheetModel::EmptyText() const {
+    Cell cell;
+    cell.kind = CellKind::Text;
+    return cell;
+}
+
+SheetModel::Cell SheetModel::TypedCell(const QString& text) {
+    Cell cell = EmptyText();
+    if (text.isEmpty()) return cell;
+    cell.origin = Origin::Typed;
+    if (freeTexts_.empty()) {
+        cell.ref = static_cast<uint32_t>(texts_.size());
+        texts_.push_back(text);
+    } else {
+        cell.ref = freeTexts_.back();
+        freeTexts_.pop_back();
+        texts_[cell.ref] = text;
+    }
+    return cell;
+}
+
+void SheetModel::Store(int col, int row, const Cell& replacement) {
+    Cell* cell = Writable(col, row);
+    if (!cell) return;
+    Contribute(*cell, col, row, -1);
+    Release(*cell);
+    *cell = replacement;
+    Contribute(*cell, col, row, +1);
+}
+
+void SheetModel::SetText(int col, int row, const QString& text) {
+    if (!Writable(col, row)) return;
+    Store(col, row, TypedCell(text));
+}
+
+void SheetModel::SetNumber(int col, int row, Currency value) {
+    Cell cell;
+    cell.kind = CellKind::Number;
+    cell.value = value.Raw();
+    Store(col, row, cell);
+}
+
+void SheetModel::SetDate(int col, int row, double serial) {
+    Cell cell;
+    cell.kind = CellKind::Date;
+    cell.value = std::bit_cast<int64_t>(serial);
+    Store(col, row, cell);
+}
+
+void SheetModel::SetUnset(int col, int row) { Store(col, row, Cell{}); }
+
+void SheetModel::TypeInto(int col, int row, const QString& text) {
+    const TypedText typed = TypingRule::Classify(text, locale_);
+    if (typed.kind == CellKind::Number) return SetNumber(col, row, typed.number);
+    if (typed.kind == CellKind::Date) return SetDate(col, row, typed.date);
+    if (!Writable(col, row)) return;
+    Cell cell = TypedCell(text);
+    cell.numberOutOfRange = typed.numberOutOfRange;
+    Store(col, row, cell);
+}
+
+void SheetModel::TypeRowTitle(int row, const QString& text) {
+    const TypedText typed = TypingRule::ClassifyRowTitle(text, locale_);
+    if (typed.kind == CellKind::Date) return SetDate(0, row, typed.date);
+    SetText(0, row, text);
+}
+
+void SheetModel::SetRowEmpty(int row) {
+    Cell* cells = RowCells(row);
+    for (int k = 0; k < stride_; ++k) {
+        Release(cells[k]);
+        if (k <= lastCol_) cells[k] = EmptyText();
+    }
+    fieldCounts_[static_cast<size_t>(row)] = WholeRow;
+    lineEnds_[static_cast<size_t>(row)] = LineEnd::Default;
+}
+
+void SheetModel::MoveRow(int from, int to) {
+    std::copy_n(RowCells(from), stride_, RowCells(to));
+    fieldCounts_[static_cast<size_t>(to)] = fieldCounts_[static_cast<size_t>(from)];
+    lineEnds_[static_cast<size_t>(to)] = lineEnds_[static_cast<size_t>(from)];
+}
+
+bool SheetModel::InsertRow() {
+    const int below = std::max(curRow_, 1) + 1;
+    if (lastRow_ + 1 > rowCapacity_ || below > rowCapacity_) return false;
+    ++lastRow_;
+    curRow_ = below;
+    for (Cell* cell = RowCells(lastRow_); cell != RowCells(lastRow_) + stride_; ++cell) Release(*cell);
+    // The rows move as whole blocks; each cell keeps its own text, so nothing is copied twice.
+    if (lastRow_ > below) {
+        std::memmove(static_cast<void*>(RowCells(below + 1)), RowCells(below),
+                     sizeof(Cell) * static_cast<size_t>(lastRow_ - below) * stride_);
+        std::move_backward(fieldCounts_.begin() + below, fieldCounts_.begin() + lastRow_,
+                           fieldCounts_.begin() + lastRow_ + 1);
+        std::move_backward(lineEnds_.begin() + below, lineEnds_.begin() + lastRow_,
+                           lineEnds_.begin() + lastRow_ + 1);
+        std::fill_n(RowCells(below), stride_, Cell{});
+    }
+    SetRowEmpty(below);
+    MarkTotalsStale();
+    AddTotals();
+    return true;
+}
+
+bool SheetModel::DelRow(int pageRows) {
+    // The title row stays, and a current row below the table names no row to delete.
+    if (curRow_ == 0 || curRow_ > lastRow_) return false;
+    for (Cell* cell = RowCells(curRow_); cell != RowCells(curRow_) + stride_; ++cell) Release(*cell);
+    if (lastRow_ > curRow_) {
+        std::memmove(static_cast<void*>(RowCells(curRow_)), RowCells(curRow_ + 1),
+                     sizeof(Cell) * static_cast<size_t>(lastRow_ - curRow_) * stride_);
+        std::move(fieldCounts_.begin() + curRow_ + 1, fieldCounts_.begin() + lastRow_ + 1,
+                  fieldCounts_.begin() + curRow_);
+        std::move(lineEnds_.begin() + curRow_ + 1, lineEnds_.begin() + lastRow_ + 1,
+                  lineEnds_.begin() + curRow_);
+        std::fill_n(RowCells(lastRow_), stride_, Cell{});
+    }
+    SetRowEmpty(lastRow_);
+    --lastRow_;
+    // A short table keeps one page of rows.
+    lastRow_ = std::min(std::max(lastRow_, pageRows - 1), rowCapacity_);
+    MarkTotalsStale();
+    AddTotals();
+    return true;
+}
+
+void SheetModel::InsertCol() {
+    ++lastCol_;
+    ++curCol_;
+    EnsureColumns(std::max(lastCol_, curCol_) + 1);
+    for (int r = 0; r <= lastRow_; ++r) {
+        Cell* cells = RowCells(r);
+        if (curCol_ < lastCol_) {
+            Release(cells[lastCol_]);
+            std::move_backward(cells + curCol_, cells + lastCol_, cells + lastCol_ + 1);
+        } else {
+            Release(cells[curCol_]);
+        }
+        cells[curCol_] = EmptyText();
+        uint32_t& fields = fieldCounts_[static_cast<size_t>(r)];
+        if (fields != WholeRow && static_cast<uint32_t>(curCol_) < fields) ++fields;
+    }
+    // The column totals move with their columns; the new one is empty.
+    if (curCol_ < lastCol_) {
+        std::move_backward(colSums_.begin() + curCol_, colSums_.begin() + lastCol_,
+                           colSums_.begin() + lastCol_ + 1);
+        std::move_backward(colOutOfRange_.begin() + curCol_, colOutOfRange_.begin() + lastCol_,
+                           colOutOfRange_.begin() + lastCol_ + 1);
+    }
+    colSums_[static_cast<size_t>(curCol_)] = 0;
+    colOutOfRange_[static_cast<size_t>(curCol_)] = 0;
+}
+
+bool SheetModel::DelCol() {
+    if (curCol_ == 0 || lastCol_ == 0) return false;
+    const int oldLast = lastCol_;
+    --lastCol_;
+    for (int r = 0; r <= lastRow_; ++r) {
+        Cell* cells = RowCells(r);
+        if (curCol_ <= oldLast) {
+            Release(cells[curCol_]);
+            std::move(cells + curCol_ + 1, cells + oldLast + 1, cells + curCol_);
+        } else {
+            Release(cells[oldLast]);
+        }
+        cells[oldLast] = EmptyText();
+        uint32_t& fields = fieldCounts_[static_cast<size_t>(r)];
+        if (fields != WholeRow && static_cast<uint32_t>(curCol_) < fields) --fields;
+    }
+    MarkTotalsStale();
+    AddTotals();
+    return true;
+}

@@ -1,0 +1,170 @@
+#pragma once
+// The grid's table: cells from row 0 (column titles) to LastRow and column 0 (row titles) to
+// LastCol, with the current cell, the totals, sorting and find. Cells read from a file keep
+// their bytes as read until they are edited, so that a save gives back what was loaded; the
+// typed value serves display, totals and sorting. A cell is 24 bytes and its loaded text a
+// slice of the file's bytes, so a million-row file fits in a few hundred megabytes.
+#include "common/Currency.h"
+#include "csveditor/data/CellKind.h"
+#include "csveditor/data/Delimiter.h"
+#include "csveditor/data/TextEncoding.h"
+#include "platform/LocaleInfo.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+struct TotalValue {
+    Currency value;
+    bool overflow = false;  // the sum, or a number in it, lies beyond the Currency range
+};
+
+struct CellPos {
+    int col = 0;
+    int row = 0;
+    bool operator==(const CellPos&) const = default;
+};
+
+// How a row's line ended in the file; rows made in the editor end like the file's first line.
+enum class LineEnd : uint8_t { Default, CrLf, Lf, Cr, None };
+
+class SheetModel {
+public:
+    static constexpr int NewRowCapacity = 1000;
+    static constexpr int NewColumns = 21;
+
+    explicit SheetModel(LocaleInfo locale = {});
+
+    // The state of a new grid: 21 x 1001 empty texts, five column and five row titles.
+    void Reset();
+
+    const LocaleInfo& Locale() const { return locale_; }
+    int LastCol() const { return lastCol_; }
+    int LastRow() const { return lastRow_; }
+    int RowCapacity() const { return rowCapacity_; }
+    int AllocatedColumns() const { return stride_; }
+
+    int CurCol() const { return curCol_; }
+    int CurRow() const { return curRow_; }
+    void SetCurrentCell(int col, int row);
+    // A click on a cell: it becomes current and the table grows to keep two columns right of
+    // it and one row below it, never past RowCapacity. False (and no change) for a row that
+    // is not allocated.
+    bool OpenCell(int col, int row);
+
+    const QString& FilePath() const { return filePath_; }
+    void SetFilePath(const QString& path) { filePath_ = path; }
+    TextEncoding Encoding() const { return encoding_; }
+    bool HasByteOrderMark() const { return byteOrderMark_; }
+
+    // Cells; outside the allocated table every cell reads as unset.
+    CellKind Kind(int col, int row) const;
+    Currency NumberAt(int col, int row) const;
+    double DateAt(int col, int row) const;
+    QString TextForm(int col, int row) const;
+    // What the cell editor starts with: empty for unset cells and for zero numbers and dates.
+    QString EditorText(int col, int row) const;
+    // True while the cell still holds the bytes it was read with.
+    bool IsAsLoaded(int col, int row) const;
+
+    void SetText(int col, int row, const QString& text);
+    void SetNumber(int col, int row, Currency value);
+    void SetDate(int col, int row, double serial);
+    void SetUnset(int col, int row);
+    void TypeInto(int col, int row, const QString& text);  // the typing rule
+    void TypeRowTitle(int row, const QString& text);       // a date or a text
+
+    bool InsertRow();  // false when the allocated rows are used up
+    bool DelRow(int pageRows);
+    void InsertCol();
+    bool DelCol();
+
+    // Totals of the numbers in rows and columns 1 and up. While the displays are shown a
+    // single-cell change updates them in place; AddTotals recomputes after other changes.
+    void AddTotals();
+    bool TotalOff();  // switches the displays; gives the new state
+    bool TotalsShown() const { return totalsShown_; }
+    void SetTotalsShown(bool shown);
+    void RecomputeTotals();
+    TotalValue ColTotal(int col) const;
+    TotalValue RowTotal(int row) const;
+    TotalValue GrandTotal() const;
+
+    // Rows 1..LastRow by column CurCol; AZ = 1 descending.
+    void SortRows(int AZ);
+
+    // The next cell from the find position whose text form holds `text`, ignoring case; none
+    // resets the position to the top.
+    std::optional<CellPos> FindCon(const QString& text);
+    int FindNextRow() const { return findNextRow_; }
+    int FindNextCol() const { return findNextCol_; }
+
+private:
+    friend class DelimitedReader;
+    friend class DelimitedWriter;
+    using Wide = __int128;
+
+    enum class Origin : uint8_t { None, Loaded, Typed };
+    struct Cell {
+        int64_t value = 0;    // Currency raw, or the date's double bits
+        uint32_t ref = 0;     // offset in the file's bytes, or index of a typed text
+        uint32_t length = 0;  // length in the file's bytes
+        CellKind kind = CellKind::Unset;
+        Origin origin = Origin::None;
+        bool numberOutOfRange = false;
+    };
+    static_assert(sizeof(Cell) <= 24, "a million rows of ten cells must stay far below a gigabyte");
+    static constexpr uint32_t WholeRow = UINT32_MAX;  // a row written to LastCol
+
+    const Cell* Find(int col, int row) const;
+    Cell* Writable(int col, int row);
+    Cell* RowCells(int row) { return cells_.data() + static_cast<size_t>(row) * stride_; }
+    const Cell* RowCells(int row) const { return cells_.data() + static_cast<size_t>(row) * stride_; }
+    // With `rowsFollow` the cells are only reserved: the loader appends every row itself.
+    void Allocate(int columns, int rowCapacity, CellKind fill, bool rowsFollow = false);
+    void EnsureColumns(int columns);
+    void Release(Cell& cell);
+    void Store(int col, int row, const Cell& replacement);
+    Cell TypedCell(const QString& text);
+    Cell EmptyText() const;
+    QString LoadedText(const Cell& cell) const;
+    void SetRowEmpty(int row);
+    void MoveRow(int from, int to);
+
+    void Contribute(const Cell& cell, int col, int row, int sign);
+    void MarkTotalsStale();
+    static TotalValue ToTotal(Wide sum, int32_t outOfRange);
+
+    LocaleInfo locale_;
+    std::vector<Cell> cells_;
+    int stride_ = 0;
+    int rowCapacity_ = 0;
+    int lastCol_ = 0;
+    int lastRow_ = 0;
+    int curCol_ = 0;
+    int curRow_ = 0;
+    std::vector<uint32_t> fieldCounts_;  // per row: fields on its line, or WholeRow
+    std::vector<LineEnd> lineEnds_;
+    LineEnd defaultLineEnd_ = LineEnd::CrLf;
+
+    QByteArray bytes_;  // the loaded file
+    Delimiter loadedDelimiter_ = Delimiter::Comma;
+    TextEncoding encoding_ = TextEncoding::Utf8;
+    bool byteOrderMark_ = false;
+    QString filePath_;
+
+    std::vector<QString> texts_;  // typed texts, reused through freeTexts_
+    std::vector<uint32_t> freeTexts_;
+
+    bool totalsShown_ = true;
+    bool totalsStale_ = true;
+    std::vector<Wide> rowSums_, colSums_;
+    std::vector<int32_t> rowOutOfRange_, colOutOfRange_;
+    Wide grandSum_ = 0;
+    int32_t grandOutOfRange_ = 0;
+
+    int findNextRow_ = 0;
+    int findNextCol_ = 0;
+};

@@ -1,0 +1,52 @@
+#include "csveditor/data/TypingRule.h"
+
+#include "csveditor/data/LocaleDate.h"
+#include "csveditor/data/LocaleNumber.h"
+
+namespace {
+
+constexpr qsizetype ShortestDate = 6;
+
+template <class View>
+TypedText DateOrText(View text, const LocaleInfo& locale) {
+    TypedText typed;
+    if (static_cast<qsizetype>(text.size()) >= ShortestDate) {
+        if (const auto date = ReadLocaleDate(text, locale)) {
+            typed.kind = CellKind::Date;
+            typed.date = *date;
+        }
+    }
+    return typed;
+}
+
+template <class View>
+TypedText ClassifyView(View text, const LocaleInfo& locale) {
+    TypedText typed;
+    switch (ReadLocaleNumber(text, locale, typed.number)) {
+    case NumberReading::Number:
+        typed.kind = CellKind::Number;
+        return typed;
+    case NumberReading::OutOfRange:
+        typed.numberOutOfRange = true;
+        return typed;
+    case NumberReading::NotNumber:
+        break;
+    }
+    return DateOrText(text, locale);
+}
+
+}  // namespace
+
+namespace TypingRule {
+
+TypedText Classify(QStringView text, const LocaleInfo& locale) { return ClassifyView(text, locale); }
+
+TypedText Classify(std::string_view asciiText, const LocaleInfo& locale) {
+    return ClassifyView(asciiText, locale);
+}
+
+TypedText ClassifyRowTitle(QStringView text, const LocaleInfo& locale) {
+    return DateOrText(text, locale);
+}
+
+}  // namespace TypingRule
