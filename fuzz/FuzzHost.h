@@ -1,0 +1,8 @@
+#pragma once
+// A reader's window for fuzzing: it always knows the password, so inputs reach the journal.
+#include "core/files/ProjectOpenHost.h"
+
+class FuzzHost : public QuietProjectHost {
+public:
+    std::optional<QString> AskPassword(const QString& userPassword) override { return userPassword; }
+};
