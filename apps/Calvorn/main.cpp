@@ -1,0 +1,45 @@
+// The accounting program: the project and the program-wide state are made once, the journal
+// window loads, completes the start-up and is shown; closing it ends the program.
+#include "core/model/ProgramState.h"
+#include "core/model/Project.h"
+#include "core/model/StartupDefaults.h"
+#include "core/ui/TAcount.h"
+#include "platform/ProgramExit.h"
+#include "platform/Prompt.h"
+#include "platform/ScreenMetrics.h"
+#include "platform/SettingsStore.h"
+#include <QApplication>
+#include <QFileInfo>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    Project project;
+    ProgramState state;
+    SettingsStore settings;
+    QtPrompt prompt;
+    ProcessExit exit;
+    ApplyStartupDefaults(project, state, settings);
+
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
+    JournalServices services{project,
+                             state,
+                             prompt,
+                             exit,
+                             settings,
+                             LocaleInfo::System(),
+                             QLocale::system(),
+                             ScreenMetrics::Primary(),
+                             program.absolutePath(),
+                             program.fileName(),
+                             arguments.join(u' '),
+                             {},
+                             {}};
+    TAcount window(std::move(services));
+    if (!window.Load()) return 0;
+    window.CompleteStartup();
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,8 @@
+#include "core/ui/ProjectWindow.h"
+
+#include "platform/Fonts.h"
+
+QString ProjectWindow::ResolveFont(const QString& fontName)
+{
+    return Fonts::ResolvedFamily(fontName);
+}
