@@ -4,7 +4,7 @@
 
 namespace {
 
-struct Spec {
+struct LineRow {
     const char* id;
     int side;
     double folio;
@@ -13,7 +13,7 @@ struct Spec {
     int reconcile = 0;
 };
 
-JournalLine Line(const Spec& s)
+JournalLine Line(const LineRow& s)
 {
     JournalLine l;
     l.EntryId = QString::fromUtf8(s.id);
@@ -39,11 +39,11 @@ protected:
         chart.SetAccountFolio(2, Currency::FromDouble(1020.1));
     }
 
-    JournalPage Build(const std::vector<Spec>& specs, int value, int lastRow = 10, int entryLast = -1,
+    JournalPage Build(const std::vector<LineRow>& rows, int value, int lastRow = 10, int entryLast = -1,
                       bool editing = false)
     {
         journal.clear();
-        for (const Spec& s : specs) journal.push_back(Line(s));
+        for (const LineRow& s : rows) journal.push_back(Line(s));
         JournalPageInput in;
         in.journal = journal;
         in.chart = &chart;
@@ -68,7 +68,7 @@ protected:
 };
 
 // Entry A: four lines (two debits, two credits); entry B: reconciled; entry C: excluded.
-const std::vector<Spec> Compound = {
+const std::vector<LineRow> Compound = {
     {"A1", 1, 1000, 100, ""},
     {"A1", 1, 1020.1, 50.5, ""},
     {"A1", 2, 4000, 120, ""},
@@ -204,7 +204,7 @@ TEST_F(JournalPageTest, LineWithoutSideKeepsRowLayoutAndGetsNoCaption)
 
 TEST_F(JournalPageTest, SelectionBoxDrawnOnlyWithTheSelectedEntrysNote)
 {
-    const std::vector<Spec> two = {{"1", 1, 1000, 5, ""}, {"1", 2, 4000, 5, "_"}};
+    const std::vector<LineRow> two = {{"1", 1, 1000, 5, ""}, {"1", 2, 4000, 5, "_"}};
     JournalPage page = Build(two, 0, 10, 1);
     ASSERT_TRUE(page.selection);
     EXPECT_EQ(page.selection->top, 240 - 220);
