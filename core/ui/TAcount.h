@@ -6,7 +6,7 @@
 #include "core/ui/AccountNameModel.h"
 #include "core/ui/JournalPage.h"
 #include "core/ui/JournalServices.h"
-#include "core/ui/ProjectWindow.h"
+#include "core/ui/ProjectCommandsWindow.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "core/ui/ProjectWindow.h"
+#include "core/ui/ProjectCommandsWindow.h"
 
 #include "platform/Fonts.h"
 

@@ -1,0 +1,330 @@
+#include "controls/DriveControl.h"
+
+#include "controls/ControlColour.h"
+#include "controls/DriveControlIcons.h"
+#include "controls/KeyCodes.h"
+#include "controls/QelVerticalScroll.h"
+
+#include <QDir>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <algorithm>
+
+using namespace DriveEntryKinds;
+
+namespace {
+
+constexpr int TopMargin = 30;        // twips above the first row
+constexpr int StripWidth = 250;      // the grey strip of the scroll bar on the right
+constexpr int TextOffset = 500;      // text to the right of the row's icon
+constexpr int FolderIndent = 510;    // folders and files sit under the current folder
+constexpr int OuterIndent = 30;
+
+struct KindLook {
+    uint32_t colour;  // &HBBGGRR
+    int x;
+};
+
+KindLook LookOf(int32_t kind)
+{
+    switch (kind) {
+    case EntryFolder: return {0xFF0000, FolderIndent};
+    case EntryFile: return {0x000000, FolderIndent};
+    case EntryReadOnlyFile: return {0x808080, FolderIndent};
+    case EntryUp: return {0xFF0000, OuterIndent};
+    default: return {0x008000, OuterIndent};  // drives, floppies, the profile
+    }
+}
+
+QString WithSeparator(const QString& folder)
+{
+    const QString native = QDir::toNativeSeparators(folder);
+    return native.endsWith(QDir::separator()) ? native : native + QDir::separator();
+}
+
+}  // namespace
+
+DriveControl::DriveControl(QWidget* parent, ProgramFont programFont, ScreenMetrics metrics, DriveSources sources)
+    : DrawnControl(parent, qRgb(255, 255, 255)), metrics_(metrics), sources_(std::move(sources))
+{
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+
+    const QSize iconSize(Px(480), Px(300));
+    for (int i = 0; i < DriveIcons::Count; ++i)
+        pImage_[static_cast<size_t>(i)] = DriveIcons::Picture(i, iconSize);
+
+    sFiles_ = new QelVerticalScroll(this);
+    sFiles_->setGeometry(0, Px(60), Px(240), Px(600));
+    sFiles_->SetBackColor(0xE0E0E0);
+    sFiles_->SetValueMin(1);
+    sFiles_->SetValue(1);
+    connect(sFiles_, &QelVerticalScroll::Change, this, &DriveControl::sFiles_Change);
+    // The scroll bar's own keys page the list as the list's keys do, and raise nothing more.
+    connect(sFiles_, &QelVerticalScroll::KeyDown, this, [this](int16_t& keyCode, int16_t&) { ListKey(keyCode); });
+
+    showFiles_ = true;
+    currentPath_ = QDir::toNativeSeparators(QDir::currentPath());
+    if (programFont.Name().isEmpty())
+        programFont.SetName(QStringLiteral("Arial"));
+    font_ = QFont(programFont.Name().isEmpty() ? QStringLiteral("Arial") : programFont.Name());
+    font_.setPointSizeF(8.25);
+    GetDir();
+}
+
+void DriveControl::GetDir()
+{
+    QString empty;
+    GetDir(empty);
+}
+
+void DriveControl::GetDir(QString& PathDir)
+{
+    // A folder that cannot be made current leaves the current one, which is listed again.
+    if (!PathDir.isEmpty())
+        QDir::setCurrent(PathDir);
+    else
+        PathDir = QDir::toNativeSeparators(QDir::currentPath());
+    Rebuild();
+}
+
+void DriveControl::Rebuild()
+{
+    const QList<DriveEntry> entries =
+        DriveEntries::Collect(sources_, QDir::currentPath(), extensionFilter_, showFiles_);
+    entryNames_ = QStringList{QString()};
+    entryKinds_.assign(1, 0);
+    entryPaths_ = QStringList{QString()};
+    for (const DriveEntry& entry : entries) {
+        entryNames_.append(entry.name);
+        entryKinds_.push_back(entry.kind);
+        entryPaths_.append(entry.path);
+    }
+    selectedIndex_ = -1;
+    Canvas().Clear();
+    UserControl_Resize();
+}
+
+QString DriveControl::FileExtention(QString& Pattern)
+{
+    extensionFilter_ = Pattern;
+    GetDir();
+    return QString();
+}
+
+QString DriveControl::FileExtention(const QString& pattern)
+{
+    QString copy = pattern;
+    return FileExtention(copy);
+}
+
+QString DriveControl::SelectPath() const
+{
+    return DriveEntries::IsRootFolder(currentPath_) ? currentPath_ : WithSeparator(currentPath_);
+}
+
+void DriveControl::UserControl_Resize()
+{
+    const int sw = ScaleWidth();
+    const int sh = ScaleHeight();
+    sFiles_->setGeometry(width() - sFiles_->width(), Px(60), sFiles_->width(), std::max(0, Px(sh - 120)));
+
+    SyncCanvasSize();
+    Surface& s = Canvas();
+    s.RemoveBackgroundPicture();
+    s.Box(0, 0, Px(sw - StripWidth), Px(sh - 10), qRgb(0, 0, 0));
+    s.FilledBox(Px(sw - StripWidth), 0, Px(sw), Px(sh), ControlColour::Resolve(0xF0F0F0));
+    s.SetBackgroundPicture(s.Image());
+
+    listRowHeight_ = std::max(1, s.TextHeight(font_) * metrics_.TwipsPerPixel());
+    const int32_t count = EntryCount();
+    rowsPerPage_ = count + 1;
+    sFiles_->SetValueLargeChange(1);
+    sFiles_->SetValueMax(2);  // a range above the minimum even when every row fits
+    for (int32_t b = 1; b <= count; ++b) {
+        if (TopMargin + b * listRowHeight_ > sh) {
+            rowsPerPage_ = b - 1;
+            sFiles_->SetValueLargeChange(rowsPerPage_);
+            sFiles_->SetValueMax(count - rowsPerPage_ + 1);
+            break;
+        }
+    }
+    sFiles_->SetValue(1);
+    sFiles_->Refresh();
+    DrawOutline();
+}
+
+void DriveControl::DrawOutline()
+{
+    Canvas().Box(0, 0, Px(ScaleWidth() - StripWidth), Px(ScaleHeight() - 10), qRgb(0, 0, 0));
+    update();
+}
+
+void DriveControl::sFiles_Change()
+{
+    Canvas().Clear();
+    DrawRows(nullptr, 0, 0);
+}
+
+void DriveControl::DrawRows(const RowShade* shade, double pointerX, double pointerY)
+{
+    Surface& s = Canvas();
+    const int sw = ScaleWidth();
+    int y = TopMargin;
+    const int32_t first = sFiles_->Value();
+    for (int32_t i = first; i <= first + rowsPerPage_ && i <= EntryCount(); ++i) {
+        if (i < 1)
+            continue;
+        const int32_t kind = entryKinds_[static_cast<size_t>(i)];
+        const KindLook look = LookOf(kind);
+        // An ordinary file is never bold; a selected read-only file or other row is.
+        QFont rowFont = font_;
+        rowFont.setBold(i == selectedIndex_ && kind != EntryFile);
+        if (shade) {
+            const int t = y;
+            const bool lit = t < pointerY && pointerY < t + listRowHeight_ && shade->left < pointerX &&
+                             pointerX < shade->right && shade->top < pointerY && pointerY < shade->bottom;
+            s.FilledBox(Px(look.x + 530), Px(t), Px(sw - 260), Px(t + listRowHeight_),
+                        lit ? shade->highlight : shade->normal);
+        }
+        const QString& name = entryNames_[i];
+        s.PaintPicture(pImage_[static_cast<size_t>(DriveEntries::IconOf(kind, name))], Px(look.x), Px(y + 20));
+        s.Print(name, Px(look.x + TextOffset), Px(y), rowFont, ControlColour::Resolve(look.colour));
+        y += listRowHeight_;
+    }
+    DrawOutline();
+}
+
+void DriveControl::ActOnRelease(double y, bool& raiseMouseUp)
+{
+    clickedKind_ = 0;
+    const int sh = ScaleHeight();
+    int32_t index = -1;
+    for (int k = 0; k * listRowHeight_ < sh; ++k) {
+        if (k * listRowHeight_ < y && y < (k + 1) * listRowHeight_) {
+            index = sFiles_->Value() + k;
+            break;
+        }
+    }
+    if (index < 0)
+        return;  // a release on a band border hits no row
+    selectedIndex_ = index;
+    if (index > EntryCount()) {
+        raiseMouseUp = false;
+        return;
+    }
+    OpenEntry(index);
+    sFiles_Change();
+}
+
+void DriveControl::OpenEntry(int index)
+{
+    const int32_t kind = entryKinds_[static_cast<size_t>(index)];
+    const QString name = entryNames_[index];
+    clickedKind_ = kind;
+    clickedEntry_ = name;
+    const QString current = QDir::currentPath();
+    if (kind == EntryFolder) {
+        clickedEntry_ = DriveEntries::IsRootFolder(current) ? WithSeparator(current) + name
+                                                             : QDir::toNativeSeparators(current) + QDir::separator() + name;
+        currentPath_ = clickedEntry_;
+        GetDir(currentPath_);
+    } else if (kind == EntryUp && name.endsWith(QDir::separator() + QStringLiteral(".."))) {
+        QDir::setCurrent(QStringLiteral(".."));
+        clickedEntry_ = QDir::toNativeSeparators(QDir::currentPath());
+        currentPath_ = clickedEntry_;
+        GetDir(currentPath_);
+    } else if (kind == EntryUp || kind == EntryFloppy || (kind > EntryDriveBase && kind < EntryFloppy)) {
+        currentPath_ = QDir::toNativeSeparators(entryPaths_[index]);
+        GetDir(currentPath_);
+    } else if (kind == EntryProfile) {
+        currentPath_ = QDir::toNativeSeparators(entryPaths_[index]);
+        GetDir(currentPath_);
+    } else if (kind == EntryFile || kind == EntryReadOnlyFile) {
+        selectedFile_ = name;
+    }
+}
+
+void DriveControl::ScrollBy(int32_t rows)
+{
+    sFiles_->SetValue(sFiles_->Value() + rows);
+}
+
+bool DriveControl::ListKey(int16_t keyCode)
+{
+    switch (keyCode) {
+    case 33: ScrollBy(-rowsPerPage_); return true;
+    case 34: ScrollBy(rowsPerPage_); return true;
+    case 38: ScrollBy(-1); return true;
+    case 40: ScrollBy(1); return true;
+    default: return false;
+    }
+}
+
+void DriveControl::RaiseMouse(void (DriveControl::*signal)(int16_t&, int16_t&, float&, float&),
+                              const QMouseEvent& event)
+{
+    KeyCodes::MouseArgs a = KeyCodes::MouseArgsOf(event);
+    float x = a.x * static_cast<float>(metrics_.TwipsPerPixel());
+    float y = a.y * static_cast<float>(metrics_.TwipsPerPixel());
+    emit(this->*signal)(a.button, a.shift, x, y);
+}
+
+void DriveControl::resizeEvent(QResizeEvent*)
+{
+    UserControl_Resize();
+}
+
+void DriveControl::mousePressEvent(QMouseEvent* event)
+{
+    RaiseMouse(&DriveControl::MouseDown, *event);
+    ShadePass(*event, RowShade{ControlColour::Resolve(0x80000002), ControlColour::Resolve(0x80000005), 500,
+                               ScaleWidth() - 530, 30, ScaleHeight() - 30});
+}
+
+void DriveControl::mouseMoveEvent(QMouseEvent* event)
+{
+    RaiseMouse(&DriveControl::MouseMove, *event);
+    ShadePass(*event, RowShade{ControlColour::Resolve(0xFFEDED), ControlColour::Resolve(0xFFFFFF), 530,
+                               ScaleWidth() - 800, 30, ScaleHeight() - 20});
+}
+
+void DriveControl::ShadePass(const QMouseEvent& event, const RowShade& shade)
+{
+    const double tpp = metrics_.TwipsPerPixel();
+    DrawRows(&shade, event.position().x() * tpp, event.position().y() * tpp);
+}
+
+void DriveControl::mouseReleaseEvent(QMouseEvent* event)
+{
+    bool raiseMouseUp = true;
+    ActOnRelease(event->position().y() * metrics_.TwipsPerPixel(), raiseMouseUp);
+    if (raiseMouseUp)
+        RaiseMouse(&DriveControl::MouseUp, *event);
+    if (rect().contains(event->position().toPoint()))
+        emit Click();
+}
+
+void DriveControl::mouseDoubleClickEvent(QMouseEvent*)
+{
+    // The click that began the double-click has already acted: only a file is handed on.
+    if (clickedKind_ == EntryFile || clickedKind_ == EntryReadOnlyFile)
+        emit DblClick();
+}
+
+void DriveControl::keyPressEvent(QKeyEvent* event)
+{
+    KeyCodes::KeyArgs k = KeyCodes::KeyArgsOf(*event);
+    ListKey(k.keyCode);
+    emit KeyDown(k.keyCode, k.shift);
+    if (!event->text().isEmpty()) {
+        int16_t keyAscii = static_cast<int16_t>(event->text().at(0).unicode());
+        emit KeyPress(keyAscii);
+    }
+}
+
+void DriveControl::keyReleaseEvent(QKeyEvent* event)
+{
+    KeyCodes::KeyArgs k = KeyCodes::KeyArgsOf(*event);
+    emit KeyUp(k.keyCode, k.shift);
+}

@@ -1,0 +1,295 @@
+#include "controls/LoadSave.h"
+
+#include "controls/SuperButton.h"
+#include "core/model/ProgramState.h"
+#include "core/model/StringTable.h"
+#include "core/model/StripExtension.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QWindow>
+
+namespace {
+
+// Smallest client area in pixels: what the designed window gives inside ordinary borders.
+constexpr int MinimumWidth = 513;
+constexpr int MinimumHeight = 311;
+
+const QString RefusedNameCharacters = QStringLiteral("|*\"/:<>?\\");
+
+// The save caption that follows a chosen type; 0 keeps the caption.
+int SaveCaptionFor(const QString& type)
+{
+    if (type == QLatin1String("cvn"))
+        return 195;
+    if (type == QLatin1String("csv"))
+        return 196;
+    if (type == QLatin1String("xls"))
+        return 197;
+    if (type == QLatin1String("txt"))
+        return 198;
+    return 0;
+}
+
+QFont ArialFont(const QString& name, double points, bool bold)
+{
+    QFont font(name.isEmpty() ? QStringLiteral("Arial") : name);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+void SetBack(QWidget* w, QRgb colour)
+{
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::Window, QColor(colour));
+    w->setPalette(palette);
+    w->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+FileDialogHandOver FileDialogHandOver::Of(ProgramState& state)
+{
+    return FileDialogHandOver{&state.ChosenFileName, &state.FileTypeExt, &state.PasswordEntered};
+}
+
+LoadSave::LoadSave(FileDialogHandOver handOver, ProgramFont programFont, ScreenMetrics metrics, DriveSources sources)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+      handOver_(handOver), programFont_(programFont), metrics_(metrics), sources_(std::move(sources))
+{
+    setWindowModality(Qt::ApplicationModal);
+    setFont(ArialFont(QStringLiteral("Arial"), 8.25, true));
+    SetBack(this, qRgb(0xF0, 0xF0, 0xF0));
+
+    fileLabel_ = new QLabel(this);
+    fileLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    fileLabel_->setAttribute(Qt::WA_TranslucentBackground);
+    QPalette labelPalette = fileLabel_->palette();
+    labelPalette.setColor(QPalette::WindowText, QColor(0x40, 0x40, 0x40));
+    fileLabel_->setPalette(labelPalette);
+
+    txtSearchSpec_ = new QLineEdit(this);
+    txtSearchSpec_->setMaxLength(256);
+    txtSearchSpec_->installEventFilter(this);
+    connect(txtSearchSpec_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (handOver_.ChosenFileName)
+            *handOver_.ChosenFileName = text;
+    });
+
+    borderture_ = new QWidget(this);
+    SetBack(borderture_, qRgb(255, 255, 255));
+    borderture_->resize(metrics_.ToPixels(1245), metrics_.ToPixels(435));
+    combo1_ = new QComboBox(borderture_);
+    combo1_->setEditable(true);
+    combo1_->setFont(ArialFont(QStringLiteral("Arial"), 15.75, false));
+    // Placed beyond the box's top left corner so that the list's own frame is clipped away.
+    combo1_->setGeometry(metrics_.ToPixels(-45), metrics_.ToPixels(-30), metrics_.ToPixels(1245 + 90),
+                         metrics_.ToPixels(435 + 60));
+    connect(combo1_, &QComboBox::activated, this, [this](int) { Combo1_Click(); });
+
+    for (SuperButton** button : {&ok_, &cancel_}) {
+        *button = new SuperButton(this, programFont_);
+        (*button)->resize(metrics_.ToPixels(1545), metrics_.ToPixels(555));
+        (*button)->SetFontSize(11.25);
+        (*button)->SetBorder(3);
+        (*button)->setFocusPolicy(Qt::StrongFocus);
+    }
+    connect(ok_, &SuperButton::Click, this, [this] { Command1_Click(1); });
+    connect(cancel_, &SuperButton::Click, this, [this] { Command1_Click(2); });
+
+    CreateDriveList();
+    resize(MinimumWidth, MinimumHeight);
+}
+
+LoadSave::~LoadSave() = default;
+
+void LoadSave::CreateDriveList()
+{
+    driveList_ = new DriveControl(this, programFont_, metrics_, sources_);
+    driveList_->move(0, 0);
+    connect(driveList_, &DriveControl::MouseUp, this, [this](int16_t&, int16_t&, float&, float&) { TakeListFileName(); });
+    connect(driveList_, &DriveControl::DblClick, this, [this] {
+        TakeListFileName();
+        if (!txtSearchSpec_->text().isEmpty())
+            Command1_Click(1);
+    });
+    driveList_->show();
+    Layout();
+}
+
+void LoadSave::Load()
+{
+    const QString fontName = programFont_.Name();
+    fileLabel_->setText(LoadResString(190));
+    fileLabel_->setFont(ArialFont(fontName, 11.25, true));
+    fileLabel_->adjustSize();
+    cancel_->SetCaption(LoadResString(194));
+    txtSearchSpec_->setFont(ArialFont(fontName, 15.75, false));
+    loaded_ = true;
+    Layout();
+}
+
+void LoadSave::Unload()
+{
+    // An unloaded dialog comes back as designed: no types, no name, a fresh browser.
+    txtSearchSpec_->clear();
+    combo1_->clear();
+    driveList_->hide();
+    driveList_->deleteLater();
+    CreateDriveList();
+    loaded_ = false;
+}
+
+void LoadSave::Prepare(const QStringList& patterns, const QString& caption, const QString& okCaption)
+{
+    if (!loaded_)
+        Load();
+    combo1_->clear();
+    combo1_->addItems(patterns);
+    setWindowTitle(caption);
+    ok_->SetCaption(okCaption);
+}
+
+void LoadSave::ShowModal(QWidget* owner)
+{
+    if (!loaded_)
+        Load();
+    const QScreen* screen = owner && owner->screen() ? owner->screen() : this->screen();
+    if (screen)
+        move(screen->geometry().center() - rect().center());
+    // Kept above its owner for this showing only: callers of every kind share the one dialog,
+    // so no owner may take it along when it closes.
+    QWindow* ownerWindow = owner ? owner->window()->windowHandle() : nullptr;
+    if (ownerWindow) {
+        winId();
+        windowHandle()->setTransientParent(ownerWindow);
+    }
+    exec();
+    if (ownerWindow && windowHandle())
+        windowHandle()->setTransientParent(nullptr);
+}
+
+void LoadSave::showEvent(QShowEvent* event)
+{
+    if (!loaded_)
+        Load();
+    // Every showing starts with the first type of the list.
+    const QString first = combo1_->count() > 0 ? combo1_->itemText(0) : QString();
+    const QString type = first.startsWith(QLatin1String("*.")) ? first.mid(2) : first;
+    const FixedText<3> fileType(type);
+    if (handOver_.FileTypeExt)
+        *handOver_.FileTypeExt = fileType.ToQString();
+    combo1_->setEditText(QStringLiteral("*.") + fileType.ToQString());
+    driveList_->FileExtention(QStringLiteral(".") + fileType.ToQString());
+    QDialog::showEvent(event);
+}
+
+void LoadSave::Combo1_Click()
+{
+    const QString text = combo1_->currentText();
+    const QString type = text.right(3);
+    if (handOver_.FileTypeExt)
+        *handOver_.FileTypeExt = type;
+    if (handOver_.PasswordEntered)
+        *handOver_.PasswordEntered = QString();
+    if (windowTitle() != LoadResString(111)) {
+        const int caption = SaveCaptionFor(type);
+        if (caption != 0)
+            setWindowTitle(LoadResString(caption));
+    }
+    driveList_->FileExtention(text.right(4));
+    txtSearchSpec_->clear();
+    txtSearchSpec_->setFocus();
+}
+
+void LoadSave::Command1_Click(int index)
+{
+    if (index == 1) {
+        if (txtSearchSpec_->text().isEmpty())
+            return;
+        if (handOver_.ChosenFileName)
+            *handOver_.ChosenFileName = txtSearchSpec_->text();
+    } else if (handOver_.ChosenFileName) {
+        handOver_.ChosenFileName->clear();
+    }
+    hide();
+}
+
+void LoadSave::reject()
+{
+    Unload();
+    QDialog::reject();
+    if (handOver_.ChosenFileName)
+        handOver_.ChosenFileName->clear();
+}
+
+void LoadSave::keyPressEvent(QKeyEvent* event)
+{
+    // Escape is no way out here: only Cancel and the close box are.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void LoadSave::TakeListFileName()
+{
+    txtSearchSpec_->setText(StripExtension(driveList_->FileName()));
+}
+
+bool LoadSave::NameBoxKey(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        ok_->setFocus();
+        return false;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        driveList_->setFocus();
+        return false;
+    default:
+        break;
+    }
+    const QString text = event->text();
+    return !text.isEmpty() && RefusedNameCharacters.contains(text.at(0));
+}
+
+bool LoadSave::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtSearchSpec_ && event->type() == QEvent::KeyPress)
+        return NameBoxKey(static_cast<QKeyEvent*>(event));
+    return QDialog::eventFilter(watched, event);
+}
+
+void LoadSave::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (width() < MinimumWidth || height() < MinimumHeight) {
+        resize(std::max(width(), MinimumWidth), std::max(height(), MinimumHeight));
+        return;
+    }
+    Layout();
+}
+
+void LoadSave::Layout()
+{
+    const int w = width();
+    const int h = height();
+    if (driveList_)
+        driveList_->resize(std::max(0, w - 10), std::max(0, h - 100));
+    const int nameHeight = txtSearchSpec_->sizeHint().height();
+    txtSearchSpec_->setGeometry(96, h - 80, std::max(0, w - 190), nameHeight);
+    borderture_->move(w - 90, txtSearchSpec_->y());
+    fileLabel_->move(std::max(0, 92 - fileLabel_->width()), h - 75);
+    ok_->move(w - 110, h - 42);
+    cancel_->move(w - 220, h - 42);
+}

@@ -1,0 +1,88 @@
+#pragma once
+// The programs' own modal open/save dialog: the file browser, a name box and a type list. The
+// caller fills the type list and the captions, shows it, then reads the hand-over: the name
+// typed or picked ("" when cancelled) and the three-letter type chosen. Its OK and Cancel only
+// hide it, so the types, the name, the folder and the last picked file are there next time;
+// the close box unloads it.
+#include "controls/DriveControl.h"
+#include "controls/ProgramFont.h"
+#include "core/model/FixedText.h"
+#include "platform/ScreenMetrics.h"
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class SuperButton;
+struct ProgramState;
+
+// The program-wide values the dialog writes.
+struct FileDialogHandOver {
+    QString* ChosenFileName = nullptr;
+    FixedText<3>* FileTypeExt = nullptr;
+    std::optional<QString>* PasswordEntered = nullptr;  // cleared when the type changes
+
+    static FileDialogHandOver Of(ProgramState& state);
+};
+
+class LoadSave : public QDialog {
+    Q_OBJECT
+public:
+    explicit LoadSave(FileDialogHandOver handOver, ProgramFont programFont = {},
+                      ScreenMetrics metrics = ScreenMetrics::Primary(), DriveSources sources = {});
+    ~LoadSave() override;
+
+    // What a caller does before showing: the type list ("*.cvn", ..., default first), the
+    // window's caption and the OK button's caption.
+    void Prepare(const QStringList& patterns, const QString& caption, const QString& okCaption);
+    // Shows the dialog modally over `owner` and returns once it is hidden or closed.
+    void ShowModal(QWidget* owner);
+
+    DriveControl* DriveList() const { return driveList_; }
+    QLabel* FileLabel() const { return fileLabel_; }
+    QLineEdit* txtSearchSpec() const { return txtSearchSpec_; }
+    QWidget* Borderture() const { return borderture_; }
+    QComboBox* Combo1() const { return combo1_; }
+    SuperButton* Command1(int index) const { return index == 1 ? ok_ : cancel_; }
+    bool Loaded() const { return loaded_; }
+
+    // The handlers, public so that hosts and tests can run them as the controls do.
+    void Combo1_Click();
+    void Command1_Click(int index);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+public slots:
+    // The close box: the dialog is unloaded and the caller sees a cancel.
+    void reject() override;
+
+private:
+    void Load();
+    void Unload();
+    void CreateDriveList();
+    void Layout();
+    void TakeListFileName();
+    bool NameBoxKey(QKeyEvent* event);
+
+    FileDialogHandOver handOver_;
+    ProgramFont programFont_;
+    ScreenMetrics metrics_;
+    DriveSources sources_;
+    bool loaded_ = false;
+
+    DriveControl* driveList_ = nullptr;
+    QLabel* fileLabel_ = nullptr;
+    QLineEdit* txtSearchSpec_ = nullptr;
+    QWidget* borderture_ = nullptr;
+    QComboBox* combo1_ = nullptr;
+    SuperButton* ok_ = nullptr;
+    SuperButton* cancel_ = nullptr;
+};

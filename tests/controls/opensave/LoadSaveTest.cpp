@@ -1,0 +1,223 @@
+#include "BrowserFolder.h"
+
+#include "controls/LoadSave.h"
+#include "controls/QelVerticalScroll.h"
+#include "controls/SuperButton.h"
+#include "core/model/ProgramState.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTimer>
+#include "ModalDriver.h"
+#include <QtTest/QTest>
+
+namespace {
+
+const QStringList SaveTypes{"*.cvn", "*.csv", "*.txt", "*.QXA"};
+const QStringList OpenTypes{"*.cvn", "*.txt"};
+
+void SendMouse(QWidget& w, QEvent::Type type, QPointF pos, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    QMouseEvent event(type, pos, w.mapToGlobal(pos), button, held, Qt::NoModifier);
+    QApplication::sendEvent(&w, &event);
+}
+
+int IndexOf(const DriveControl& list, const QString& name)
+{
+    for (int i = 1; i <= list.EntryCount(); ++i)
+        if (list.EntryName(i) == name)
+            return i;
+    return -1;
+}
+
+QPointF RowPoint(const DriveControl& list, int index)
+{
+    const int k = index - list.sFiles()->Value();
+    return QPointF(2000.0 / list.TwipsPerPixel(), (k + 0.5) * list.ListRowHeight() / list.TwipsPerPixel());
+}
+
+class LoadSaveTest : public BrowserFolder {
+protected:
+    void SetUp() override
+    {
+        BrowserFolder::SetUp();
+        state.PasswordEntered = QStringLiteral("secret");
+        dialog = std::make_unique<LoadSave>(FileDialogHandOver::Of(state), ProgramFont{},
+                                            ScreenMetrics(QSize(1024, 768), 15), Sources());
+    }
+    void TearDown() override
+    {
+        dialog.reset();
+        BrowserFolder::TearDown();
+    }
+
+    void ShowWith(const QStringList& types, int caption, int ok)
+    {
+        dialog->Prepare(types, caption == 111 ? QStringLiteral("Open Project...") : QStringLiteral("Save As..."),
+                        ok == 285 ? QStringLiteral("Open") : QStringLiteral("Save"));
+        dialog->show();
+    }
+
+    void Choose(int item)
+    {
+        dialog->Combo1()->setCurrentIndex(item);
+        dialog->Combo1_Click();
+    }
+
+    void ClickFile(const QString& name, bool twice = false)
+    {
+        DriveControl& list = *dialog->DriveList();
+        const QPointF p = RowPoint(list, IndexOf(list, name));
+        SendMouse(list, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+        SendMouse(list, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+        if (twice) {
+            SendMouse(list, QEvent::MouseButtonDblClick, p, Qt::LeftButton, Qt::LeftButton);
+            SendMouse(list, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+        }
+    }
+
+    ProgramState state;
+    std::unique_ptr<LoadSave> dialog;
+};
+
+}  // namespace
+
+TEST_F(LoadSaveTest, ShowingStartsWithTheFirstTypeAndItsFilter)
+{
+    ShowWith(OpenTypes, 111, 285);
+    EXPECT_EQ(state.FileTypeExt.ToQString(), QStringLiteral("cvn"));
+    EXPECT_EQ(dialog->Combo1()->currentText(), QStringLiteral("*.cvn"));
+    EXPECT_EQ(dialog->DriveList()->ExtensionFilter(), QStringLiteral(".cvn"));
+    EXPECT_EQ(dialog->FileLabel()->text(), QStringLiteral("File Name:"));
+    EXPECT_EQ(dialog->Command1(2)->Caption(), QStringLiteral("Cancel"));
+    EXPECT_EQ(dialog->Command1(1)->Caption(), QStringLiteral("Open"));
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Open Project..."));
+    // The designed window is smaller than the limits, so it opens at the smallest size.
+    EXPECT_EQ(dialog->size(), QSize(513, 311));
+    dialog->resize(300, 200);
+    EXPECT_EQ(dialog->size(), QSize(513, 311));
+}
+
+TEST_F(LoadSaveTest, ChoosingATypeSetsTheTypeClearsThePasswordAndTheNameAndMayRetitle)
+{
+    struct Case {
+        QStringList types;
+        int caption;
+        int item;
+        const char* type;
+        const char* title;
+    };
+    const Case cases[] = {
+        {SaveTypes, 166, 2, "txt", "Save Account Text As..."},
+        {SaveTypes, 166, 1, "csv", "Save CSV As..."},
+        {SaveTypes, 166, 0, "cvn", "Save Account As..."},
+        {SaveTypes, 166, 3, "QXA", "Save As..."},
+        {{"*.xls", "*.htm", "*.rtf"}, 166, 0, "xls", "Save Excel 2.1 As..."},
+        {{"*.xls", "*.htm", "*.rtf"}, 166, 2, "rtf", "Save As..."},
+        {OpenTypes, 111, 1, "txt", "Open Project..."},
+    };
+    for (const Case& c : cases) {
+        ShowWith(c.types, c.caption, c.caption == 111 ? 285 : 165);
+        state.PasswordEntered = QStringLiteral("secret");
+        QTest::keyClicks(dialog->txtSearchSpec(), QStringLiteral("typed"));
+        Choose(c.item);
+        EXPECT_EQ(state.FileTypeExt.ToQString(), QString::fromLatin1(c.type));
+        EXPECT_EQ(state.PasswordEntered, QString());
+        EXPECT_EQ(dialog->windowTitle(), QString::fromLatin1(c.title));
+        EXPECT_EQ(dialog->DriveList()->ExtensionFilter(), QStringLiteral(".") + QString::fromLatin1(c.type));
+        EXPECT_EQ(dialog->txtSearchSpec()->text(), QString());
+        dialog->hide();
+    }
+}
+
+TEST_F(LoadSaveTest, TheNameBoxRefusesPathCharactersAndHandsOverWhatItHolds)
+{
+    ShowWith(SaveTypes, 166, 165);
+    QTest::keyClicks(dialog->txtSearchSpec(), QStringLiteral("a/b\\c:d*e?f\"g<h>i|j k.cvn"));
+    EXPECT_EQ(dialog->txtSearchSpec()->text(), QStringLiteral("abcdefghij k.cvn"));
+    EXPECT_EQ(state.ChosenFileName, QStringLiteral("abcdefghij k.cvn"));
+}
+
+TEST_F(LoadSaveTest, OkNeedsANameCancelAndTheCloseBoxHandBackNothing)
+{
+    ShowWith(SaveTypes, 166, 165);
+    dialog->Command1_Click(1);
+    EXPECT_TRUE(dialog->isVisible());
+
+    QTest::keyClicks(dialog->txtSearchSpec(), QStringLiteral("books"));
+    dialog->Command1_Click(1);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(state.ChosenFileName, QStringLiteral("books"));
+
+    // Hidden, not unloaded: the name is still there next time.
+    ShowWith(SaveTypes, 166, 165);
+    EXPECT_EQ(dialog->txtSearchSpec()->text(), QStringLiteral("books"));
+    dialog->Command1_Click(2);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(state.ChosenFileName, QString());
+
+    ShowWith(SaveTypes, 166, 165);
+    QTest::keyClicks(dialog->txtSearchSpec(), QStringLiteral("more"));
+    dialog->close();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(state.ChosenFileName, QString());
+    EXPECT_FALSE(dialog->Loaded());
+    EXPECT_EQ(dialog->txtSearchSpec()->text(), QString());
+    EXPECT_EQ(dialog->Combo1()->count(), 0);
+}
+
+TEST_F(LoadSaveTest, EscapeDoesNotCloseTheDialog)
+{
+    ShowWith(SaveTypes, 166, 165);
+    QTest::keyClick(dialog->txtSearchSpec(), Qt::Key_Escape);
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(LoadSaveTest, EveryReleaseOnTheListPutsTheLastPickedFileWithoutExtensionInTheNameBox)
+{
+    ShowWith(OpenTypes, 111, 285);
+    QTest::keyClicks(dialog->txtSearchSpec(), QStringLiteral("typed"));
+    // A folder opened before any file was picked empties the name box.
+    ClickFile(QStringLiteral("beta"));
+    EXPECT_EQ(dialog->txtSearchSpec()->text(), QString());
+    ClickFile(QDir::toNativeSeparators(QDir(folder_).filePath("beta")) + QDir::separator() + "..");
+    ClickFile(QStringLiteral("sheet.xls.cvn"));
+    EXPECT_EQ(dialog->txtSearchSpec()->text(), QStringLiteral("sheet.xls"));
+    QTest::keyClicks(dialog->txtSearchSpec(), QStringLiteral("2"));
+    ClickFile(QStringLiteral("Alpha"));
+    EXPECT_EQ(dialog->txtSearchSpec()->text(), QStringLiteral("sheet.xls"));
+    EXPECT_EQ(QDir::currentPath(), QDir(folder_).filePath("Alpha"));
+}
+
+TEST_F(LoadSaveTest, ADoubleClickOnAFileAcceptsItAndTheFolderStaysForTheNextShowing)
+{
+    ShowWith(OpenTypes, 111, 285);
+    ClickFile(QStringLiteral("a.CVN"), true);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(state.ChosenFileName, QStringLiteral("a"));
+
+    ShowWith(SaveTypes, 166, 165);
+    EXPECT_EQ(dialog->DriveList()->CurrentPath(), QDir::toNativeSeparators(folder_));
+    EXPECT_EQ(dialog->txtSearchSpec()->text(), QStringLiteral("a"));
+    EXPECT_EQ(state.FileTypeExt.ToQString(), QStringLiteral("cvn"));
+}
+
+TEST_F(LoadSaveTest, ShowModalReturnsOnceTheUserHasChosen)
+{
+    dialog->Prepare(OpenTypes, QStringLiteral("Open Project..."), QStringLiteral("Open"));
+    auto driver = WhenModal<LoadSave>([this](LoadSave& modal) {
+        EXPECT_EQ(&modal, dialog.get());
+        QTest::keyClicks(dialog->txtSearchSpec(), QStringLiteral("proj"));
+        // Enter takes the focus to OK, where the next key presses it.
+        QTest::keyClick(dialog->txtSearchSpec(), Qt::Key_Return);
+        EXPECT_EQ(dialog->focusWidget(), dialog->Command1(1));
+        QTest::keyClick(dialog->Command1(1), Qt::Key_Return);
+    });
+    dialog->ShowModal(nullptr);
+    EXPECT_EQ(driver->Runs(), 1);
+    EXPECT_EQ(state.ChosenFileName, QStringLiteral("proj"));
+    EXPECT_FALSE(dialog->isVisible());
+}
