@@ -1,0 +1,43 @@
+#pragma once
+// What the journal rows' boxes read from their texts and how the boxes show a value again.
+// Typed texts are read with the system's separators; the clipboard entry text and the
+// calculator read numbers with a point.
+#include "common/Currency.h"
+#include <QChar>
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+// Entry IDs are kept in upper case.
+QString TypedEntryId(const QString& text);
+
+// The number at the start of `text`: blanks are passed over, then an optional sign, digits,
+// `decimalPoint` and more digits; reading stops at the first character that cannot continue
+// the number. Rounded half to even to four decimals. 0 when the text starts with no number or
+// the number lies beyond what a Currency holds.
+Currency LeadingNumber(QStringView text, QChar decimalPoint = u'.');
+
+// An account number box: every "-" stands for the system decimal separator, so 1020-1 is
+// the sub-account 1020.1.
+Currency FolioOfTypedText(const QString& text, QChar decimalSeparator);
+
+// An amount box: "" is 0; otherwise a decimal number with the system's separators (grouping
+// allowed) rounded to four decimals; nullopt when the text is no number, and the line then
+// keeps its amount.
+std::optional<Currency> AmountOfTypedText(const QString& text, QChar decimalSeparator, QChar thousandSeparator);
+
+// The account number box's text for a folio picked by name: plain number text, with "-" in
+// place of the decimal separator when folios are shown dashed.
+QString FolioBoxText(Currency folio, QChar decimalSeparator, bool dashFolios);
+
+// The extended note kept in an entry's last Notes: the text between the first "_" and the
+// next "_" (or the end); "" when Notes holds no "_".
+QString ExtendedNoteOf(const QString& notes);
+// An entry's last Notes: the note, "_" and the extended note.
+QString JoinedNotes(const QString& note, const QString& extendedNote);
+
+// Characters each box lets through as typed.
+bool FolioBoxAccepts(QChar c);
+bool AmountBoxAccepts(QChar c, QChar decimalSeparator, QChar thousandSeparator);
+bool DateBoxAccepts(QChar c);
+bool NoteBoxAccepts(QChar c);
