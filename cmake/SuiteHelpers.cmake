@@ -6,12 +6,19 @@ function(suite_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# suite_test(name DEPS ...): one GoogleTest program from every .cpp in the current folder.
+# suite_test(name [QT_APP] DEPS ...): one GoogleTest program from every .cpp in the current folder.
+# QT_APP: the program runs under a QApplication (tests/support/QtTestMain.cpp) instead of gtest's main.
 function(suite_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "QT_APP" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(ARG_QT_APP)
+    list(APPEND sources ${CMAKE_SOURCE_DIR}/tests/support/QtTestMain.cpp)
+    set(test_main GTest::gtest Qt6::Widgets)
+  else()
+    set(test_main GTest::gtest GTest::gtest_main)
+  endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main Qt6::Test)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} ${test_main} Qt6::Test)
   target_compile_definitions(${name} PRIVATE SUITE_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
