@@ -1,13 +1,16 @@
 // The accounting program: the project and the program-wide state are made once, the journal
 // window loads, completes the start-up and is shown; closing it ends the program.
+#include "controls/Printformer.h"
 #include "core/model/ProgramState.h"
 #include "core/model/Project.h"
 #include "core/model/StartupDefaults.h"
 #include "core/ui/TAcount.h"
+#include "platform/Printers.h"
 #include "platform/ProgramExit.h"
 #include "platform/Prompt.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/SettingsStore.h"
+#include "platform/ShellOpen.h"
 #include <QApplication>
 #include <QFileInfo>
 
@@ -20,6 +23,11 @@ int main(int argc, char** argv)
     QtPrompt prompt;
     ProcessExit exit;
     ApplyStartupDefaults(project, state, settings);
+    // One set of printers and one print set-up dialog for the run: a printer chosen there
+    // stays the current one for every later print.
+    Printers printers = Printers::Installed();
+    Printformer printformer(printers, state, prompt);
+    DesktopShellOpen shell;
 
     const QFileInfo program(QCoreApplication::applicationFilePath());
     QStringList arguments = QCoreApplication::arguments();
@@ -37,6 +45,9 @@ int main(int argc, char** argv)
                              arguments.join(u' '),
                              {},
                              {}};
+    services.printers = &printers;
+    services.showPrintSetup = [&printformer](QWidget* owner) { printformer.ShowModal(owner); };
+    services.shell = &shell;
     TAcount window(std::move(services));
     if (!window.Load()) return 0;
     window.CompleteStartup();

@@ -118,8 +118,8 @@ void QXMainsettings::BuildControls()
 
     dec_ = Frame(this, 45, 900, 7050, 1515);
     for (int report = 0; report < ReportCount; ++report) {
-        const DecimalFrameSpec& spec = DecimalFrames[static_cast<size_t>(report)];
-        QGroupBox* frame = Frame(dec_, spec.left, 225, spec.width, 1200);
+        const DecimalFrameSpec& frameSpec = DecimalFrames[static_cast<size_t>(report)];
+        QGroupBox* frame = Frame(dec_, frameSpec.left, 225, frameSpec.width, 1200);
         frame->setFont(ArialFont(8.25, false));
         decimalFrames_[static_cast<size_t>(report)] = frame;
         auto* group = new QButtonGroup(frame);

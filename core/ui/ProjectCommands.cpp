@@ -207,7 +207,8 @@ void ProjectCommands::LoadDATA(int32_t Ld)
     const QString& chosen = s_.state.ChosenFileName;
     if (!QFileInfo(chosen).isFile()) {
         s_.prompt.Message(InCurrentFolder(chosen) + u' ' + LoadResString(282), MessageButtons::Ok);
-        // The command line's file is missing: the program goes on with the project it has.
+        // A missing command-line file is named as missing, not as a fault to report; the
+        // program goes on with the project it has.
         if (Ld == 1)
             EndOfOpen(false);
         return;

@@ -24,6 +24,8 @@ class JournalPageSurface;
 class PaintedStrip;
 class ImageButton;
 class CalanderForm;
+class EntryEditing;
+struct JournalCommandTools;
 
 class TAcount : public QWidget, public ProjectWindow {
     Q_OBJECT
@@ -65,6 +67,20 @@ public:
     QString WindowFontName() const override;
     void SetJournalScrollMax(int32_t valueMax) override;
     void SetJournalScrollValue(int32_t value) override;
+    void CloseChartEditor() override;
+
+    // --- Project, print and settings commands -----------------------------------------------
+    // 0 = ask through the open dialog; 1 = the binary project file named by ChosenFileName.
+    void LoadDATA(int32_t Ld);
+    // 0 = Save (asks for a name only when the project has none), 1 = Save As.
+    void SaveFile(int16_t Index);
+    void NewJEntries_Click();
+    // Tool image 1: the selected entry as an invoice.
+    void PrintInvoice();
+    // The chart-of-accounts editor, modal; returns once it has closed.
+    void EditAccounts_Click();
+    // The settings window beside the mouse pointer, modeless.
+    void UserOps_Click();
 
     // --- Read access for the entry commands and tests ------------------------------------
     int LastJournalRow() const { return lastJournalRow_; }
@@ -97,6 +113,17 @@ public:
     QStringList VisibleCaptions() const;
     AccountNameModel& AccountNames() { return accountNames_; }
     CalanderForm* Datetext() const;
+    QWidget* ExtraNotes(int k) const;
+    QWidget* CompShadow() const;
+    QWidget* CalcShadow() const;
+    // The next row that takes the focus selects its line afresh, even the row selected last.
+    void ForgetRowSelection();
+
+    // --- Entry commands (copy, paste and delete of the selected entry) ----------------------
+    void CopyTheEntry();
+    void PasteEntry();
+    void DelEntry();
+    EntryEditing* Entries() const { return entries_.get(); }
     QWidget* AccBackGround() const;
     bool HasBackgroundPicture() const { return !backgroundPicture_.isNull(); }
     const QImage& BackgroundPicture() const { return backgroundPicture_; }
@@ -140,6 +167,13 @@ private:
     void DrawToolBarPicture(double f);
     void LoadBackgroundPicture();
     void CreateRows();
+    void AttachEntryEditing();
+    void AttachCommands();
+    void ToolImagePressed(int i);
+    void ToolImageMoved(int i, QPoint at);
+    void ToolImageReleased(int i, QPoint at);
+    void ShowToolImage(int i);
+    void ApplySettingsFont(const QString& fontName);
     void RestoreSize();
     void LayOut();
     void ApplyRowFont(const QString& family);
@@ -205,4 +239,18 @@ private:
     int previousRow_ = -1;
     int previousLine_ = -1;  // the line the previous row showed when it was selected
     bool loaded_ = false;
+    // Owned by the window and gone before its controls are, so that no event of a control
+    // being destroyed reaches it.
+    struct EntryEditingDeleter {
+        void operator()(EntryEditing* entries) const;
+    };
+    std::unique_ptr<EntryEditing, EntryEditingDeleter> entries_;
+    // The open/save dialog, the project commands and the dialogs' services; gone before the
+    // window's controls are.
+    struct JournalCommandToolsDeleter {
+        void operator()(JournalCommandTools* tools) const;
+    };
+    std::unique_ptr<JournalCommandTools, JournalCommandToolsDeleter> tools_;
+    int toolPointerX_ = -1;  // the pointer's last x over a tool image, in twips
+    int toolFrameAt_ = 0;    // the tool image the hover frame was last put over
 };

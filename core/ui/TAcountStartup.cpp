@@ -7,12 +7,9 @@
 #include "core/ui/HelpPopup.h"
 #include "core/ui/JournalLayout.h"
 #include "core/ui/JournalWidgets.h"
-#include "core/ui/StartupProjectOpen.h"
 #include "core/ui/StartupRules.h"
 #include "core/ui/TAcount.h"
-#include "platform/Fonts.h"
 #include "platform/MousePointer.h"
-#include "platform/PendingEvents.h"
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -24,28 +21,6 @@
 namespace {
 const QString WindowCaption = QStringLiteral("Calvorn V9.41 : ");
 const QString SizeApplication = QStringLiteral("QX");
-
-// The journal window as the project reader's host while the start-up opens a project. The
-// read works on a copy that may yet be refused, so the font is only resolved here and given
-// to the rows once the project is in place.
-class StartupOpenHost : public ProjectOpenHost {
-public:
-    StartupOpenHost(QWidget& invoiceButton, Prompt& prompt) : invoiceButton_(invoiceButton), prompt_(prompt) {}
-
-    void ShowInvoiceButton(bool visible) override { invoiceButton_.setVisible(visible); }
-    // The password prompt is not part of the start-up: a protected project is refused here
-    // and the empty journal stays.
-    std::optional<QString> AskPassword(const QString&) override { return std::nullopt; }
-    // The window stays disabled until the start-up completes.
-    void SetBusy(bool busy) override { MousePointer::Set(busy ? PointerShape::Hourglass : PointerShape::Default); }
-    void ProcessPendingEvents() override { PendingEvents::Process(); }
-    QString ApplyFont(const QString& fontName, int16_t) override { return Fonts::ResolvedFamily(fontName); }
-    void ShowMessage(const QString& text) override { prompt_.Message(text); }
-
-private:
-    QWidget& invoiceButton_;
-    Prompt& prompt_;
-};
 
 void SetFontFamily(QWidget* w, const QString& family)
 {
@@ -97,6 +72,8 @@ bool TAcount::Load()
     s_.state.LastJournalRow = lastJournalRow_;
     CreateRows();
     SetCaptions();
+    AttachEntryEditing();
+    AttachCommands();
 
     s_.project.DateStyleIndex = static_cast<int16_t>(StartupRules::ProbedDateStyle(s_.locale, s_.project.DateStyleIndex));
     setWindowTitle(WindowCaption);
@@ -106,15 +83,8 @@ bool TAcount::Load()
     // SearchJournal, the listing that serves searches, is made when that window exists.
 
     if (!s_.commandLine.isEmpty()) {
-        StartupOpenHost host(*calcButton_[1], s_.prompt);
-        EmptyAccountLists();
-        const auto opened = OpenProjectAtStartup(CommandLinePath(s_.commandLine), s_.project, s_.state, host,
-                                                 s_.prompt, WindowFontName());
-        if (opened.replaced) ApplyFont(TextOf(s_.project.UserFontName), s_.project.UserFontCharset);
-        scrollAcc_->SetValueMax(s_.project.LastLine);
-        loaded_ = true;
-        scrollAcc_->SetValue(0);
-        MousePointer::Set(PointerShape::Default);
+        s_.state.ChosenFileName = QString(s_.commandLine).remove(u'"');
+        LoadDATA(1);
         setWindowTitle(WindowCaption + s_.project.ProjectPath + QStringLiteral("    "));
     }
     loaded_ = true;

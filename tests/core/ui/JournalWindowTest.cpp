@@ -324,7 +324,7 @@ TEST_F(JournalWindowTest, MissingCommandLineProjectLeavesTheEmptyJournal)
     const QString path = dir.filePath("nowhere.cvn");
     auto w = Start({800, 600}, path);
     ASSERT_TRUE(w);
-    EXPECT_EQ(prompt.MessageTexts(), QStringList({"File Error - 53 Please Report Error to Morvane Support"}));
+    EXPECT_EQ(prompt.MessageTexts(), QStringList({QDir::toNativeSeparators(path) + " file not found"}));
     EXPECT_EQ(project.LastLine, 1);
     EXPECT_EQ(project.ProjectPath, "");
     EXPECT_EQ(w->windowTitle(), "Calvorn V9.41 :     ");
@@ -345,20 +345,6 @@ TEST_F(JournalWindowTest, TallScreenGetsEveryCaptionItNeeds)
     // 54 rows of two-line entries: 27 entries of 8 captions, more than the 201 designed.
     EXPECT_EQ(w->VisibleCaptions().size(), 216);
     EXPECT_EQ(w->VisibleCaptions().back(), "Notes :");
-}
-
-TEST_F(JournalWindowTest, ProtectedProjectRefusedAtStartupKeepsNoPath)
-{
-    FillJournal(3);
-    project.UserPassword = QStringLiteral("secret");
-    const QString path = SaveAndStartAfresh("locked.cvn");
-    auto w = Start({800, 600}, path);
-    ASSERT_TRUE(w);
-    EXPECT_EQ(project.LastLine, 1);
-    // Without a path a later Save asks for a name instead of writing the empty journal
-    // over the refused file.
-    EXPECT_EQ(project.ProjectPath, "");
-    EXPECT_EQ(w->windowTitle(), "Calvorn V9.41 :     ");
 }
 
 }  // namespace
