@@ -33,9 +33,11 @@ std::optional<QString> ScriptedPrompt::Input(const QString& question, const QStr
     questions_.append(question);
     if (inputs_.empty())
         return defaultText;
-    std::optional<QString> input = std::move(inputs_.front());
+    // A copy, not a move: the compiler's flow analysis misreads a moved-from optional here.
+    const QString text = inputs_.front().value_or(QString());
+    const bool answered = inputs_.front().has_value();
     inputs_.pop_front();
-    return input;
+    return answered ? std::optional<QString>(text) : std::nullopt;
 }
 
 QStringList ScriptedPrompt::MessageTexts() const
