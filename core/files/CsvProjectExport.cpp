@@ -41,7 +41,7 @@ void AppendJournalLine(QString& text, const JournalLine& line, const ChartOfAcco
     text += u',';
     NoteParts::AppendAmountFields(text, line.Side, PlainNumbers::FromCurrency(line.Amount));
     if (!line.Notes.isEmpty())
-        text += NoteParts::CsvNote(line.Notes);
+        text += NoteParts::NotePart(line.Notes);
 }
 
 void WriteCsv(QIODevice& device, const Project& project, const LocaleInfo& locale, ProgressHook& progress)

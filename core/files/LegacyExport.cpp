@@ -68,7 +68,7 @@ void WriteEnt(QIODevice& device, const Project& project, ProgressHook& progress,
         sink.U8(line.Side);
         sink.Money(line.AccountFolio);
         sink.Money(line.Amount);
-        if (WriteText(sink, line.Notes.isEmpty() ? QString() : NoteParts::CsvNote(line.Notes)))
+        if (WriteText(sink, line.Notes.isEmpty() ? QString() : NoteParts::NotePart(line.Notes)))
             cuts.fields << QStringLiteral("Notes of line %1").arg(j);
     }
     sink.Flush();

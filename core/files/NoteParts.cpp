@@ -15,14 +15,7 @@ QStringView TrimBlanks(QStringView text)
     return text.mid(begin, end - begin);
 }
 
-QString TextFileNote(const QString& notes)
-{
-    const qsizetype underscore = notes.indexOf(u'_');
-    const QStringView before = underscore < 0 ? QStringView(notes) : QStringView(notes).left(underscore);
-    return TrimBlanks(before).toString().remove(u',');
-}
-
-QString CsvNote(const QString& notes)
+QString NotePart(const QString& notes)
 {
     QString note = TrimBlanks(notes).toString().remove(u',');
     const qsizetype underscore = note.indexOf(u'_');

@@ -53,9 +53,10 @@ void AppendEntryLine(QString& text, const JournalLine& line, DateTextCache& date
     text += u',';
     NoteParts::AppendAmountFields(text, line.Side, PlainNumbers::FromDouble(line.Amount));
     if (EndsEntry(line)) {
-        // An empty note would read back as a line inside an entry and merge two entries.
-        const QString note = NoteParts::TextFileNote(line.Notes);
-        text += note.isEmpty() ? QStringLiteral("_") : note;
+        // A note part that is empty or only blanks would read back as a line inside an entry
+        // and merge two entries.
+        const QString note = NoteParts::NotePart(line.Notes);
+        text += NoteParts::TrimBlanks(note).isEmpty() ? QStringLiteral("_") : note;
     }
 }
 
@@ -145,7 +146,17 @@ private:
             return serial;
         if (const auto serial = DateSerials::FromDate(QDate::fromString(text.trimmed(), Qt::ISODate)))
             return *serial;
+        // The date readers answer 0 for "no date", which is also the serial of the first day;
+        // that day is written like any other and must read back.
+        if (IsFirstDay(text.trimmed(), style_) || IsFirstDay(text.trimmed(), 0))
+            return 0;
         ThrowMalformed();
+    }
+
+    bool IsFirstDay(const QString& text, int style) const
+    {
+        const QString firstDay = FormatDateByStyle(0, style, locale_);
+        return !firstDay.isEmpty() && text == firstDay;
     }
 
     int style_;

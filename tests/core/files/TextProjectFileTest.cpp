@@ -131,6 +131,51 @@ TEST(TextProjectFile, EntryWithoutNotePartStaysItsOwnEntry)
     EXPECT_EQ(read.JournalLines[3].EntryId.TrimmedText(), QStringLiteral("2"));
 }
 
+// The note part is cut at "_" only after the whole note lost its outer blanks and its
+// commas, as in the CSV export; a part that is empty or only blanks would not end the entry.
+TEST(TextProjectFile, NotePartIsCutFromTheTrimmedNote)
+{
+    const struct {
+        const char* notes;
+        const char* details;
+    } cases[] = {
+        {"Paid rent _Invoice 9", "Paid rent "},
+        {"  Paid, rent_x ", "Paid rent"},
+        {" Paid rent  ", "Paid rent"},
+        {", _x", "_"},
+        {"  _x", "_"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.notes);
+        Project project = SmallProject();
+        project.JournalLines[2].Notes = QString::fromLatin1(c.notes);
+        const QByteArray bytes = Write(project);
+        EXPECT_TRUE(bytes.contains("1,05/03/2017,1020,, 1234.5 ," + QByteArray(c.details) + "\r\n"));
+        const Project read = ReadBack(bytes);
+        EXPECT_EQ(read.JournalLines[2].Notes, QString::fromLatin1(c.details));
+        EXPECT_EQ(read.JournalLines[3].EntryId.TrimmedText(), QStringLiteral("2"));  // no merge
+    }
+}
+
+// Day 0 of the date serials (30 December 1899) is a date like any other, in the project's
+// style and in the system's.
+TEST(TextProjectFile, TheFirstDayOfTheSerialsReadsBack)
+{
+    for (const int style : {2, 0, 6}) {
+        SCOPED_TRACE(style);
+        Project project = SmallProject();
+        project.DateStyleIndex = static_cast<int16_t>(style);
+        project.JournalLines[6].EntryDate = 0;
+        project.JournalLines[7].EntryDate = 0;
+        Project target = Target();
+        target.DateStyleIndex = project.DateStyleIndex;
+        QuietProjectHost host;
+        ASSERT_NO_THROW(EXPECT_EQ(Read(Write(project), target, host), ProjectReadOutcome::Read));
+        EXPECT_EQ(target.JournalLines[7].EntryDate, 0);
+        EXPECT_EQ(target.JournalLines[5].EntryDate, project.JournalLines[5].EntryDate);
+    }
+}
+
 TEST(TextProjectFile, CommaInAnEntryIdIsDeletedByTheWriter)
 {
     Project project = SmallProject();
