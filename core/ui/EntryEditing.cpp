@@ -32,6 +32,21 @@ std::optional<QChar> TypedCharacter(const QKeyEvent* key)
     return c;
 }
 
+}  // namespace
+
+// Setting the text drops the selection, so a box whose text is upper case already is left as
+// it is: otherwise the release of Shift or Ctrl would undo a selection just made.
+void KeepUpperCase(QLineEdit* box)
+{
+    const QString upper = TypedEntryId(box->text());
+    if (upper == box->text()) return;
+    const int caret = box->cursorPosition();
+    box->setText(upper);
+    box->setCursorPosition(caret);
+}
+
+namespace {
+
 bool IsCtrlShortcut(const QKeyEvent* key)
 {
     return key->modifiers() == Qt::ControlModifier &&
@@ -91,7 +106,10 @@ bool EntryEditing::RowEvent(QWidget* widget, const RowControl& control, QEvent* 
         KeyRelease(control, static_cast<QKeyEvent*>(event));
         return false;
     case QEvent::FocusIn:
-        if (!IsWindowFocusChange(event)) FocusIn(control);
+        // A click into an inactive window reaches its box only when the window is activated,
+        // so focus that comes with the window may well land on another row than the selected
+        // one; that row must select its line before anything typed is written.
+        if (!IsWindowFocusChange(event) || !w_.RowHoldsSelection(control.row)) FocusIn(control);
         return false;
     case QEvent::FocusOut:
         if (!IsWindowFocusChange(event)) FocusOut(control);
@@ -168,9 +186,7 @@ void EntryEditing::KeyRelease(const RowControl& control, QKeyEvent* key)
     switch (control.kind) {
     case Kind::JournalId: {
         QLineEdit* box = w_.JournalID(control.row);
-        const int caret = box->cursorPosition();
-        box->setText(TypedEntryId(box->text()));
-        box->setCursorPosition(caret);
+        KeepUpperCase(box);
         WriteEntryId(s_.project, box->text());
         break;
     }

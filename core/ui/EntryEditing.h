@@ -30,6 +30,9 @@ struct EntryEditingServices {
     std::function<void()> openProject;  // Ctrl+O in the row boxes
 };
 
+// Turns the box's text to upper case in place, the caret where it was.
+void KeepUpperCase(QLineEdit* box);
+
 class EntryEditing : public QObject {
     Q_OBJECT
 public:

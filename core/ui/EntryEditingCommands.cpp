@@ -247,11 +247,7 @@ bool EntryEditing::IdBoxEvent(int k, QEvent* event)
         }
         return false;
     }
-    if (event->type() == QEvent::KeyRelease && k == 1) {
-        const int caret = box->cursorPosition();
-        box->setText(box->text().toUpper());
-        box->setCursorPosition(caret);
-    }
+    if (event->type() == QEvent::KeyRelease && k == 1) KeepUpperCase(box);
     return false;
 }
 

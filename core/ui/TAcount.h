@@ -118,6 +118,8 @@ public:
     QWidget* CalcShadow() const;
     // The next row that takes the focus selects its line afresh, even the row selected last.
     void ForgetRowSelection();
+    // The row was the last one selected and still shows the line it selected.
+    bool RowHoldsSelection(int index) const;
 
     // --- Entry commands (copy, paste and delete of the selected entry) ----------------------
     void CopyTheEntry();

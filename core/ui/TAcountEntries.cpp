@@ -1,5 +1,6 @@
 // The journal window's entry work is kept by EntryEditing; these are the window's own doors
 // to it and what it reads of the window.
+#include "controls/QelVerticalScroll.h"
 #include "core/ui/EntryEditing.h"
 #include "core/ui/JournalWidgets.h"
 #include "core/ui/TAcount.h"
@@ -12,6 +13,11 @@ void TAcount::ForgetRowSelection()
 {
     previousRow_ = -1;
     previousLine_ = -1;
+}
+
+bool TAcount::RowHoldsSelection(int index) const
+{
+    return index == previousRow_ && scrollAcc_->Value() + index == previousLine_;
 }
 
 void TAcount::EntryEditingDeleter::operator()(EntryEditing* entries) const { delete entries; }

@@ -148,7 +148,7 @@ void TAcount::EntryIsSel(int index)
     compShadow_->hide();
     const int line = scrollAcc_->Value() + index;
     // The same row counts as selected only while it still shows the same line.
-    if (index == previousRow_ && line == previousLine_) return;
+    if (RowHoldsSelection(index)) return;
     previousRow_ = index;
     previousLine_ = line;
     p.SelectedLine = line;

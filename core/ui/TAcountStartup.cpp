@@ -10,6 +10,7 @@
 #include "core/ui/StartupRules.h"
 #include "core/ui/TAcount.h"
 #include "platform/MousePointer.h"
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -148,7 +149,15 @@ void TAcount::ApplyRowFont(const QString& family)
     for (QLabel* label : entryLabels_) SetFontFamily(label, family);
 }
 
-void TAcount::HideProjectPanel() { newEMain_->hide(); }
+void TAcount::HideProjectPanel()
+{
+    // A hidden panel hands its focus on to the next control, which may be a row box of another
+    // entry that would then select its line; the scroll bar takes it instead.
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && (focus == newEMain_ || newEMain_->isAncestorOf(focus))) scrollAcc_->setFocus(Qt::OtherFocusReason);
+    newEMain_->hide();
+}
+
 void TAcount::ShowInvoiceButton(bool visible) { calcButton_[1]->setVisible(visible); }
 void TAcount::EmptyAccountLists() { accountNames_.setStringList({}); }
 void TAcount::FillAccountLists(const ChartOfAccounts& chart) { accountNames_.Fill(chart); }

@@ -276,4 +276,63 @@ TEST_F(EntriesWindowTest, ExtendedNoteImageOpensBesideTheNoteBox)
     EXPECT_FALSE(w->ExtraNotes(0)->isVisible());
 }
 
+TEST_F(EntriesWindowTest, BoxFocusedAsItsWindowComesBackWritesTheLineItShows)
+{
+    FillJournal(3);
+    auto w = StartWindow();
+    ASSERT_TRUE(w);
+    w->ScrollAcc()->SetValue(0);
+    Focus(w->DebitAmountText(0));
+    ASSERT_EQ(project.SelectedLine, 0);
+
+    // Another window had the focus (a dialog, another program); a click into the third entry's
+    // amount box gives it the focus only as the journal window comes back.
+    const auto clickWhileInactive = [&](QWidget* box) {
+        QApplication::setActiveWindow(nullptr);
+        QApplication::processEvents();
+        box->setFocus(Qt::MouseFocusReason);
+        QApplication::setActiveWindow(w.get());
+        QApplication::processEvents();
+        ASSERT_TRUE(box->hasFocus());
+    };
+    clickWhileInactive(w->DebitAmountText(4));
+    EXPECT_EQ(project.SelectedLine, 4);
+    EXPECT_EQ(project.EntryFirstLine, 4);
+    EXPECT_TRUE(w->CompoundEntry(1)->isVisible());
+    QTest::keyClicks(w->DebitAmountText(4), QStringLiteral("7"));
+    EXPECT_EQ(Line(4).Amount, Currency::FromWhole(127));
+    EXPECT_EQ(Line(0).Amount, Currency::FromWhole(10));
+
+    // Coming back to the row already selected changes nothing.
+    w->ScrollAcc()->SetValue(0);
+    Focus(w->AccNote(3));
+    state.ExtendedNote = QStringLiteral("kept");
+    clickWhileInactive(w->AccNote(3));
+    EXPECT_EQ(state.ExtendedNote, QStringLiteral("kept"));
+    EXPECT_EQ(project.EntryFirstLine, 2);
+}
+
+TEST_F(EntriesWindowTest, SelectAllThenTypeReplacesTheIdInBothIdBoxes)
+{
+    FillJournal(2);
+    auto w = StartWindow();
+    ASSERT_TRUE(w);
+    w->ScrollAcc()->SetValue(0);
+    for (QLineEdit* box : {w->JournalID(0), w->Text1(1)}) {
+        SCOPED_TRACE(box->objectName().toStdString() + (box == w->Text1(1) ? " go-to box" : " entry box"));
+        Focus(box);
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(box->selectedText(), box->text());
+        QTest::keyClicks(box, QStringLiteral("x1"));
+        EXPECT_EQ(box->text(), QStringLiteral("X1"));
+        // Shift+Home selects back to the start, and the release of Shift leaves the selection.
+        QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
+        QTest::keyRelease(box, Qt::Key_Shift);
+        EXPECT_EQ(box->selectedText(), QStringLiteral("X1"));
+    }
+    EXPECT_EQ(Line(0).EntryId.ToQString(), QStringLiteral("X1            "));
+    EXPECT_EQ(Line(1).EntryId.ToQString(), QStringLiteral("X1            "));
+}
+
 }  // namespace

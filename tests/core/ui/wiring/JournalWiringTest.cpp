@@ -169,6 +169,35 @@ TEST_F(JournalWiringTest, ToolImagesAndProjectPanelSaveStartAfreshAndOpenTheProj
     EXPECT_EQ(project.JournalLines[1].Notes, QStringLiteral("typed later_"));
 }
 
+TEST_F(JournalWiringTest, ProjectPanelGoingAwayLeavesTheSelectedEntrySelected)
+{
+    FillJournal(3);
+    auto w = StartWired();
+    ASSERT_TRUE(w);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    w->ScrollAcc()->SetValue(0);
+    w->DebitAmountText(2)->setFocus(Qt::MouseFocusReason);
+    ASSERT_EQ(project.EntryFirstLine, 2);
+
+    // Each panel button hides the panel before it acts; the focus it held must not wander
+    // into a row box of another entry and select that entry instead.
+    ToolClick(*w, 7);
+    ASSERT_TRUE(w->NewEMain()->isVisible());
+    {
+        auto answer = AnswerFileDialog(QStringLiteral("kept"));
+        QTest::mouseClick(w->ProjectPanelButton(TAcount::ProjectButton::Saveit), Qt::LeftButton);
+        EXPECT_EQ(answer->Runs(), 1);
+    }
+    EXPECT_FALSE(w->NewEMain()->isVisible());
+    EXPECT_EQ(project.EntryFirstLine, 2);
+    EXPECT_EQ(project.EntryLastLine, 3);
+    ToolClick(*w, 4);
+    EXPECT_EQ(project.LastLine, 3);
+    EXPECT_EQ(project.JournalLines[2].EntryId.TrimmedText(), QStringLiteral("E2"));
+    EXPECT_EQ(project.JournalLines[0].EntryId.TrimmedText(), QStringLiteral("E0"));
+}
+
 TEST_F(JournalWiringTest, CommandLineProjectWithPasswordAsksForItAndARefusalKeepsTheEmptyJournal)
 {
     FillJournal(3);
