@@ -84,6 +84,13 @@ void PrinterDevice::Print(const QString& text, bool lineEnd)
     EnsureDocument();
     const QFont font = CurrentFont();
     const QFontMetricsF metrics(font);
+    // A line that would run past the bottom goes on a new page at the same column, so that
+    // long listings printed line by line lose nothing.
+    if (currentY_ > 0 && currentY_ + metrics.height() > ScaleHeight()) {
+        const double x = currentX_;
+        NewPage();
+        currentX_ = x;
+    }
     if (!text.isEmpty()) {
         painter_.setFont(font);
         painter_.setPen(foreColor_);

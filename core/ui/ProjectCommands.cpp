@@ -289,11 +289,20 @@ void ProjectCommands::EndOfOpen(bool replaced)
     if (replaced) {
         s_.window.ApplyFont(TextOf(project.UserFontName), project.UserFontCharset);
         project.SelectedLine = project.LastLine;
+        // The bounds of the old project's entry would point into the new journal: the
+        // commands that act on the selected entry (invoice, copy, delete) get the entry of
+        // the selected line instead.
+        if (project.LastLine >= 0)
+            project.NSelEntry(project.SelectedLine);
     }
     s_.window.FillAccountLists(project.Chart);
     if (replaced) {
         s_.window.SetJournalScrollMax(project.LastLine);
         s_.window.SetJournalScrollValue(0);
+    } else {
+        // Refilled lists leave every row's account box on the first name: the page shows the
+        // kept project's own accounts again where it stood.
+        s_.window.SetJournalScrollValue(s_.window.JournalScrollValue());
     }
     s_.state.ChosenFileName.clear();
     MousePointer::Set(PointerShape::Default);

@@ -41,4 +41,5 @@ public:
     // The journal scroll bar: its maximum, and its value, which redraws the page from there.
     virtual void SetJournalScrollMax(int32_t /*valueMax*/) {}
     virtual void SetJournalScrollValue(int32_t /*value*/) {}
+    virtual int32_t JournalScrollValue() const { return 0; }
 };

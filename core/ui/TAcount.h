@@ -67,6 +67,7 @@ public:
     QString WindowFontName() const override;
     void SetJournalScrollMax(int32_t valueMax) override;
     void SetJournalScrollValue(int32_t value) override;
+    int32_t JournalScrollValue() const override;
     void CloseChartEditor() override;
 
     // --- Project, print and settings commands -----------------------------------------------

@@ -164,6 +164,7 @@ void TAcount::FillAccountLists(const ChartOfAccounts& chart) { accountNames_.Fil
 QString TAcount::WindowFontName() const { return font().family(); }
 void TAcount::SetJournalScrollMax(int32_t valueMax) { scrollAcc_->SetValueMax(valueMax); }
 void TAcount::SetJournalScrollValue(int32_t value) { scrollAcc_->SetValue(value); }
+int32_t TAcount::JournalScrollValue() const { return scrollAcc_->m_Value; }
 
 void TAcount::ApplyFont(const QString& fontName, int16_t charset)
 {

@@ -207,3 +207,34 @@ TEST(Printers, ChoosesByDeviceNameAndFallsBackToPdf)
     const Printers empty;
     EXPECT_EQ(ErrorOf([&] { empty.Current(); }), 482);
 }
+
+TEST(PrinterDevice, LinesPastTheBottomGoOnANewPageAtTheSameColumn)
+{
+    PrinterRecorder printer(QStringLiteral("Test"));
+    printer.SetFontSize(9);
+    const int lines = 200;  // far more than one page holds at 9 points
+    for (int i = 0; i < lines; ++i) {
+        printer.Print(QStringLiteral("folio %1").arg(i), false);
+        printer.SetCurrentX(1100);
+        printer.Print(QStringLiteral("name %1").arg(i));
+    }
+    printer.EndDoc();
+
+    ASSERT_EQ(printer.Documents().size(), 1u);
+    const RecordedDocument& doc = printer.Documents()[0];
+    ASSERT_GT(doc.pages.size(), 1u);
+    size_t texts = 0;
+    for (const RecordedPage& page : doc.pages) {
+        texts += page.texts.size();
+        for (const RecordedText& t : page.texts)
+            EXPECT_LE(t.topLeft.y() + t.height, printer.ScaleHeight()) << t.text.toStdString();
+    }
+    EXPECT_EQ(texts, 2u * lines);  // nothing lost below the bottom edge
+    // The first line of a later page starts at its top, with both columns in place.
+    const RecordedPage& second = doc.pages[1];
+    ASSERT_GE(second.texts.size(), 2u);
+    EXPECT_DOUBLE_EQ(second.texts[0].topLeft.y(), 0);
+    EXPECT_DOUBLE_EQ(second.texts[0].topLeft.x(), 0);
+    EXPECT_DOUBLE_EQ(second.texts[1].topLeft.x(), 1100);
+    EXPECT_DOUBLE_EQ(second.texts[1].topLeft.y(), 0);
+}

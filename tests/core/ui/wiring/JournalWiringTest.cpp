@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QtTest/QTest>
 
@@ -359,3 +360,65 @@ TEST_F(JournalWiringTest, HelpModeMovesOverTheButtonsShowTheirHelp)
 }
 
 }  // namespace
+
+TEST_F(JournalWiringTest, PrintImageRightAfterOpeningATextProjectPrintsItsLastEntry)
+{
+    FillJournal(3);
+    auto w = StartWired();
+    ASSERT_TRUE(w);
+    {
+        auto answer = AnswerFileDialog(QStringLiteral("books"), 2);  // "*.txt" in the save list
+        ToolClick(*w, 6);
+        ASSERT_EQ(answer->Runs(), 1);
+    }
+    ASSERT_TRUE(QFileInfo::exists(dir.filePath("books.txt")));
+
+    // Start afresh, so that the selection left over belongs to another journal.
+    ToolClick(*w, 7);
+    QTest::mouseClick(w->ProjectPanelButton(TAcount::ProjectButton::NewJEntries), Qt::LeftButton);
+    {
+        auto answer = AnswerFileDialog(QStringLiteral("books"), 1);  // "*.txt" in the open list
+        ToolClick(*w, 5);
+        ASSERT_EQ(answer->Runs(), 1);
+    }
+    ASSERT_EQ(project.LastLine, 5);
+    EXPECT_EQ(project.EntryFirstLine, 4);
+    EXPECT_EQ(project.EntryLastLine, 5);
+
+    // No row has been clicked: the print image prints the entry of the selected line and
+    // raises no printer error.
+    ToolClick(*w, 1);
+    EXPECT_TRUE(prompt.MessageTexts().isEmpty()) << prompt.MessageTexts().join(u'|').toStdString();
+    ASSERT_EQ(Recorder().EndedDocuments(), 1);
+    bool referenceFound = false;
+    for (const RecordedText& text : Recorder().Documents()[0].pages[0].texts)
+        referenceFound = referenceFound || text.text.trimmed() == QStringLiteral("E2");
+    EXPECT_TRUE(referenceFound);
+}
+
+TEST_F(JournalWiringTest, AFileThatCannotBeOpenedLeavesTheRowsShowingTheirOwnAccounts)
+{
+    FillJournal(3);
+    auto w = StartWired();
+    ASSERT_TRUE(w);
+    const auto shownLine = [&](int row) {
+        return project.JournalLines[static_cast<size_t>(w->JournalScrollValue() + row)];
+    };
+    const QString before0 = w->DebitAccName(0)->currentText();
+    const QString before1 = w->DebitAccName(1)->currentText();
+    ASSERT_EQ(before0, project.Chart.AccountNameOfFolio(shownLine(0).AccountFolio));
+    ASSERT_NE(before0, before1);
+
+    QFile broken(dir.filePath("broken.txt"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a project\r\n");
+    broken.close();
+    {
+        auto answer = AnswerFileDialog(QStringLiteral("broken"), 1);
+        ToolClick(*w, 5);
+        ASSERT_EQ(answer->Runs(), 1);
+    }
+    EXPECT_EQ(project.LastLine, 5);  // the user's project stays
+    EXPECT_EQ(w->DebitAccName(0)->currentText(), before0);
+    EXPECT_EQ(w->DebitAccName(1)->currentText(), before1);
+}
