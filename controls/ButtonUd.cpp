@@ -9,7 +9,7 @@ namespace {
 const QRgb Black = qRgb(0, 0, 0);
 }  // namespace
 
-ButtonUd::ButtonUd(QWidget* parent) : DrawnControl(parent, Black)
+ButtonUd::ButtonUd(QWidget* parent) : PointerControl(parent, Black)
 {
     setMouseTracking(true);
     Canvas().SetBackgroundPicture(FramePicture());

@@ -45,7 +45,7 @@ QString WithSeparator(const QString& folder)
 }  // namespace
 
 DriveControl::DriveControl(QWidget* parent, ProgramFont programFont, ScreenMetrics metrics, DriveSources sources)
-    : DrawnControl(parent, qRgb(255, 255, 255)), metrics_(metrics), sources_(std::move(sources))
+    : PointerControl(parent, qRgb(255, 255, 255)), metrics_(metrics), sources_(std::move(sources))
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);

@@ -4,7 +4,7 @@
 // extension filter. It works on the process-wide current folder: opening a folder or a drive
 // makes it current, and callers open the chosen name relative to it. Positions of the events
 // are twips.
-#include "controls/DrawnControl.h"
+#include "controls/PointerControl.h"
 #include "controls/DriveControlEntries.h"
 #include "controls/ProgramFont.h"
 #include "platform/ScreenMetrics.h"
@@ -18,7 +18,7 @@
 
 class QelVerticalScroll;
 
-class DriveControl : public DrawnControl {
+class DriveControl : public PointerControl {
     Q_OBJECT
 public:
     explicit DriveControl(QWidget* parent = nullptr, ProgramFont programFont = {},
@@ -59,14 +59,7 @@ public:
     int TwipsPerPixel() const { return metrics_.TwipsPerPixel(); }
 
 signals:
-    void Click();
     void DblClick();
-    void KeyDown(int16_t& KeyCode, int16_t& Shift);
-    void KeyPress(int16_t& KeyAscii);
-    void KeyUp(int16_t& KeyCode, int16_t& Shift);
-    void MouseUp(int16_t& Button, int16_t& Shift, float& X, float& Y);
-    void MouseMove(int16_t& Button, int16_t& Shift, float& X, float& Y);
-    void MouseDown(int16_t& Button, int16_t& Shift, float& X, float& Y);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

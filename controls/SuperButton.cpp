@@ -13,7 +13,7 @@ const QRgb White = qRgb(255, 255, 255);
 }
 
 SuperButton::SuperButton(QWidget* parent, ProgramFont programFont)
-    : DrawnControl(parent, ControlColour::Resolve(0xE0E0E0)), programFont_(programFont),
+    : PointerControl(parent, ControlColour::Resolve(0xE0E0E0)), programFont_(programFont),
       font_(QStringLiteral("Arial"), 12, QFont::Bold)
 {
     setMouseTracking(true);

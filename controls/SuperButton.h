@@ -4,7 +4,7 @@
 // held, and a bold white caption. A disabled button keeps its normal face (windows use them
 // as coloured labels).
 #include "controls/ButtonFace.h"
-#include "controls/DrawnControl.h"
+#include "controls/PointerControl.h"
 #include "controls/ProgramFont.h"
 #include "controls/PropertyBag.h"
 
@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <cstdint>
 
-class SuperButton : public DrawnControl {
+class SuperButton : public PointerControl {
     Q_OBJECT
 public:
     explicit SuperButton(QWidget* parent = nullptr, ProgramFont programFont = {});
@@ -48,14 +48,7 @@ public:
     void TimerTick();
 
 signals:
-    void Click();
     void DblClick();
-    void KeyDown(int16_t& KeyCode, int16_t& Shift);
-    void KeyPress(int16_t& KeyAscii);
-    void KeyUp(int16_t& KeyCode, int16_t& Shift);
-    void MouseDown(int16_t& Button, int16_t& Shift, float& X, float& Y);
-    void MouseMove(int16_t& Button, int16_t& Shift, float& X, float& Y);
-    void MouseUp(int16_t& Button, int16_t& Shift, float& X, float& Y);
 
 protected:
     // Whether the window under the pointer is this button; variants and tests replace it.
