@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
+scripts/check-layering.sh
 # Test programs start a QApplication, also when the build lists their tests.
 export QT_QPA_PLATFORM=offscreen
 build=build/test

@@ -1,7 +1,7 @@
 // The chart editor's checks on close for a chart of 30,000 accounts: names trimmed,
 // AccountLast raised, then numbers and names tested for gaps and doubles.
 #include "bench/generators/JournalGenerator.h"
-#include "core/dialogs/ChartCloseChecks.h"
+#include "accounting/dialogs/ChartCloseChecks.h"
 
 #include <benchmark/benchmark.h>
 

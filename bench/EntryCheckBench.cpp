@@ -1,7 +1,7 @@
 // The New Entry check over a journal of a million lines: one pass, no allocation per line.
 // The journal is sound, so every line is visited.
-#include "core/model/EntryChecks.h"
-#include "core/model/StartupDefaults.h"
+#include "accounting/model/EntryChecks.h"
+#include "accounting/model/StartupDefaults.h"
 #include "generators/JournalGenerator.h"
 #include <benchmark/benchmark.h>
 

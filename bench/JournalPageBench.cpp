@@ -1,8 +1,8 @@
 // The page model of the journal window at the start, middle and end of a journal of a
 // million lines: a page costs the same wherever it is and however long the journal is.
-#include "core/model/DateStyles.h"
-#include "core/model/StartupDefaults.h"
-#include "core/ui/JournalPage.h"
+#include "platform/DateStyles.h"
+#include "accounting/model/StartupDefaults.h"
+#include "accounting/ui/JournalPage.h"
 #include "generators/JournalGenerator.h"
 #include <benchmark/benchmark.h>
 

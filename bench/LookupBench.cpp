@@ -1,7 +1,7 @@
 // Account look-ups on a large chart: the index against one scan per look-up, plus the
 // journal operations that must not grow with the journal.
 #include "bench/generators/JournalGenerator.h"
-#include "core/model/StartupDefaults.h"
+#include "accounting/model/StartupDefaults.h"
 
 #include <QRandomGenerator>
 #include <benchmark/benchmark.h>

@@ -3,9 +3,9 @@
 // the open (Linux /proc/self/clear_refs), so the figure covers the open alone plus what the
 // process already held.
 #include "bench/generators/JournalGenerator.h"
-#include "core/files/BinaryProjectFile.h"
-#include "core/files/TextProjectFile.h"
-#include "core/model/StartupDefaults.h"
+#include "accounting/files/BinaryProjectFile.h"
+#include "accounting/files/TextProjectFile.h"
+#include "accounting/model/StartupDefaults.h"
 
 #include <QFile>
 #include <QTemporaryDir>

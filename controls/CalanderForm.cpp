@@ -4,7 +4,7 @@
 #include "controls/ControlColour.h"
 #include "controls/KeyCodes.h"
 #include "controls/SuperButton.h"
-#include "core/model/DateStyles.h"
+#include "platform/DateStyles.h"
 #include "platform/PendingEvents.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "controls/DriveControlEntries.h"
 
-#include "core/files/ReadOnlyFile.h"
+#include "platform/ReadOnlyFile.h"
 
 #include <QDir>
 #include <QFileInfo>

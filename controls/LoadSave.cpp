@@ -1,9 +1,7 @@
 #include "controls/LoadSave.h"
 
 #include "controls/SuperButton.h"
-#include "core/model/ProgramState.h"
-#include "core/model/StringTable.h"
-#include "core/model/StripExtension.h"
+#include "common/StripExtension.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -20,18 +18,13 @@ constexpr int MinimumHeight = 311;
 
 const QString RefusedNameCharacters = QStringLiteral("|*\"/:<>?\\");
 
-// The save caption that follows a chosen type; 0 keeps the caption.
-int SaveCaptionFor(const QString& type)
+// The save caption that follows a chosen type; "" keeps the caption.
+QString SaveCaptionFor(const LoadSaveTexts& texts, const QString& type)
 {
-    if (type == QLatin1String("cvn"))
-        return 195;
-    if (type == QLatin1String("csv"))
-        return 196;
-    if (type == QLatin1String("xls"))
-        return 197;
-    if (type == QLatin1String("txt"))
-        return 198;
-    return 0;
+    for (const auto& [captionType, caption] : texts.SaveCaptions)
+        if (captionType == type)
+            return caption;
+    return {};
 }
 
 QFont ArialFont(const QString& name, double points, bool bold)
@@ -52,15 +45,11 @@ void SetBack(QWidget* w, QRgb colour)
 
 }  // namespace
 
-FileDialogHandOver FileDialogHandOver::Of(ProgramState& state)
-{
-    return FileDialogHandOver{&state.ChosenFileName, &state.FileTypeExt, &state.PasswordEntered};
-}
-
-LoadSave::LoadSave(FileDialogHandOver handOver, ProgramFont programFont, ScreenMetrics metrics, DriveSources sources)
+LoadSave::LoadSave(FileDialogHandOver handOver, ProgramFont programFont, ScreenMetrics metrics, DriveSources sources,
+                   LoadSaveTexts texts)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
-      handOver_(handOver), programFont_(programFont), metrics_(metrics), sources_(std::move(sources))
+      handOver_(handOver), texts_(std::move(texts)), programFont_(programFont), metrics_(metrics), sources_(std::move(sources))
 {
     setWindowModality(Qt::ApplicationModal);
     setFont(ArialFont(QStringLiteral("Arial"), 8.25, true));
@@ -125,10 +114,10 @@ void LoadSave::CreateDriveList()
 void LoadSave::Load()
 {
     const QString fontName = programFont_.Name();
-    fileLabel_->setText(LoadResString(190));
+    fileLabel_->setText(texts_.FileLabel);
     fileLabel_->setFont(ArialFont(fontName, 11.25, true));
     fileLabel_->adjustSize();
-    cancel_->SetCaption(LoadResString(194));
+    cancel_->SetCaption(texts_.CancelCaption);
     txtSearchSpec_->setFont(ArialFont(fontName, 15.75, false));
     loaded_ = true;
     Layout();
@@ -197,10 +186,10 @@ void LoadSave::Combo1_Click()
         *handOver_.FileTypeExt = type;
     if (handOver_.PasswordEntered)
         *handOver_.PasswordEntered = QString();
-    if (windowTitle() != LoadResString(111)) {
-        const int caption = SaveCaptionFor(type);
-        if (caption != 0)
-            setWindowTitle(LoadResString(caption));
+    if (windowTitle() != texts_.OpenCaption) {
+        const QString caption = SaveCaptionFor(texts_, type);
+        if (!caption.isEmpty())
+            setWindowTitle(caption);
     }
     driveList_->FileExtention(text.right(4));
     txtSearchSpec_->clear();

@@ -6,10 +6,12 @@
 // the close box unloads it.
 #include "controls/DriveControl.h"
 #include "controls/ProgramFont.h"
-#include "core/model/FixedText.h"
+#include "common/FixedText.h"
 #include "platform/ScreenMetrics.h"
 
 #include <QDialog>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -18,22 +20,35 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class SuperButton;
-struct ProgramState;
 
 // The program-wide values the dialog writes.
 struct FileDialogHandOver {
     QString* ChosenFileName = nullptr;
     FixedText<3>* FileTypeExt = nullptr;
     std::optional<QString>* PasswordEntered = nullptr;  // cleared when the type changes
+};
 
-    static FileDialogHandOver Of(ProgramState& state);
+// The words the dialog shows; a program with other captions hands its own.
+struct LoadSaveTexts {
+    QString FileLabel = QStringLiteral("File Name:");
+    QString CancelCaption = QStringLiteral("Cancel");
+    // An open dialog keeps its caption whatever type is chosen.
+    QString OpenCaption = QStringLiteral("Open Project...");
+    // The save caption that follows a chosen type; a type not listed keeps the caption.
+    QList<QPair<QString, QString>> SaveCaptions = {
+        {QStringLiteral("cvn"), QStringLiteral("Save Account As...")},
+        {QStringLiteral("csv"), QStringLiteral("Save CSV As...")},
+        {QStringLiteral("xls"), QStringLiteral("Save Excel 2.1 As...")},
+        {QStringLiteral("txt"), QStringLiteral("Save Account Text As...")},
+    };
 };
 
 class LoadSave : public QDialog {
     Q_OBJECT
 public:
     explicit LoadSave(FileDialogHandOver handOver, ProgramFont programFont = {},
-                      ScreenMetrics metrics = ScreenMetrics::Primary(), DriveSources sources = {});
+                      ScreenMetrics metrics = ScreenMetrics::Primary(), DriveSources sources = {},
+                      LoadSaveTexts texts = {});
     ~LoadSave() override;
 
     // What a caller does before showing: the type list ("*.cvn", ..., default first), the
@@ -73,6 +88,7 @@ private:
     bool NameBoxKey(QKeyEvent* event);
 
     FileDialogHandOver handOver_;
+    LoadSaveTexts texts_;
     ProgramFont programFont_;
     ScreenMetrics metrics_;
     DriveSources sources_;

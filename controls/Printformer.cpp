@@ -47,11 +47,11 @@ bool Try(Step step)
 
 }  // namespace
 
-Printformer::Printformer(Printers& printers, ProgramState& state, Prompt& prompt, ScreenMetrics screen,
+Printformer::Printformer(Printers& printers, PrintSetupHandOver handOver, Prompt& prompt, ScreenMetrics screen,
                          QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      printers_(printers), state_(state), prompt_(prompt), screen_(screen)
+      printers_(printers), handOver_(handOver), prompt_(prompt), screen_(screen)
 {
     setWindowTitle(QStringLiteral("Print Page(s)..."));
     setModal(true);
@@ -227,11 +227,11 @@ void Printformer::ShowModal(QWidget* owner)
 void Printformer::Load()
 {
     ResetControls();
-    state_.PrintCopies = 1;
+    *handOver_.PrintCopies = 1;
     Try([&] { Printer().SetOrientation(PrinterSetting::Portrait); });
     paperCount_ = 0;
     Try([&] { initialPaper_ = static_cast<int16_t>(Printer().PaperSize()); });
-    state_.PrintScale = 1.0f;
+    *handOver_.PrintScale = 1.0f;
     AllPages();
 
     try {
@@ -254,7 +254,7 @@ void Printformer::Load()
         loaded_ = true;
     } catch (const std::exception&) {
         prompt_.Message(PrinterTrouble);
-        state_.PrintCopies = 0;
+        *handOver_.PrintCopies = 0;
         Unload();
     }
 }
@@ -382,17 +382,17 @@ void Printformer::Check1_Click()
 void Printformer::PxSize_Change()
 {
     if (const auto scale = PrintformerChoices::ScaleOfText(pxSize_->currentText()))
-        state_.PrintScale = *scale;
+        *handOver_.PrintScale = *scale;
 }
 
 void Printformer::PxSize_LostFocus()
 {
-    if (state_.PrintScale < PrintformerChoices::SmallestScale) {
+    if (*handOver_.PrintScale < PrintformerChoices::SmallestScale) {
         {
             const QSignalBlocker blocker(pxSize_);
             pxSize_->setEditText(QStringLiteral("20%"));
         }
-        state_.PrintScale = PrintformerChoices::SmallestScale;
+        *handOver_.PrintScale = PrintformerChoices::SmallestScale;
     }
 }
 
@@ -409,7 +409,7 @@ void Printformer::Problem() const
 void Printformer::Command1_Click()
 {
     try {
-        state_.PrintCopies = PrintformerChoices::CopiesOfText(copying_->text());
+        *handOver_.PrintCopies = PrintformerChoices::CopiesOfText(copying_->text());
     } catch (const std::exception&) {
         Problem();
     }
@@ -444,13 +444,13 @@ void Printformer::Command1_Click()
 
 void Printformer::Command2_Click()
 {
-    state_.PrintCopies = 0;
+    *handOver_.PrintCopies = 0;
     QDialog::done(QDialog::Rejected);
 }
 
 void Printformer::closeEvent(QCloseEvent* event)
 {
-    state_.PrintCopies = 0;
+    *handOver_.PrintCopies = 0;
     Unload();
     event->accept();
 }

@@ -2,8 +2,7 @@
 // The print set-up dialog every print command shows first. It applies the printer, paper,
 // orientation, quality, colour mode and duplex to the program's current printer while it is
 // open, and hands back the number of copies (0 = cancelled) and the font scale of the print
-// in the program state. It stays loaded between showings and keeps the user's choices.
-#include "core/model/ProgramState.h"
+// through its hand-over. It stays loaded between showings and keeps the user's choices.
 #include "platform/Printers.h"
 #include "platform/Prompt.h"
 #include "platform/ScreenMetrics.h"
@@ -20,12 +19,19 @@ class QScrollBar;
 class PrintformerMark;
 class PrintformerPicture;
 
+// The program-wide values the dialog writes: copies (0 = cancelled) and the print's font
+// scale (1.0 = 100 %).
+struct PrintSetupHandOver {
+    int16_t* PrintCopies = nullptr;
+    float* PrintScale = nullptr;
+};
+
 class Printformer : public QDialog {
     Q_OBJECT
 public:
     static constexpr int MaxPapers = 42;
 
-    Printformer(Printers& printers, ProgramState& state, Prompt& prompt,
+    Printformer(Printers& printers, PrintSetupHandOver handOver, Prompt& prompt,
                 ScreenMetrics screen = ScreenMetrics::Primary(), QWidget* parent = nullptr);
 
     // Loads the dialog when it is not loaded, then shows it modally, centred on `owner`.
@@ -91,7 +97,7 @@ private:
     void Problem() const;
 
     Printers& printers_;
-    ProgramState& state_;
+    PrintSetupHandOver handOver_;
     Prompt& prompt_;
     ScreenMetrics screen_;
     bool loaded_ = false;

@@ -2,7 +2,6 @@
 
 #include "controls/ControlColour.h"
 #include "controls/Surface.h"
-#include "core/model/StringTable.h"
 #include "platform/MousePointer.h"
 #include "platform/PendingEvents.h"
 
@@ -56,7 +55,7 @@ WaitScreen::WaitScreen(QWidget* owner, ProgressCounters& counters, int32_t lastL
     labelFont.setBold(true);
     labelFont.setItalic(true);
     label2_->setFont(labelFont);
-    label2_->setText(LoadResString(338));
+    label2_->setText(QStringLiteral("Processing"));
 
     shape1_ = new PictureBox(this);
     shape1_->setGeometry(metrics_.ToPixels(90), metrics_.ToPixels(384), metrics_.ToPixels(3000), metrics_.ToPixels(375));

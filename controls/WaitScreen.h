@@ -4,8 +4,8 @@
 // shows the hourglass; unloading it (destroying it) restores the default pointer.
 #include "controls/PictureBox.h"
 #include "controls/ProgramFont.h"
-#include "core/model/GreyShades.h"
-#include "core/model/ProgressCounters.h"
+#include "common/GreyShades.h"
+#include "common/ProgressCounters.h"
 #include "platform/ScreenMetrics.h"
 
 #include <QImage>

@@ -2,7 +2,7 @@
 // never in a crash, a hang or a huge allocation.
 #include "FuzzHost.h"
 #include "common/RuntimeError.h"
-#include "core/files/BinaryProjectFile.h"
+#include "accounting/files/BinaryProjectFile.h"
 
 #include <QBuffer>
 #include <cstddef>

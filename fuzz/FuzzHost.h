@@ -1,6 +1,6 @@
 #pragma once
 // A reader's window for fuzzing: it always knows the password, so inputs reach the journal.
-#include "core/files/ProjectOpenHost.h"
+#include "accounting/files/ProjectOpenHost.h"
 
 class FuzzHost : public QuietProjectHost {
 public:

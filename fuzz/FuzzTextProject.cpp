@@ -2,7 +2,7 @@
 // project, never in a crash or a hang.
 #include "FuzzHost.h"
 #include "common/RuntimeError.h"
-#include "core/files/TextProjectFile.h"
+#include "accounting/files/TextProjectFile.h"
 
 #include <cstddef>
 #include <cstdint>

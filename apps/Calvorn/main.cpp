@@ -1,10 +1,11 @@
 // The accounting program: the project and the program-wide state are made once, the journal
 // window loads, completes the start-up and is shown; closing it ends the program.
+#include "accounting/dialogs/ControlHandOvers.h"
 #include "controls/Printformer.h"
-#include "core/model/ProgramState.h"
-#include "core/model/Project.h"
-#include "core/model/StartupDefaults.h"
-#include "core/ui/TAcount.h"
+#include "accounting/model/ProgramState.h"
+#include "accounting/model/Project.h"
+#include "accounting/model/StartupDefaults.h"
+#include "accounting/ui/TAcount.h"
 #include "platform/Printers.h"
 #include "platform/ProgramExit.h"
 #include "platform/Prompt.h"
@@ -26,7 +27,7 @@ int main(int argc, char** argv)
     // One set of printers and one print set-up dialog for the run: a printer chosen there
     // stays the current one for every later print.
     Printers printers = Printers::Installed();
-    Printformer printformer(printers, state, prompt);
+    Printformer printformer(printers, PrintSetupHandOverOf(state), prompt);
     DesktopShellOpen shell;
 
     const QFileInfo program(QCoreApplication::applicationFilePath());

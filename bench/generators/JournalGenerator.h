@@ -1,7 +1,7 @@
 #pragma once
 // Test data of realistic size for the benchmarks: a journal of N lines of balanced entries
 // and a chart of many accounts.
-#include "core/model/Project.h"
+#include "accounting/model/Project.h"
 
 #include <cstdint>
 

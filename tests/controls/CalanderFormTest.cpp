@@ -1,6 +1,6 @@
 #include "controls/CalanderForm.h"
 #include "controls/SuperButton.h"
-#include "core/model/DateStyles.h"
+#include "platform/DateStyles.h"
 
 #include "ControlTestSupport.h"
 

@@ -3,7 +3,6 @@
 #include "controls/LoadSave.h"
 #include "controls/QelVerticalScroll.h"
 #include "controls/SuperButton.h"
-#include "core/model/ProgramState.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -39,13 +38,20 @@ QPointF RowPoint(const DriveControl& list, int index)
     return QPointF(2000.0 / list.TwipsPerPixel(), (k + 0.5) * list.ListRowHeight() / list.TwipsPerPixel());
 }
 
+// What a program keeps of the dialog's results.
+struct FileDialogValues {
+    QString ChosenFileName;
+    FixedText<3> FileTypeExt;
+    std::optional<QString> PasswordEntered;
+};
+
 class LoadSaveTest : public BrowserFolder {
 protected:
     void SetUp() override
     {
         BrowserFolder::SetUp();
         state.PasswordEntered = QStringLiteral("secret");
-        dialog = std::make_unique<LoadSave>(FileDialogHandOver::Of(state), ProgramFont{},
+        dialog = std::make_unique<LoadSave>(FileDialogHandOver{&state.ChosenFileName, &state.FileTypeExt, &state.PasswordEntered}, ProgramFont{},
                                             ScreenMetrics(QSize(1024, 768), 15), Sources());
     }
     void TearDown() override
@@ -79,7 +85,7 @@ protected:
         }
     }
 
-    ProgramState state;
+    FileDialogValues state;
     std::unique_ptr<LoadSave> dialog;
 };
 

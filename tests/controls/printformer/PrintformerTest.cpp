@@ -29,9 +29,15 @@ RecorderSettings OnPaper(int paper, int orientation = PrinterSetting::Portrait)
     return settings;
 }
 
+// What a program keeps of the dialog's results.
+struct PrintSetupValues {
+    int16_t PrintCopies = 0;
+    float PrintScale = 0.0f;
+};
+
 struct Fixture {
     explicit Fixture(std::vector<std::unique_ptr<PrinterDevice>> devices)
-        : printers(std::move(devices)), dialog(printers, state, prompt, ScreenMetrics(QSize(1024, 768), 15))
+        : printers(std::move(devices)), dialog(printers, PrintSetupHandOver{&state.PrintCopies, &state.PrintScale}, prompt, ScreenMetrics(QSize(1024, 768), 15))
     {
         state.PrintScale = 1.0f;
     }
@@ -59,7 +65,7 @@ struct Fixture {
     }
 
     Printers printers;
-    ProgramState state;
+    PrintSetupValues state;
     ScriptedPrompt prompt;
     Printformer dialog;
 };

@@ -1,0 +1,242 @@
+// The chart editor's typing, focus and key handling, and New Account and Delete.
+#include "accounting/dialogs/ConfigAccounts.h"
+
+#include "controls/QelVerticalScroll.h"
+#include "accounting/dialogs/ChartEdits.h"
+#include "accounting/dialogs/FolioText.h"
+#include "accounting/dialogs/LineEnds.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScopedValueRollback>
+
+namespace {
+
+constexpr int16_t KeyUpCode = 38;
+constexpr int16_t KeyDownCode = 40;
+const QString InUseTitle = QStringLiteral("Cannot continue until fixed :");
+
+// Backspace and "-", ".", "/", "0" to "9"; anything else typed into a number box is dropped.
+bool FolioKeyAccepted(const QString& typed)
+{
+    if (typed.isEmpty())
+        return true;
+    const char16_t c = typed.front().unicode();
+    return c == 8 || c < 32 || c == 127 || (c >= 45 && c <= 57);
+}
+
+}  // namespace
+
+bool ConfigAccounts::eventFilter(QObject* watched, QEvent* event)
+{
+    for (int r = 0; r < Rows; ++r) {
+        for (BoxKind kind : {BoxKind::Folio, BoxKind::Name}) {
+            if (watched != Box(kind, r))
+                continue;
+            switch (event->type()) {
+            case QEvent::FocusIn:
+                if (kind == BoxKind::Folio)
+                    FolioGotFocus(r);
+                else
+                    SelectRow(r);
+                break;
+            case QEvent::FocusOut: {
+                // Another window coming to the front (a message box among them) is no leaving.
+                const auto reason = static_cast<QFocusEvent*>(event)->reason();
+                if (kind == BoxKind::Folio && reason != Qt::ActiveWindowFocusReason &&
+                    reason != Qt::PopupFocusReason)
+                    FolioLostFocus(r);
+                break;
+            }
+            case QEvent::KeyPress: {
+                auto* key = static_cast<QKeyEvent*>(event);
+                if (KeyDown(kind, r, key->key()))
+                    return true;
+                if (kind == BoxKind::Folio && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+                    !FolioKeyAccepted(key->text()))
+                    return true;
+                break;
+            }
+            case QEvent::KeyRelease: {
+                auto* key = static_cast<QKeyEvent*>(event);
+                if (!key->isAutoRepeat())
+                    KeyUp(kind, r, key->key());
+                break;
+            }
+            default:
+                break;
+            }
+            return QDialog::eventFilter(watched, event);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool ConfigAccounts::KeyDown(BoxKind kind, int row, int key)
+{
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        lastArrowKey_ = 0;
+        if (row < Rows - 1) {
+            Box(kind, row + 1)->setFocus();
+            return true;
+        }
+        return false;
+    }
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+        lastArrowKey_ = key == Qt::Key_Up ? KeyUpCode : KeyDownCode;
+        return true;
+    }
+    lastArrowKey_ = 0;
+    return false;
+}
+
+void ConfigAccounts::KeyUp(BoxKind kind, int row, int key)
+{
+    if (kind == BoxKind::Name && key == Qt::Key_Insert) {
+        Insert_Account_Click();
+        return;
+    }
+    const int caret = Box(kind, row)->cursorPosition();
+    if (lastArrowKey_ == KeyUpCode) {
+        if (row > 0)
+            MoveTo(kind, row - 1, caret);
+        else if (scrollAcc_->Value() > 0)
+            ScrollOneRow(kind, -1, 0);
+    } else if (lastArrowKey_ == KeyDownCode) {
+        if (row < Rows - 1)
+            MoveTo(kind, row + 1, caret);
+        else if (scrollAcc_->Value() < chart_.AccountLast() - (Rows - 1))
+            ScrollOneRow(kind, 1, Rows - 1);
+    }
+}
+
+void ConfigAccounts::MoveTo(BoxKind kind, int row, int caret)
+{
+    QLineEdit* box = Box(kind, row);
+    box->setFocus();
+    box->setCursorPosition(caret);
+}
+
+void ConfigAccounts::ScrollOneRow(BoxKind kind, int step, int row)
+{
+    // The number box keeps the focus while the list moves under it, so the account it leaves
+    // gets the same checks as when the focus leaves the box.
+    if (kind == BoxKind::Folio)
+        FolioLostFocus(row);
+    scrollAcc_->SetValue(scrollAcc_->Value() + step);
+    if (kind == BoxKind::Folio)
+        folioBeforeEdit_ = ReadFolioBox(Folio(row)->text(), Separator());
+    SelectRow(row);
+}
+
+void ConfigAccounts::NameEdited(int row, const QString& text)
+{
+    const int k = FirstVisible() + row;
+    if (k >= 0 && k <= chart_.UpperBound())
+        chart_.SetAccountName(k, text);
+}
+
+void ConfigAccounts::FolioEdited(int row, const QString& text)
+{
+    const int k = FirstVisible() + row;
+    if (text == QStringLiteral("0"))
+        Folio(row)->clear();
+    if (k >= 0 && k <= chart_.UpperBound())
+        chart_.SetAccountFolio(k, ReadFolioBox(Folio(row)->text(), Separator()));
+}
+
+void ConfigAccounts::FolioGotFocus(int row)
+{
+    folioBeforeEdit_ = ReadFolioBox(Folio(row)->text(), Separator());
+    SelectRow(row);
+}
+
+void ConfigAccounts::PutFolioBack(int row)
+{
+    Folio(row)->setText(ChartFolioBoxText(folioBeforeEdit_, Separator(), project_.DashFolios != 0));
+    FolioEdited(row, Folio(row)->text());
+}
+
+void ConfigAccounts::FolioLostFocus(int row)
+{
+    if (checkingFolio_ || selectedAccount_ < 0 || selectedAccount_ > chart_.UpperBound())
+        return;
+    const QScopedValueRollback<bool> checking(checkingFolio_, true);
+    const Currency folio = chart_.AccountFolio(selectedAccount_);
+    if (folio == folioBeforeEdit_)
+        return;
+    if (folio.IsZero()) {
+        s_.prompt.Message(QStringLiteral("Account number needed..."));
+        PutFolioBack(row);
+        return;
+    }
+    if (OtherAccountHolds(chart_, folio, selectedAccount_)) {
+        s_.prompt.Message(QStringLiteral("Account number ") + FolioInLocale(folio) +
+                              QStringLiteral(" is already in use..."),
+                          MessageButtons::Ok, MessageIcon::Critical, InUseTitle);
+        PutFolioBack(row);
+        return;
+    }
+    // Journal lines refer to their account by number: an account they post to keeps it,
+    // unless another account holds the same number and takes the lines over.
+    if (folioBeforeEdit_ > Currency() && JournalPostsTo(project_, folioBeforeEdit_) &&
+        !OtherAccountHolds(chart_, folioBeforeEdit_, selectedAccount_)) {
+        s_.prompt.Message(QStringLiteral("Account ") + FolioInLocale(folioBeforeEdit_) +
+                              QStringLiteral(" is in use and cannot be deleted..."),
+                          MessageButtons::Ok, MessageIcon::Critical);
+        PutFolioBack(row);
+    }
+}
+
+void ConfigAccounts::NoteEdited()
+{
+    if (selectedAccount_ >= 0 && selectedAccount_ <= chart_.UpperBound())
+        chart_.SetAccountNote(selectedAccount_, WithCrLf(aNote_->toPlainText()));
+}
+
+void ConfigAccounts::DetailsEdited()
+{
+    if (selectedAccount_ >= 0 && selectedAccount_ <= chart_.UpperBound())
+        chart_.SetAccountDetail(selectedAccount_, WithCrLf(aNote2_->toPlainText()));
+}
+
+void ConfigAccounts::Insert_Account_Click()
+{
+    const int added = InsertAccountAfter(chart_, selectedAccount_);
+    if (added < 0) {
+        s_.prompt.Message(QStringLiteral("Account limit has be reached..."));
+        return;
+    }
+    scrollAcc_->SetValueMax(ScrollMax());
+    if (added == chart_.AccountLast()) {
+        scrollAcc_->SetValue(ScrollMax());
+        SelectRow(std::clamp(added - scrollAcc_->Value(), 0, Rows - 1));
+        DrawRows();
+    } else {
+        scrollAcc_->SetValue(scrollAcc_->Value() + 1);
+        if (scrollAcc_->Value() + selectedRow_ != added)
+            SelectRow(std::clamp(added - scrollAcc_->Value(), 0, Rows - 1));
+    }
+    RenameAccount(selectedRow_)->setFocus();
+}
+
+void ConfigAccounts::Delete_Account_Click()
+{
+    if (selectedAccount_ < 0)
+        return;
+    const int k = std::min(selectedAccount_, static_cast<int32_t>(chart_.UpperBound()));
+    const Currency folio = chart_.AccountFolio(k);
+    if (folio > Currency() && JournalPostsTo(project_, folio)) {
+        s_.prompt.Message(QStringLiteral("Account ") + FolioInLocale(folio) +
+                              QStringLiteral(" is in use and cannot be deleted..."),
+                          MessageButtons::Ok, MessageIcon::Critical);
+        return;
+    }
+    if (selectedAccount_ > chart_.AccountLast())
+        selectedAccount_ = chart_.AccountLast();
+    DeleteAccountAt(chart_, selectedAccount_);
+    if (chart_.AccountLast() >= 13)
+        scrollAcc_->SetValueMax(ScrollMax());
+    DrawRows();
+}

@@ -1,0 +1,172 @@
+#include "accounting/files/ProjectEncoding.h"
+
+#include "common/RuntimeError.h"
+
+#include <QtEndian>
+#include <algorithm>
+
+namespace ProjectEncoding {
+
+namespace {
+
+constexpr int MinimumChartElements = 14;
+
+[[noreturn]] void ThrowBadValue(const char* what)
+{
+    throw RuntimeError(RuntimeErrorNumber::TypeMismatch, QString::fromLatin1(what));
+}
+
+}  // namespace
+
+int ChartElementCount(int accountLast)
+{
+    return std::max(accountLast + 1, MinimumChartElements);
+}
+
+bool WriteText(ByteSink& sink, const QString& text)
+{
+    if (text.isEmpty()) {
+        sink.I16(0);
+        return false;
+    }
+    QByteArray bytes = CodePage::Encode(text);
+    const bool cut = bytes.size() > MaxTextBytes;
+    // The length field is 16 bits; a wrapped length would make the rest of the file
+    // unreadable, so the text loses its end instead, and the user is told.
+    if (cut)
+        bytes.truncate(MaxTextBytes);
+    sink.I16(static_cast<int16_t>(bytes.size()));
+    sink.Bytes(bytes);
+    return cut;
+}
+
+bool WriteValue(ByteSink& sink, const std::optional<QString>& text)
+{
+    if (!text) {
+        WriteAbsentValue(sink);
+        return false;
+    }
+    sink.I16(ValueText);
+    return WriteText(sink, *text);
+}
+
+void WriteText(ByteSink& sink, const QString& text, TextCuts& cuts, const QString& what)
+{
+    if (WriteText(sink, text))
+        cuts.fields << what;
+}
+
+void WriteValue(ByteSink& sink, const std::optional<QString>& text, TextCuts& cuts, const QString& what)
+{
+    if (WriteValue(sink, text))
+        cuts.fields << what;
+}
+
+void WriteAbsentValue(ByteSink& sink)
+{
+    sink.I16(ValueAbsent);
+}
+
+QByteArray EncodeFixed(const QChar* chars, int n)
+{
+    QByteArray bytes = CodePage::Encode(QStringView(chars, n));
+    if (bytes.size() == n)
+        return bytes;
+    // A surrogate pair became one byte; encode unit by unit so the field keeps its width.
+    bytes.clear();
+    for (int i = 0; i < n; ++i)
+        bytes.append(CodePage::Encode(QStringView(chars + i, 1)).left(1).leftJustified(1, '?'));
+    return bytes;
+}
+
+bool WriteLineRecord(ByteSink& sink, const JournalLine& line)
+{
+    WriteFixedText(sink, line.EntryId);
+    sink.I32(line.EntryDate);
+    sink.U8(line.Side);
+    sink.Money(line.AccountFolio);
+    sink.Money(line.Amount);
+    const bool cut = WriteText(sink, line.Notes);
+    sink.U8(line.ReconcileState);
+    return cut;
+}
+
+void WriteChartArrays(ByteSink& sink, const ChartOfAccounts& chart, TextCuts& cuts)
+{
+    const int n = ChartElementCount(chart.AccountLast());
+    const int held = chart.ElementCount();
+    // A chart that somehow holds fewer elements than the layout needs is padded with free
+    // slots, so the file stays readable.
+    for (int k = 0; k < n; ++k)
+        sink.Money(k < held ? chart.AccountFolio(k) : Currency());
+    for (int k = 0; k < n; ++k) {
+        if (WriteText(sink, k < held ? chart.AccountName(k) : QString()))
+            cuts.fields << QStringLiteral("Name of account %1").arg(k);
+    }
+    for (int k = 0; k < n; ++k)
+        sink.U8(k < held ? chart.AccountType(k) : 0);
+    for (int k = 0; k < n; ++k) {
+        if (WriteText(sink, k < held ? chart.AccountNote(k) : QString()))
+            cuts.fields << QStringLiteral("Notes of account %1").arg(k);
+    }
+    for (int k = 0; k < n; ++k) {
+        if (WriteText(sink, k < held ? chart.AccountDetail(k) : QString()))
+            cuts.fields << QStringLiteral("Details of account %1").arg(k);
+    }
+}
+
+QString ReadText(ByteSource& source)
+{
+    // Read as unsigned: lengths up to 65535 are accepted when the bytes are there, so an
+    // older file with a long text still opens.
+    const auto length = static_cast<uint16_t>(source.I16());
+    if (length == 0)
+        return QString();
+    return CodePage::Decode(source.Take(length));
+}
+
+std::optional<QString> ReadValue(ByteSource& source)
+{
+    switch (source.I16()) {
+    case ValueAbsent:
+        return std::nullopt;
+    case ValueText:
+        return ReadText(source);
+    default:
+        ThrowBadValue("Type mismatch");
+    }
+}
+
+void ReadLineRecord(ByteSource& source, JournalLine& line)
+{
+    ReadFixedText(source, line.EntryId);
+    line.EntryDate = source.I32();
+    line.Side = source.U8();
+    line.AccountFolio = source.Money();
+    line.Amount = source.Money();
+    line.Notes = ReadText(source);
+    line.ReconcileState = source.U8();
+}
+
+void ReadChartArrays(ByteSource& source, ChartOfAccounts& chart, int16_t accountLast,
+                     const std::function<void()>& afterTypes)
+{
+    const int n = ChartElementCount(accountLast);
+    source.Require(static_cast<qint64>(n) * ChartElementMinimum);
+    chart.Clear(n);
+    chart.SetAccountLast(accountLast);
+    for (int k = 0; k < n; ++k)
+        chart.SetAccountFolio(k, source.Money());
+    for (int k = 0; k < n; ++k)
+        chart.SetAccountName(k, ReadText(source));
+    for (int k = 0; k < n; ++k)
+        chart.SetAccountType(k, source.U8());
+    if (afterTypes)
+        afterTypes();
+    for (int k = 0; k < n; ++k)
+        chart.SetAccountNote(k, ReadText(source));
+    for (int k = 0; k < n; ++k)
+        chart.SetAccountDetail(k, ReadText(source));
+}
+
+}  // namespace ProjectEncoding

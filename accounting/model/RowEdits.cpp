@@ -1,0 +1,63 @@
+#include "accounting/model/RowEdits.h"
+
+#include "platform/DateStyles.h"
+#include "accounting/model/RowValueParsing.h"
+
+#include <algorithm>
+
+namespace {
+
+JournalLine* LineAt(Project& project, int32_t index)
+{
+    if (index < 0 || index > project.LastLine || index > project.JournalUpperBound()) return nullptr;
+    return &project.JournalLines[static_cast<size_t>(index)];
+}
+
+template <typename Write>
+void ForEachEntryLine(Project& project, Write write)
+{
+    const int32_t first = std::max(project.EntryFirstLine, 0);
+    const int32_t last = std::min({project.EntryLastLine, project.LastLine, project.JournalUpperBound()});
+    for (int32_t i = first; i <= last; ++i) write(project.JournalLines[static_cast<size_t>(i)]);
+}
+
+}  // namespace
+
+void WriteEntryId(Project& project, const QString& id)
+{
+    const EntryIdText padded(id);
+    ForEachEntryLine(project, [&](JournalLine& line) { line.EntryId = padded; });
+}
+
+void WriteSelectedLineDate(Project& project, DateSerial date)
+{
+    if (JournalLine* line = LineAt(project, project.SelectedLine)) line->EntryDate = date;
+}
+
+DateBoxLeave LeaveDateBox(Project& project, const QString& dateBoxText, int dateStyleIndex, const LocaleInfo& locale)
+{
+    DateBoxLeave leave;
+    leave.date = ParseDateByStyle(dateBoxText, dateStyleIndex, locale);
+    if (leave.date == 0) {
+        leave.invalid = true;
+        leave.date = DateSerials::Today();
+    }
+    WriteSelectedLineDate(project, leave.date);
+    ForEachEntryLine(project, [&](JournalLine& line) { line.EntryDate = leave.date; });
+    return leave;
+}
+
+void WriteFolio(Project& project, Currency folio)
+{
+    if (JournalLine* line = LineAt(project, project.SelectedLine)) line->AccountFolio = folio;
+}
+
+void WriteAmount(Project& project, Currency amount)
+{
+    if (JournalLine* line = LineAt(project, project.SelectedLine)) line->Amount = amount;
+}
+
+void WriteEntryNotes(Project& project, const QString& note, const QString& extendedNote)
+{
+    if (JournalLine* line = LineAt(project, project.EntryLastLine)) line->Notes = JoinedNotes(note, extendedNote);
+}

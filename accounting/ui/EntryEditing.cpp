@@ -1,0 +1,427 @@
+// The row controls: every key release or focus change writes straight into the journal.
+#include "accounting/ui/EntryEditing.h"
+
+#include "controls/CalanderForm.h"
+#include "controls/QelVerticalScroll.h"
+#include "accounting/model/ComboAutoComplete.h"
+#include "platform/DateStyles.h"
+#include "accounting/model/RowEdits.h"
+#include "accounting/model/RowValueParsing.h"
+#include "accounting/model/StringTable.h"
+#include "accounting/ui/EntryHelpTexts.h"
+#include "accounting/ui/TAcount.h"
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace {
+
+bool IsPagingKey(int key)
+{
+    return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+}
+
+// A typed character, as opposed to editing and control keys.
+std::optional<QChar> TypedCharacter(const QKeyEvent* key)
+{
+    if (key->text().isEmpty() || (key->modifiers() & Qt::ControlModifier)) return std::nullopt;
+    const QChar c = key->text().at(0);
+    if (c.unicode() < 0x20 || c.unicode() == 0x7F) return std::nullopt;
+    return c;
+}
+
+}  // namespace
+
+// Setting the text drops the selection, so a box whose text is upper case already is left as
+// it is: otherwise the release of Shift or Ctrl would undo a selection just made.
+void KeepUpperCase(QLineEdit* box)
+{
+    const QString upper = TypedEntryId(box->text());
+    if (upper == box->text()) return;
+    const int caret = box->cursorPosition();
+    box->setText(upper);
+    box->setCursorPosition(caret);
+}
+
+namespace {
+
+bool IsCtrlShortcut(const QKeyEvent* key)
+{
+    return key->modifiers() == Qt::ControlModifier &&
+           (key->key() == Qt::Key_D || key->key() == Qt::Key_S || key->key() == Qt::Key_O);
+}
+
+// Focus that comes and goes with the whole window (a message box, another program) is no
+// move between the window's own controls.
+bool IsWindowFocusChange(const QEvent* event)
+{
+    const auto reason = static_cast<const QFocusEvent*>(event)->reason();
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
+}  // namespace
+
+EntryEditing::EntryEditing(TAcount& window, EntryEditingServices services)
+    : w_(window), s_(std::move(services))
+{
+}
+
+QChar EntryEditing::DecimalSeparator() const
+{
+    return s_.state.DecimalSeparator.isNull() ? s_.locale.decimalSeparator : s_.state.DecimalSeparator;
+}
+
+QChar EntryEditing::ThousandSeparator() const
+{
+    return s_.state.ThousandSeparator.isNull() ? s_.locale.groupSeparator : s_.state.ThousandSeparator;
+}
+
+QString EntryEditing::FormatDate(DateSerial date) const
+{
+    return FormatDateByStyle(date, s_.project.DateStyleIndex, s_.locale);
+}
+
+bool EntryEditing::eventFilter(QObject* watched, QEvent* event)
+{
+    if (const auto it = controls_.constFind(watched); it != controls_.constEnd()) {
+        if (RowEvent(static_cast<QWidget*>(watched), *it, event)) return true;
+    } else if (CalanderForm* date = w_.Datetext(); date && watched == date->DateX()) {
+        if (DateBoxEvent(event)) return true;
+    } else if (const auto list = accountLists_.constFind(watched); list != accountLists_.constEnd()) {
+        if (AccountListEvent(*list, event)) return true;
+    } else if (watched == w_.Text1(1) || watched == w_.Text1(0)) {
+        if (IdBoxEvent(watched == w_.Text1(1) ? 1 : 0, event)) return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool EntryEditing::RowEvent(QWidget* widget, const RowControl& control, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return KeyPress(control, static_cast<QKeyEvent*>(event));
+    case QEvent::KeyRelease:
+        KeyRelease(control, static_cast<QKeyEvent*>(event));
+        return false;
+    case QEvent::FocusIn:
+        // A click into an inactive window reaches its box only when the window is activated,
+        // so focus that comes with the window may well land on another row than the selected
+        // one; that row must select its line before anything typed is written.
+        if (!IsWindowFocusChange(event) || !w_.RowHoldsSelection(control.row)) FocusIn(control);
+        return false;
+    case QEvent::FocusOut:
+        if (!IsWindowFocusChange(event)) FocusOut(control);
+        return false;
+    case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const bool click = mouse->button() == Qt::LeftButton && widget->rect().contains(mouse->position().toPoint());
+        if (click && control.kind == Kind::DateLabel) DateLabel_Click(control.row);
+        if (click && control.kind == Kind::Reconcile) Reconcile_Click(control.row);
+        return false;
+    }
+    case QEvent::MouseMove:
+        RowMouseMove(control);
+        return false;
+    default:
+        return false;
+    }
+}
+
+void EntryEditing::RowMouseMove(const RowControl& control)
+{
+    if (control.kind == Kind::Amount) {
+        w_.CompShadow()->hide();
+        w_.CalcShadow()->hide();
+    }
+    if (!w_.HelpMode()) return;
+    switch (control.kind) {
+    case Kind::JournalId:
+        w_.Helper(EntryHelpTexts::JournalID());
+        break;
+    case Kind::Folio:
+        w_.Helper(EntryHelpTexts::DebitFolio());
+        break;
+    case Kind::Amount:
+        w_.Helper(EntryHelpTexts::DebitAmountText());
+        break;
+    case Kind::Note:
+        w_.Helper(EntryHelpTexts::AccNote());
+        break;
+    default:
+        break;
+    }
+}
+
+bool EntryEditing::KeyPress(const RowControl& control, QKeyEvent* key)
+{
+    if (control.kind == Kind::DateLabel || control.kind == Kind::Reconcile) return false;
+    if (control.kind == Kind::AccountName && (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right)) return true;
+    if (IsPagingKey(key->key()) || key->key() == Qt::Key_End) {
+        w_.ScrollAcc()->setFocus();
+        return true;
+    }
+    // The shortcuts run when the key is released; the box itself must not act on them.
+    if (IsCtrlShortcut(key)) return true;
+    const std::optional<QChar> typed = TypedCharacter(key);
+    if (!typed) return false;
+    switch (control.kind) {
+    case Kind::Folio:
+        return !FolioBoxAccepts(*typed);
+    case Kind::Amount:
+        return !AmountBoxAccepts(*typed, DecimalSeparator(), ThousandSeparator());
+    case Kind::Note:
+        return !NoteBoxAccepts(*typed);
+    case Kind::AccountName:
+        return DebitAccName_TypeAhead(control.row, key);
+    default:
+        return false;
+    }
+}
+
+void EntryEditing::KeyRelease(const RowControl& control, QKeyEvent* key)
+{
+    if (IsPagingKey(key->key())) return;
+    switch (control.kind) {
+    case Kind::JournalId: {
+        QLineEdit* box = w_.JournalID(control.row);
+        KeepUpperCase(box);
+        WriteEntryId(s_.project, box->text());
+        break;
+    }
+    case Kind::Folio:
+        DebitFolio_Write(control.row);
+        return;
+    case Kind::Amount:
+        DebitAmountText_Write(control.row);
+        return;
+    case Kind::Note:
+        AccNote_Write(control.row);
+        break;
+    case Kind::AccountName:
+        break;
+    default:
+        return;
+    }
+    if (!key->isAutoRepeat()) ShortcutKeys(key);
+}
+
+void EntryEditing::ShortcutKeys(QKeyEvent* key)
+{
+    if (!IsCtrlShortcut(key)) return;
+    if (key->key() == Qt::Key_D)
+        DelEntry();
+    else if (key->key() == Qt::Key_S && s_.saveProject)
+        s_.saveProject();
+    else if (key->key() == Qt::Key_O && s_.openProject)
+        s_.openProject();
+}
+
+void EntryEditing::FocusIn(const RowControl& control)
+{
+    switch (control.kind) {
+    case Kind::JournalId:
+        JournalID_GotFocus(control.row);
+        break;
+    case Kind::Folio:
+    case Kind::Amount:
+        w_.EntryIsSel(control.row);
+        break;
+    case Kind::AccountName:
+        w_.EntryIsSel(control.row);
+        if (w_.HelpMode())
+            w_.Helper(EntryHelpTexts::DebitAccName());
+        break;
+    case Kind::Note:
+        AccNote_GotFocus(control.row);
+        break;
+    default:
+        break;
+    }
+}
+
+void EntryEditing::FocusOut(const RowControl& control)
+{
+    switch (control.kind) {
+    case Kind::JournalId: {
+        // Moving on into the date box keeps it shown.
+        const QWidget* next = QApplication::focusWidget();
+        if (!(next && w_.Datetext()->isAncestorOf(next))) w_.Datetext()->hide();
+        break;
+    }
+    case Kind::Folio:
+        DebitFolio_LostFocus(control.row);
+        break;
+    case Kind::AccountName:
+        DebitAccName_NameStep(control.row);
+        break;
+    case Kind::Note:
+        w_.ExtraNotes(0)->hide();
+        w_.ExtraNotes(1)->hide();
+        break;
+    default:
+        break;
+    }
+}
+
+void EntryEditing::ShowDateBoxOver(int row)
+{
+    CalanderForm* date = w_.Datetext();
+    date->move(date->x(), w_.DateLabel(row)->y());
+    const Project& p = s_.project;
+    if (p.SelectedLine >= 0 && p.SelectedLine <= p.LastLine)
+        date->SetText(FormatDate(p.JournalLines[static_cast<size_t>(p.SelectedLine)].EntryDate));
+    date->show();
+    date->raise();
+}
+
+void EntryEditing::JournalID_GotFocus(int row)
+{
+    w_.EntryIsSel(row);
+    ShowDateBoxOver(row);
+}
+
+void EntryEditing::DateLabel_Click(int row)
+{
+    // The control that had the focus (another entry's date box, say) writes its line first.
+    w_.Text1(1)->setFocus();
+    QApplication::processEvents();
+    w_.EntryIsSel(row);
+    ShowDateBoxOver(row);
+    w_.Datetext()->DateX()->setFocus();
+}
+
+bool EntryEditing::DateBoxEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn && !IsWindowFocusChange(event)) {
+        w_.Datetext()->SetFontBold(true);
+    } else if (event->type() == QEvent::FocusOut && !IsWindowFocusChange(event)) {
+        const QWidget* next = QApplication::focusWidget();
+        if (!(next && w_.Datetext()->isAncestorOf(next))) DateLeave();
+    }
+    return false;
+}
+
+void EntryEditing::DateBoxUpDown(int keyCode)
+{
+    CalanderForm* date = w_.Datetext();
+    WriteSelectedLineDate(s_.project, ParseDateByStyle(date->Text(), s_.project.DateStyleIndex, s_.locale));
+    QelVerticalScroll* scroll = w_.ScrollAcc();
+    scroll->SetValue(scroll->Value() + (keyCode == 38 ? -1 : 1));
+    DateLeave();
+}
+
+void EntryEditing::DateLeave()
+{
+    CalanderForm* date = w_.Datetext();
+    if (!date->isVisible()) return;  // hiding the box below moves the focus away once more
+    date->SetFontBold(false);
+    const DateBoxLeave leave = LeaveDateBox(s_.project, date->Text(), s_.project.DateStyleIndex, s_.locale);
+    if (leave.invalid) w_.Helper(QStringLiteral("Invalid Date"));
+    date->SetForeColor(0);
+    const QString text = FormatDate(leave.date);
+    date->SetText(text);
+    w_.DateLabel(w_.CurrentRow())->setText(text);
+    date->JLostFocus();
+    date->hide();
+}
+
+void EntryEditing::DebitFolio_Write(int row)
+{
+    const Currency folio = FolioOfTypedText(w_.DebitFolio(row)->text(), DecimalSeparator());
+    WriteFolio(s_.project, folio);
+    w_.DebitAccName(row)->setEditText(s_.project.Chart.AccountNameOfFolio(folio));
+}
+
+void EntryEditing::DebitFolio_LostFocus(int row)
+{
+    const QString text = w_.DebitFolio(row)->text();
+    const Currency folio = FolioOfTypedText(text, DecimalSeparator());
+    if (!folio.IsZero() && s_.project.Chart.AccountNameOfFolio(folio).isEmpty())
+        w_.Helper(text + QStringLiteral(" - ") + LoadResString(291));
+}
+
+void EntryEditing::DebitAccName_NameStep(int row)
+{
+    s_.project.EditingEntry = 0;
+    const Currency folio = s_.project.Chart.FolioOfAccountName(w_.DebitAccName(row)->currentText());
+    if (folio.IsZero()) return;
+    WriteFolio(s_.project, folio);
+    w_.DebitFolio(row)->setText(FolioBoxText(folio, DecimalSeparator(), s_.project.DashFolios != 0));
+}
+
+bool EntryEditing::DebitAccName_TypeAhead(int row, QKeyEvent* key)
+{
+    QComboBox* combo = w_.DebitAccName(row);
+    QLineEdit* edit = combo->lineEdit();
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+    const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    const int length = static_cast<int>(edit->selectedText().size());
+    const AutoCompleteOutcome outcome = ComboAutoComplete(edit->text(), start, length, key->text().at(0).unicode(), items);
+    if (outcome.keyPassesThrough) return false;
+    if (outcome.itemFound) {
+        s_.state.AutoCompleteBusy = 1;
+        combo->setCurrentIndex(outcome.itemIndex);
+        if (!combo->view()->isVisible()) combo->showPopup();
+        combo->view()->setCurrentIndex(combo->model()->index(outcome.itemIndex, 0));
+        edit->setText(outcome.text);
+        edit->setSelection(outcome.selectionStart, outcome.selectionLength);
+        s_.state.AutoCompleteBusy = 0;
+        // Picking an item by typing is a click on it.
+        DebitAccName_NameStep(row);
+    }
+    return true;
+}
+
+// While the list is dropped down it has the keyboard: typing goes on completing in the box.
+bool EntryEditing::AccountListEvent(int row, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Backspace) {
+        QApplication::sendEvent(w_.DebitAccName(row)->lineEdit(), key);
+        return true;
+    }
+    if (!TypedCharacter(key)) return false;
+    return DebitAccName_TypeAhead(row, key);
+}
+
+void EntryEditing::DebitAmountText_Write(int row)
+{
+    const std::optional<Currency> amount = AmountOfTypedText(w_.DebitAmountText(row)->text(), DecimalSeparator(), ThousandSeparator());
+    if (amount) WriteAmount(s_.project, *amount);
+}
+
+void EntryEditing::AccNote_GotFocus(int row)
+{
+    s_.state.NoteRow = static_cast<int16_t>(row);
+    w_.EntryIsSel(row);
+    const Project& p = s_.project;
+    s_.state.ExtendedNote = p.EntryLastLine >= 0 && p.EntryLastLine <= p.LastLine
+                                ? ExtendedNoteOf(p.JournalLines[static_cast<size_t>(p.EntryLastLine)].Notes)
+                                : QString();
+    w_.CompoundEntry(1)->hide();
+    w_.CompoundEntry(2)->hide();
+    w_.CalcCompound()->hide();
+    const QLineEdit* note = w_.AccNote(row);
+    for (int k = 0; k < 2; ++k) {
+        QWidget* image = w_.ExtraNotes(k);
+        image->move(note->geometry().right() - image->width(), note->y() + (note->height() - image->height()) / 2);
+        image->show();
+        image->raise();
+    }
+}
+
+void EntryEditing::AccNote_Write(int row)
+{
+    // A "_" pasted into the box would be taken for the start of the extended note.
+    QLineEdit* box = w_.AccNote(row);
+    if (box->text().contains(u'_')) {
+        const int caret = box->cursorPosition();
+        box->setText(box->text().remove(u'_'));
+        box->setCursorPosition(caret);
+    }
+    WriteEntryNotes(s_.project, box->text(), s_.state.ExtendedNote);
+}

@@ -1,0 +1,102 @@
+#pragma once
+// The journal window's entry work: the row controls writing straight into their journal
+// lines, the New Entry button, compound lines and the balancing amount, copy, paste and
+// delete of the selected entry, the go-to-ID box, the reconcile marks and the extended notes.
+// The computations live in the project model; this class gathers the input from the window's
+// controls and shows the outcome.
+#include "accounting/model/ProgramState.h"
+#include "accounting/model/Project.h"
+#include "platform/Clipboard.h"
+#include "platform/LocaleInfo.h"
+#include "platform/Prompt.h"
+#include "platform/ScreenMetrics.h"
+#include <QHash>
+#include <QObject>
+#include <functional>
+
+class TAcount;
+class QComboBox;
+class QKeyEvent;
+class QLineEdit;
+
+struct EntryEditingServices {
+    Project& project;
+    ProgramState& state;
+    Prompt& prompt;
+    Clipboard& clipboard;
+    LocaleInfo locale;
+    ScreenMetrics screen;
+    std::function<void()> saveProject;  // Ctrl+S in the row boxes
+    std::function<void()> openProject;  // Ctrl+O in the row boxes
+};
+
+// Turns the box's text to upper case in place, the caret where it was.
+void KeepUpperCase(QLineEdit* box);
+
+class EntryEditing : public QObject {
+    Q_OBJECT
+public:
+    EntryEditing(TAcount& window, EntryEditingServices services);
+
+    // Hooks every row's controls, the date box, the images and the ID box; once the rows exist.
+    void Attach();
+
+    void Command1_Click();
+    void CompoundEntry_Click(int side);
+    void CalcCompound_Click();
+    void DelEntry();
+    void CopyTheEntry();
+    void PasteEntry();
+    void Reconcile_Click(int index);
+    void ExtraNotes_MouseDown();
+    // Enter in the ID box.
+    void GoToEntryId();
+    // The date box's leave step: its date goes into every line of the selected entry.
+    void DateLeave();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    enum class Kind { JournalId, DateLabel, Folio, AccountName, Amount, Note, Reconcile };
+    struct RowControl {
+        Kind kind;
+        int row;
+    };
+
+    bool RowEvent(QWidget* widget, const RowControl& control, QEvent* event);
+    void RowMouseMove(const RowControl& control);
+    bool KeyPress(const RowControl& control, QKeyEvent* key);
+    void KeyRelease(const RowControl& control, QKeyEvent* key);
+    void FocusIn(const RowControl& control);
+    void FocusOut(const RowControl& control);
+    bool DateBoxEvent(QEvent* event);
+    bool IdBoxEvent(int k, QEvent* event);
+    bool AccountListEvent(int row, QEvent* event);
+
+    void JournalID_GotFocus(int row);
+    void DateLabel_Click(int row);
+    void DebitFolio_Write(int row);
+    void DebitFolio_LostFocus(int row);
+    void DebitAccName_NameStep(int row);
+    bool DebitAccName_TypeAhead(int row, QKeyEvent* key);
+    void DebitAmountText_Write(int row);
+    void AccNote_GotFocus(int row);
+    void AccNote_Write(int row);
+    void DateBoxUpDown(int keyCode);
+    void ShortcutKeys(QKeyEvent* key);
+
+    // Leave steps of a focused row control run against the selection as it stands before a
+    // command changes the journal's shape.
+    void TakeFocusFromRows();
+    void ShowDateBoxOver(int row);
+    void TakeNewJournalLength();
+    QChar DecimalSeparator() const;
+    QChar ThousandSeparator() const;
+    QString FormatDate(DateSerial date) const;
+
+    TAcount& w_;
+    EntryEditingServices s_;
+    QHash<QObject*, RowControl> controls_;
+    QHash<QObject*, int> accountLists_;  // the dropped-down list of each row's account box
+};

@@ -1,0 +1,269 @@
+// The entry commands of the journal window: New Entry, compound lines, the balancing amount,
+// delete, copy and paste, the go-to-ID box, the reconcile marks and the extended notes.
+#include "common/RuntimeError.h"
+#include "controls/CalanderForm.h"
+#include "controls/QelVerticalScroll.h"
+#include "controls/SuperButton.h"
+#include "accounting/dialogs/ExtraEntryNotes.h"
+#include "accounting/model/ClipboardEntryText.h"
+#include "accounting/model/EntryIdSearch.h"
+#include "accounting/model/EntryRecording.h"
+#include "accounting/model/ReconcileToggle.h"
+#include "accounting/model/RowValueParsing.h"
+#include "accounting/ui/EntryEditing.h"
+#include "accounting/ui/EntryHelpTexts.h"
+#include "accounting/ui/JournalWidgets.h"
+#include "accounting/ui/TAcount.h"
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+void EntryEditing::Attach()
+{
+    for (int r = 0; r < w_.RowCount(); ++r) {
+        const std::pair<QWidget*, Kind> parts[] = {
+            {w_.JournalID(r), Kind::JournalId}, {w_.DateLabel(r), Kind::DateLabel},
+            {w_.DebitFolio(r), Kind::Folio},    {w_.DebitAccName(r), Kind::AccountName},
+            {w_.DebitAmountText(r), Kind::Amount}, {w_.AccNote(r), Kind::Note},
+            {w_.Reconcile(r), Kind::Reconcile}};
+        for (const auto& [widget, kind] : parts) {
+            controls_.insert(widget, RowControl{kind, r});
+            widget->installEventFilter(this);
+            widget->setMouseTracking(true);
+        }
+        QComboBox* combo = w_.DebitAccName(r);
+        connect(combo, &QComboBox::activated, this, [this, r] { DebitAccName_NameStep(r); });
+        combo->view()->installEventFilter(this);
+        accountLists_.insert(combo->view(), r);
+    }
+
+    CalanderForm* date = w_.Datetext();
+    date->DateX()->installEventFilter(this);
+    connect(date, &CalanderForm::KeyDown, this, [this](int16_t& keyCode, int16_t&) {
+        if (keyCode != 38 && keyCode != 40) return;
+        const int16_t key = keyCode;
+        keyCode = 0;
+        DateBoxUpDown(key);
+    });
+    connect(date, &CalanderForm::KeyPress, this, [](int16_t& keyAscii) {
+        if (keyAscii >= 0x20 && !DateBoxAccepts(QChar(keyAscii))) keyAscii = 0;
+    });
+    for (int k = 0; k < 2; ++k) w_.Text1(k)->installEventFilter(this);
+
+    connect(w_.Command1(), &SuperButton::Click, this, &EntryEditing::Command1_Click);
+    connect(w_.Command1(), &SuperButton::MouseMove, this, [this](int16_t&, int16_t&, float&, float&) {
+        if (w_.HelpMode())
+            w_.Helper(EntryHelpTexts::Command1());
+    });
+
+    for (int side = 1; side <= 2; ++side) {
+        auto* image = static_cast<ImageButton*>(w_.CompoundEntry(side));
+        connect(image, &ImageButton::Clicked, this, [this, side] { CompoundEntry_Click(side); });
+        connect(image, &ImageButton::Hovered, this, [this, image] {
+            w_.CompShadow()->move(image->pos());
+            w_.CompShadow()->show();
+            w_.CompShadow()->stackUnder(image);
+            w_.CalcShadow()->hide();
+            if (w_.HelpMode()) w_.Helper(EntryHelpTexts::CompoundEntry());
+        });
+        connect(image, &ImageButton::Released, this, [this] { w_.CompShadow()->hide(); });
+    }
+    auto* calc = static_cast<ImageButton*>(w_.CalcCompound());
+    connect(calc, &ImageButton::Clicked, this, &EntryEditing::CalcCompound_Click);
+    connect(calc, &ImageButton::Hovered, this, [this, calc] {
+        w_.CompShadow()->hide();
+        w_.CalcShadow()->move(calc->pos());
+        w_.CalcShadow()->show();
+        w_.CalcShadow()->stackUnder(calc);
+        if (w_.HelpMode()) w_.Helper(EntryHelpTexts::CalcCompound());
+    });
+
+    for (int k = 0; k < 2; ++k) {
+        auto* image = static_cast<ImageButton*>(w_.ExtraNotes(k));
+        connect(image, &ImageButton::Pressed, this, &EntryEditing::ExtraNotes_MouseDown);
+        connect(image, &ImageButton::Hovered, this, [this] { w_.ExtraNotes(1)->hide(); });
+    }
+}
+
+void EntryEditing::TakeFocusFromRows()
+{
+    const QWidget* focus = QApplication::focusWidget();
+    for (auto it = controls_.constBegin(); it != controls_.constEnd(); ++it) {
+        const auto* widget = static_cast<const QWidget*>(it.key());
+        if (focus && (focus == widget || widget->isAncestorOf(focus))) {
+            w_.ScrollAcc()->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    if (focus && w_.Datetext()->isAncestorOf(focus)) w_.ScrollAcc()->setFocus(Qt::OtherFocusReason);
+}
+
+void EntryEditing::TakeNewJournalLength()
+{
+    QelVerticalScroll* scroll = w_.ScrollAcc();
+    scroll->SetValueMax(s_.project.LastLine);
+    // The rows show other lines now: the next row that takes the focus selects afresh.
+    w_.ForgetRowSelection();
+}
+
+void EntryEditing::Command1_Click()
+{
+    TakeFocusFromRows();
+    w_.CalcCompound()->hide();
+    Project& p = s_.project;
+    const DateSerial date = NewEntryDate(w_.Datetext()->Text(), p.DateStyleIndex, s_.locale);
+    EntryCheckResult check;
+    try {
+        check = RecordNewEntry(p, date);
+    } catch (const RuntimeError& error) {
+        s_.prompt.Message(error.Detail());
+        return;
+    }
+    QelVerticalScroll* scroll = w_.ScrollAcc();
+    if (!check.Passed()) {
+        w_.ForgetRowSelection();
+        scroll->SetValue(p.EntryFirstLine);
+        s_.prompt.Message(check.Message(DecimalSeparator()));
+        return;
+    }
+    TakeNewJournalLength();
+    scroll->SetValue(p.EntryFirstLine);
+    w_.EntryIsSel(0);
+    const QString id = ShownEntryId(p.JournalLines[static_cast<size_t>(p.EntryFirstLine)].EntryId);
+    for (int r = 0; r < w_.RowCount(); ++r) {
+        QLineEdit* box = w_.JournalID(r);
+        if (!box->isVisibleTo(box->parentWidget())) continue;
+        box->setText(id);
+        box->setCursorPosition(static_cast<int>(id.size()));
+        break;
+    }
+    if (w_.RowCount() > 1) w_.Reconcile(1)->hide();
+}
+
+void EntryEditing::CompoundEntry_Click(int side)
+{
+    TakeFocusFromRows();
+    try {
+        if (!InsertCompoundLine(s_.project, static_cast<uint8_t>(side))) return;
+    } catch (const RuntimeError& error) {
+        s_.prompt.Message(error.Detail());
+        return;
+    }
+    w_.ScrollAcc()->SetValueMax(s_.project.LastLine);
+    w_.ScrollAcc_Change();
+    // The selected row now shows the new line, which stays the selected line.
+    w_.DebitFolio(w_.CurrentRow())->setFocus(Qt::OtherFocusReason);
+}
+
+void EntryEditing::CalcCompound_Click()
+{
+    TakeFocusFromRows();
+    Currency amount;
+    try {
+        amount = CalcCompound(s_.project);
+    } catch (const RuntimeError& error) {
+        s_.prompt.Message(error.Detail());
+        return;
+    }
+    QLineEdit* box = w_.DebitAmountText(w_.CurrentRow());
+    box->setText(amount.ToPlainText(DecimalSeparator()));
+    box->setFocus(Qt::OtherFocusReason);
+}
+
+void EntryEditing::DelEntry()
+{
+    TakeFocusFromRows();
+    w_.setCursor(Qt::WaitCursor);
+    ::DelEntry(s_.project);
+    TakeNewJournalLength();
+    // A page that would start past the journal shows the entry now selected instead.
+    QelVerticalScroll* scroll = w_.ScrollAcc();
+    scroll->SetValue(scroll->Value() > s_.project.LastLine ? s_.project.EntryFirstLine : scroll->Value());
+    w_.unsetCursor();
+}
+
+void EntryEditing::CopyTheEntry()
+{
+    const std::optional<QString> text = ::CopyTheEntry(s_.project);
+    if (!text) return;
+    s_.clipboard.Clear();
+    s_.clipboard.SetText(*text);
+}
+
+void EntryEditing::PasteEntry()
+{
+    TakeFocusFromRows();
+    PasteOutcome outcome = PasteOutcome::NoClipboardEntry;
+    try {
+        outcome = ::PasteEntry(s_.project, s_.clipboard.Text(), DateSerials::Today());
+    } catch (const RuntimeError& error) {
+        s_.prompt.Message(error.Detail());
+        return;
+    }
+    if (outcome == PasteOutcome::NoClipboardEntry) {
+        w_.Helper(ClipboardEntry::NoEntryNotice);
+        return;
+    }
+    if (outcome == PasteOutcome::TooLarge) {
+        w_.Helper(ClipboardEntry::TooLargeNotice);
+        return;
+    }
+    TakeNewJournalLength();
+    w_.ScrollAcc()->SetValue(s_.project.EntryFirstLine);
+}
+
+void EntryEditing::GoToEntryId()
+{
+    const QString typed = w_.Text1(1)->text();
+    const std::optional<int32_t> line = ::GoToEntryId(s_.project, typed);
+    if (!line) {
+        w_.Helper(EntryIdNotFoundNotice(typed));
+        return;
+    }
+    w_.ForgetRowSelection();
+    w_.ScrollAcc()->SetValue(*line);
+}
+
+bool EntryEditing::IdBoxEvent(int k, QEvent* event)
+{
+    QLineEdit* box = w_.Text1(k);
+    if (event->type() == QEvent::FocusIn) {
+        QTimer::singleShot(0, box, [box] { box->setSelection(0, static_cast<int>(box->text().size())); });
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
+            QelVerticalScroll* scroll = w_.ScrollAcc();
+            scroll->SetValue(scroll->Value() + (key->key() == Qt::Key_Up ? -1 : 1));
+            return true;
+        }
+        if (k == 1 && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            GoToEntryId();
+            return true;
+        }
+        return false;
+    }
+    if (event->type() == QEvent::KeyRelease && k == 1) KeepUpperCase(box);
+    return false;
+}
+
+void EntryEditing::Reconcile_Click(int index)
+{
+    TakeFocusFromRows();
+    w_.EntryIsSel(index);
+    const uint8_t state = ToggleReconcile(s_.project);
+    SetWidgetColours(w_.LReC(index), state == ReconcileStates::Reconciled ? JournalPageColours::Green : JournalPageColours::Black);
+    w_.EntryIsSel(index);
+    w_.ScrollAcc_Change();
+}
+
+void EntryEditing::ExtraNotes_MouseDown()
+{
+    const int row = s_.state.NoteRow;
+    const QString note = row >= 0 && row < w_.RowCount() ? w_.AccNote(row)->text() : QString();
+    ShowExtraEntryNotes(s_.project, s_.state.ExtendedNote, note, s_.screen, &w_);
+}

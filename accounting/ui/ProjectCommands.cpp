@@ -1,0 +1,313 @@
+#include "accounting/ui/ProjectCommands.h"
+
+#include "common/RuntimeError.h"
+#include "controls/WaitScreen.h"
+#include "accounting/files/BinaryProjectFile.h"
+#include "accounting/files/CsvProjectExport.h"
+#include "accounting/files/LegacyExport.h"
+#include "accounting/files/TextProjectFile.h"
+#include "accounting/model/ReportFileError.h"
+#include "accounting/model/StringTable.h"
+#include "common/StripExtension.h"
+#include "accounting/ui/ProjectCommandsOpenHost.h"
+#include "platform/MousePointer.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <memory>
+#include <new>
+
+namespace {
+
+const QString CaptionStart = QStringLiteral("Calvorn V9.41 : ");
+const QString CaptionEnd = QString(10, u' ');
+const QStringList SaveTypes{QStringLiteral("*.cvn"), QStringLiteral("*.csv"), QStringLiteral("*.txt"),
+                            QStringLiteral("*.QXA")};
+const QStringList OpenTypes{QStringLiteral("*.cvn"), QStringLiteral("*.txt")};
+constexpr int WindowsClosedPerList = 21;
+
+// `name` in the current folder, as the user sees the path.
+QString InCurrentFolder(const QString& name)
+{
+    if (QFileInfo(name).isAbsolute())
+        return QDir::toNativeSeparators(name);
+    QString folder = QDir::toNativeSeparators(QDir::currentPath());
+    if (!folder.endsWith(QDir::separator()))
+        folder += QDir::separator();
+    return folder + QDir::toNativeSeparators(name);
+}
+
+void CloseListed(const WindowList& list, int index)
+{
+    if (index < list.size() && list[index])
+        list[index]->close();
+}
+
+// The progress window of one job, unloaded when the job ends.
+std::unique_ptr<WaitScreen> ShowProgress(const ProjectCommandServices& s, int captionString)
+{
+    auto wait = std::make_unique<WaitScreen>(
+        s.window.Window(), s.state.Progress, s.project.LastLine, s.project.GreyShades,
+        ProgramFont{&s.project.UserFontName, &s.project.UserFontCharset}, s.screen);
+    wait->Label2()->setText(LoadResString(captionString));
+    // A window of its own: it stays lively while the journal window under it is disabled.
+    wait->setEnabled(true);
+    wait->show();
+    return wait;
+}
+
+// A copy of the project's chart, settings and groups with the empty journal of a new
+// project, made without copying the old journal.
+std::unique_ptr<Project> FreshProjectFrom(Project& project)
+{
+    std::vector<JournalLine> journal = std::move(project.JournalLines);
+    std::unique_ptr<Project> fresh;
+    try {
+        fresh = std::make_unique<Project>(project);
+    } catch (...) {
+        project.JournalLines = std::move(journal);
+        throw;
+    }
+    project.JournalLines = std::move(journal);
+    fresh->NewStart();
+    return fresh;
+}
+
+QString CutTextsMessage(const TextCuts& cuts)
+{
+    return QStringLiteral("These texts were too long for the file and were saved shortened:\r\n") +
+           cuts.fields.join(QStringLiteral("\r\n"));
+}
+
+// Runs a file job; a run-time error is reported with its file-error message.
+template <typename Job>
+bool ReportingFileErrors(Prompt& prompt, Job&& job)
+{
+    try {
+        job();
+        return true;
+    } catch (const RuntimeError& e) {
+        ReportFileError(e.Number(), prompt);
+    } catch (const std::bad_alloc&) {
+        ReportFileError(RuntimeErrorNumber::OutOfMemory, prompt);
+    }
+    return false;
+}
+
+}  // namespace
+
+namespace ProjectHelp {
+QString NewProject()
+{
+    return QStringLiteral("Sart new accounting file with current account settings...");
+}
+QString Open()
+{
+    return QStringLiteral("Loads all entries and chart of accounts into memory. The waiting time will depend on "
+                          "the file size.\r\n\r\n'.txt' Load a text account file that has been save using Hestrel "
+                          ".txt format standard. Allowing a user to generated, create and use their Hestrel "
+                          "Account.txt file text data.");
+}
+QString SaveAs()
+{
+    return QStringLiteral("Save Accounts to new file...");
+}
+}  // namespace ProjectHelp
+
+ProjectCommands::ProjectCommands(ProjectCommandServices services) : s_(services) {}
+
+QString ProjectCommands::CaptionFor(const QString& projectPath)
+{
+    return CaptionStart + projectPath + CaptionEnd;
+}
+
+// ---------------------------------------------------------------------------------------------
+// New Project
+
+void ProjectCommands::NewJEntries_Click()
+{
+    s_.project.NewStart();
+    s_.project.ProjectPath.clear();
+    s_.window.HideProjectPanel();
+    s_.window.SetJournalScrollValue(0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Save
+
+void ProjectCommands::SaveFile(int16_t Index)
+{
+    QString& chosen = s_.state.ChosenFileName;
+    s_.state.FileTypeExt = QStringLiteral("cvn");
+    s_.project.FileVersion = Project::CurrentFileVersion;
+
+    if (Index == 1 || s_.project.ProjectPath.isEmpty()) {
+        s_.dialog.txtSearchSpec()->clear();
+        s_.dialog.Prepare(SaveTypes, LoadResString(166), LoadResString(165));
+        s_.dialog.Combo1()->setEditText(SaveTypes.first());
+        s_.dialog.ShowModal(s_.window.Window());
+        if (chosen.isEmpty())
+            return;
+        chosen = StripExtension(chosen) + u'.' + s_.state.FileTypeExt.ToQString();
+        s_.state.ExportBasePath = StripExtension(chosen);
+    }
+
+    BusyWindow busy(s_.window.Window());
+    auto wait = ShowProgress(s_, 289);
+    ProgressHook progress(s_.state.Progress, [&wait] { StepProgress(*wait); });
+    ReportingFileErrors(s_.prompt, [&] { WriteChosenType(Index, progress); });
+}
+
+void ProjectCommands::WriteChosenType(int16_t Index, ProgressHook& progress)
+{
+    QString& chosen = s_.state.ChosenFileName;
+    Project& project = s_.project;
+    const QString type = s_.state.FileTypeExt.ToQString();
+    TextCuts cuts;
+    if (type == QLatin1String("QXA")) {
+        cuts = WriteLegacyExport(StripExtension(chosen), project, progress);
+    } else if (type == QLatin1String("cvn")) {
+        // Only the binary form gives the project its path: a later Save writes there again.
+        if (project.ProjectPath.isEmpty() || Index != 0)
+            project.ProjectPath = InCurrentFolder(chosen);
+        else
+            chosen = project.ProjectPath;
+        cuts = WriteBinaryProject(chosen, project, progress);
+    } else if (type == QLatin1String("txt")) {
+        WriteTextProject(chosen, project, s_.window.Window()->windowTitle(), s_.locale, progress);
+    } else if (type == QLatin1String("csv")) {
+        WriteCsvProject(chosen, project, s_.locale, progress);
+    }
+    if (cuts.Any())
+        s_.prompt.Message(CutTextsMessage(cuts), MessageButtons::Ok);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Open
+
+void ProjectCommands::LoadDATA(int32_t Ld)
+{
+    if (s_.window.HelpMode()) {
+        s_.window.Helper(ProjectHelp::Open());
+        return;
+    }
+    CloseWindowsOfOldProject();
+
+    ReadKind kind = ReadKind::Binary;
+    if (Ld == 0) {
+        if (!AskForFileToOpen())
+            return;
+        const QString pattern = s_.dialog.Combo1()->currentText();
+        kind = pattern == OpenTypes[0] ? ReadKind::Binary : pattern == OpenTypes[1] ? ReadKind::Text : ReadKind::Other;
+    }
+
+    const QString& chosen = s_.state.ChosenFileName;
+    if (!QFileInfo(chosen).isFile()) {
+        s_.prompt.Message(InCurrentFolder(chosen) + u' ' + LoadResString(282), MessageButtons::Ok);
+        // A missing command-line file is named as missing, not as a fault to report; the
+        // program goes on with the project it has.
+        if (Ld == 1)
+            EndOfOpen(false);
+        return;
+    }
+    EndOfOpen(ReadIntoFresh(kind, Ld));
+}
+
+void ProjectCommands::CloseWindowsOfOldProject()
+{
+    s_.window.CloseChartEditor();
+    for (int i = 0; i < WindowsClosedPerList; ++i) {
+        CloseListed(s_.state.JournalWindows, i);
+        CloseListed(s_.state.LedgerWindows, i);
+        CloseListed(s_.state.RunningWindows, i);
+        CloseListed(s_.state.BalanceWindows, i);
+    }
+    s_.window.CloseIncomeStatement();
+}
+
+bool ProjectCommands::AskForFileToOpen()
+{
+    // The name box keeps what it had.
+    s_.dialog.Prepare(OpenTypes, LoadResString(111), LoadResString(285));
+    s_.dialog.Combo1()->setEditText(OpenTypes.first());
+    s_.dialog.ShowModal(s_.window.Window());
+    QString& chosen = s_.state.ChosenFileName;
+    if (chosen.isEmpty())
+        return false;
+    chosen += QString(s_.dialog.Combo1()->currentText()).remove(u'*');
+    return true;
+}
+
+bool ProjectCommands::ReadIntoFresh(ReadKind kind, int32_t Ld)
+{
+    const QString& chosen = s_.state.ChosenFileName;
+    if (kind == ReadKind::Other) {
+        s_.prompt.Message(chosen + QStringLiteral(" is not a Calvorn file"), MessageButtons::Ok);
+        return false;
+    }
+    BusyWindow busy(s_.window.Window());
+    auto wait = ShowProgress(s_, 337);
+    s_.window.EmptyAccountLists();
+    ProgressHook progress(s_.state.Progress, [&wait] { StepProgress(*wait); });
+    CommandOpenHost host(s_.window, s_.prompt, s_.state.PasswordEntered,
+                         PassitServices{s_.prompt, s_.exit, passwordKeystrokes_,
+                                        ProgramFont{&s_.project.UserFontName, &s_.project.UserFontCharset},
+                                        s_.screen});
+    std::unique_ptr<Project> fresh;
+    ProjectReadOutcome outcome = ProjectReadOutcome::NotTextProject;
+    ReportingFileErrors(s_.prompt, [&] {
+        fresh = FreshProjectFrom(s_.project);
+        if (kind == ReadKind::Binary) {
+            fresh->ProjectPath = Ld == 0 ? InCurrentFolder(chosen) : QDir::toNativeSeparators(QFileInfo(chosen).absoluteFilePath());
+            outcome = ReadBinaryProject(chosen, *fresh, host, progress);
+        } else {
+            fresh->ProjectPath.clear();
+            outcome = ReadTextProject(chosen, *fresh, s_.locale, host, progress);
+        }
+    });
+    // A refused password, an old version, a foreign or damaged file: the messages have been
+    // shown and the user's own project stays as it was.
+    if (!fresh || outcome != ProjectReadOutcome::Read)
+        return false;
+
+    if (fresh->Chart.ElementCount() < 14)
+        fresh->Chart.Resize(14);
+    if (TextOf(fresh->UserFontName).isEmpty())
+        fresh->UserFontName = s_.window.WindowFontName();
+    s_.project = std::move(*fresh);
+    if (host.invoiceButtonVisible)
+        s_.window.ShowInvoiceButton(*host.invoiceButtonVisible);
+    return true;
+}
+
+void ProjectCommands::EndOfOpen(bool replaced)
+{
+    Project& project = s_.project;
+    if (replaced) {
+        s_.window.ApplyFont(TextOf(project.UserFontName), project.UserFontCharset);
+        project.SelectedLine = project.LastLine;
+        // The bounds of the old project's entry would point into the new journal: the
+        // commands that act on the selected entry (invoice, copy, delete) get the entry of
+        // the selected line instead.
+        if (project.LastLine >= 0)
+            project.NSelEntry(project.SelectedLine);
+    }
+    s_.window.FillAccountLists(project.Chart);
+    if (replaced) {
+        s_.window.SetJournalScrollMax(project.LastLine);
+        s_.window.SetJournalScrollValue(0);
+    } else {
+        // Refilled lists leave every row's account box on the first name: the page shows the
+        // kept project's own accounts again where it stood.
+        s_.window.SetJournalScrollValue(s_.window.JournalScrollValue());
+    }
+    s_.state.ChosenFileName.clear();
+    MousePointer::Set(PointerShape::Default);
+    if (QWidget* window = s_.window.Window()) {
+        window->setEnabled(true);
+        window->setWindowTitle(CaptionFor(project.ProjectPath));
+    }
+}

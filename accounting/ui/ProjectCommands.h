@@ -1,0 +1,65 @@
+#pragma once
+// The journal window's project commands: New Project, Open (LoadDATA) and Save (SaveFile).
+// They ask for the file through the open/save dialog, show the progress window, call the
+// project file routines and report failures with the file-error message. An open reads into
+// a fresh project and puts it in place only when the read succeeded, so a refused, foreign
+// or damaged file leaves the project the user had, unsaved changes included.
+#include "controls/LoadSave.h"
+#include "accounting/files/ProgressHook.h"
+#include "accounting/model/ProgramState.h"
+#include "accounting/model/Project.h"
+#include "accounting/ui/ProjectCommandsWindow.h"
+#include "platform/LocaleInfo.h"
+#include "platform/ProgramExit.h"
+#include "platform/Prompt.h"
+#include "platform/ScreenMetrics.h"
+
+#include <QString>
+#include <cstdint>
+
+struct ProjectCommandServices {
+    Project& project;
+    ProgramState& state;
+    Prompt& prompt;
+    ProgramExit& exit;
+    LocaleInfo locale;
+    LoadSave& dialog;  // the program's one open/save dialog
+    ProjectWindow& window;
+    ScreenMetrics screen = ScreenMetrics::Primary();
+};
+
+namespace ProjectHelp {
+// Help texts of the project panel's buttons in help mode.
+QString NewProject();
+QString Open();
+QString SaveAs();
+}  // namespace ProjectHelp
+
+class ProjectCommands {
+public:
+    explicit ProjectCommands(ProjectCommandServices services);
+
+    // 0 = Save (asks for a name only when the project has none), 1 = Save As.
+    void SaveFile(int16_t Index);
+    // 0 = ask through the open dialog; 1 = open the binary project file named by
+    // ChosenFileName (the command line).
+    void LoadDATA(int32_t Ld);
+    // An empty journal with the chart, the settings, the password and the groups kept.
+    void NewJEntries_Click();
+
+    // "Calvorn V9.41 : " followed by the path and blanks.
+    static QString CaptionFor(const QString& projectPath);
+    // Keystrokes typed into password prompts so far in this run.
+    int16_t PasswordKeystrokes() const { return passwordKeystrokes_; }
+
+private:
+    enum class ReadKind { Binary, Text, Other };
+    void CloseWindowsOfOldProject();
+    bool AskForFileToOpen();
+    bool ReadIntoFresh(ReadKind kind, int32_t Ld);
+    void EndOfOpen(bool replaced);
+    void WriteChosenType(int16_t Index, ProgressHook& progress);
+
+    ProjectCommandServices s_;
+    int16_t passwordKeystrokes_ = 0;
+};

@@ -1,0 +1,54 @@
+#include "accounting/ui/ProjectCommandsOpenHost.h"
+
+#include "platform/MousePointer.h"
+#include "platform/PendingEvents.h"
+
+#include <QWidget>
+
+BusyWindow::BusyWindow(QWidget* window) : window_(window)
+{
+    if (window_)
+        window_->setEnabled(false);
+    MousePointer::Set(PointerShape::Hourglass);
+    PendingEvents::Process();
+}
+
+BusyWindow::~BusyWindow()
+{
+    if (window_)
+        window_->setEnabled(true);
+    MousePointer::Set(PointerShape::Default);
+}
+
+std::optional<QString> CommandOpenHost::AskPassword(const QString& userPassword)
+{
+    // The prompt is owned by the journal window, which must be enabled for it to take keys;
+    // being modal, it keeps every other input away meanwhile.
+    QWidget* window = window_.Window();
+    if (window)
+        window->setEnabled(true);
+    MousePointer::Set(PointerShape::Default);
+    const std::optional<QString> entered = ::AskPassword(userPassword, passwordEntered_, passit_, window);
+    if (window)
+        window->setEnabled(false);
+    MousePointer::Set(PointerShape::Hourglass);
+    return entered;
+}
+
+void CommandOpenHost::ProcessPendingEvents()
+{
+    PendingEvents::Process();
+}
+
+QString CommandOpenHost::ApplyFont(const QString& fontName, int16_t)
+{
+    return window_.ResolveFont(fontName);
+}
+
+void CommandOpenHost::ShowMessage(const QString& text)
+{
+    const PointerShape shape = MousePointer::Current();
+    MousePointer::Set(PointerShape::Default);
+    prompt_.Message(text, MessageButtons::Ok);
+    MousePointer::Set(shape);
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The journal window as the project reader's host during an open command. The reader works on
+// a fresh project that may yet be refused, so whatever it would change on the window (the
+// invoice image, the account lists, the font) is only noted here and applied by the command
+// once the new project is in place.
+#include "controls/ProgramFont.h"
+#include "accounting/dialogs/Passit.h"
+#include "accounting/files/ProjectOpenHost.h"
+#include "accounting/ui/ProjectCommandsWindow.h"
+#include "platform/ProgramExit.h"
+#include "platform/Prompt.h"
+#include "platform/ScreenMetrics.h"
+
+#include <optional>
+
+class CommandOpenHost : public ProjectOpenHost {
+public:
+    CommandOpenHost(ProjectWindow& window, Prompt& prompt, std::optional<QString>& passwordEntered,
+                    PassitServices passit)
+        : window_(window), prompt_(prompt), passwordEntered_(passwordEntered), passit_(passit) {}
+
+    void ShowInvoiceButton(bool visible) override { invoiceButtonVisible = visible; }
+    std::optional<QString> AskPassword(const QString& userPassword) override;
+    void ProcessPendingEvents() override;
+    QString ApplyFont(const QString& fontName, int16_t charset) override;
+    void ShowMessage(const QString& text) override;
+
+    std::optional<bool> invoiceButtonVisible;
+
+private:
+    ProjectWindow& window_;
+    Prompt& prompt_;
+    std::optional<QString>& passwordEntered_;
+    PassitServices passit_;
+};
+
+// The journal window disabled with the hourglass over the screen for as long as it lives.
+class BusyWindow {
+public:
+    explicit BusyWindow(QWidget* window);
+    ~BusyWindow();
+    BusyWindow(const BusyWindow&) = delete;
+    BusyWindow& operator=(const BusyWindow&) = delete;
+
+private:
+    QWidget* window_;
+};

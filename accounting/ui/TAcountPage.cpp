@@ -1,0 +1,212 @@
+// Drawing the journal page, selecting a row and moving the page.
+#include "controls/KeyCodes.h"
+#include "controls/QelVerticalScroll.h"
+#include "platform/DateStyles.h"
+#include "accounting/ui/WindowStrings.h"
+#include "accounting/ui/JournalNavigation.h"
+#include "accounting/ui/JournalWidgets.h"
+#include "accounting/ui/TAcount.h"
+#include <QKeyEvent>
+
+JournalPageInput TAcount::PageInput() const
+{
+    const Project& p = s_.project;
+    JournalPageInput in;
+    const auto count = static_cast<size_t>(std::clamp<int64_t>(int64_t{p.LastLine} + 1, 0, static_cast<int64_t>(p.JournalLines.size())));
+    in.journal = std::span<const JournalLine>(p.JournalLines.data(), count);
+    in.chart = &p.Chart;
+    in.formatDate = [this](DateSerial d) { return FormatDateByStyle(d, s_.project.DateStyleIndex, s_.locale); };
+    in.decimalSeparator = s_.state.DecimalSeparator.isNull() ? s_.locale.decimalSeparator : s_.state.DecimalSeparator;
+    in.currencyLabel = s_.state.CurrencyLabel;
+    in.scrollValue = scrollAcc_->Value();
+    in.lastJournalRow = lastJournalRow_;
+    in.entryLastLine = p.EntryLastLine;
+    in.editingEntry = p.EditingEntry == 1;
+    in.metrics = metrics_;
+    return in;
+}
+
+void TAcount::ScrollAcc_Change()
+{
+    calcCompound_->hide();
+    compoundEntry_[1]->hide();
+    compoundEntry_[2]->hide();
+    // The page is hidden from the screen while its controls move, and shown once at the end.
+    xFrame1_->setUpdatesEnabled(false);
+    page_ = BuildJournalPage(PageInput());
+    ApplyPage();
+    xFrame1_->setUpdatesEnabled(true);
+}
+
+QLabel* TAcount::CaptionLabel(int n)
+{
+    while (static_cast<int>(entryLabels_.size()) <= n) {
+        auto* label = new QLabel(QStringLiteral(":"), xFrame1_);
+        QFont f(QStringLiteral("Arial"));
+        f.setPointSizeF(9);
+        f.setBold(true);
+        const QString family = TextOf(s_.project.UserFontName);
+        if (!family.isEmpty()) f.setFamily(family);
+        label->setFont(f);
+        SetWidgetColours(label, JournalPageColours::Blue);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        label->hide();
+        entryLabels_.push_back(label);
+    }
+    return entryLabels_[static_cast<size_t>(n)];
+}
+
+void TAcount::ApplyPage()
+{
+    for (int n = 0; n < captionsInUse_; ++n) entryLabels_[static_cast<size_t>(n)]->hide();
+    for (int r = 0; r < static_cast<int>(rows_.size()) && r < static_cast<int>(page_.rows.size()); ++r)
+        ApplyRow(r, page_.rows[static_cast<size_t>(r)]);
+    captionsInUse_ = static_cast<int>(page_.captions.size());
+    for (int n = 0; n < captionsInUse_; ++n) {
+        const PageCaption& c = page_.captions[static_cast<size_t>(n)];
+        QLabel* label = CaptionLabel(n);
+        label->setText(c.text);
+        SetWidgetColours(label, c.colour);
+        label->adjustSize();
+        const int x = c.anchoredRight ? Px(c.x) - label->width() : Px(c.x);
+        label->move(x, Px(c.top));
+        label->show();
+        label->raise();
+    }
+    xFrame1_->SetSelection(page_.selection);
+}
+
+void TAcount::ApplyRow(int r, const PageRow& pr)
+{
+    Row& row = rows_[static_cast<size_t>(r)];
+    for (QWidget* w : {static_cast<QWidget*>(row.journalId), static_cast<QWidget*>(row.folio),
+                       static_cast<QWidget*>(row.accountName), static_cast<QWidget*>(row.amount),
+                       static_cast<QWidget*>(row.note), static_cast<QWidget*>(row.dateLabel),
+                       static_cast<QWidget*>(row.reconcile), static_cast<QWidget*>(row.lrec)})
+        w->hide();
+    if (!pr.Shown()) return;
+
+    if (pr.header) {
+        const QColor text = pr.excluded ? JournalPageColours::Red : JournalPageColours::Black;
+        row.journalId->move(row.journalId->x(), Px(pr.headerTop));
+        row.journalId->setText(pr.entryId);
+        SetWidgetColours(row.journalId, text, Qt::white);
+        row.journalId->show();
+        row.dateLabel->move(row.dateLabel->x(), Px(pr.headerTop));
+        row.dateLabel->setText(pr.dateText);
+        SetWidgetColours(row.dateLabel, text);
+        row.dateLabel->show();
+        row.reconcile->move(row.reconcile->x(), Px(pr.headerTop));
+        // A state the program never sets shows an empty mark.
+        if (pr.reconcileState >= 0 && pr.reconcileState <= 2) row.reconcile->setPixmap(recImage_[static_cast<size_t>(pr.reconcileState)]);
+        else row.reconcile->setPixmap(QPixmap());
+        row.reconcile->show();
+        row.lrec->setText(WindowString(147));
+        SetWidgetColours(row.lrec, pr.reconcileCaptionColour);
+        row.lrec->adjustSize();
+        row.lrec->move(Px(pr.reconcileCaptionLeft), Px(pr.headerTop + 50));
+        row.lrec->show();
+    }
+
+    if (pr.layout) row.layout = *pr.layout;
+    const QColor back = row.layout.credit ? JournalPageColours::CreditTint : JournalColours::WindowBackground;
+    const int top = Px(pr.boxesTop);
+    row.folio->move(Px(row.layout.folioLeft), top);
+    row.accountName->move(Px(row.layout.accountNameLeft), top);
+    row.amount->move(Px(row.layout.amountLeft), top);
+    for (QWidget* w : {static_cast<QWidget*>(row.folio), static_cast<QWidget*>(row.accountName),
+                       static_cast<QWidget*>(row.amount)})
+        SetWidgetColours(w, JournalPageColours::Black, back);
+    row.folio->setText(pr.folioText);
+    row.accountName->setEditText(pr.accountName);
+    row.amount->setText(pr.amountText);
+    row.folio->show();
+    row.accountName->show();
+    row.amount->show();
+
+    if (pr.note) {
+        row.note->move(Px(1175), Px(pr.noteTop));
+        row.note->setText(pr.noteText);
+        row.note->show();
+    }
+}
+
+QStringList TAcount::VisibleCaptions() const
+{
+    QStringList out;
+    for (int n = 0; n < captionsInUse_; ++n)
+        if (entryLabels_[static_cast<size_t>(n)]->isVisibleTo(xFrame1_)) out << entryLabels_[static_cast<size_t>(n)]->text();
+    return out;
+}
+
+void TAcount::EntryIsSel(int index)
+{
+    if (index < 0 || index >= static_cast<int>(rows_.size())) return;
+    Project& p = s_.project;
+    if (newEMain_->isVisible()) newEMain_->hide();
+    calcShadow_->hide();
+    compShadow_->hide();
+    const int line = scrollAcc_->Value() + index;
+    // The same row counts as selected only while it still shows the same line.
+    if (RowHoldsSelection(index)) return;
+    previousRow_ = index;
+    previousLine_ = line;
+    p.SelectedLine = line;
+    compoundEntry_[1]->hide();
+    compoundEntry_[2]->hide();
+    currentRow_ = index;
+    calcCompound_->hide();
+    PlaceCompoundImages(index);
+    p.NSelEntry(p.SelectedLine);
+    if (p.EntryFirstLine >= 0 && p.EntryFirstLine < static_cast<int>(p.JournalLines.size()))
+        text1_[1]->setText(ShownEntryId(p.JournalLines[static_cast<size_t>(p.EntryFirstLine)].EntryId));
+    SelectionFrame frame = SelectionFrameForRow(page_, index, metrics_);
+    frame.failedCheck = false;
+    xFrame1_->SetSelection(frame);
+}
+
+void TAcount::PlaceCompoundImages(int index)
+{
+    const Project& p = s_.project;
+    if (p.SelectedLine < 0 || p.SelectedLine > p.LastLine) return;
+    const int side = p.JournalLines[static_cast<size_t>(p.SelectedLine)].Side;
+    // A line without a side has no compound image to offer.
+    if (side != LineSide::Debit && side != LineSide::Credit) return;
+    const Row& row = rows_[static_cast<size_t>(index)];
+    const int boxesTop = index < static_cast<int>(page_.rows.size()) ? page_.rows[static_cast<size_t>(index)].boxesTop : 0;
+    const int top = boxesTop - 220;
+    const int left = row.layout.amountLeft + metrics_.amountWidth;
+    ImageButton* e = compoundEntry_[static_cast<size_t>(side)];
+    Move(e, left, top);
+    Move(calcCompound_, left + 630, top + 140);
+    calcCompound_->show();
+    e->show();
+    calcCompound_->raise();
+    e->raise();
+}
+
+void TAcount::ScrollAcc_KeyDown(int keyCode)
+{
+    const auto target = JournalNavigation::ScrollKeyTarget(keyCode, scrollAcc_->Value(), lastJournalRow_, s_.project.LastLine);
+    if (target) scrollAcc_->SetValue(*target);
+}
+
+void TAcount::keyPressEvent(QKeyEvent* event)
+{
+    const auto target = JournalNavigation::WindowKeyTarget(KeyCodes::FromQtKey(event->key()), scrollAcc_->Value());
+    if (target) scrollAcc_->SetValue(*target);
+    else QWidget::keyPressEvent(event);
+}
+
+void TAcount::PageImageClick(int k)
+{
+    pnPage_[static_cast<size_t>(k)]->show();
+    scrollAcc_->SetValue(JournalNavigation::PageImageTarget(k, scrollAcc_->Value(), lastJournalRow_));
+}
+
+void TAcount::PageImageHover(int k)
+{
+    pnPage_[static_cast<size_t>(k)]->hide();
+    pnPage_[static_cast<size_t>(1 - k)]->show();
+}
+

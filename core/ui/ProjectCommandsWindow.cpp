@@ -1,8 +1,0 @@
-#include "core/ui/ProjectCommandsWindow.h"
-
-#include "platform/Fonts.h"
-
-QString ProjectWindow::ResolveFont(const QString& fontName)
-{
-    return Fonts::ResolvedFamily(fontName);
-}

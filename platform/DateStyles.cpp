@@ -1,0 +1,114 @@
+#include "platform/DateStyles.h"
+
+#include <QStringList>
+
+namespace {
+
+enum class DateOrder { MonthFirst, DayFirst, YearFirst };
+
+constexpr DateSerial ProbeDay = 36555;  // 30 January 2000: every part tells which it is
+
+bool IsDayFirstStyle(int style) { return style >= 1 && style <= 4; }
+bool IsMonthFirstStyle(int style) { return style >= 5 && style <= 8; }
+
+QString TwoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QChar(u'0')); }
+
+QString StyledDate(const QDate& date, int style, QChar systemSeparator) {
+    const bool slash = style == 1 || style == 2 || style == 5 || style == 6;
+    const bool longYear = style % 2 == 0;
+    const QChar sep = slash ? systemSeparator : QChar(u'-');
+    const QString day = TwoDigits(date.day());
+    const QString month = TwoDigits(date.month());
+    const QString year = longYear ? QStringLiteral("%1").arg(date.year(), 4, 10, QChar(u'0'))
+                                  : TwoDigits(date.year() % 100);
+    const QString& first = IsDayFirstStyle(style) ? day : month;
+    const QString& second = IsDayFirstStyle(style) ? month : day;
+    return first + sep + second + sep + year;
+}
+
+// The order the system writes its short date in, learnt from how it writes the probe day,
+// and the separator it uses. nullopt when the text fits none of the known shapes (such as
+// "01/30/2000"): reading in a guessed order would give wrong dates.
+struct SystemDateShape {
+    DateOrder order;
+    QChar separator;
+};
+
+std::optional<SystemDateShape> LearnSystemShape(const LocaleInfo& locale) {
+    const QString probe = FormatDateByStyle(ProbeDay, 0, locale);
+    if (probe.startsWith(u'1') && probe.size() >= 2) return SystemDateShape{DateOrder::MonthFirst, probe[1]};
+    if (probe.startsWith(u'2')) return SystemDateShape{DateOrder::YearFirst, QChar()};
+    if (probe.startsWith(QStringLiteral("30")) && probe.size() >= 3)
+        return SystemDateShape{DateOrder::DayFirst, probe[2]};
+    return std::nullopt;
+}
+
+std::optional<int> Number(const QString& part, int maxDigits) {
+    const QString digits = part.trimmed();
+    if (digits.isEmpty() || digits.size() > maxDigits) return std::nullopt;
+    for (QChar c : digits)
+        if (c < u'0' || c > u'9') return std::nullopt;
+    return digits.toInt();
+}
+
+// The system's date reader: three numbers in the system's order, separated by the system's
+// separator, "/" or "-"; a year of one or two digits falls in 1930..2029. No time of day.
+// 0 when the text is no date.
+DateSerial ReadSystemDate(const QString& text, DateOrder order, QChar separator, const LocaleInfo& locale) {
+    QString normalised = text;
+    for (QChar sep : {separator, locale.dateSeparator, QChar(u'/'), QChar(u'-')})
+        if (!sep.isNull()) normalised.replace(sep, QChar(u'\x1f'));
+    const QStringList parts = normalised.split(QChar(u'\x1f'));
+    if (parts.size() != 3) return 0;
+
+    const int yearAt = order == DateOrder::YearFirst ? 0 : 2;
+    const int monthAt = order == DateOrder::DayFirst ? 1 : (order == DateOrder::MonthFirst ? 0 : 1);
+    const int dayAt = order == DateOrder::DayFirst ? 0 : (order == DateOrder::MonthFirst ? 1 : 2);
+    const auto year = Number(parts[yearAt], 4);
+    const auto month = Number(parts[monthAt], 2);
+    const auto day = Number(parts[dayAt], 2);
+    if (!year || !month || !day) return 0;
+
+    int y = *year;
+    if (parts[yearAt].trimmed().size() <= 2) y += y < 30 ? 2000 : 1900;
+    const auto serial = DateSerials::FromDate(QDate(y, *month, *day));
+    return serial.value_or(0);
+}
+
+}  // namespace
+
+QString FormatDateByStyle(DateSerial date, int dateStyleIndex, const LocaleInfo& locale) {
+    if (dateStyleIndex < 0 || dateStyleIndex > 8) return {};
+    const QDate day = DateSerials::ToDate(date);
+    if (!day.isValid()) return {};
+    if (dateStyleIndex == 0) return day.toString(locale.shortDateFormat);
+    return StyledDate(day, dateStyleIndex, locale.dateSeparator);
+}
+
+DateSerial ParseDateByStyle(QString& text, int dateStyleIndex, const LocaleInfo& locale) {
+    const auto shape = LearnSystemShape(locale);
+    if (!shape) return 0;
+
+    if (shape->order != DateOrder::YearFirst) {
+        text.replace(u'/', shape->separator);
+        text.replace(u'-', shape->separator);
+    }
+
+    QString toRead = text;
+    const bool exchange = (IsDayFirstStyle(dateStyleIndex) && shape->order == DateOrder::MonthFirst) ||
+                          (IsMonthFirstStyle(dateStyleIndex) && shape->order == DateOrder::DayFirst);
+    if (exchange) {
+        const auto first = text.indexOf(shape->separator);
+        const auto second = first < 0 ? -1 : text.indexOf(shape->separator, first + 1);
+        // Day and month alone cannot be exchanged into a full date.
+        if (second < 0) return 0;
+        toRead = text.mid(first + 1, second - first - 1) + shape->separator + text.left(first) +
+                 shape->separator + text.mid(second + 1);
+    }
+    return ReadSystemDate(toRead, shape->order, shape->separator, locale);
+}
+
+DateSerial ParseDateByStyle(const QString& text, int dateStyleIndex, const LocaleInfo& locale) {
+    QString copy = text;
+    return ParseDateByStyle(copy, dateStyleIndex, locale);
+}

@@ -1,0 +1,425 @@
+#include "controls/QelVerticalScroll.h"
+#include "controls/SuperButton.h"
+#include "accounting/dialogs/AccountTypeFrame.h"
+#include "accounting/dialogs/ConfigAccounts.h"
+#include "accounting/model/AccountType.h"
+#include "accounting/ui/AccountNameModel.h"
+#include "platform/PrinterRecorder.h"
+#include "platform/ScriptedPrompt.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+Currency Folio(const char* text)
+{
+    return *Currency::Parse(QString::fromLatin1(text));
+}
+
+std::vector<std::unique_ptr<PrinterDevice>> OnePrinter()
+{
+    std::vector<std::unique_ptr<PrinterDevice>> devices;
+    devices.push_back(std::make_unique<PrinterRecorder>(QStringLiteral("Office")));
+    return devices;
+}
+
+// A chart of 20 accounts numbered 1000, 1010, ... named "Account 0" ... and a journal that
+// posts to 1000 and, on an excluded line, to 1010.
+class ChartEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        ChartOfAccounts& chart = project.Chart;
+        chart.Clear(20);
+        for (int k = 0; k < 20; ++k) {
+            chart.SetAccountFolio(k, Currency::FromWhole(1000 + 10 * k));
+            chart.SetAccountName(k, QStringLiteral("Account %1").arg(k));
+            chart.SetAccountType(k, AccountTypeCode::Expense);
+        }
+        chart.SetAccountLast(19);
+        project.JournalLines.resize(10);
+        project.JournalLines[0].AccountFolio = Currency::FromWhole(1000);
+        project.JournalLines[1].AccountFolio = Currency::FromWhole(1010);
+        project.JournalLines[1].ReconcileState = ReconcileStates::Excluded;
+        project.LastLine = 1;
+        project.BusinessName = QStringLiteral("Acme Traders");
+        state.DecimalSeparator = u'.';
+        state.PrintScale = 1.0f;
+    }
+
+    std::unique_ptr<ConfigAccounts> Open()
+    {
+        ConfigAccountsServices services{project,   state,   prompt, clipboard, shell, printers,
+                                        [this](QWidget*) { state.PrintCopies = copiesChosen; },
+                                        ScreenMetrics(QSize(1024, 768), 15), dir.path()};
+        auto editor = std::make_unique<ConfigAccounts>(services);
+        QObject::connect(editor.get(), &ConfigAccounts::CloseStarted, [this] { ++closeStarts; });
+        QObject::connect(editor.get(), &ConfigAccounts::ChartChanged, [this] {
+            ++chartChanges;
+            // What the journal window does: every row list shows the chart's names.
+            accountNames.Fill(project.Chart);
+        });
+        editor->show();
+        editor->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+        return editor;
+    }
+
+    static void Focus(QWidget* widget)
+    {
+        widget->setFocus();
+        QApplication::processEvents();
+    }
+
+    // Selects row `row`, replaces the number box's text by typing, and leaves the box.
+    static void TypeFolio(ConfigAccounts& editor, int row, const QString& text)
+    {
+        Focus(editor.Folio(row));
+        editor.Folio(row)->selectAll();
+        QTest::keyClick(editor.Folio(row), Qt::Key_Backspace);
+        QTest::keyClicks(editor.Folio(row), text);
+        Focus(editor.RenameAccount(row));
+    }
+
+    QStringList MessageTexts() const { return prompt.MessageTexts(); }
+    const ChartOfAccounts& Chart() const { return project.Chart; }
+
+    QTemporaryDir dir;
+    Project project;
+    ProgramState state;
+    ScriptedPrompt prompt;
+    MemoryClipboard clipboard;
+    RecordingShellOpen shell;
+    Printers printers{OnePrinter()};
+    int16_t copiesChosen = 1;
+    int closeStarts = 0;
+    int chartChanges = 0;
+    AccountNameModel accountNames;
+};
+
+}  // namespace
+
+TEST_F(ChartEditorTest, NewAccountNamedNumberedAndTypedReachesTheJournalListsOnClose)
+{
+    QComboBox journalRow;
+    journalRow.setModel(&accountNames);
+    auto editor = Open();
+
+    Focus(editor->RenameAccount(2));
+    QTest::mouseClick(editor->Insert_Account(), Qt::LeftButton);
+    ASSERT_EQ(Chart().AccountLast(), 20);
+    EXPECT_EQ(editor->SelectedAccount(), 3);
+    const int row = editor->SelectedRow();
+    EXPECT_EQ(editor->ScrollAcc()->Value() + row, 3);
+    EXPECT_EQ(editor->RenameAccount(row)->text(), QString());
+    EXPECT_EQ(Chart().AccountType(3), AccountTypeCode::Expense);  // the selected account's type
+    EXPECT_EQ(Chart().AccountName(4), QStringLiteral("Account 3"));
+
+    QTest::keyClicks(editor->RenameAccount(row), QStringLiteral("Bank charges"));
+    TypeFolio(*editor, row, QStringLiteral("1025"));
+    QTest::mouseClick(editor->Asset_Border(AccountTypeCode::Revenue), Qt::LeftButton);
+    EXPECT_TRUE(editor->Asset_Border(AccountTypeCode::Revenue)->CaptionBold());
+    EXPECT_FALSE(editor->Asset_Border(AccountTypeCode::Expense)->CaptionBold());
+
+    // Renaming an existing account as well: the list moved down one row for the new account.
+    ASSERT_EQ(editor->ScrollAcc()->Value(), 1);
+    Focus(editor->RenameAccount(0));
+    editor->RenameAccount(0)->selectAll();
+    QTest::keyClicks(editor->RenameAccount(0), QStringLiteral("Cash at bank"));
+
+    EXPECT_TRUE(editor->close());
+    EXPECT_TRUE(prompt.Messages().isEmpty()) << MessageTexts().join(u'|').toStdString();
+    EXPECT_EQ(closeStarts, 1);
+    EXPECT_EQ(chartChanges, 1);
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(Chart().AccountName(3), QStringLiteral("Bank charges"));
+    EXPECT_EQ(Chart().AccountFolio(3), Currency::FromWhole(1025));
+    EXPECT_EQ(Chart().AccountType(3), AccountTypeCode::Revenue);
+    EXPECT_GE(journalRow.findText(QStringLiteral("Bank charges")), 0);
+    EXPECT_GE(journalRow.findText(QStringLiteral("Cash at bank")), 0);
+    EXPECT_EQ(Chart().AccountName(1), QStringLiteral("Cash at bank"));
+    EXPECT_LT(journalRow.findText(QStringLiteral("Account 1")), 0);
+}
+
+TEST_F(ChartEditorTest, DuplicateNumberOnCloseNamesBothAccountsAndKeepsTheWindowOpen)
+{
+    project.Chart.SetAccountFolio(7, Currency::FromWhole(1030));  // account 3's number
+    auto editor = Open();
+
+    EXPECT_FALSE(editor->close());
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(chartChanges, 0);
+    EXPECT_EQ(closeStarts, 1);
+    ASSERT_EQ(prompt.Messages().size(), 1);
+    const auto& shown = prompt.Messages().front();
+    EXPECT_EQ(shown.text, QStringLiteral("Two or More Accounts have the same Folio number\r\n\r\n"
+                                         "Account 1030    Account 3\r\nAccount 1030    Account 7\r\n"));
+    EXPECT_EQ(shown.icon, MessageIcon::Critical);
+    EXPECT_EQ(shown.title, QStringLiteral("Cannot continue until fixed :"));
+    EXPECT_EQ(editor->FlaggedAccount(), 7);
+    EXPECT_EQ(editor->Folio(7)->palette().color(QPalette::Text), QColor(Qt::red));
+    EXPECT_EQ(editor->Folio(3)->palette().color(QPalette::Text), QColor(Qt::black));
+
+    // Fixed, the close goes through.
+    TypeFolio(*editor, 7, QStringLiteral("1075"));
+    EXPECT_TRUE(editor->close());
+    EXPECT_EQ(chartChanges, 1);
+}
+
+TEST_F(ChartEditorTest, NamedAccountWithoutNumberIsRefusedOnClose)
+{
+    auto editor = Open();
+    TypeFolio(*editor, 4, QStringLiteral("0"));  // a lone 0 empties the box
+    ASSERT_EQ(MessageTexts(), QStringList{QStringLiteral("Account number needed...")});
+    EXPECT_EQ(Chart().AccountFolio(4), Currency::FromWhole(1040));
+    EXPECT_EQ(editor->Folio(4)->text(), QStringLiteral("1040"));
+
+    project.Chart.SetAccountFolio(5, Currency());
+    prompt.Clear();
+    EXPECT_FALSE(editor->close());
+    EXPECT_EQ(MessageTexts(), QStringList{QStringLiteral("An account has no Folio number")});
+    EXPECT_EQ(editor->FlaggedAccount(), 5);
+}
+
+TEST_F(ChartEditorTest, NumberHeldByAnotherAccountIsPutBack)
+{
+    auto editor = Open();
+    TypeFolio(*editor, 6, QStringLiteral("1020"));
+    ASSERT_EQ(prompt.Messages().size(), 1);
+    EXPECT_EQ(prompt.Messages().front().text, QStringLiteral("Account number 1020 is already in use..."));
+    EXPECT_EQ(prompt.Messages().front().title, QStringLiteral("Cannot continue until fixed :"));
+    EXPECT_EQ(Chart().AccountFolio(6), Currency::FromWhole(1060));
+
+    // Leaving the box without a change says nothing.
+    prompt.Clear();
+    Focus(editor->Folio(6));
+    Focus(editor->RenameAccount(6));
+    EXPECT_TRUE(prompt.Messages().isEmpty());
+}
+
+TEST_F(ChartEditorTest, AccountTheJournalPostsToCannotBeDeletedOrRenumbered)
+{
+    const QString inUse = QStringLiteral("Account 1000 is in use and cannot be deleted...");
+    auto editor = Open();
+
+    Focus(editor->RenameAccount(0));
+    QTest::mouseClick(editor->Delete_Account(), Qt::LeftButton);
+    EXPECT_EQ(MessageTexts(), QStringList{inUse});
+    EXPECT_EQ(prompt.Messages().front().icon, MessageIcon::Critical);
+    EXPECT_EQ(Chart().AccountLast(), 19);
+
+    // An excluded line counts too.
+    prompt.Clear();
+    Focus(editor->RenameAccount(1));
+    QTest::mouseClick(editor->Delete_Account(), Qt::LeftButton);
+    EXPECT_EQ(MessageTexts(), QStringList{QStringLiteral("Account 1010 is in use and cannot be deleted...")});
+
+    // Renumbering, leaving the box or closing straight away.
+    prompt.Clear();
+    TypeFolio(*editor, 0, QStringLiteral("1001"));
+    EXPECT_EQ(MessageTexts(), QStringList{inUse});
+    EXPECT_EQ(Chart().AccountFolio(0), Currency::FromWhole(1000));
+    EXPECT_EQ(editor->Folio(0)->text(), QStringLiteral("1000"));
+
+    prompt.Clear();
+    Focus(editor->Folio(0));
+    QTest::keyClicks(editor->Folio(0), QStringLiteral("5"));
+    EXPECT_EQ(Chart().AccountFolio(0), Currency::FromWhole(10005));
+    EXPECT_TRUE(editor->close());
+    EXPECT_EQ(MessageTexts(), QStringList{inUse});
+    EXPECT_EQ(Chart().AccountFolio(0), Currency::FromWhole(1000));
+}
+
+TEST_F(ChartEditorTest, AccountSharingItsNumberMayBeRenumberedAndUnusedAccountsDeleted)
+{
+    project.Chart.SetAccountFolio(19, Currency::FromWhole(1000));  // a second 1000
+    auto editor = Open();
+    TypeFolio(*editor, 0, QStringLiteral("999"));
+    EXPECT_TRUE(prompt.Messages().isEmpty()) << MessageTexts().join(u'|').toStdString();
+    EXPECT_EQ(Chart().AccountFolio(0), Currency::FromWhole(999));
+
+    Focus(editor->RenameAccount(2));
+    QTest::mouseClick(editor->Delete_Account(), Qt::LeftButton);
+    EXPECT_EQ(Chart().AccountLast(), 18);
+    EXPECT_EQ(Chart().AccountName(2), QStringLiteral("Account 3"));
+    EXPECT_EQ(editor->RenameAccount(2)->text(), QStringLiteral("Account 3"));
+}
+
+TEST_F(ChartEditorTest, DeletingBelowFourteenKeepsTheRowsAndCloseRaisesAccountLast)
+{
+    project.JournalLines.clear();
+    project.LastLine = -1;
+    auto editor = Open();
+    Focus(editor->RenameAccount(0));
+    for (int k = 0; k < 10; ++k)
+        QTest::mouseClick(editor->Delete_Account(), Qt::LeftButton);
+    EXPECT_EQ(Chart().AccountLast(), 9);
+    EXPECT_EQ(Chart().ElementCount(), 14);
+    EXPECT_EQ(editor->RenameAccount(9)->text(), QStringLiteral("Account 19"));
+    EXPECT_EQ(editor->RenameAccount(10)->text(), QString());
+    EXPECT_EQ(editor->Folio(13)->text(), QString());
+    EXPECT_TRUE(editor->close());
+    EXPECT_EQ(Chart().AccountLast(), 13);
+}
+
+TEST_F(ChartEditorTest, NewAccountAfterTheLastScrollsToTheEndAndStopsAtTheLimit)
+{
+    auto editor = Open();
+    editor->ScrollAcc()->SetValue(editor->ScrollAcc()->ValueMax());
+    Focus(editor->RenameAccount(13));
+    ASSERT_EQ(editor->SelectedAccount(), 19);
+    QTest::keyClick(editor->RenameAccount(13), Qt::Key_Insert);
+    EXPECT_EQ(Chart().AccountLast(), 20);
+    EXPECT_EQ(editor->SelectedAccount(), 20);
+    EXPECT_EQ(editor->ScrollAcc()->Value(), 7);
+    EXPECT_EQ(editor->SelectedRow(), 13);
+    EXPECT_TRUE(editor->RenameAccount(13)->hasFocus());
+
+    project.Chart.SetAccountLast(32001);
+    editor->Insert_Account_Click();
+    EXPECT_EQ(MessageTexts(), QStringList{QStringLiteral("Account limit has be reached...")});
+    EXPECT_EQ(Chart().AccountLast(), 32001);
+}
+
+TEST_F(ChartEditorTest, NumberBoxTakesNumberKeysAndReadsDashAsTheSeparator)
+{
+    state.DecimalSeparator = u',';
+    auto editor = Open();
+    Focus(editor->Folio(2));
+    editor->Folio(2)->clear();
+    QTest::keyClicks(editor->Folio(2), QStringLiteral("10a2x0-1"));
+    EXPECT_EQ(editor->Folio(2)->text(), QStringLiteral("1020-1"));
+    EXPECT_EQ(Chart().AccountFolio(2), Folio("1020.1"));
+    Focus(editor->RenameAccount(2));
+    EXPECT_TRUE(prompt.Messages().isEmpty());
+
+    // Shown as a sub-account: indented in the chart while open, saved without the blanks.
+    editor->DrawRows();
+    EXPECT_EQ(Chart().AccountName(2), QStringLiteral("        Account 2"));
+    EXPECT_TRUE(editor->RenameAccount(2)->font().italic());
+    EXPECT_EQ(editor->Folio(2)->text(), QStringLiteral("1020,1"));
+    QTest::mouseClick(editor->Dsh(), Qt::LeftButton);
+    EXPECT_EQ(project.DashFolios, -1);
+    EXPECT_EQ(editor->Folio(2)->text(), QStringLiteral("1020-1"));
+    EXPECT_TRUE(editor->close());
+    EXPECT_EQ(Chart().AccountName(2), QStringLiteral("Account 2"));
+}
+
+TEST_F(ChartEditorTest, ArrowKeysMoveBetweenRowsAndScrollAtTheEdge)
+{
+    auto editor = Open();
+    Focus(editor->RenameAccount(12));
+    QTest::keyClick(editor->RenameAccount(12), Qt::Key_Down);
+    EXPECT_TRUE(editor->RenameAccount(13)->hasFocus());
+    QTest::keyClick(editor->RenameAccount(13), Qt::Key_Down);
+    EXPECT_EQ(editor->ScrollAcc()->Value(), 1);
+    EXPECT_EQ(editor->SelectedAccount(), 14);
+    QTest::keyClick(editor->RenameAccount(13), Qt::Key_Return);  // the last row keeps the focus
+    EXPECT_TRUE(editor->RenameAccount(13)->hasFocus());
+    Focus(editor->Folio(0));
+    QTest::keyClick(editor->Folio(0), Qt::Key_Up);
+    EXPECT_EQ(editor->ScrollAcc()->Value(), 0);
+    EXPECT_EQ(editor->SelectedAccount(), 0);
+    EXPECT_EQ(editor->FolioBeforeEdit(), Currency::FromWhole(1000));
+    QTest::keyClick(editor->Folio(0), Qt::Key_Return);
+    EXPECT_TRUE(editor->Folio(1)->hasFocus());
+
+    // Scrolling away under a number box checks the number it leaves.
+    Focus(editor->Folio(13));
+    editor->Folio(13)->selectAll();
+    QTest::keyClicks(editor->Folio(13), QStringLiteral("1020"));
+    QTest::keyClick(editor->Folio(13), Qt::Key_Down);
+    EXPECT_EQ(editor->ScrollAcc()->Value(), 1);
+    EXPECT_EQ(MessageTexts(), QStringList{QStringLiteral("Account number 1020 is already in use...")});
+    EXPECT_EQ(Chart().AccountFolio(13), Currency::FromWhole(1130));
+    EXPECT_EQ(editor->FolioBeforeEdit(), Currency::FromWhole(1140));
+}
+
+TEST_F(ChartEditorTest, NotesAndHolderDetailsFollowTheSelectedAccount)
+{
+    project.Chart.SetAccountDetail(4, QStringLiteral("J. Smith\r\n1 High Street"));
+    auto editor = Open();
+    Focus(editor->RenameAccount(4));
+    EXPECT_EQ(editor->ANote2()->toPlainText(), QStringLiteral("J. Smith\n1 High Street"));
+    EXPECT_EQ(Chart().AccountDetail(4), QStringLiteral("J. Smith\r\n1 High Street"));  // selecting changes nothing
+    editor->ANote2()->setPlainText(QStringLiteral("J. Smith\n2 Low Road"));
+    editor->ANote()->setPlainText(QStringLiteral("Closed in May"));
+    EXPECT_EQ(Chart().AccountDetail(4), QStringLiteral("J. Smith\r\n2 Low Road"));
+    EXPECT_EQ(Chart().AccountNote(4), QStringLiteral("Closed in May"));
+    EXPECT_EQ(Chart().AccountNote(3), QString());
+}
+
+TEST_F(ChartEditorTest, CopyPutsThePlainTextChartOnTheClipboardOnly)
+{
+    project.DashFolios = -1;
+    project.Chart.SetAccountFolio(1, Folio("1000.5"));
+    auto editor = Open();
+    clipboard.rtf = "{\\rtf1 stale}";
+    QTest::mouseClick(editor->Copy_All(), Qt::LeftButton);
+    EXPECT_TRUE(clipboard.rtf.isEmpty());
+    const QStringList lines = clipboard.text.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 2 + 20 + 1);
+    EXPECT_EQ(lines[0], QStringLiteral("Folio\tAccount Name\tAccount Type"));
+    EXPECT_EQ(lines[1], QString());
+    EXPECT_EQ(lines[2], QStringLiteral("1000\tAccount 0\tExpense"));
+    EXPECT_EQ(lines[3], QStringLiteral("1000.5\t        Account 1\tExpense"));  // drawn rows are indented
+    EXPECT_EQ(lines.back(), QString());
+}
+
+TEST_F(ChartEditorTest, PrintSendsTheChartToThePrinterUnlessCancelled)
+{
+    auto& printer = static_cast<PrinterRecorder&>(printers.At(0));
+    auto editor = Open();
+    copiesChosen = 0;
+    QTest::mouseClick(editor->PrintAccounts(), Qt::LeftButton);
+    EXPECT_TRUE(printer.Documents().empty());
+
+    copiesChosen = 1;
+    QTest::mouseClick(editor->PrintAccounts(), Qt::LeftButton);
+    ASSERT_EQ(printer.EndedDocuments(), 1);
+    const RecordedPage& page = printer.Documents().front().pages.front();
+    ASSERT_NE(page.Find(QStringLiteral("Acme Traders")), nullptr);
+    EXPECT_TRUE(page.Find(QStringLiteral("Acme Traders"))->bold);
+    const RecordedText* heading = page.Find(QStringLiteral("Account Name"));
+    ASSERT_NE(heading, nullptr);
+    EXPECT_DOUBLE_EQ(heading->topLeft.x(), 1100);
+    const RecordedText* number = page.Find(QStringLiteral("           1190 "));
+    ASSERT_NE(number, nullptr);
+    EXPECT_FALSE(number->bold);
+    const RecordedText* name = page.Find(QStringLiteral("Account 19"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_DOUBLE_EQ(name->topLeft.y(), number->topLeft.y());
+    EXPECT_TRUE(prompt.Messages().isEmpty());
+
+    printer.SetFailAtText(3);
+    QTest::mouseClick(editor->PrintAccounts(), Qt::LeftButton);
+    EXPECT_EQ(MessageTexts(), QStringList{QStringLiteral("Printer Error, Please Check the Printer...")});
+    EXPECT_EQ(printer.EndedDocuments(), 1);
+}
+
+TEST_F(ChartEditorTest, HelpOpensThePageWrittenBesideTheProgram)
+{
+    auto editor = Open();
+    QTest::mouseClick(editor->HelpOnline(), Qt::LeftButton);
+    ASSERT_EQ(shell.opened.size(), 1);
+    QFile page(shell.opened.front());
+    EXPECT_TRUE(shell.opened.front().startsWith(dir.path()));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(page.readAll().contains("<title>Chart of Accounts</title>"));
+}
+
+TEST_F(ChartEditorTest, EscapeDoesNotCloseTheEditor)
+{
+    auto editor = Open();
+    QTest::keyClick(editor.get(), Qt::Key_Escape);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(closeStarts, 0);
+}

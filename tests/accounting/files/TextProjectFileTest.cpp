@@ -1,0 +1,311 @@
+#include "SmallProject.h"
+
+#include "common/RuntimeError.h"
+#include "accounting/files/TextProjectFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray Write(const Project& project)
+{
+    ProgressCounters counters;
+    ProgressHook progress(counters);
+    return TextProjectBytes(project, SmallProjectCaption, SmallProjectLocale(), progress);
+}
+
+// What an open hands the reader: the current project after NewStart.
+Project Target()
+{
+    Project project = SmallProject();
+    project.Chart.Clear(14);
+    project.NewStart();
+    return project;
+}
+
+ProjectReadOutcome Read(const QByteArray& bytes, Project& project, QuietProjectHost& host)
+{
+    ProgressCounters counters;
+    ProgressHook progress(counters);
+    return ReadTextProject(bytes, project, SmallProjectLocale(), host, progress);
+}
+
+Project ReadBack(const QByteArray& bytes, QuietProjectHost* hostOut = nullptr)
+{
+    QuietProjectHost host;
+    Project project = Target();
+    EXPECT_EQ(Read(bytes, project, host), ProjectReadOutcome::Read);
+    if (hostOut)
+        *hostOut = host;
+    return project;
+}
+
+// A text file with the usual sections around the given account and entry lines.
+QByteArray TextFile(const QStringList& accounts, const QStringList& entries, const QString& business = "B")
+{
+    const QString sep(80, u'-');
+    QStringList lines{"mCalvorn V9.41 : ", sep, business, sep, "1-Current Asset", sep};
+    lines << accounts << sep << "ID,Date,Account,Debit,Credit,Details" << sep << entries << sep;
+    return (lines.join("\r\n") + "\r\n").toLatin1();
+}
+
+struct Summary {
+    QString id;
+    uint8_t side;
+    QString amount;
+    QString notes;
+    friend bool operator==(const Summary&, const Summary&) = default;
+    friend std::ostream& operator<<(std::ostream& os, const Summary& s)
+    {
+        return os << s.id.toStdString() << "|" << int(s.side) << "|" << s.amount.toStdString() << "|"
+                  << s.notes.toStdString();
+    }
+};
+
+std::vector<Summary> Lines(const Project& project)
+{
+    std::vector<Summary> out;
+    for (int i = 0; i <= project.LastLine; ++i) {
+        const JournalLine& l = project.JournalLines[i];
+        out.push_back({l.EntryId.TrimmedText(), l.Side, l.Amount.ToPlainText(), l.Notes});
+    }
+    return out;
+}
+
+TEST(TextProjectFile, SmallProjectMatchesTheGoldenFile)
+{
+    EXPECT_EQ(QString::fromLatin1(Write(SmallProject())), QString::fromLatin1(Fixture("small.txt")));
+}
+
+TEST(TextProjectFile, RoundTripRestoresTheProjectLineForLine)
+{
+    const Project original = SmallProject();
+    QuietProjectHost host;
+    const Project read = ReadBack(Write(original), &host);
+
+    EXPECT_EQ(read.BusinessName, original.BusinessName);
+    // Accounts come back grouped by type, in chart order within a type; free slots stay out.
+    const int order[] = {0, 2, 3, 1, 5};
+    ASSERT_EQ(read.Chart.AccountLast(), 4);
+    for (int k = 0; k <= 4; ++k) {
+        EXPECT_EQ(read.Chart.AccountName(k), original.Chart.AccountName(order[k]));
+        EXPECT_EQ(read.Chart.AccountFolio(k), original.Chart.AccountFolio(order[k]));
+        EXPECT_EQ(read.Chart.AccountType(k), original.Chart.AccountType(order[k]));
+        EXPECT_EQ(read.Chart.AccountNote(k), QString());
+    }
+    EXPECT_EQ(host.accountListNames.size(), 5);
+
+    ASSERT_EQ(read.LastLine, original.LastLine);
+    EXPECT_EQ(read.JournalUpperBound(), read.LastLine + Project::SpareLines);
+    for (int i = 0; i <= original.LastLine; ++i) {
+        const JournalLine& a = original.JournalLines[i];
+        const JournalLine& b = read.JournalLines[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(b.EntryId, a.EntryId);
+        EXPECT_EQ(b.EntryDate, a.EntryDate);  // day first in the file, month first on the system
+        EXPECT_EQ(b.AccountFolio, a.AccountFolio);
+        EXPECT_EQ(b.Amount, a.Amount);         // the negative balancing amount included
+        EXPECT_EQ(b.Side, a.Side);
+        EXPECT_EQ(b.ReconcileState, 0);
+    }
+    EXPECT_EQ(read.JournalLines[2].Notes, QStringLiteral("Paid rent"));
+    EXPECT_EQ(read.JournalLines[5].Notes, QStringLiteral("Sale less deposit"));
+    EXPECT_EQ(read.JournalLines[7].Notes, QStringLiteral("Paid supplier"));  // the extended note is not carried
+    EXPECT_EQ(read.EntryFirstLine, 8);
+    // Settings the file does not carry stay as they were.
+    EXPECT_EQ(read.UserFontName, QStringLiteral("Arial"));
+    EXPECT_EQ(read.NextEntryNumber, 2);
+}
+
+TEST(TextProjectFile, EntryWithoutNotePartStaysItsOwnEntry)
+{
+    Project project = SmallProject();
+    project.JournalLines[2].Notes = QStringLiteral("_only extended");
+    const QByteArray bytes = Write(project);
+    EXPECT_TRUE(bytes.contains("1,05/03/2017,1020,, 1234.5 ,_\r\n"));
+    const Project read = ReadBack(bytes);
+    EXPECT_EQ(read.JournalLines[2].Notes, QStringLiteral("_"));
+    EXPECT_EQ(read.JournalLines[3].Side, LineSide::Debit);  // entry 2 did not merge into entry 1
+    EXPECT_EQ(read.JournalLines[3].EntryId.TrimmedText(), QStringLiteral("2"));
+}
+
+// The note part is cut at "_" only after the whole note lost its outer blanks and its
+// commas, as in the CSV export; a part that is empty or only blanks would not end the entry.
+TEST(TextProjectFile, NotePartIsCutFromTheTrimmedNote)
+{
+    const struct {
+        const char* notes;
+        const char* details;
+    } cases[] = {
+        {"Paid rent _Invoice 9", "Paid rent "},
+        {"  Paid, rent_x ", "Paid rent"},
+        {" Paid rent  ", "Paid rent"},
+        {", _x", "_"},
+        {"  _x", "_"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.notes);
+        Project project = SmallProject();
+        project.JournalLines[2].Notes = QString::fromLatin1(c.notes);
+        const QByteArray bytes = Write(project);
+        EXPECT_TRUE(bytes.contains("1,05/03/2017,1020,, 1234.5 ," + QByteArray(c.details) + "\r\n"));
+        const Project read = ReadBack(bytes);
+        EXPECT_EQ(read.JournalLines[2].Notes, QString::fromLatin1(c.details));
+        EXPECT_EQ(read.JournalLines[3].EntryId.TrimmedText(), QStringLiteral("2"));  // no merge
+    }
+}
+
+// Day 0 of the date serials (30 December 1899) is a date like any other, in the project's
+// style and in the system's.
+TEST(TextProjectFile, TheFirstDayOfTheSerialsReadsBack)
+{
+    for (const int style : {2, 0, 6}) {
+        SCOPED_TRACE(style);
+        Project project = SmallProject();
+        project.DateStyleIndex = static_cast<int16_t>(style);
+        project.JournalLines[6].EntryDate = 0;
+        project.JournalLines[7].EntryDate = 0;
+        Project target = Target();
+        target.DateStyleIndex = project.DateStyleIndex;
+        QuietProjectHost host;
+        ASSERT_NO_THROW(EXPECT_EQ(Read(Write(project), target, host), ProjectReadOutcome::Read));
+        EXPECT_EQ(target.JournalLines[7].EntryDate, 0);
+        EXPECT_EQ(target.JournalLines[5].EntryDate, project.JournalLines[5].EntryDate);
+    }
+}
+
+TEST(TextProjectFile, CommaInAnEntryIdIsDeletedByTheWriter)
+{
+    Project project = SmallProject();
+    for (int i = 6; i <= 7; ++i)
+        project.JournalLines[i].EntryId = QStringLiteral("3,a");
+    const Project read = ReadBack(Write(project));
+    EXPECT_EQ(read.JournalLines[7].EntryId.TrimmedText(), QStringLiteral("3a"));
+    EXPECT_EQ(read.JournalLines[7].AccountFolio, project.JournalLines[7].AccountFolio);
+}
+
+TEST(TextProjectFile, AmountFieldsSetSideAndAmountWhateverTheSign)
+{
+    const QStringList entries = {
+        "1,05/03/2017,1020,-5 ,,",       // negative debit
+        "1,05/03/2017,1020,, 0 ,",       // zero credit
+        "1,05/03/2017,1020,,,",          // neither: side 0
+        "1,05/03/2017,1020, 7 , 8 ,",    // both: the credit wins
+        "1,05/03/2017,1020, 1 ,,x",
+    };
+    const Project read = ReadBack(TextFile({"1-1020,Cash"}, entries));
+    // Ordered within the entry by side before the note line.
+    const std::vector<Summary> expected = {
+        {"1", 0, "0", ""}, {"1", 1, "-5", ""}, {"1", 2, "0", ""}, {"1", 2, "8", ""}, {"1", 1, "1", "x"}};
+    EXPECT_EQ(Lines(read), expected);
+}
+
+TEST(TextProjectFile, LastLineOfAnEntryKeepsItsPlaceWhateverItsSide)
+{
+    const QStringList entries = {"1,05/03/2017,1020,, 5 ,", "1,05/03/2017,1020,, 5 ,",
+                                 "1,05/03/2017,1020, 10 ,,Note"};
+    const std::vector<Summary> expected = {{"1", 2, "5", ""}, {"1", 2, "5", ""}, {"1", 1, "10", "Note"}};
+    EXPECT_EQ(Lines(ReadBack(TextFile({"1-1020,Cash"}, entries))), expected);
+}
+
+TEST(TextProjectFile, OnlyALineOfEightyDashesSeparatesSections)
+{
+    const QString dashes = QStringLiteral("-- Acme --");
+    const Project read = ReadBack(TextFile({"1-1020,Cash"}, {"-7,05/03/2017,1020, 1 ,,n"}, dashes));
+    EXPECT_EQ(read.BusinessName, dashes);
+    EXPECT_EQ(read.JournalLines[0].EntryId.TrimmedText(), QStringLiteral("-7"));
+    EXPECT_EQ(read.LastLine, 0);
+}
+
+TEST(TextProjectFile, FilesWithoutAccountsOrEntries)
+{
+    QuietProjectHost host;
+    Project noAccounts = Target();
+    const int chartBefore = noAccounts.Chart.ElementCount();
+    EXPECT_EQ(Read(TextFile({}, {"1,05/03/2017,1020, 1 ,,n"}), noAccounts, host), ProjectReadOutcome::NotTextProject);
+    EXPECT_EQ(host.messages, QStringList{"Cannot load a non Calvorn text file..."});
+    EXPECT_EQ(noAccounts.Chart.ElementCount(), chartBefore);
+
+    const Project noEntries = ReadBack(TextFile({"1-1020,Cash"}, {}));
+    EXPECT_EQ(noEntries.LastLine, 1);
+    EXPECT_EQ(noEntries.JournalLines[1].Notes, QStringLiteral("_"));
+    EXPECT_EQ(noEntries.Chart.AccountLast(), 0);
+}
+
+TEST(TextProjectFile, FirstLineMustBeginWithmCal)
+{
+    for (const auto& [first, accepted] : {std::pair<const char*, bool>{"mCal", true}, {"mCalendar", true},
+                                          {"MCalvorn", false}, {"", false}}) {
+        QByteArray bytes = TextFile({"1-1020,Cash"}, {});
+        bytes.replace(0, bytes.indexOf('\r'), first);
+        QuietProjectHost host;
+        Project project = Target();
+        EXPECT_EQ(Read(bytes, project, host) == ProjectReadOutcome::Read, accepted) << first;
+    }
+}
+
+TEST(TextProjectFile, ThirtyOneLinesWithoutANoteStopTheRead)
+{
+    QStringList entries;
+    for (int i = 0; i < 35; ++i)
+        entries << QStringLiteral("%1,05/03/2017,1020,%2,%3,").arg(i).arg(i % 2 ? "" : " 1 ").arg(i % 2 ? " 1 " : "");
+    QuietProjectHost host;
+    const Project read = ReadBack(TextFile({"1-1020,Cash"}, entries), &host);
+    EXPECT_EQ(host.messages, QStringList{"Stopping, a compound entry was too big to load..."});
+    EXPECT_EQ(read.LastLine, 30);
+    EXPECT_EQ(read.JournalLines[30].Notes, QStringLiteral("_"));
+    EXPECT_EQ(read.JournalLines[15].Side, LineSide::Debit);  // 16 debits sorted first
+    EXPECT_EQ(read.JournalLines[16].Side, LineSide::Credit);
+}
+
+TEST(TextProjectFile, MalformedLinesAreFileErrors)
+{
+    struct Case {
+        const char* what;
+        QStringList accounts;
+        QStringList entries;
+        int error;
+    };
+    const Case cases[] = {
+        {"type digit 0", {"0-1020,Cash"}, {}, RuntimeErrorNumber::Overflow},
+        {"account without comma", {"1-1020 Cash"}, {}, RuntimeErrorNumber::TypeMismatch},
+        {"five fields", {"1-1020,Cash"}, {"1,05/03/2017,1020, 1 ,"}, RuntimeErrorNumber::TypeMismatch},
+        {"no date", {"1-1020,Cash"}, {"1,someday,1020, 1 ,,n"}, RuntimeErrorNumber::TypeMismatch},
+        {"amount out of range", {"1-1020,Cash"}, {"1,05/03/2017,1020, 99999999999999999999 ,,n"}, RuntimeErrorNumber::Overflow},
+        {"folio out of range", {"1-1020,Cash"}, {"1,05/03/2017,99999999999999999999,1,,n"}, RuntimeErrorNumber::Overflow},
+    };
+    for (const Case& c : cases) {
+        QuietProjectHost host;
+        Project project = Target();
+        int error = 0;
+        try {
+            Read(TextFile(c.accounts, c.entries), project, host);
+        } catch (const RuntimeError& e) {
+            error = e.Number();
+        }
+        EXPECT_EQ(error, c.error) << c.what;
+    }
+}
+
+TEST(TextProjectFile, SaveGoesThroughATemporaryFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("books.txt");
+    ProgressCounters counters;
+    ProgressHook progress(counters);
+    WriteTextProject(path, SmallProject(), SmallProjectCaption, SmallProjectLocale(), progress);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), Fixture("small.txt"));
+    file.close();
+    QFile::setPermissions(path, QFileDevice::ReadOwner);
+    EXPECT_THROW(WriteTextProject(path, Project(), {}, SmallProjectLocale(), progress), RuntimeError);
+    QuietProjectHost host;
+    Project project = Target();
+    EXPECT_EQ(ReadTextProject(path, project, SmallProjectLocale(), host, progress), ProjectReadOutcome::Read);
+    EXPECT_EQ(project.LastLine, 7);
+}
+
+}  // namespace

@@ -1,0 +1,418 @@
+#include "CommandsFixture.h"
+
+#include "accounting/dialogs/Passit.h"
+#include "accounting/files/BinaryProjectFile.h"
+#include "accounting/files/CsvProjectExport.h"
+#include "accounting/files/LegacyExport.h"
+#include "accounting/files/TextProjectFile.h"
+#include "accounting/model/ReportFileError.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QTimer>
+#include <QtTest/QTest>
+
+namespace {
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// The journal as readable lines: ID, date, side, folio, amount, notes and mark.
+std::string JournalOf(const Project& p)
+{
+    QStringList lines;
+    for (int i = 0; i <= p.LastLine; ++i) {
+        const JournalLine& l = p.JournalLines[static_cast<size_t>(i)];
+        lines << QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+                     .arg(l.EntryId.ToQString())
+                     .arg(l.EntryDate)
+                     .arg(l.Side)
+                     .arg(l.AccountFolio.Raw())
+                     .arg(l.Amount.Raw())
+                     .arg(l.Notes)
+                     .arg(l.ReconcileState);
+    }
+    return lines.join(u'\n').toStdString();
+}
+
+// Folio, name and type of every account, in chart order.
+std::string ChartOf(const Project& p)
+{
+    QStringList accounts;
+    for (int k = 0; k <= p.Chart.AccountLast(); ++k)
+        accounts << QStringLiteral("%1|%2|%3|%4|%5")
+                        .arg(p.Chart.AccountFolio(k).Raw())
+                        .arg(p.Chart.AccountName(k))
+                        .arg(p.Chart.AccountType(k))
+                        .arg(p.Chart.AccountNote(k))
+                        .arg(p.Chart.AccountDetail(k));
+    return accounts.join(u'\n').toStdString();
+}
+
+// What the binary file carries besides the journal and the chart.
+void ExpectSameSettings(const Project& a, const Project& b)
+{
+    EXPECT_EQ(a.BusinessName, b.BusinessName);
+    EXPECT_EQ(a.BusinessDetails, b.BusinessDetails);
+    EXPECT_EQ(TextOf(a.UserPassword), TextOf(b.UserPassword));
+    EXPECT_EQ(a.DecimalsJournals, b.DecimalsJournals);
+    EXPECT_EQ(a.DecimalsTAccounts, b.DecimalsTAccounts);
+    EXPECT_EQ(a.DecimalsTrialBalance, b.DecimalsTrialBalance);
+    EXPECT_EQ(a.DecimalsIncomeStatement, b.DecimalsIncomeStatement);
+    EXPECT_EQ(a.DecimalsBalanceSheet, b.DecimalsBalanceSheet);
+    EXPECT_EQ(a.DateStyleIndex, b.DateStyleIndex);
+    EXPECT_EQ(a.AutoIncrementId, b.AutoIncrementId);
+    EXPECT_EQ(a.NextEntryNumber, b.NextEntryNumber);
+    EXPECT_EQ(a.DashFolios, b.DashFolios);
+    EXPECT_EQ(a.EntryGroupNames, b.EntryGroupNames);
+    EXPECT_EQ(a.EntryGroups, b.EntryGroups);
+}
+
+void ExpectSameProject(const Project& a, const Project& b)
+{
+    EXPECT_EQ(a.LastLine, b.LastLine);
+    EXPECT_EQ(JournalOf(a), JournalOf(b));
+    EXPECT_EQ(ChartOf(a), ChartOf(b));
+    EXPECT_EQ(a.ProjectPath, b.ProjectPath);
+    EXPECT_EQ(a.SelectedLine, b.SelectedLine);
+    ExpectSameSettings(a, b);
+}
+
+const QString Blank10 = QString(10, u' ');
+
+class ProjectCommandsTest : public CommandsFixture {
+protected:
+    // Saves through Save As under `name` with the type at `item` of the save list.
+    void SaveAs(const QString& name, int item)
+    {
+        auto driver = Answer(name, item);
+        commands->SaveFile(1);
+        EXPECT_EQ(driver->Runs(), 1);
+    }
+    void Open(const QString& name, int item)
+    {
+        auto driver = Answer(name, item);
+        commands->LoadDATA(0);
+        EXPECT_EQ(driver->Runs(), 1);
+    }
+    // The user's unsaved edits, which a refused open must keep.
+    void EditWithoutSaving()
+    {
+        project.BusinessName = QStringLiteral("Edited, not saved");
+        project.JournalLines[2].Amount = Currency::FromWhole(7);
+        project.SelectedLine = 3;
+    }
+    void ExpectWindowRestored()
+    {
+        EXPECT_TRUE(window.widget.isEnabled());
+        EXPECT_EQ(MousePointer::Current(), PointerShape::Default);
+    }
+};
+
+}  // namespace
+
+TEST_F(ProjectCommandsTest, SaveNewProjectOpenGivesBackTheSameJournalChartAndSettings)
+{
+    SaveAs(QStringLiteral("books.txt"), 0);  // the type chosen decides the extension
+    const QString path = InFolder(QStringLiteral("books.cvn"));
+    ASSERT_TRUE(QFileInfo::exists(path));
+    EXPECT_EQ(project.ProjectPath, path);
+    EXPECT_EQ(window.widget.windowTitle(), ProjectCommands::CaptionFor(QString()));  // a save keeps the caption
+    ExpectWindowRestored();
+    const Project saved = project;
+
+    commands->NewJEntries_Click();
+    EXPECT_EQ(project.LastLine, 1);
+    EXPECT_EQ(project.ProjectPath, QString());
+    EXPECT_EQ(window.panelHidden, 1);
+    EXPECT_EQ(window.scrollValue, 0);
+    EXPECT_EQ(ChartOf(project), ChartOf(saved));  // the chart and settings stay
+    ExpectSameSettings(project, saved);
+
+    Open(QStringLiteral("books"), 0);
+    Project expected = saved;
+    expected.SelectedLine = expected.LastLine;
+    ExpectSameProject(project, expected);
+    EXPECT_EQ(window.widget.windowTitle(), QStringLiteral("Calvorn V9.41 : ") + path + Blank10);
+    EXPECT_EQ(window.scrollMax, saved.LastLine);
+    EXPECT_EQ(window.scrollValue, 0);
+    EXPECT_TRUE(window.accountNames.contains(saved.Chart.AccountName(0)));
+    EXPECT_EQ(window.invoiceButton, true);
+    EXPECT_EQ(window.chartEditorClosed, 1);
+    EXPECT_EQ(window.incomeStatementClosed, 1);
+    ASSERT_FALSE(window.busyWhileReading.empty());
+    for (bool busy : window.busyWhileReading)
+        EXPECT_TRUE(busy);
+    ExpectWindowRestored();
+    EXPECT_TRUE(prompt.Messages().isEmpty());
+}
+
+TEST_F(ProjectCommandsTest, SaveWritesToTheProjectsOwnFileWithoutAskingOnceItHasOne)
+{
+    // A project without a file asks even for a plain Save.
+    {
+        auto driver = Answer(QStringLiteral("books"), 0);
+        commands->SaveFile(0);
+        EXPECT_EQ(driver->Runs(), 1);
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Save Account As..."));
+    }
+    project.BusinessName = QStringLiteral("Renamed");
+    auto unexpected = WhenModal<LoadSave>([](LoadSave& d) { d.Command1_Click(2); });
+    commands->SaveFile(0);
+    EXPECT_EQ(unexpected->Runs(), 0);
+
+    Project reread;
+    QuietProjectHost host;
+    ProgressCounters counters;
+    ProgressHook progress(counters);
+    ASSERT_EQ(ReadBinaryProject(InFolder(QStringLiteral("books.cvn")), reread, host, progress),
+              ProjectReadOutcome::Read);
+    EXPECT_EQ(reread.BusinessName, QStringLiteral("Renamed"));
+    EXPECT_EQ(JournalOf(reread), JournalOf(project));
+}
+
+TEST_F(ProjectCommandsTest, EveryTypeOfTheSaveListWritesItsOwnFileWhateverExtensionWasTyped)
+{
+    ProgressCounters counters;
+    ProgressHook progress(counters);
+    const QString caption = window.widget.windowTitle();
+    const LocaleInfo locale = LocaleInfo::MonthFirst();
+    struct Case {
+        int item;
+        QStringList files;
+        std::function<QByteArray()> expected;  // the first file's bytes
+    };
+    const std::vector<Case> cases = {
+        {1, {"x.csv"}, [&] { return CsvProjectBytes(project, locale, progress); }},
+        {2, {"x.txt"}, [&] { return TextProjectBytes(project, caption, locale, progress); }},
+        {3, {"x.QXA", "x.ENT"}, [&] {
+             TextCuts cuts;
+             return LegacyQxaBytes(project, cuts);
+         }},
+    };
+    for (const Case& c : cases) {
+        bool busyWhileWriting = false;
+        auto driver = WhenModal<LoadSave>([&](LoadSave& d) {
+            d.Combo1()->setCurrentIndex(c.item);
+            d.Combo1_Click();
+            d.txtSearchSpec()->setText(QStringLiteral("x.cvn"));
+            d.Command1_Click(1);
+            QTimer::singleShot(0, [&] { busyWhileWriting = window.Busy(); });
+        });
+        commands->SaveFile(1);
+        for (const QString& file : c.files)
+            EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(QStringLiteral("x.cvn")));
+        EXPECT_EQ(FileBytes(c.files.first()), c.expected()) << c.files.first().toStdString();
+        EXPECT_EQ(project.ProjectPath, QString());  // only the binary form gives the project a file
+        EXPECT_TRUE(busyWhileWriting) << c.files.first().toStdString();
+        ExpectWindowRestored();
+    }
+    EXPECT_EQ(state.ExportBasePath, QStringLiteral("x"));
+}
+
+TEST_F(ProjectCommandsTest, ATextProjectComesBackWithItsJournalChartAndBusinessName)
+{
+    SaveAs(QStringLiteral("plain"), 2);
+    const Project saved = project;
+    commands->NewJEntries_Click();
+    project.BusinessName = QStringLiteral("Someone else");
+
+    Open(QStringLiteral("plain"), 1);
+    EXPECT_EQ(project.BusinessName, saved.BusinessName);
+    // The text file keeps an entry's note but not its extended note.
+    Project expected = saved;
+    for (JournalLine& line : expected.JournalLines)
+        line.Notes = line.Notes.section(u'_', 0, 0);
+    EXPECT_EQ(JournalOf(project), JournalOf(expected));
+    // The text file lists the accounts by type and carries their folio, name and type.
+    auto accounts = [](const Project& p) {
+        QStringList list;
+        for (int k = 0; k <= p.Chart.AccountLast(); ++k)
+            if (!p.Chart.AccountFolio(k).IsZero())
+                list << QStringLiteral("%1|%2|%3").arg(p.Chart.AccountFolio(k).Raw()).arg(p.Chart.AccountName(k)).arg(p.Chart.AccountType(k));
+        list.sort();
+        return list.join(u'\n').toStdString();
+    };
+    EXPECT_EQ(accounts(project), accounts(saved));
+    EXPECT_EQ(project.ProjectPath, QString());
+    EXPECT_EQ(window.widget.windowTitle(), QStringLiteral("Calvorn V9.41 : ") + Blank10);
+    ExpectWindowRestored();
+}
+
+TEST_F(ProjectCommandsTest, AWrongPasswordRefusesTheOpenAndKeepsTheProjectWithItsUnsavedEdits)
+{
+    project.UserPassword = QStringLiteral("Secret");
+    SaveAs(QStringLiteral("locked"), 0);
+    EditWithoutSaving();
+    const Project before = project;
+
+    int prompts = 0;
+    auto passit = WhenModal<Passit>([&](Passit& p) {
+        ++prompts;
+        QTest::keyClicks(p.Upass(), QStringLiteral("secret"));  // differs in case only
+        EXPECT_TRUE(p.isVisible());
+        p.reject();  // closed without the right password
+    });
+    Open(QStringLiteral("locked"), 0);
+    EXPECT_EQ(prompts, 1);
+    ExpectSameProject(project, before);
+    EXPECT_EQ(exit.requests, 0);
+    EXPECT_TRUE(prompt.Messages().isEmpty());
+    EXPECT_EQ(window.widget.windowTitle(), ProjectCommands::CaptionFor(before.ProjectPath));
+    EXPECT_FALSE(window.accountNames.isEmpty());  // the lists show the project in place again
+    ExpectWindowRestored();
+
+    auto right = WhenModal<Passit>([](Passit& p) { QTest::keyClicks(p.Upass(), QStringLiteral("Secret")); });
+    Open(QStringLiteral("locked"), 0);
+    EXPECT_EQ(right->Runs(), 1);
+    EXPECT_EQ(project.BusinessName, QStringLiteral("Keeper & Sons"));
+    EXPECT_EQ(state.PasswordEntered, QStringLiteral("Secret"));
+    EXPECT_EQ(commands->PasswordKeystrokes(), 12);
+    EXPECT_EQ(exit.requests, 0);
+}
+
+TEST_F(ProjectCommandsTest, ADamagedOrOldFileGivesItsMessageAndLeavesTheProjectAsItWas)
+{
+    SaveAs(QStringLiteral("books"), 0);
+    const QByteArray whole = FileBytes(QStringLiteral("books.cvn"));
+    QByteArray version8 = whole;
+    version8[0] = 8;
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QString message;
+    };
+    const Case cases[] = {
+        {"cut", whole.left(whole.size() / 2), FileErrorMessage(62)},
+        {"empty", QByteArray(), FileErrorMessage(62)},
+        {"old", version8, QStringLiteral("File is not supported Calvorn File")},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(QString::fromLatin1(c.name) + ".cvn", c.bytes);
+        EditWithoutSaving();
+        const Project before = project;
+        prompt.Clear();
+        Open(QString::fromLatin1(c.name), 0);
+        EXPECT_EQ(prompt.MessageTexts(), QStringList{c.message}) << c.name;
+        ExpectSameProject(project, before);
+        ExpectWindowRestored();
+    }
+}
+
+TEST_F(ProjectCommandsTest, TheCommandLineOpensAProjectAndRefusesWhatIsMissingOrForeign)
+{
+    SaveAs(QStringLiteral("books"), 0);
+    const Project saved = project;
+    WriteBytes(QStringLiteral("hello.txt"), "Hello there, this is a letter and no project at all.\r\n");
+    struct Case {
+        QString file;
+        QString message;  // "" when it opens
+    };
+    const Case cases[] = {
+        {InFolder(QStringLiteral("gone.cvn")), InFolder(QStringLiteral("gone.cvn")) + QStringLiteral(" file not found")},
+        {InFolder(QStringLiteral("hello.txt")), QStringLiteral("File Error - ")},
+        {InFolder(QStringLiteral("books.cvn")), QString()},
+    };
+    for (const Case& c : cases) {
+        // The start-up project: empty, without a file.
+        commands->NewJEntries_Click();
+        window.widget.setWindowTitle(QString());
+        prompt.Clear();
+        const Project before = project;
+        state.ChosenFileName = c.file;
+        commands->LoadDATA(1);
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(prompt.Messages().isEmpty());
+            EXPECT_EQ(JournalOf(project), JournalOf(saved));
+            EXPECT_EQ(project.ProjectPath, c.file);
+        } else {
+            ASSERT_EQ(prompt.MessageTexts().size(), 1) << c.file.toStdString();
+            EXPECT_TRUE(prompt.MessageTexts().first().startsWith(c.message)) << prompt.MessageTexts().first().toStdString();
+            ExpectSameProject(project, before);
+        }
+        EXPECT_EQ(window.widget.windowTitle(), QStringLiteral("Calvorn V9.41 : ") + project.ProjectPath + Blank10);
+        ExpectWindowRestored();
+    }
+}
+
+TEST_F(ProjectCommandsTest, OpenLooksForTheTypedNameWithTheChosenExtensionAdded)
+{
+    SaveAs(QStringLiteral("proj"), 0);
+    EditWithoutSaving();
+    const Project before = project;
+    Open(QStringLiteral("proj.cvn"), 0);
+    EXPECT_EQ(prompt.MessageTexts(), QStringList{InFolder(QStringLiteral("proj.cvn.cvn")) + QStringLiteral(" file not found")});
+    ExpectSameProject(project, before);
+}
+
+TEST_F(ProjectCommandsTest, OpeningClosesTheFirst21WindowsOfEachListEvenWhenCancelled)
+{
+    std::vector<std::unique_ptr<QWidget>> owned;
+    auto fill = [&](WindowList& list, int count) {
+        for (int i = 0; i < count; ++i) {
+            owned.push_back(std::make_unique<QWidget>());
+            owned.back()->show();
+            list.append(owned.back().get());
+        }
+    };
+    fill(state.JournalWindows, 22);
+    fill(state.BalanceWindows, 3);
+    state.LedgerWindows.append(nullptr);  // a window already gone is passed over
+    fill(state.LedgerWindows, 1);
+    const Project before = project;
+
+    auto cancel = Answer(QString(), 0, false);
+    commands->LoadDATA(0);
+    EXPECT_EQ(cancel->Runs(), 1);
+    for (int i = 0; i < 21; ++i)
+        EXPECT_FALSE(state.JournalWindows[i]->isVisible()) << i;
+    EXPECT_TRUE(state.JournalWindows[21]->isVisible());
+    for (const auto& w : state.BalanceWindows)
+        EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(state.LedgerWindows[1]->isVisible());
+    EXPECT_EQ(state.JournalWindows.size(), 22);
+    EXPECT_EQ(window.chartEditorClosed, 1);
+    EXPECT_EQ(window.incomeStatementClosed, 1);
+    ExpectSameProject(project, before);
+}
+
+TEST_F(ProjectCommandsTest, InHelpModeOpenShowsItsHelpAndOpensNothing)
+{
+    window.helpMode = true;
+    auto unexpected = WhenModal<LoadSave>([](LoadSave& d) { d.Command1_Click(2); });
+    commands->LoadDATA(0);
+    EXPECT_EQ(unexpected->Runs(), 0);
+    ASSERT_EQ(window.helpTexts.size(), 1);
+    EXPECT_TRUE(window.helpTexts.first().startsWith(QStringLiteral("Loads all entries and chart of accounts")));
+    EXPECT_EQ(window.chartEditorClosed, 0);
+}
+
+TEST_F(ProjectCommandsTest, ASaveThatFailsReportsItAndLeavesTheOldFileWhole)
+{
+    WriteBytes(QStringLiteral("kept.cvn"), "old contents");
+    QFile::setPermissions(QStringLiteral("kept.cvn"), QFile::ReadOwner | QFile::ReadGroup);
+    SaveAs(QStringLiteral("kept"), 0);
+    EXPECT_EQ(prompt.MessageTexts(), QStringList{FileErrorMessage(75)});
+    EXPECT_EQ(FileBytes(QStringLiteral("kept.cvn")), QByteArray("old contents"));
+    ExpectWindowRestored();
+}
+
+TEST_F(ProjectCommandsTest, ASaveThatHadToShortenATextSaysSo)
+{
+    project.BusinessDetails = QString(40000, u'a');
+    SaveAs(QStringLiteral("long"), 0);
+    ASSERT_EQ(prompt.MessageTexts().size(), 1);
+    EXPECT_TRUE(prompt.MessageTexts().first().startsWith(QStringLiteral("These texts were too long for the file")));
+    EXPECT_TRUE(QFileInfo::exists(QStringLiteral("long.cvn")));
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The real journal window with a clipboard of the test's own, driven by keys and clicks.
+#include "../JournalWindowFixture.h"
+#include "controls/CalanderForm.h"
+#include "controls/QelVerticalScroll.h"
+#include "controls/SuperButton.h"
+#include "accounting/ui/HelpPopup.h"
+#include "platform/Clipboard.h"
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+class EntriesWindowTest : public JournalWindowTest {
+protected:
+    std::unique_ptr<TAcount> StartWindow()
+    {
+        JournalServices services = Services({800, 600});
+        services.clipboard = &clipboard;
+        auto window = std::make_unique<TAcount>(services);
+        if (!window->Load()) return nullptr;
+        window->CompleteStartup();
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        window->activateWindow();
+        QApplication::processEvents();
+        return window;
+    }
+
+    static void Focus(QWidget* widget)
+    {
+        // The offscreen platform does not hand activation back when a pop-up list closes.
+        QApplication::processEvents();
+        if (QApplication::activeWindow() != widget->window()) {
+            QApplication::setActiveWindow(widget->window());
+            QApplication::processEvents();
+        }
+        widget->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        ASSERT_TRUE(widget->hasFocus()) << widget->metaObject()->className();
+    }
+
+    // Gives the box the focus, empties it and types the text key by key.
+    static void Type(QLineEdit* box, const QString& text)
+    {
+        Focus(box);
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, text);
+    }
+
+    static void ClickTool(TAcount& w, int image) { QTest::mouseClick(w.CalcButton(image), Qt::LeftButton); }
+
+    const JournalLine& Line(int i) const { return project.JournalLines[static_cast<size_t>(i)]; }
+
+    static DateSerial Day(int year, int month, int day) { return DateSerials::FromDate(QDate(year, month, day)).value(); }
+
+    MemoryClipboard clipboard;
+};
