@@ -21,21 +21,33 @@ declare -A allowed=(
   [accounting/dialogs]="$shared $accounting_low accounting/print"
   [accounting/ledgers]="$shared $accounting_low accounting/print accounting/dialogs"
   [accounting/statements]="$shared $accounting_low accounting/print accounting/dialogs accounting/ledgers"
+  [accounting/ledgers/outputs]="$shared $accounting_low accounting/ledgers"
+  [accounting/statements/outputs]="$shared $accounting_low accounting/ledgers accounting/statements
+                                   accounting/ledgers/outputs"
+  [accounting/ledgers/windows]="$shared $accounting_low accounting/print accounting/dialogs accounting/ledgers
+                                accounting/ledgers/outputs"
+  [accounting/statements/windows]="$shared $accounting_low accounting/print accounting/dialogs accounting/ledgers
+                                   accounting/ledgers/outputs accounting/ledgers/windows accounting/statements
+                                   accounting/statements/outputs"
   [accounting/ui]="$shared $accounting_low accounting/print accounting/dialogs accounting/ledgers
-                   accounting/statements calculator/engine calculator/ui"
+                   accounting/statements accounting/ledgers/outputs accounting/statements/outputs
+                   accounting/ledgers/windows accounting/statements/windows calculator/engine calculator/ui"
   [apps/Calvorn]="$shared accounting/model accounting/files accounting/print accounting/dialogs
-                  accounting/ledgers accounting/statements accounting/ui calculator/engine calculator/ui"
+                  accounting/ledgers accounting/statements accounting/ledgers/outputs accounting/statements/outputs
+                  accounting/ledgers/windows accounting/statements/windows accounting/ui calculator/engine
+                  calculator/ui"
   [apps/Quorvel]="$shared calculator/engine calculator/ui"
   [apps/Varnok]="$shared csveditor/data csveditor/ui"
 )
 
-# The library folder an include names: "accounting/model/Project.h" -> accounting/model.
+# The library folder an include names, the longest listed one that holds it:
+# "accounting/model/Project.h" -> accounting/model.
 folder_of() {
-  local path=$1
+  local path=$1 best=""
   for f in "${!allowed[@]}"; do
-    case "$path" in "$f"/*) echo "$f"; return ;; esac
+    case "$path" in "$f"/*) [ ${#f} -gt ${#best} ] && best=$f ;; esac
   done
-  echo "${path%%/*}"
+  echo "${best:-${path%%/*}}"
 }
 
 faults=0
@@ -47,17 +59,16 @@ for folder in "${!allowed[@]}"; do
     case " $(echo ${allowed[$folder]}) " in *" $target "*) continue ;; esac
     echo "$file:$line: $folder may not include \"$include\" ($target is not below it)"
     faults=$((faults + 1))
-  done < <(grep -rnoE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]+/[^"]+"' "$folder" \
-             --include='*.cpp' --include='*.h' | sed -E 's/:[[:space:]]*#[[:space:]]*include[[:space:]]*"/:/; s/"$//')
+  done < <(find "$folder" -maxdepth 1 \( -name '*.cpp' -o -name '*.h' \) -print0 |
+             xargs -0 -r grep -HnoE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]+/[^"]+"' |
+             sed -E 's/:[[:space:]]*#[[:space:]]*include[[:space:]]*"/:/; s/"$//')
 done
 # Folders nobody listed would escape the check.
-for dir in */*/ apps/*/; do
+for dir in */*/ */*/*/; do
   dir=${dir%/}
   case "$dir" in tests/*|bench/*|fuzz/*|build/*|scripts/*|cmake/*|.*) continue ;; esac
-  top=${dir%%/*}
-  [ -n "${allowed[$top]+x}" ] && continue
   [ -n "${allowed[$dir]+x}" ] && continue
-  ls "$dir"/*.cpp "$dir"/*.h >/dev/null 2>&1 || continue
+  ls "$dir"/*.cpp "$dir"/*.h 2>/dev/null | grep -q . || continue
   echo "$dir: a source folder without a place in the layering; add it to scripts/check-layering.sh"
   faults=$((faults + 1))
 done
