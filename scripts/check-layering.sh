@@ -68,7 +68,7 @@ for dir in */*/ */*/*/; do
   dir=${dir%/}
   case "$dir" in tests/*|bench/*|fuzz/*|build/*|scripts/*|cmake/*|.*) continue ;; esac
   [ -n "${allowed[$dir]+x}" ] && continue
-  ls "$dir"/*.cpp "$dir"/*.h 2>/dev/null | grep -q . || continue
+  compgen -G "$dir/*.cpp" >/dev/null || compgen -G "$dir/*.h" >/dev/null || continue
   echo "$dir: a source folder without a place in the layering; add it to scripts/check-layering.sh"
   faults=$((faults + 1))
 done
