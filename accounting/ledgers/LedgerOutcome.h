@@ -1,0 +1,17 @@
+#pragma once
+// How a ledger or journal-listing build ended. The window shows the message and, unless the
+// build ran, keeps what it showed before.
+#include <QString>
+
+enum class BuildOutcome {
+    Built,            // the value holds the new rows
+    Busy,             // the account list's type-ahead was moving: nothing was built
+    DatesReversed,    // end date before start date: nothing was built
+    OutOfMemory,      // stopped part-way: the value holds the rows made so far
+    ProcessingError,  // stopped part-way: the value holds the rows made so far
+};
+
+// What a ledger window says about the outcome; "" for Built and Busy.
+QString LedgerMessage(BuildOutcome outcome);
+// What a journal listing says about the outcome; "" for Built and Busy.
+QString SelectionMessage(BuildOutcome outcome);
