@@ -1,0 +1,34 @@
+#pragma once
+// The debit and credit totals of every chart account over the counted journal lines: lines
+// with a reconcile state below 2, dated from `firstDate` to `lastDate` inclusive, each under
+// the first chart account whose folio equals the line's key. A line whose key has no such
+// account counts nowhere.
+#include "accounting/statements/FolioIndexMap.h"
+#include "accounting/statements/WideAmount.h"
+#include "common/DateSerial.h"
+#include <climits>
+#include <optional>
+#include <vector>
+
+class Project;
+
+struct DatedLines {
+    DateSerial firstDate = INT32_MIN;
+    DateSerial lastDate = INT32_MAX;
+    bool subAccounts = false;
+};
+
+struct AccountTotals {
+    std::vector<WideAmount> debits;   // indexed like the chart
+    std::vector<WideAmount> credits;
+    // The earliest date of all lines 0..LastLine, whatever their state or date; nothing for
+    // an empty journal.
+    std::optional<DateSerial> earliestDate;
+
+    WideAmount Balance(int32_t k) const { return debits[static_cast<size_t>(k)] - credits[static_cast<size_t>(k)]; }
+};
+
+AccountTotals CollectAccountTotals(const Project& project, const FolioIndexMap& folios, const DatedLines& lines);
+
+// Lines 0..LastLine that exist in the array.
+int32_t CountedLineEnd(const Project& project);

@@ -1,0 +1,70 @@
+#include "accounting/statements/BalanceSheet.h"
+
+#include "accounting/model/AccountType.h"
+#include "accounting/model/Project.h"
+#include "accounting/statements/AccountTotals.h"
+#include "accounting/statements/KeyRows.h"
+#include "accounting/statements/PeriodProfit.h"
+#include "accounting/statements/ProfitOfTotals.h"
+
+namespace {
+
+// Places one key's row by the type of the first account carrying the key; d - c is the
+// balance collected for the key.
+void PlaceRow(BalanceSheet& sheet, uint8_t type, const QString& name, WideAmount debitMinusCredit) {
+    if (debitMinusCredit == 0) return;
+    const Currency debitBalance = NarrowAmount(debitMinusCredit, "an account balance");
+    const Currency creditBalance = NarrowAmount(-debitMinusCredit, "an account balance");
+    const bool debit = debitMinusCredit > 0;
+    switch (type) {
+    case AccountTypeCode::CurrentAsset:
+    case AccountTypeCode::CurrentLiability:
+        // A current account is listed on the side of its balance.
+        if (debit) sheet.CurrentAssets.Append(name, debitBalance);
+        else sheet.CurrentLiabilities.Append(name, creditBalance);
+        break;
+    case AccountTypeCode::NonCurrentAsset: sheet.NonCurrentAssets.Append(name, debitBalance); break;
+    case AccountTypeCode::NonCurrentLiability: sheet.NonCurrentLiabilities.Append(name, creditBalance); break;
+    case AccountTypeCode::CapitalEquity: sheet.CapitalAccts.Append(name, creditBalance); break;
+    default: break;
+    }
+}
+
+// The first account carrying a key names and types its row; the money is what the account
+// holding exactly that folio collected, so a sub-account placed before its main account does
+// not make the main account's balance vanish from the sheet.
+void ListSections(const ChartOfAccounts& chart, const FolioIndexMap& folios, const AccountTotals& totals,
+                  bool subAccounts, BalanceSheet& sheet) {
+    ForEachKeyRow(chart, folios, subAccounts, [&](int32_t firstCarrier, int64_t, int32_t collector) {
+        if (collector >= 0)
+            PlaceRow(sheet, chart.AccountType(firstCarrier), chart.AccountName(firstCarrier), totals.Balance(collector));
+    });
+}
+
+// The profit from the earliest journal date to the sheet date, always folded. When the sheet
+// folds too, its own totals are exactly those lines, so no second pass is needed.
+Currency SheetProfit(const Project& project, const AccountTotals& totals, const BalanceSheetInputs& inputs) {
+    if (!totals.earliestDate || inputs.SheetDate < *totals.earliestDate) return Currency();
+    if (!inputs.SubAccounts) return NarrowAmount(ProfitOfTotals(project.Chart, totals), "the profit");
+    return ProfitOfPeriod(project, StatementPeriod{*totals.earliestDate, inputs.SheetDate, false});
+}
+
+}  // namespace
+
+BalanceSheet BuildBalanceSheet(const Project& project, const BalanceSheetInputs& inputs) {
+    BalanceSheet sheet;
+    sheet.SheetDate = inputs.SheetDate;
+    sheet.SubAccounts = inputs.SubAccounts;
+    const FolioIndexMap folios(project.Chart);
+    const AccountTotals totals =
+        CollectAccountTotals(project, folios, DatedLines{INT32_MIN, inputs.SheetDate, inputs.SubAccounts});
+    ListSections(project.Chart, folios, totals, inputs.SubAccounts, sheet);
+    if (!totals.debits.empty()) sheet.AmountSample = WholeUnitsHeld(totals.debits.back());
+    sheet.NetProfit = SheetProfit(project, totals, inputs);
+    sheet.CA = sheet.CurrentAssets.Total();
+    sheet.CL = sheet.CurrentLiabilities.Total();
+    sheet.NCA = sheet.NonCurrentAssets.Total();
+    sheet.NCL = sheet.NonCurrentLiabilities.Total();
+    sheet.CapitalTotal = sheet.CapitalAccts.Total();
+    return sheet;
+}

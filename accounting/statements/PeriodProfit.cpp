@@ -1,0 +1,12 @@
+#include "accounting/statements/PeriodProfit.h"
+
+#include "accounting/model/Project.h"
+#include "accounting/statements/ProfitOfTotals.h"
+
+Currency ProfitOfPeriod(const Project& project, const StatementPeriod& period) {
+    if (period.IsRefused()) return Currency();
+    const FolioIndexMap folios(project.Chart);
+    const AccountTotals totals =
+        CollectAccountTotals(project, folios, DatedLines{period.StartDate, period.EndDate, period.SubAccounts});
+    return NarrowAmount(ProfitOfTotals(project.Chart, totals), "the profit");
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The profit of a period: revenue minus cost of goods sold minus expenses, summed per chart
+// account as the income statement lists them. Both the income statement and the balance
+// sheet take their profit from here.
+#include "accounting/statements/StatementPeriod.h"
+#include "common/Currency.h"
+
+class Project;
+
+// 0 for a refused period (end before start). Throws RuntimeError(6) when the profit leaves
+// the amount range.
+Currency ProfitOfPeriod(const Project& project, const StatementPeriod& period);
