@@ -1,0 +1,30 @@
+#pragma once
+// The designed push buttons of the calculator window: place and size in twips, colours as
+// &HBBGGRR, font size, border and tool tip. The window makes each a SuperButton from these.
+#include "calculator/engine/TotalsEngine.h"
+
+#include <QRect>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+struct ButtonDesign {
+    int index = 0;
+    QString caption;
+    QRect twips;
+    uint32_t back = 0;
+    uint32_t render = 0;
+    double fontSize = 0;
+    int border = 0;
+    QString toolTip;
+};
+
+// CalC_Button(0..20) by index; the caption of key 10 is the locale's decimal separator.
+std::vector<ButtonDesign> KeypadDesign(QChar decimalSeparator);
+ButtonDesign PieValueDesign();
+// MemoryRc(0..2) by index.
+std::vector<ButtonDesign> MemoryKeyDesign();
+// Stific(0..23) with their starting captions and tool tips.
+std::vector<ButtonDesign> FunctionButtonDesign();
+// The starting captions and formulas of Stific(0..22), as the totals read them.
+std::vector<FunctionButton> DefaultFunctionButtons();

@@ -1,0 +1,166 @@
+#pragma once
+// The calculator program's window: the total box, the tape rows with their operator buttons
+// and scroll bar, the memory keys, the keypad, the function buttons and the menus. The tape's
+// behaviour lives in TapeController; the window forwards its controls' events there and shows
+// the state that comes back.
+#include "calculator/ui/CalculatorLayout.h"
+#include "calculator/ui/TapeController.h"
+#include "platform/ScreenMetrics.h"
+
+#include <QMainWindow>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class Clipboard;
+class Prompt;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QelVerticalScroll;
+class SuperButton;
+class CalculatorSurface;
+
+// The calculator's program-wide hand-over values.
+struct MainsVars {
+    QString ChosenFileName;
+};
+
+// What the program hands its window. The periphery (settings file, calculation files) plugs
+// in through the routines; unset ones do nothing.
+struct CalculatorServices {
+    MainsVars& vars;
+    Clipboard& clipboard;
+    Prompt& prompt;
+    ScreenMetrics screen;
+    // The locale's 1000.1 with two decimals and grouping, and the separators to use when it
+    // shows none.
+    QString separatorSample;
+    NumberSeparators fallbackSeparators;
+    QString commandLine;
+    std::function<void()> readSettings;
+    std::function<void()> writeSettings;
+    std::function<void()> openChosenCalculation;  // opens vars.ChosenFileName without a dialog
+};
+
+class Rolling_Caculator : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Rolling_Caculator(CalculatorServices services);
+    ~Rolling_Caculator() override;
+
+    TapeController& Controller() { return *controller_; }
+    int K() const { return static_cast<int>(calAmount_.size()) - 1; }
+    int LastTapeRow() const { return controller_->LastTapeRow(); }
+    bool Started() const { return started_; }
+    const CalculatorLayout::MaximiseToggle& Maximise() const { return maximise_; }
+
+    QLineEdit* TotalAmount() const { return totalAmount_; }
+    QLineEdit* CalAmount(int i) const { return calAmount_.at(static_cast<size_t>(i)); }
+    SuperButton* Op(int i) const { return op_.at(static_cast<size_t>(i)); }
+    QelVerticalScroll* ScrollNum() const { return scrollNum_; }
+    QLabel* M_Buff() const { return mBuff_; }
+    SuperButton* MemoryRc(int i) const { return memoryRc_.at(static_cast<size_t>(i)); }
+    SuperButton* CalC_Button(int i) const { return calCButton_.at(static_cast<size_t>(i)); }
+    SuperButton* PieValue() const { return pieValue_; }
+    SuperButton* Stific(int i) const { return stific_.at(static_cast<size_t>(i)); }
+    QWidget* All_Timers() const { return allTimers_; }
+    QLabel* Best() const { return best_; }
+    QLabel* HiNames(int k) const { return hiNames_.at(static_cast<size_t>(k)); }
+    QLabel* ScoreTitle(int k) const { return scoreTitle_.at(static_cast<size_t>(k)); }
+    QTimer& GameTimer() { return gameTimer_; }
+
+    QAction* Clear_Total() const { return clearTotal_; }
+    QAction* LD(int i) const { return ld_[i]; }
+    QAction* C_m() const { return cM_; }
+    QAction* P_m() const { return pM_; }
+    QAction* SortNm() const { return sortNm_; }
+    QAction* PrintCalc() const { return printCalc_; }
+    QAction* dp1(int i) const;
+    QAction* CalcFuntions(int i) const { return calcFuntions_[i]; }
+    QAction* Voxa_Invaders_Go(int i) const { return voxaInvadersGo_[i]; }
+
+    // The window's own routines, as the menus and other parts run them.
+    void Clear_Total_Click();
+    void C_m_Click();
+    void P_m_Click();
+    void SortNm_Click();
+    void dp1_Click(int index);
+    void CalcFuntions_Click(int index);
+    void CalC_Button_Click(int index);
+    void PieValue_Click();
+    void MemoryRc_Click(int index);
+    void Op_Click(int index);
+    void ScrollNum_Change();
+    // The layout pass.
+    void Form_Resize();
+    // First activation: Clear All, focus on the first row, a calculation named on the command line.
+    void Form_Activate();
+    // Shows the controller's state on the controls (after every event).
+    void ShowTape();
+
+signals:
+    // Keys pressed on the total box (it takes no characters itself).
+    void TotalAmountKeyDown(int16_t& KeyCode, int16_t& Shift);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateControls();
+    void CreateTapeRows();
+    void CreateKeys();
+    void CreateHighScorePanel();
+    void CreateMenus();
+    SuperButton* MakeButton(const struct ButtonDesign& design);
+    QRect Px(const QRect& twips) const;
+    int Px(int twips) const { return services_.screen.ToPixels(twips); }
+    int RowOf(QObject* watched) const;
+    bool RowEvent(int row, QEvent* event);
+    void ApplyRow(int i);
+    void ApplyFocus();
+    void ToggleMaximise();
+    void SpringBackSize();
+
+    CalculatorServices services_;
+    std::unique_ptr<TapeController> controller_;
+    CalculatorLayout::MaximiseToggle maximise_;
+    bool started_ = false;
+    bool showing_ = false;  // ShowTape is running: the controls' own notifications are ours
+    int rowHeight_ = 26;
+    int firstRowTop_ = 73;
+
+    CalculatorSurface* surface_ = nullptr;
+    QLineEdit* totalAmount_ = nullptr;
+    QLabel* op11_ = nullptr;
+    std::vector<QLineEdit*> calAmount_;
+    std::vector<SuperButton*> op_;
+    std::vector<TapeRowView> shownRows_;
+    QelVerticalScroll* scrollNum_ = nullptr;
+    QLabel* mBuff_ = nullptr;
+    std::vector<SuperButton*> memoryRc_;
+    std::vector<SuperButton*> calCButton_;
+    SuperButton* pieValue_ = nullptr;
+    std::vector<SuperButton*> stific_;
+    QWidget* allTimers_ = nullptr;
+    QLabel* best_ = nullptr;
+    std::vector<QLabel*> hiNames_;
+    std::vector<QLabel*> scoreTitle_;
+    QTimer gameTimer_;
+
+    QAction* clearTotal_ = nullptr;
+    QAction* ld_[2] = {};
+    QAction* cM_ = nullptr;
+    QAction* pM_ = nullptr;
+    QAction* sortNm_ = nullptr;
+    QAction* printCalc_ = nullptr;
+    std::vector<QAction*> dp1_;  // 0..6, then Variable
+    QAction* calcFuntions_[4] = {};
+    QAction* voxaInvadersGo_[2] = {};
+};

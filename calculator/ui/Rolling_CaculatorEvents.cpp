@@ -1,0 +1,224 @@
+// The calculator window's event handlers: each hands the event to the tape and shows the
+// state that comes back.
+#include "calculator/ui/Rolling_Caculator.h"
+
+#include "calculator/ui/RowDisplay.h"
+#include "controls/KeyCodes.h"
+#include "controls/QelVerticalScroll.h"
+#include "controls/SuperButton.h"
+#include "platform/Clipboard.h"
+#include "platform/Prompt.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+const QColor NegativeInk(192, 0, 0);
+
+QColor RowBack(TapeRowView::Back back) {
+    switch (back) {
+    case TapeRowView::Back::Focused: return QColor(249, 249, 249);
+    case TapeRowView::Back::Memory: return QColor(255, 224, 192);
+    default: return QColor(255, 255, 255);
+    }
+}
+
+void SetBaseAndText(QWidget* box, const QColor& base, const QColor& text) {
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::Text, text);
+    box->setPalette(palette);
+}
+
+// The character a key press types, as a row's key filter sees it: Enter, Backspace and the
+// copy and paste keys included; nothing for keys that type nothing.
+QChar TypedCharacter(const QKeyEvent& event) {
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return u'\r';
+    case Qt::Key_Backspace: return u'\b';
+    default: break;
+    }
+    if (event.modifiers() & Qt::ControlModifier) {
+        if (event.key() == Qt::Key_C) return QChar(3);
+        if (event.key() == Qt::Key_V) return QChar(22);
+        if (event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z) return QChar(event.key() - Qt::Key_A + 1);
+        return {};
+    }
+    const QString text = event.text();
+    return text.isEmpty() ? QChar() : text.front();
+}
+
+}  // namespace
+
+int Rolling_Caculator::RowOf(QObject* watched) const {
+    for (size_t i = 0; i < calAmount_.size(); ++i)
+        if (calAmount_[i] == watched) return static_cast<int>(i);
+    return -1;
+}
+
+bool Rolling_Caculator::eventFilter(QObject* watched, QEvent* event) {
+    const int row = RowOf(watched);
+    if (row >= 0) return RowEvent(row, event);
+    if (watched == totalAmount_) {
+        if (event->type() == QEvent::FocusIn) controller_->TotalGotFocus();
+        if (event->type() == QEvent::KeyPress) {
+            KeyCodes::KeyArgs k = KeyCodes::KeyArgsOf(*static_cast<QKeyEvent*>(event));
+            emit TotalAmountKeyDown(k.keyCode, k.shift);
+            return true;  // the total box takes no characters
+        }
+        return false;
+    }
+    if (event->type() == QEvent::FocusOut) {
+        for (SuperButton* key : memoryRc_) {
+            if (watched == key) {
+                controller_->MemoryKeyLostFocus();
+                ShowTape();
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool Rolling_Caculator::RowEvent(int row, QEvent* event) {
+    QLineEdit* box = CalAmount(row);
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        controller_->RowFocused(row, box->cursorPosition());
+        ShowTape();
+        return false;
+    case QEvent::MouseButtonPress:
+        box->event(event);
+        controller_->RowCaretMoved(row, box->cursorPosition());
+        return true;
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const int16_t code = KeyCodes::FromQtKey(key->key());
+        if (controller_->RowKeyDown(row, code)) {
+            ShowTape();
+            return true;
+        }
+        const QChar typed = TypedCharacter(*key);
+        if (typed.isNull()) return false;
+        const bool take = controller_->RowKeyPress(row, typed);
+        if (take) box->event(event);
+        ShowTape();
+        return true;
+    }
+    case QEvent::KeyRelease: {
+        const int16_t code = KeyCodes::FromQtKey(static_cast<QKeyEvent*>(event)->key());
+        if (code > 0) {
+            controller_->RowKeyUp(row, box->cursorPosition());
+            ShowTape();
+        }
+        return false;
+    }
+    default: return false;
+    }
+}
+
+void Rolling_Caculator::ApplyRow(int i) {
+    const TapeRowView& view = controller_->Row(i);
+    TapeRowView& shown = shownRows_[static_cast<size_t>(i)];
+    QLineEdit* box = CalAmount(i);
+    if (box->text() != view.text) box->setText(view.text);
+    if (shown.negativeInk != view.negativeInk || shown.back != view.back || !box->property("drawn").toBool()) {
+        SetBaseAndText(box, RowBack(view.back), view.negativeInk ? NegativeInk : QColor(Qt::black));
+        box->setProperty("drawn", true);
+    }
+    SuperButton* op = Op(i);
+    const QString caption = view.op.isNull() ? QString() : QString(view.op);
+    if (op->Caption() != caption) op->SetCaption(caption);
+    if (op->RenderColor() != OperatorColour(view.op)) op->SetRenderColor(OperatorColour(view.op));
+    shown = view;
+}
+
+void Rolling_Caculator::ShowTape() {
+    if (showing_) return;
+    showing_ = true;
+    for (int i = 0; i < controller_->RowControls(); ++i) ApplyRow(i);
+    if (totalAmount_->text() != controller_->TotalText()) totalAmount_->setText(controller_->TotalText());
+    SetBaseAndText(totalAmount_, controller_->TotalMemoryBack() ? QColor(255, 224, 192) : QColor(Qt::white),
+                   controller_->TotalInk() == TotalBox::Ink::NegativeRed ? NegativeInk : QColor(Qt::black));
+    mBuff_->setText(controller_->MemoryCaption());
+    if (scrollNum_->ValueMax() != controller_->ScrollMax()) scrollNum_->SetValueMax(controller_->ScrollMax());
+    if (scrollNum_->Value() != controller_->ScrollValue()) scrollNum_->SetValue(controller_->ScrollValue());
+    showing_ = false;
+    ApplyFocus();
+    const QString notice = controller_->TakeNotice();
+    if (!notice.isEmpty()) services_.prompt.Message(notice, MessageButtons::Ok, MessageIcon::Exclamation);
+}
+
+void Rolling_Caculator::ApplyFocus() {
+    const std::optional<FocusRequest> request = controller_->TakeFocusRequest();
+    if (!request || request->row < 0 || request->row >= controller_->RowControls()) return;
+    QLineEdit* box = CalAmount(request->row);
+    box->setFocus(Qt::OtherFocusReason);
+    if (request->caret >= 0) box->setCursorPosition(request->caret);
+}
+
+void Rolling_Caculator::ScrollNum_Change() {
+    controller_->ScrollChanged(scrollNum_->Value());
+    ShowTape();
+}
+
+void Rolling_Caculator::Op_Click(int index) {
+    controller_->OpClicked(index);
+    ShowTape();
+}
+
+void Rolling_Caculator::CalC_Button_Click(int index) {
+    controller_->Keypad(static_cast<KeypadKey>(index));
+    ShowTape();
+}
+
+void Rolling_Caculator::PieValue_Click() {
+    controller_->Pi();
+    ShowTape();
+}
+
+void Rolling_Caculator::MemoryRc_Click(int index) {
+    switch (index) {
+    case 0: controller_->MemoryPlus(); break;
+    case 1: controller_->MemoryRecall(); break;
+    default: controller_->MemoryEquals(); break;
+    }
+    ShowTape();
+}
+
+void Rolling_Caculator::Clear_Total_Click() {
+    controller_->SetWindowVisible(isVisible());
+    controller_->ClearAll();
+    ShowTape();
+}
+
+void Rolling_Caculator::C_m_Click() {
+    services_.clipboard.Clear();
+    services_.clipboard.SetText(controller_->CopyNumbers());
+}
+
+void Rolling_Caculator::P_m_Click() {
+    controller_->SetWindowVisible(isVisible());
+    controller_->PasteNumbers(services_.clipboard.Text());
+    ShowTape();
+}
+
+void Rolling_Caculator::SortNm_Click() {
+    controller_->SortNumbers();
+    ShowTape();
+}
+
+void Rolling_Caculator::dp1_Click(int index) {
+    dp1(index)->setChecked(true);
+    controller_->SetDecimals(index);
+    ShowTape();
+}
+
+void Rolling_Caculator::CalcFuntions_Click(int index) {
+    calcFuntions_[index]->setChecked(true);
+    controller_->SetTotalMode(static_cast<TotalMode>(index));
+    ShowTape();
+}

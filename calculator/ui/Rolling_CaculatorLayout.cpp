@@ -1,0 +1,110 @@
+// The calculator window's layout pass, its maximise switch, first activation and close.
+#include "calculator/ui/Rolling_Caculator.h"
+
+#include "calculator/ui/CalculatorSurface.h"
+#include "controls/QelVerticalScroll.h"
+#include "controls/SuperButton.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTimer>
+#include <QWindowStateChangeEvent>
+
+namespace {
+constexpr int RowWidth = 200;  // pixels
+}
+
+void Rolling_Caculator::Form_Resize() {
+    const int clientWidth = surface_->width();
+    surface_->SetDzxWidth(clientWidth - 12);
+    totalAmount_->resize(std::max(clientWidth - 42, 1), totalAmount_->height());
+    if (isMinimized()) return;
+
+    const int shown = CalculatorLayout::VisibleRowCount(surface_->height(), rowHeight_, firstRowTop_,
+                                                        controller_->RowControls());
+    for (int i = 0; i < controller_->RowControls(); ++i) {
+        QLineEdit* box = CalAmount(i);
+        if (i < shown) {
+            box->resize(RowWidth, box->height());
+            box->show();
+            Op(i)->show();
+        } else {
+            box->hide();
+            if (i > 0) Op(i)->hide();
+        }
+    }
+    controller_->SetVisibleRows(shown - 1);
+    const int last = controller_->LastTapeRow();
+    scrollNum_->setGeometry(CalAmount(0)->geometry().right() + 1, scrollNum_->y(), scrollNum_->width(),
+                            rowHeight_ + CalAmount(last)->y() - firstRowTop_);
+    ShowTape();
+}
+
+void Rolling_Caculator::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (!surface_) return;
+    SpringBackSize();
+    Form_Resize();
+}
+
+// Narrower or lower than the limits springs back to them, and so does wider than the normal
+// window while it is not maximised.
+void Rolling_Caculator::SpringBackSize() {
+    if (isMaximized() || isMinimized() || isFullScreen()) return;
+    const QSize frame = frameGeometry().size() - size();
+    const int twips = services_.screen.TwipsPerPixel();
+    const QSize outer = size() + frame;
+    const QSize limited = CalculatorLayout::LimitedOuterSize(outer * twips, true);
+    const QSize wanted(Px(limited.width()), Px(limited.height()));
+    if (wanted != outer) resize(wanted - frame);
+}
+
+void Rolling_Caculator::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    if (isMaximized() && !(change->oldState() & Qt::WindowMaximized)) {
+        // The maximise button switches between the tall and the normal window instead.
+        QTimer::singleShot(0, this, &Rolling_Caculator::ToggleMaximise);
+    }
+}
+
+void Rolling_Caculator::ToggleMaximise() {
+    showNormal();
+    const int twips = services_.screen.TwipsPerPixel();
+    const CalculatorLayout::Placement placement =
+        maximise_.Toggle(frameGeometry().left() * twips, services_.screen.HeightTwips());
+    const QSize frame = frameGeometry().size() - size();
+    const int top = placement.keepTop ? frameGeometry().top() : Px(placement.top);
+    move(Px(placement.left), top);
+    resize(QSize(Px(placement.width), Px(placement.height)) - frame);
+}
+
+bool Rolling_Caculator::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::WindowActivate) Form_Activate();
+    return handled;
+}
+
+void Rolling_Caculator::Form_Activate() {
+    if (!started_) {
+        controller_->SetWindowVisible(isVisible());
+        controller_->ClearAll();
+        started_ = true;
+        ShowTape();
+        CalAmount(0)->setFocus(Qt::OtherFocusReason);
+        if (services_.commandLine.contains(QStringLiteral(".Clc"))) {
+            QString name = services_.commandLine;
+            name.remove(u'"');
+            services_.vars.ChosenFileName = name;
+            if (services_.openChosenCalculation) services_.openChosenCalculation();
+        }
+    }
+    scrollNum_->Refresh();
+}
+
+void Rolling_Caculator::closeEvent(QCloseEvent* event) {
+    if (services_.writeSettings) services_.writeSettings();
+    QMainWindow::closeEvent(event);
+}

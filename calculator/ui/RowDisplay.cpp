@@ -1,0 +1,79 @@
+#include "calculator/ui/RowDisplay.h"
+
+#include "calculator/engine/TotalsEngine.h"
+
+#include <exception>
+
+bool IsTextEntry(const QString& text) {
+    return text.indexOf(u'(') > 0 || text.contains(u'%');
+}
+
+namespace {
+
+// The number a value stands for, when it stands for one.
+std::optional<CalcNumber> NumberOf(const TapeValue& value, NumberSeparators separators) {
+    if (value.IsDecimal()) return CalcNumber(value.DecimalValue());
+    if (value.IsDouble()) return CalcNumber(value.DoubleValue());
+    if (value.IsText()) {
+        if (auto number = RowNumber(value.TextValue(), separators)) return CalcNumber(*number);
+    }
+    return std::nullopt;
+}
+
+// Fixed decimals: no zero before the separator, a minus sign, the locale's grouping.
+NumberFormat RowFormat(int decimals, NumberSeparators separators) {
+    NumberFormat format;
+    format.decimals = decimals;
+    format.leadingZero = false;
+    format.parenthesesForNegative = false;
+    format.grouping = true;
+    format.separators = separators;
+    return format;
+}
+
+QString NumberText(const CalcNumber& number, int decimals, NumberSeparators separators) {
+    if (number.Digits().IsZero()) return {};
+    if (decimals == VariableDecimals) return number.PlainText(separators.decimal);
+    return number.FormattedText(RowFormat(decimals, separators));
+}
+
+}  // namespace
+
+QString RowTextOf(const TapeValue& value, int decimals, NumberSeparators separators) {
+    if (value.IsText() && IsTextEntry(value.TextValue())) return value.TextValue();
+    if (value.IsEmpty()) return {};
+    if (auto number = NumberOf(value, separators)) return NumberText(*number, decimals, separators);
+    return value.TextValue();
+}
+
+QString ReformattedRowText(const TapeValue& value, int decimals, NumberSeparators separators) {
+    if (value.IsText() && IsTextEntry(value.TextValue())) return value.TextValue();
+    if (auto number = NumberOf(value, separators)) return NumberText(*number, decimals, separators);
+    return {};
+}
+
+QString FormattedNumberOrText(const TapeValue& value, int decimals, NumberSeparators separators) {
+    if (decimals == VariableDecimals) return value.Text(separators.decimal);
+    if (auto number = NumberOf(value, separators)) return number->FormattedText(RowFormat(decimals, separators));
+    return value.Text(separators.decimal);
+}
+
+uint32_t OperatorColour(QChar op) {
+    switch (op.unicode()) {
+    case u'-': return Bgr(255, 0, 0);
+    case u'x': return Bgr(0, 255, 0);
+    case u'/': return Bgr(0, 0, 255);
+    case u'^': return Bgr(0, 0, 0);
+    default: return Bgr(192, 192, 192);
+    }
+}
+
+std::optional<Decimal> RowNumber(const QString& text, NumberSeparators separators) {
+    QString plain = text;
+    plain.remove(separators.group);
+    try {
+        return Decimal::FromText(plain, separators);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}

@@ -1,0 +1,259 @@
+// The keypad, the memory keys and the tape commands of the Options menu.
+#include "calculator/engine/Selectionsort.h"
+#include "calculator/ui/RowDisplay.h"
+#include "calculator/ui/TapeController.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int RowTextLimit = 40;
+const QString LineEnd = QStringLiteral("\r\n");
+const QString JournalEndMarker = QStringLiteral("QX");
+
+QString FieldOf(const QStringList& fields, int number) {
+    return number <= fields.size() ? fields[number - 1] : QString();
+}
+
+}  // namespace
+
+void TapeController::Keypad(KeypadKey key) {
+    const int k = static_cast<int>(key);
+    if (k >= 0 && k <= 10) {
+        DigitKey(key);
+        return;
+    }
+    switch (key) {
+    case KeypadKey::ClearAll: ClearAll(); break;
+    case KeypadKey::Plus: KeypadOperator(u'+'); break;
+    case KeypadKey::Minus: KeypadOperator(u'-'); break;
+    case KeypadKey::Times: KeypadOperator(u'x'); break;
+    case KeypadKey::Divide: KeypadOperator(u'/'); break;
+    case KeypadKey::Power: KeypadOperator(u'^'); break;
+    case KeypadKey::Clear: ClearKey(); break;
+    case KeypadKey::Delete: BackSpaceKey(); return;  // ends the key's work itself
+    case KeypadKey::Sign: SignKey(); break;
+    case KeypadKey::Percent: PercentKey(); break;
+    default: return;
+    }
+    FinalStore();
+}
+
+// As the keyboard's operator keys, but the focus comes back from the key to the row, and the
+// total follows at once rather than at a key's release.
+void TapeController::KeypadOperator(QChar op) {
+    OperatorKey(curTapeRow_, op);
+    MoveFocus(curTapeRow_, static_cast<int>(RowAt(curTapeRow_).text.size()));
+    FinalStore();
+    MailCalc();
+}
+
+void TapeController::FinalStore() {
+    if (ElementShown(curTapeRow_)) StoreNumberOf(CurrentElement(), RowAt(curTapeRow_).text);
+}
+
+void TapeController::DigitKey(KeypadKey key) {
+    QString& text = RowAt(curTapeRow_).text;
+    const bool separatorKey = key == KeypadKey::Separator;
+    if (separatorKey && text.contains(separators_.decimal)) return;
+    if (text.size() < RowTextLimit) {
+        const QChar c = separatorKey ? separators_.decimal : QChar(u'0' + static_cast<int>(key));
+        const int caret = std::clamp(caretPos_, 0, static_cast<int>(text.size()));
+        text.insert(caret, c);
+        caretPos_ = caret + 1;
+    }
+    if (IsTextEntry(text)) SetElement(CurrentElement(), TapeValue::Text(text));
+    else StoreNumberOf(CurrentElement(), text);
+    InkFromText(curTapeRow_);
+    MailCalc();
+    MoveFocus(curTapeRow_, caretPos_);
+    FinalStore();
+}
+
+void TapeController::PercentKey() {
+    QString& text = RowAt(curTapeRow_).text;
+    if (text.contains(u'%')) text.remove(u'%');
+    else text += u'%';
+    SetElement(CurrentElement(), TapeValue::Text(text));
+    MailCalc();
+}
+
+void TapeController::SignKey() {
+    QString& text = RowAt(curTapeRow_).text;
+    if (text.indexOf(u'(') > 0) {
+        if (text.contains(u'-')) text.remove(u'-');
+        else text.replace(u'(', QStringLiteral("(-"));
+        SetElement(CurrentElement(), TapeValue::Text(text));
+        MoveFocus(curTapeRow_, std::max(0, static_cast<int>(text.size()) - 1));
+    } else if (!text.isEmpty()) {
+        if (text.contains(u'-')) text.remove(u'-');
+        else text.prepend(u'-');
+        StoreNumberOf(CurrentElement(), text);
+        MoveFocus(curTapeRow_, static_cast<int>(text.size()));
+    } else {
+        SetElement(CurrentElement(), TapeValue::Of(Decimal()));
+    }
+    InkFromText(curTapeRow_);
+    MailCalc();
+}
+
+void TapeController::ClearKey() {
+    RowAt(curTapeRow_).text.clear();
+    InkFromText(curTapeRow_);
+    SetElement(CurrentElement(), TapeValue::Of(Decimal()));
+    MailCalc();
+    MoveFocus(curTapeRow_);
+}
+
+void TapeController::BackSpaceKey() {
+    QString text = RowAt(curTapeRow_).text;
+    int p = 0;
+    TapeValue value = TapeValue::Of(Decimal());
+    if (!text.contains(u'(') && !text.contains(u')')) {
+        if (!text.isEmpty()) {
+            p = caretPos_ > 0 ? std::min(caretPos_, static_cast<int>(text.size())) : 1;
+            text.remove(p - 1, 1);
+            text.remove(u'%');
+            const bool nothingLeft = text.isEmpty() || text == QStringLiteral(".") || text == QStringLiteral("-") ||
+                                     text == QString(separators_.decimal);
+            if (!nothingLeft) {
+                // A rest that is no number (a lone separator) keeps the element's earlier value.
+                const auto number = RowNumber(text, separators_);
+                value = number ? TapeValue::Of(*number) : tape_.Value(CurrentElement());
+            }
+        }
+    } else {
+        QString reduced;
+        for (QChar c : text) {
+            if ((c.isDigit() && c.unicode() < 128) || c == separators_.decimal) reduced += c;
+        }
+        text = reduced;
+        if (!text.isEmpty()) {
+            const auto number = RowNumber(text, separators_);
+            value = number ? TapeValue::Of(*number) : tape_.Value(CurrentElement());
+        }
+        p = static_cast<int>(text.size());
+    }
+    SetElement(CurrentElement(), value);
+    MailCalc();
+    RowAt(curTapeRow_).text = text;
+    InkFromText(curTapeRow_);
+    MoveFocus(curTapeRow_, std::min(p, static_cast<int>(text.size())));
+}
+
+void TapeController::Pi() {
+    const double pi = 4.0 * std::atan(1.0);
+    SetElement(CurrentElement(), TapeValue::Of(pi));
+    RowAt(curTapeRow_).text = TapeValue::Of(pi).Text(separators_.decimal);
+    InkFromText(curTapeRow_);
+    MailCalc();
+}
+
+std::optional<TapeValue> TapeController::TotalAsNumber() const {
+    if (const auto number = RowNumber(totalText_, separators_)) return TapeValue::Of(*number);
+    return std::nullopt;
+}
+
+void TapeController::ShowMemory(bool plain) {
+    memoryCaption_ = plain || Decimals() == VariableDecimals
+                         ? memoryValue_.Text(separators_.decimal)
+                         : FormattedNumberOrText(memoryValue_, Decimals(), separators_);
+}
+
+void TapeController::MemoryPlus() {
+    if (totalFocused_) {
+        totalMemoryBack_ = true;
+        if (totalText_.contains(u'(')) {
+            memoryValue_ = TapeValue::Text(totalText_);
+        } else if (totalText_.isEmpty()) {
+            memoryValue_ = TapeValue::Of(Decimal());
+        } else if (const auto number = TotalAsNumber()) {
+            memoryValue_ = *number;
+        } else {
+            return;  // no number on the total box: the memory keeps what it holds
+        }
+    } else {
+        if (!ElementShown(curTapeRow_)) return;
+        memoryValue_ = tape_.Value(CurrentElement());
+        RowAt(curTapeRow_).back = TapeRowView::Back::Memory;
+    }
+    ShowMemory(false);
+}
+
+void TapeController::MemoryRecall() {
+    SetElement(CurrentElement(), memoryValue_);
+    RowAt(curTapeRow_).text = FormattedNumberOrText(memoryValue_, Decimals(), separators_);
+    InkFromText(curTapeRow_);
+    MailCalc();
+}
+
+void TapeController::MemoryEquals() {
+    const auto number = TotalAsNumber();
+    if (!number) return;
+    memoryValue_ = *number;
+    ShowMemory(true);
+}
+
+void TapeController::MemoryKeyLostFocus() { totalMemoryBack_ = false; }
+
+void TapeController::ClearAll() {
+    scrollMax_ = 0;
+    SetScroll(0);
+    Tape cleared;
+    cleared.Resize(std::max(tape_.Length(), RowControls()), QChar());
+    for (int i = 0; i < RowControls(); ++i) {
+        cleared.SetValue(i, TapeValue::Of(Decimal()));
+        cleared.SetOp(i, u'+');
+        RowAt(i).op = u'+';
+        RowAt(i).text.clear();
+        RowAt(i).negativeInk = false;
+    }
+    tape_ = std::move(cleared);
+    totalText_.clear();
+    if (windowVisible_) MoveFocus(0);
+}
+
+QString TapeController::CopyNumbers() const {
+    QStringList lines;
+    lines.reserve(tape_.Length());
+    for (const TapeValue& value : tape_.Values()) lines.append(value.Text(separators_.decimal));
+    return lines.join(LineEnd);
+}
+
+void TapeController::PasteNumbers(const QString& clipboardText) {
+    ClearAll();
+    QStringList lines;
+    if (!clipboardText.isEmpty()) lines = clipboardText.split(LineEnd);
+    const bool journal = !lines.isEmpty() && lines.last() == JournalEndMarker;
+    if (journal) lines.removeLast();
+    for (int i = 0; i < lines.size(); ++i) {
+        if (i > lastTapeRow_ && !GrowTape()) break;
+        PasteLine(i, lines[i], journal);
+        if (!journal && scrollMax_ > PasteScrollLimit) break;
+    }
+    SetScroll(0);
+    MailCalc();
+}
+
+// Journal lines give "+" for debits and "-" for credits (an empty first field) and their
+// amount, which the journal window writes with a point whatever the locale.
+void TapeController::PasteLine(int index, const QString& line, bool journal) {
+    const QStringList fields = line.split(u'\t');
+    if (journal) {
+        tape_.SetOp(index, fields.first().isEmpty() ? u'-' : u'+');
+        if (fields.size() >= 4) tape_.SetValue(index, TapeValue::Of(LeadingNumberValue(FieldOf(fields, 4))));
+        return;
+    }
+    tape_.SetOp(index, u'+');
+    const QString first = FieldOf(fields, 1);
+    if (const auto number = RowNumber(first, separators_)) tape_.SetValue(index, TapeValue::Of(*number));
+    else tape_.SetValue(index, TapeValue::Of(LeadingNumberValue(first)));
+}
+
+void TapeController::SortNumbers() {
+    Selectionsort(tape_.Values(), separators_);
+    DrawRows();
+    MailCalc();
+}

@@ -1,0 +1,262 @@
+#include "calculator/ui/TapeController.h"
+
+#include "calculator/ui/ButtonDesign.h"
+#include "calculator/ui/RowDisplay.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int KeyUpCode = 38;
+constexpr int KeyDownCode = 40;
+constexpr QChar Enter = u'\r';
+constexpr QChar BackSpace = u'\b';
+constexpr QChar CtrlC = QChar(3);
+constexpr QChar CtrlV = QChar(22);
+
+QChar OperatorOfCharacter(QChar c) {
+    switch (c.unicode()) {
+    case u'+': return u'+';
+    case u'-': return u'-';
+    case u'*': return u'x';
+    case u'/': return u'/';
+    default: return QChar();
+    }
+}
+
+// The operator cycle of the operator buttons; the first element never divides or raises.
+QChar NextOperator(QChar op, bool firstElement) {
+    switch (op.unicode()) {
+    case u'+': return u'-';
+    case u'-': return u'x';
+    case u'x': return firstElement ? u'+' : u'/';
+    case u'/': return u'^';
+    case u'^': return u'+';
+    default: return op;
+    }
+}
+
+}  // namespace
+
+TapeController::TapeController(int rowControls, NumberSeparators separators)
+    : separators_(separators), tape_(std::max(rowControls, 1)), buttons_(DefaultFunctionButtons()),
+      rows_(static_cast<size_t>(std::max(rowControls, 1))) {
+    engine_.Settings().separators = separators;
+    lastTapeRow_ = RowControls() - 1;
+}
+
+std::optional<FocusRequest> TapeController::TakeFocusRequest() {
+    std::optional<FocusRequest> request = focusRequest_;
+    focusRequest_.reset();
+    return request;
+}
+
+QString TapeController::TakeNotice() {
+    QString notice = notice_;
+    notice_.clear();
+    return notice;
+}
+
+bool TapeController::ElementShown(int row) const {
+    return row >= 0 && row <= lastTapeRow_ && scrollValue_ + row < tape_.Length();
+}
+
+void TapeController::SetElement(int element, const TapeValue& value) {
+    if (element >= 0 && element < tape_.Length()) tape_.SetValue(element, value);
+}
+
+void TapeController::MailCalc() {
+    const TotalBox box = engine_.MailCalc(tape_, buttons_, totalText_);
+    totalText_ = box.text;
+    if (box.ink != TotalBox::Ink::Keep) totalInk_ = box.ink;
+}
+
+void TapeController::SetVisibleRows(int lastTapeRow) {
+    lastTapeRow_ = std::clamp(lastTapeRow, 0, RowControls() - 1);
+    // Every shown row needs an element, whatever an opened calculation left.
+    if (tape_.Length() < lastTapeRow_ + 1) tape_.Resize(lastTapeRow_ + 1, u'+');
+    curTapeRow_ = std::min(curTapeRow_, lastTapeRow_);
+    scrollMax_ = 0;
+    SetScroll(0);
+    scrollMax_ = tape_.Length() - 1 - lastTapeRow_;
+    DrawRows();
+}
+
+void TapeController::SetDecimals(int decimals) {
+    engine_.Settings().decimals = decimals;
+    DrawRows();
+}
+
+void TapeController::SetTotalMode(TotalMode mode) {
+    engine_.Settings().totalMode = mode;
+    MailCalc();
+}
+
+void TapeController::SetScroll(int value) {
+    scrollValue_ = std::clamp(value, 0, std::max(scrollMax_, 0));
+    DrawRows();
+}
+
+void TapeController::ScrollChanged(int value) { SetScroll(value); }
+
+void TapeController::DrawRows() {
+    const int decimals = Decimals();
+    for (int i = 0; i <= lastTapeRow_; ++i) {
+        TapeRowView& row = RowAt(i);
+        const int e = scrollValue_ + i;
+        if (e >= tape_.Length()) {
+            row.text.clear();
+            row.op = u'+';
+        } else {
+            row.text = RowTextOf(tape_.Value(e), decimals, separators_);
+            row.op = tape_.Op(e);
+        }
+        row.negativeInk = row.text.startsWith(u'-');
+    }
+}
+
+void TapeController::MoveFocus(int row, int caret) {
+    focusRequest_ = FocusRequest{row, caret};
+    RowFocused(row, caret >= 0 ? caret : caretPos_);
+}
+
+void TapeController::RowFocused(int row, int caret) {
+    totalFocused_ = false;
+    for (TapeRowView& r : rows_) r.back = TapeRowView::Back::White;
+    RowAt(row).back = TapeRowView::Back::Focused;
+    curTapeRow_ = row;
+    caretPos_ = caret;
+}
+
+void TapeController::RowCaretMoved(int row, int caret) {
+    if (row == curTapeRow_) caretPos_ = caret;
+}
+
+void TapeController::InkFromText(int row) {
+    RowAt(row).negativeInk = RowAt(row).text.startsWith(u'-');
+}
+
+bool TapeController::RowKeyPress(int row, QChar c) {
+    if (c == BackSpace) return true;
+    bool take = false;
+    if (c.isDigit() && c.unicode() < 128) {
+        take = true;
+    } else if (c == separators_.group) {
+        take = true;
+    } else if (c == separators_.decimal) {
+        take = !RowAt(row).text.contains(separators_.decimal);
+    } else if (c == CtrlC || c == CtrlV) {
+        take = true;
+    } else if (c == Enter) {
+        if (row < lastTapeRow_) {
+            MoveFocus(row + 1);
+        } else if (scrollValue_ < scrollMax_) {
+            SetScroll(scrollValue_ + 1);
+        } else {
+            const QChar op = RowAt(row).op;
+            if (GrowTape()) {
+                tape_.SetOp(scrollMax_ + lastTapeRow_, op);
+                SetScroll(scrollMax_);
+            }
+        }
+    } else if (const QChar op = OperatorOfCharacter(c); !op.isNull()) {
+        OperatorKey(row, op);
+    }
+    InkFromText(row);
+    return take;
+}
+
+void TapeController::RowTextEdited(int row, const QString& text, int caret) {
+    RowAt(row).text = text;
+    if (row == curTapeRow_) caretPos_ = caret;
+}
+
+bool TapeController::GrowTape() {
+    const int newMax = scrollMax_ + 1;
+    const int length = std::max(newMax + lastTapeRow_ + 1, RowControls());
+    if (length > MaxTapeLength) {
+        notice_ = TapeFullNotice;
+        return false;
+    }
+    scrollMax_ = newMax;
+    tape_.Resize(length, QChar());
+    return true;
+}
+
+// The operator belongs to the element after the row: it is set there, and the focus or the
+// view moves on to it, growing the tape at its end.
+void TapeController::OperatorKey(int row, QChar op) {
+    FmNo();
+    if (row < lastTapeRow_) {
+        RowAt(row + 1).op = op;
+        tape_.SetOp(scrollValue_ + row + 1, op);
+        MoveFocus(row + 1);
+    } else if (scrollValue_ < scrollMax_) {
+        tape_.SetOp(scrollValue_ + row + 1, op);
+        SetScroll(scrollValue_ + 1);
+    } else if (GrowTape()) {
+        tape_.SetOp(scrollMax_ + lastTapeRow_, op);
+        SetScroll(scrollMax_);
+    }
+}
+
+void TapeController::FmNo() {
+    if (!ElementShown(curTapeRow_)) return;
+    TapeRowView& row = RowAt(curTapeRow_);
+    if (row.text.isEmpty()) return;
+    row.text = ReformattedRowText(tape_.Value(CurrentElement()), Decimals(), separators_);
+    InkFromText(curTapeRow_);
+}
+
+void TapeController::RowKeyUp(int row, int caret) {
+    if (row == curTapeRow_) caretPos_ = caret;
+    StoreRowText(row);
+    MailCalc();
+}
+
+void TapeController::StoreRowText(int row) {
+    if (!ElementShown(row)) return;
+    const int e = scrollValue_ + row;
+    const QString& text = RowAt(row).text;
+    const TapeValue& before = tape_.Value(e);
+    if (before.IsText() && (before.TextValue().contains(u'(') || before.TextValue().contains(u'%'))) {
+        tape_.SetValue(e, TapeValue::Text(text));
+    } else if (text.isEmpty()) {
+        tape_.SetValue(e, TapeValue::Of(Decimal()));
+    } else {
+        StoreNumberOf(e, text);
+    }
+    RowAt(row).negativeInk = tape_.Value(e).Text(separators_.decimal).startsWith(u'-');
+}
+
+void TapeController::StoreNumberOf(int element, const QString& text) {
+    if (const auto number = RowNumber(text, separators_)) SetElement(element, TapeValue::Of(*number));
+}
+
+bool TapeController::RowKeyDown(int row, int keyCode) {
+    if (keyCode == KeyUpCode) {
+        if (row > 0) MoveFocus(row - 1);
+        else if (scrollValue_ > 0) SetScroll(scrollValue_ - 1);
+        return true;
+    }
+    if (keyCode == KeyDownCode) {
+        if (row < lastTapeRow_) MoveFocus(row + 1);
+        else if (scrollValue_ < scrollMax_) SetScroll(scrollValue_ + 1);
+        return true;
+    }
+    return false;
+}
+
+void TapeController::OpClicked(int row) {
+    DrawRows();
+    if (!ElementShown(row)) return;
+    const int e = scrollValue_ + row;
+    const QChar op = NextOperator(tape_.Op(e), e == 0);
+    tape_.SetOp(e, op);
+    RowAt(row).op = op;
+    MailCalc();
+}
+
+void TapeController::ScrollBarKey() { MoveFocus(0); }
+
+void TapeController::TotalGotFocus() { totalFocused_ = true; }

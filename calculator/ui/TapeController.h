@@ -1,0 +1,153 @@
+#pragma once
+// The tape behind the calculator window, without the window: the rows' events come in
+// (focus, characters, key releases, arrows, operator clicks, the scroll bar, the keypad, the
+// memory keys and the tape commands) and the tape, the rows' looks, the total, the memory and
+// where the focus should go come out. The window forwards its controls' events here and
+// shows the state after each one.
+#include "calculator/engine/TotalsEngine.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+// Element indices and scroll values are 16-bit on the tape: it holds at most this many.
+inline constexpr int MaxTapeLength = 32768;
+// A plain-text paste stops after the line that takes the scroll maximum above this.
+inline constexpr int PasteScrollLimit = 32000;
+
+inline const QString TapeFullNotice = QStringLiteral("The tape holds no more than 32768 numbers.");
+
+struct TapeRowView {
+    enum class Back { White, Focused, Memory };
+    QString text;
+    QChar op = u'+';
+    bool negativeInk = false;  // RGB(192,0,0) text
+    Back back = Back::White;
+};
+
+// Where the focus should go next: a row (with the caret, -1 to leave it) or nowhere new.
+struct FocusRequest {
+    int row = 0;
+    int caret = -1;
+};
+
+enum class KeypadKey : int {
+    Digit0 = 0, Separator = 10, ClearAll = 11, Plus = 12, Minus = 13, Times = 14, Divide = 15,
+    Clear = 16, Delete = 17, Power = 18, Sign = 19, Percent = 20
+};
+
+class TapeController {
+public:
+    // `rowControls` row boxes (K + 1), all of them shown until the first layout.
+    TapeController(int rowControls, NumberSeparators separators);
+
+    // ---- state the window shows
+    const Tape& TapeData() const { return tape_; }
+    int RowControls() const { return static_cast<int>(rows_.size()); }
+    const TapeRowView& Row(int i) const { return rows_.at(static_cast<size_t>(i)); }
+    int LastTapeRow() const { return lastTapeRow_; }
+    int ScrollValue() const { return scrollValue_; }
+    int ScrollMax() const { return scrollMax_; }
+    int CurTapeRow() const { return curTapeRow_; }
+    int CaretPos() const { return caretPos_; }
+    bool TotalFocused() const { return totalFocused_; }
+    const QString& TotalText() const { return totalText_; }
+    TotalBox::Ink TotalInk() const { return totalInk_; }
+    bool TotalMemoryBack() const { return totalMemoryBack_; }
+    const TapeValue& MemoryValue() const { return memoryValue_; }
+    const QString& MemoryCaption() const { return memoryCaption_; }
+    int Decimals() const { return engine_.Settings().decimals; }
+    TotalMode Mode() const { return engine_.Settings().totalMode; }
+    NumberSeparators Separators() const { return separators_; }
+    int CurrentElement() const { return scrollValue_ + curTapeRow_; }
+
+    // The function buttons' captions and formulas, as the totals read them.
+    std::vector<FunctionButton>& Buttons() { return buttons_; }
+
+    // Taken once by the window after each event.
+    std::optional<FocusRequest> TakeFocusRequest();
+    QString TakeNotice();
+
+    // ---- the window
+    void SetWindowVisible(bool visible) { windowVisible_ = visible; }
+    // The layout pass: rows 0..lastTapeRow shown, the tape back at its first row.
+    void SetVisibleRows(int lastTapeRow);
+    void SetDecimals(int decimals);
+    void SetTotalMode(TotalMode mode);
+
+    // ---- tape rows
+    void RowFocused(int row, int caret);
+    void RowCaretMoved(int row, int caret);
+    // A character typed into a row; true when the row box is to take it.
+    bool RowKeyPress(int row, QChar character);
+    // The row box's own editing changed its text.
+    void RowTextEdited(int row, const QString& text, int caret);
+    void RowKeyUp(int row, int caret);
+    // Up and Down; true when the key is taken here.
+    bool RowKeyDown(int row, int keyCode);
+    void OpClicked(int row);
+    // The scroll bar moved (or was set): the rows show the tape from there.
+    void ScrollChanged(int value);
+    void ScrollBarKey();
+    void TotalGotFocus();
+
+    // ---- keypad, memory and tape commands
+    void Keypad(KeypadKey key);
+    void Pi();
+    void MemoryPlus();
+    void MemoryRecall();
+    void MemoryEquals();
+    void MemoryKeyLostFocus();
+    void ClearAll();
+    QString CopyNumbers() const;
+    void PasteNumbers(const QString& clipboardText);
+    void SortNumbers();
+
+    // Recomputes the total box from the tape.
+    void MailCalc();
+
+private:
+    TapeRowView& RowAt(int row) { return rows_.at(static_cast<size_t>(row)); }
+    bool ElementShown(int row) const;
+    void SetElement(int element, const TapeValue& value);
+    void SetScroll(int value);
+    void DrawRows();
+    void MoveFocus(int row, int caret = -1);
+    void InkFromText(int row);
+    void FmNo();
+    // Grows the tape by one element at its end; false (with a notice) when it is full.
+    bool GrowTape();
+    void OperatorKey(int row, QChar op);
+    void KeypadOperator(QChar op);
+    void StoreRowText(int row);
+    void FinalStore();
+    void StoreNumberOf(int element, const QString& text);
+    void DigitKey(KeypadKey key);
+    void PercentKey();
+    void SignKey();
+    void ClearKey();
+    void BackSpaceKey();
+    void ShowMemory(bool plain);
+    std::optional<TapeValue> TotalAsNumber() const;
+    void PasteLine(int index, const QString& line, bool journal);
+
+    NumberSeparators separators_;
+    Tape tape_;
+    TotalsEngine engine_;
+    std::vector<FunctionButton> buttons_;
+    std::vector<TapeRowView> rows_;
+    int lastTapeRow_ = 0;
+    int scrollValue_ = 0;
+    int scrollMax_ = 0;
+    int curTapeRow_ = 0;
+    int caretPos_ = 0;
+    bool totalFocused_ = false;
+    bool windowVisible_ = false;
+    QString totalText_;
+    TotalBox::Ink totalInk_ = TotalBox::Ink::Black;
+    bool totalMemoryBack_ = false;
+    TapeValue memoryValue_;
+    QString memoryCaption_ = QStringLiteral("0");
+    std::optional<FocusRequest> focusRequest_;
+    QString notice_;
+};

@@ -1,0 +1,332 @@
+#include "TapeTyping.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TapeTest : public ::testing::Test {
+protected:
+    explicit TapeTest(NumberSeparators separators = PointLocale()) : tape(12, separators) {
+        tape.SetVisibleRows(11);
+        tape.ClearAll();
+        tape.RowFocused(0, 0);
+    }
+    QString Element(int i) const { return Shown(tape.TapeData().Value(i)); }
+    QChar OpOf(int i) const { return tape.TapeData().Op(i); }
+    // Scrolls the tape down to its end with Enter from the last row.
+    void FocusLastRow() { tape.RowFocused(tape.LastTapeRow(), 0); }
+
+    TapeController tape;
+};
+
+TEST_F(TapeTest, TypingDigitsAndTheSeparatorStoresEachKeyAndTotals) {
+    const struct { QChar key; const char* row; const char* element; const char* total; } steps[] = {
+        {u'1', "1", "1", "1"}, {u'2', "12", "12", "12"}, {u'.', "12.", "12", "12"},
+        {u'.', "12.", "12", "12"},  // a second separator is swallowed
+        {u'5', "12.5", "12.5", "12.5"}, {u'a', "12.5", "12.5", "12.5"},
+    };
+    for (const auto& step : steps) {
+        TypeKey(tape, step.key);
+        EXPECT_EQ(tape.Row(0).text, QString::fromLatin1(step.row)) << step.key.toLatin1();
+        EXPECT_EQ(Element(0), QString::fromLatin1(step.element));
+        EXPECT_EQ(tape.TotalText(), QString::fromLatin1(step.total));
+    }
+}
+
+TEST_F(TapeTest, ThousandsSeparatorsAreTypedAndDroppedWhenStored) {
+    TypeText(tape, QStringLiteral("1,,234"));
+    EXPECT_EQ(tape.Row(0).text, QStringLiteral("1,,234"));
+    EXPECT_EQ(Element(0), QStringLiteral("1234"));
+}
+
+TEST_F(TapeTest, OperatorKeySetsTheNextElementsOperatorAndMovesOn) {
+    tape.RowFocused(3, 0);
+    TypeText(tape, QStringLiteral("4*"));
+    EXPECT_EQ(tape.CurTapeRow(), 4);
+    EXPECT_EQ(tape.Row(4).op, u'x');
+    EXPECT_EQ(OpOf(4), u'x');
+    EXPECT_EQ(OpOf(3), u'+');  // the row where the key was pressed keeps its own operator
+    TypeText(tape, QStringLiteral("3"));
+    EXPECT_EQ(tape.TotalText(), QStringLiteral("12"));
+}
+
+TEST_F(TapeTest, EnterAtTheTapesEndGrowsItWithTheLastRowsOperator) {
+    FocusLastRow();
+    tape.OpClicked(11);  // "-"
+    TypeText(tape, QStringLiteral("5\r"));
+    EXPECT_EQ(tape.TapeData().Length(), 13);
+    EXPECT_EQ(tape.ScrollMax(), 1);
+    EXPECT_EQ(tape.ScrollValue(), 1);
+    EXPECT_EQ(OpOf(12), u'-');
+    EXPECT_EQ(tape.Row(11).text, QString());
+    EXPECT_EQ(tape.CurTapeRow(), 11);
+    TypeKey(tape, u'\r');
+    EXPECT_EQ(tape.TapeData().Length(), 14);
+    EXPECT_EQ(OpOf(13), u'-');
+    EXPECT_EQ(tape.TotalText(), QStringLiteral("-5"));
+}
+
+TEST_F(TapeTest, EnterInTheLastRowScrollsByOneWhileElementsFollow) {
+    tape.PasteNumbers(QStringLiteral("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n13\r\n14"));
+    FocusLastRow();
+    TypeKey(tape, u'\r');
+    EXPECT_EQ(tape.ScrollValue(), 1);
+    EXPECT_EQ(tape.TapeData().Length(), 14);
+    EXPECT_EQ(tape.Row(11).text, QStringLiteral("13"));
+    TypeKey(tape, u'7');  // a digit leaves the next element's operator alone
+    EXPECT_EQ(OpOf(13), u'+');
+}
+
+TEST_F(TapeTest, ArrowKeysMoveTheFocusAndScrollButNeverGrow) {
+    EXPECT_TRUE(tape.RowKeyDown(0, 38));
+    EXPECT_EQ(tape.CurTapeRow(), 0);
+    EXPECT_TRUE(tape.RowKeyDown(0, 40));
+    EXPECT_EQ(tape.CurTapeRow(), 1);
+    FocusLastRow();
+    EXPECT_TRUE(tape.RowKeyDown(11, 40));
+    EXPECT_EQ(tape.TapeData().Length(), 12);
+    EXPECT_FALSE(tape.RowKeyDown(11, 37));
+}
+
+TEST_F(TapeTest, OperatorButtonsCycleAndTheFirstElementNeverDivides) {
+    QString firstRow, secondRow;
+    for (int i = 0; i < 5; ++i) {
+        tape.OpClicked(0);
+        firstRow += tape.Row(0).op;
+        tape.OpClicked(1);
+        secondRow += tape.Row(1).op;
+    }
+    EXPECT_EQ(firstRow, QStringLiteral("-x+-x"));
+    EXPECT_EQ(secondRow, QStringLiteral("-x/^+"));
+}
+
+TEST_F(TapeTest, RowsShowTheTapeFromTheScrollPosition) {
+    tape.PasteNumbers(QStringLiteral("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n13\r\n14\r\n15\r\n16\r\n17"));
+    tape.ScrollChanged(5);
+    tape.RowFocused(2, 0);
+    tape.RowTextEdited(2, QString(), 0);
+    TypeKey(tape, u'7');
+    EXPECT_EQ(Element(7), QStringLiteral("7"));
+    EXPECT_EQ(tape.TotalText(), QString::number(153 - 8 + 7));
+}
+
+TEST_F(TapeTest, FixedDecimalsShowRoundedAndAKeyReleaseStoresWhatShows) {
+    tape.PasteNumbers(QStringLiteral("1.2345\r\n-0.5"));
+    tape.SetDecimals(2);
+    EXPECT_EQ(tape.Row(0).text, QStringLiteral("1.23"));
+    EXPECT_EQ(tape.Row(1).text, QStringLiteral("-.50"));
+    EXPECT_TRUE(tape.Row(1).negativeInk);
+    tape.RowKeyUp(0, 0);
+    EXPECT_EQ(Element(0), QStringLiteral("1.23"));
+}
+
+TEST_F(TapeTest, SignAndPercentOnNumbersAndFunctionEntries) {
+    TypeText(tape, QStringLiteral("12"));
+    tape.Keypad(KeypadKey::Sign);
+    EXPECT_EQ(tape.Row(0).text, QStringLiteral("-12"));
+    EXPECT_TRUE(tape.Row(0).negativeInk);
+    EXPECT_EQ(Element(0), QStringLiteral("-12"));
+    tape.Keypad(KeypadKey::Sign);
+    EXPECT_EQ(Element(0), QStringLiteral("12"));
+    EXPECT_FALSE(tape.Row(0).negativeInk);
+
+    tape.Keypad(KeypadKey::Percent);
+    EXPECT_EQ(Element(0), QStringLiteral("12%"));
+    EXPECT_TRUE(tape.TapeData().Value(0).IsText());
+    tape.Keypad(KeypadKey::Percent);
+    EXPECT_EQ(Element(0), QStringLiteral("12"));
+    EXPECT_TRUE(tape.TapeData().Value(0).IsDecimal());
+
+    // A function entry is made by inserting into a row that already reads like one.
+    tape.RowFocused(1, 0);
+    tape.RowTextEdited(1, QStringLiteral("Sin(3)"), 5);
+    tape.Keypad(KeypadKey::Digit0);
+    EXPECT_EQ(Element(1), QStringLiteral("Sin(30)"));
+    tape.Keypad(KeypadKey::Sign);
+    EXPECT_EQ(Element(1), QStringLiteral("Sin(-30)"));
+    EXPECT_EQ(tape.CaretPos(), 7);
+    tape.Keypad(KeypadKey::Sign);
+    EXPECT_EQ(Element(1), QStringLiteral("Sin(30)"));
+    tape.Keypad(KeypadKey::Percent);
+    EXPECT_EQ(Element(1), QStringLiteral("Sin(30)%"));
+}
+
+TEST_F(TapeTest, BackSpaceKeyRemovesTheCharacterBeforeTheCaret) {
+    const struct { const char* text; int caret; const char* row; const char* element; int caretAfter; } cases[] = {
+        {"12345", 3, "1245", "1245", 3},
+        {"12345", 0, "2345", "2345", 1},
+        {"Sin(30.5)", 2, "30.5", "30.5", 4},
+        {"5", 1, "", "0", 0},
+        {"50%", 2, "5", "5", 1},
+    };
+    for (const auto& c : cases) {
+        tape.RowTextEdited(0, QString::fromLatin1(c.text), c.caret);
+        tape.Keypad(KeypadKey::Delete);
+        EXPECT_EQ(tape.Row(0).text, QString::fromLatin1(c.row)) << c.text;
+        EXPECT_EQ(Element(0), QString::fromLatin1(c.element)) << c.text;
+        EXPECT_EQ(tape.TakeFocusRequest()->caret, c.caretAfter) << c.text;
+    }
+}
+
+TEST_F(TapeTest, ClearKeyBlanksTheRowAndTheTotalDrops) {
+    TypeText(tape, QStringLiteral("10+7"));
+    EXPECT_EQ(tape.TotalText(), QStringLiteral("17"));
+    tape.Keypad(KeypadKey::Clear);
+    EXPECT_EQ(tape.Row(1).text, QString());
+    EXPECT_EQ(tape.TotalText(), QStringLiteral("10"));
+}
+
+TEST_F(TapeTest, KeypadOperatorAtTheTapesEndAppendsAPowerElement) {
+    FocusLastRow();
+    tape.Keypad(KeypadKey::Power);
+    EXPECT_EQ(tape.TapeData().Length(), 13);
+    EXPECT_EQ(OpOf(12), u'^');
+    EXPECT_EQ(tape.Row(11).op, u'^');
+}
+
+TEST_F(TapeTest, MemoryKeysStoreRecallAndKeepTheMemoryOnNoNumber) {
+    tape.PasteNumbers(QStringLiteral("1234.5"));
+    tape.SetDecimals(2);
+    tape.MailCalc();
+    ASSERT_EQ(tape.TotalText(), QStringLiteral("1,234.50"));
+    tape.TotalGotFocus();
+    tape.MemoryPlus();
+    EXPECT_EQ(Shown(tape.MemoryValue()), QStringLiteral("1234.5"));
+    EXPECT_EQ(tape.MemoryCaption(), QStringLiteral("1,234.50"));
+    EXPECT_TRUE(tape.TotalMemoryBack());
+
+    tape.RowFocused(3, 0);
+    tape.MemoryRecall();
+    EXPECT_EQ(Element(3), QStringLiteral("1234.5"));
+    EXPECT_EQ(tape.TotalText(), QStringLiteral("2,469.00"));
+
+    tape.MemoryEquals();
+    EXPECT_EQ(tape.MemoryCaption(), QStringLiteral("2469"));
+    tape.PasteNumbers(QStringLiteral("79228162514264337593543950335\r\n1"));
+    ASSERT_EQ(tape.TotalText(), QStringLiteral("Overflow"));
+    tape.MemoryEquals();
+    tape.TotalGotFocus();
+    tape.MemoryPlus();
+    EXPECT_EQ(Shown(tape.MemoryValue()), QStringLiteral("2469"));
+}
+
+TEST_F(TapeTest, PiStoresADoubleAndShowsItsPlainText) {
+    tape.Pi();
+    EXPECT_EQ(tape.Row(0).text, QStringLiteral("3.14159265358979"));
+    EXPECT_TRUE(tape.TapeData().Value(0).IsDouble());
+}
+
+TEST_F(TapeTest, ClearAllKeepsTheTapeLengthAndClearsEveryElement) {
+    QStringList lines;
+    for (int i = 1; i <= 200; ++i) lines << QString::number(i);
+    tape.PasteNumbers(lines.join(QStringLiteral("\r\n")));
+    ASSERT_EQ(tape.TapeData().Length(), 200);
+    tape.ClearAll();
+    EXPECT_EQ(tape.TapeData().Length(), 200);
+    EXPECT_EQ(tape.ScrollMax(), 0);
+    EXPECT_EQ(tape.LastTapeRow(), 11);
+    EXPECT_EQ(Element(11), QStringLiteral("0"));
+    EXPECT_TRUE(tape.TapeData().Value(150).IsEmpty());
+    EXPECT_EQ(tape.TotalText(), QString());
+}
+
+TEST_F(TapeTest, CopyNumbersGivesOneLinePerElement) {
+    EXPECT_EQ(tape.CopyNumbers(), QStringList(12, QStringLiteral("0")).join(QStringLiteral("\r\n")));
+    tape.PasteNumbers(QStringLiteral("1.5\r\n-2"));
+    EXPECT_TRUE(tape.CopyNumbers().startsWith(QStringLiteral("1.5\r\n-2\r\n0\r\n")));
+}
+
+TEST_F(TapeTest, PlainPasteReadsTheLocalesNumbersThenLeadingNumbers) {
+    tape.PasteNumbers(QStringLiteral("1\r\n2,5\r\nabc\r\n7.5kg"));
+    EXPECT_EQ(Element(0), QStringLiteral("1"));
+    EXPECT_EQ(Element(1), QStringLiteral("25"));
+    EXPECT_EQ(Element(2), QStringLiteral("0"));
+    EXPECT_EQ(Element(3), QStringLiteral("7.5"));
+    EXPECT_EQ(OpOf(1), u'+');
+    EXPECT_EQ(tape.TotalText(), QStringLiteral("33.5"));
+}
+
+TEST_F(TapeTest, JournalPasteTakesDebitsAsPlusAndCreditsAsMinus) {
+    tape.PasteNumbers(QStringLiteral("1000\t\tCash\t100.50\t\r\n"
+                                     "\t4000\tSales\t60.25\t\r\n"
+                                     "\t2100\tTax\t40.25\tSale of the day_\r\n"
+                                     "QX"));
+    EXPECT_EQ(OpOf(0), u'+');
+    EXPECT_EQ(OpOf(1), u'-');
+    EXPECT_EQ(OpOf(2), u'-');
+    EXPECT_EQ(Element(0), QStringLiteral("100.5"));
+    EXPECT_EQ(Element(2), QStringLiteral("40.25"));
+    EXPECT_EQ(tape.TotalText(), QStringLiteral("0"));
+}
+
+TEST_F(TapeTest, EmptyClipboardClearsTheTape) {
+    TypeText(tape, QStringLiteral("9"));
+    tape.PasteNumbers(QString());
+    EXPECT_EQ(Element(0), QStringLiteral("0"));
+    EXPECT_EQ(tape.TotalText(), QStringLiteral("0"));
+}
+
+class CommaLocaleTapeTest : public TapeTest {
+protected:
+    CommaLocaleTapeTest() : TapeTest(CommaLocale()) {}
+};
+
+TEST_F(CommaLocaleTapeTest, JournalAmountsReadWithAPointInEveryLocale) {
+    tape.PasteNumbers(QStringLiteral("1000\t\tCash\t100.50\t\r\n\t4000\tSales\t100.50\t\r\nQX"));
+    EXPECT_EQ(tape.TapeData().Value(0).ReadDouble(CommaLocale()), 100.5);
+    EXPECT_EQ(tape.Row(0).text, QStringLiteral("100,5"));
+    EXPECT_EQ(tape.TotalText(), QStringLiteral("0"));
+}
+
+TEST_F(CommaLocaleTapeTest, TypingTakesTheCommaAsDecimalSeparator) {
+    TypeText(tape, QStringLiteral("1.234,5"));
+    EXPECT_EQ(tape.TotalText(), QStringLiteral("1234,5"));
+}
+
+TEST_F(TapeTest, LongPlainPasteStopsPastTheScrollLimit) {
+    const QString text = QStringList(40000, QStringLiteral("1")).join(QStringLiteral("\r\n"));
+    tape.PasteNumbers(text);
+    EXPECT_EQ(tape.TapeData().Length(), 32013);
+    EXPECT_EQ(tape.ScrollMax(), 32001);
+    EXPECT_EQ(tape.TotalText(), QStringLiteral("32013"));
+    EXPECT_EQ(tape.ScrollValue(), 0);
+}
+
+TEST_F(TapeTest, TheTapeRefusesToGrowPastItsLimitAndLosesNothing) {
+    QStringList lines(40000, QStringLiteral("1\t\tCash\t1\t"));
+    lines << QStringLiteral("QX");
+    tape.PasteNumbers(lines.join(QStringLiteral("\r\n")));
+    EXPECT_EQ(tape.TapeData().Length(), MaxTapeLength);
+    EXPECT_EQ(tape.TakeNotice(), TapeFullNotice);
+
+    tape.ScrollChanged(tape.ScrollMax());
+    FocusLastRow();
+    TypeKey(tape, u'\r');
+    TypeKey(tape, u'+');
+    EXPECT_EQ(tape.TapeData().Length(), MaxTapeLength);
+    EXPECT_EQ(tape.TakeNotice(), TapeFullNotice);
+    EXPECT_EQ(tape.TotalText(), QString::number(MaxTapeLength));
+}
+
+TEST_F(TapeTest, SortNumbersKeepsPositiveNumbersInOrderAndTheOperators) {
+    tape.PasteNumbers(QStringLiteral("5\r\n-3\r\n0\r\n2"));
+    tape.OpClicked(1);
+    tape.SortNumbers();
+    EXPECT_EQ(Element(0), QStringLiteral("2"));
+    EXPECT_EQ(Element(1), QStringLiteral("5"));
+    EXPECT_EQ(Element(2), QStringLiteral("0"));
+    EXPECT_EQ(Element(3), QStringLiteral("0"));
+    EXPECT_EQ(OpOf(1), u'-');
+    EXPECT_EQ(tape.TotalText(), QStringLiteral("-3"));
+    EXPECT_EQ(tape.Row(1).text, QStringLiteral("5"));
+}
+
+TEST_F(TapeTest, TotalModesLabelTheirStatistic) {
+    tape.PasteNumbers(QStringLiteral("4\r\n1\r\n3\r\n2"));
+    tape.SetTotalMode(TotalMode::Mean);
+    EXPECT_EQ(tape.TotalText(), QStringLiteral("Mean : 2.5"));
+}
+
+}  // namespace
