@@ -10,10 +10,68 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 // The counter was a 16-bit number; beyond it the folder is taken to be unusable.
 constexpr int LastDraftNumber = 32767;
+
+const QByteArray Crlf = QByteArrayLiteral("\r\n");
+const QByteArray DraftCharset = QByteArrayLiteral("windows-1252");
+
+bool IsAscii(const QByteArray& bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
+
+// Characters a Q-encoded word may carry as they are anywhere in a header; every other byte
+// is written as "=XX" so that the word reads the same in every mail program.
+bool PlainInEncodedWord(unsigned char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '!' || c == '*' ||
+           c == '+' || c == '-' || c == '/';
+}
+
+// A subject beyond ASCII as encoded words of the draft's character set, each short enough
+// that no header line passes 76 characters; the words are folded onto lines of their own.
+QByteArray EncodedWords(const QByteArray& text)
+{
+    constexpr int PayloadPerWord = 48;  // "Subject: " + "=?windows-1252?Q?" + 48 + "?=" = 76
+    const QByteArray open = "=?" + DraftCharset + "?Q?";
+    QByteArray words;
+    QByteArray payload;
+    auto flush = [&] {
+        if (payload.isEmpty()) return;
+        if (!words.isEmpty()) words += Crlf + ' ';
+        words += open + payload + "?=";
+        payload.clear();
+    };
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        QByteArray piece;
+        if (c == ' ') piece = "_";
+        else if (PlainInEncodedWord(c)) piece = QByteArray(1, ch);
+        else piece = '=' + QByteArray(1, ch).toHex().toUpper();
+        if (payload.size() + piece.size() > PayloadPerWord) flush();
+        payload += piece;
+    }
+    flush();
+    return words;
+}
+
+QByteArray SubjectField(const QByteArray& subject)
+{
+    return IsAscii(subject) ? subject : EncodedWords(subject);
+}
+
+// MIME takes a body without a character set for ASCII; the draft's own code page is named
+// as soon as the body holds anything beyond it.
+QByteArray ContentType(const QByteArray& body)
+{
+    const QByteArray type = QByteArrayLiteral("text/html");
+    return IsAscii(body) ? type : type + "; charset=" + DraftCharset;
+}
+}  // namespace
 
 QByteArray MailDraftText(const QString& htmlBody, const QString& subject, const QString& producer)
 {
@@ -21,23 +79,23 @@ QByteArray MailDraftText(const QString& htmlBody, const QString& subject, const 
     cleanSubject.remove(QChar(u'\r')).remove(QChar(u'\n'));
     QString cleanBody = htmlBody;
     cleanBody.remove(QChar(u'\0'));
+    const QByteArray body = CodePage::Encode(cleanBody);
 
-    const QString crlf = QStringLiteral("\r\n");
-    QString text;
-    text.reserve(cleanBody.size() + 256);
-    text += QStringLiteral("Reply-To: ") + crlf;
-    text += QStringLiteral("To: ") + crlf;
-    text += QStringLiteral("From: ") + crlf;
-    text += QStringLiteral("Subject: ") + cleanSubject + crlf;
-    text += QStringLiteral("Date: ") + crlf;
-    text += QStringLiteral("X-Mailer: ") + crlf;
-    text += QStringLiteral("MIME-Version: 1.0") + crlf;
-    text += QStringLiteral("X-Unsent: 1") + crlf;
-    text += QStringLiteral("X-MimeOLE: Produced By ") + producer + crlf;
-    text += QStringLiteral("Content-Type: text/html") + crlf;
-    text += crlf;
-    text += cleanBody + crlf;
-    return CodePage::Encode(text);
+    QByteArray text;
+    text.reserve(body.size() + 256);
+    text += "Reply-To: " + Crlf;
+    text += "To: " + Crlf;
+    text += "From: " + Crlf;
+    text += "Subject: " + SubjectField(CodePage::Encode(cleanSubject)) + Crlf;
+    text += "Date: " + Crlf;
+    text += "X-Mailer: " + Crlf;
+    text += "MIME-Version: 1.0" + Crlf;
+    text += "X-Unsent: 1" + Crlf;
+    text += "X-MimeOLE: Produced By " + CodePage::Encode(producer) + Crlf;
+    text += "Content-Type: " + ContentType(body) + Crlf;
+    text += Crlf;
+    text += body + Crlf;
+    return text;
 }
 
 QString ComposeMailDraft(const QString& baseName, const QString& htmlBody, const QString& subject,

@@ -13,7 +13,9 @@ struct MailDraftTarget {
 
 // The draft's bytes: header lines, an empty line and the body, every line ended by CR LF,
 // texts in the 8-bit code page. Line breaks in the subject are removed so that it cannot add
-// header lines; NUL characters are removed from the body.
+// header lines; NUL characters are removed from the body. A body beyond ASCII names the code
+// page in its content type, and a subject beyond ASCII is written as encoded words, so that
+// a mail program shows the accented text as it was.
 QByteArray MailDraftText(const QString& htmlBody, const QString& subject, const QString& producer);
 
 // Writes baseName + n + ".eml" into target.folder, n counting up from 0 past every name that
