@@ -57,7 +57,8 @@ protected:
     virtual void ShowNormalLook();
     virtual void ShowHoverLook();
     virtual void ShowPressedLook();
-    void DrawCaption(QRgb colour);
+    // Writes the caption in `colour` wherever a look shows it; variants lay it out their own way.
+    virtual void DrawCaption(QRgb colour);
     const QImage& HoverFace() const { return image1_; }
 
     void resizeEvent(QResizeEvent* event) override;

@@ -13,7 +13,8 @@ Delimiter ChosenDelimiter(const SheetFileDialog& dialog) {
 bool HasFolder(const QString& name) { return FolderOf(name) != name; }
 }  // namespace
 
-FileOutcome LoadFileFlow(SheetModel& model, const QString& SaveFileName, SheetFileDialog& dialog) {
+FileOutcome LoadFileFlow(SheetModel& model, const QString& SaveFileName, SheetFileDialog& dialog,
+                         const DelimitedReader::Progress& progress) {
     const bool handedIn = !SaveFileName.isEmpty();
     QString message;
     QString path;
@@ -30,10 +31,11 @@ FileOutcome LoadFileFlow(SheetModel& model, const QString& SaveFileName, SheetFi
         if (HasFolder(SaveFileName)) dialog.SetCurrentFolder(FolderOf(SaveFileName));
         dialog.SetNameText(FileTitleOf(SaveFileName) + u'.' + dialog.FileTypeExt());
     }
-    return SheetFile::LoadFile(model, path, ChosenDelimiter(dialog));
+    return SheetFile::LoadFile(model, path, ChosenDelimiter(dialog), progress);
 }
 
-FileOutcome SaveFileFlow(SheetModel& model, int SaveNm, SheetFileDialog& dialog) {
+FileOutcome SaveFileFlow(SheetModel& model, int SaveNm, SheetFileDialog& dialog,
+                         const DelimitedReader::Progress& progress) {
     QString path = SaveNm == 1 ? model.FilePath() : QString();
     if (path.isEmpty()) {
         const QString chosen = dialog.Ask(QStringLiteral("Save Project As..."), QStringLiteral("Save"), QString());
@@ -42,5 +44,5 @@ FileOutcome SaveFileFlow(SheetModel& model, int SaveNm, SheetFileDialog& dialog)
         const QString folder = QFileInfo(chosen).isAbsolute() ? FolderOf(chosen) : dialog.CurrentFolder();
         path = PathInFolder(folder, FileTitleOf(chosen) + u'.' + dialog.FileTypeExt());
     }
-    return SheetFile::SaveFile(model, path, ChosenDelimiter(dialog));
+    return SheetFile::SaveFile(model, path, ChosenDelimiter(dialog), progress);
 }

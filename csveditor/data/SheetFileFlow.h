@@ -17,6 +17,8 @@ public:
 
 // An empty name asks; a name handed in (the command line) is loaded without asking, and when
 // it names no file the outcome is NotFound with its message instead of another round.
-FileOutcome LoadFileFlow(SheetModel& model, const QString& SaveFileName, SheetFileDialog& dialog);
+FileOutcome LoadFileFlow(SheetModel& model, const QString& SaveFileName, SheetFileDialog& dialog,
+                         const DelimitedReader::Progress& progress = {});
 // SaveNm 1 writes to the grid's file path without asking, when it has one.
-FileOutcome SaveFileFlow(SheetModel& model, int SaveNm, SheetFileDialog& dialog);
+FileOutcome SaveFileFlow(SheetModel& model, int SaveNm, SheetFileDialog& dialog,
+                         const DelimitedReader::Progress& progress = {});

@@ -53,6 +53,8 @@ public:
     // it and one row below it, never past RowCapacity. False (and no change) for a row that
     // is not allocated.
     bool OpenCell(int col, int row);
+    // Gives the table room for rows up to `rowCapacity`; the new rows are unset.
+    void GrowRowCapacity(int rowCapacity);
 
     const QString& FilePath() const { return filePath_; }
     void SetFilePath(const QString& path) { filePath_ = path; }
@@ -100,6 +102,8 @@ public:
     std::optional<CellPos> FindCon(const QString& text);
     int FindNextRow() const { return findNextRow_; }
     int FindNextCol() const { return findNextCol_; }
+    // A table that replaces this one carries the search on from where it stood.
+    void SetFindPosition(int row, int col) { findNextRow_ = row; findNextCol_ = col; }
 
 private:
     friend class DelimitedReader;

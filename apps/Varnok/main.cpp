@@ -1,0 +1,35 @@
+// The CSV editor: its main window is the program; a file named on the command line opens at
+// the window's first activation, and closing the window ends the program.
+#include "csveditor/ui/mySpread.h"
+#include "platform/LocaleInfo.h"
+#include "platform/Printers.h"
+#include "platform/Prompt.h"
+#include "platform/ScreenMetrics.h"
+#include "platform/SettingsStore.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QTimer>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    SettingsStore settings;
+    QtPrompt prompt;
+    MySpreadGlobal global;
+    Printers printers = Printers::Installed();
+
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
+    SheetServices services{settings, prompt, global};
+    services.application = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    services.locale = LocaleInfo::System();
+    services.printers = &printers;
+    services.twipsPerPixel = ScreenMetrics::Primary().TwipsPerPixel();
+
+    mySpread window(std::move(services), arguments.join(u' '));
+    window.show();
+    // Where no window manager activates the window, the first turn of the event loop does.
+    QTimer::singleShot(0, &window, &mySpread::Form_Activate);
+    return app.exec();
+}

@@ -1,0 +1,63 @@
+#include "csveditor/ui/EditorTyping.h"
+
+#include "csveditor/data/LocaleNumber.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace EditorTyping {
+
+double LeadingNumber(const QString& text) {
+    std::string plain;
+    for (const QChar c : text) {
+        if (c.isSpace()) continue;
+        if (c.unicode() > 127) break;
+        plain.push_back(static_cast<char>(c.unicode()));
+    }
+    size_t i = 0;
+    std::string number;
+    if (i < plain.size() && (plain[i] == '+' || plain[i] == '-')) number.push_back(plain[i++]);
+    bool digits = false;
+    while (i < plain.size() && plain[i] >= '0' && plain[i] <= '9') {
+        number.push_back(plain[i++]);
+        digits = true;
+    }
+    if (i < plain.size() && plain[i] == '.') {
+        number.push_back(plain[i++]);
+        while (i < plain.size() && plain[i] >= '0' && plain[i] <= '9') {
+            number.push_back(plain[i++]);
+            digits = true;
+        }
+    }
+    if (!digits) return 0;
+    if (i < plain.size() && (plain[i] == 'e' || plain[i] == 'E' || plain[i] == 'd' || plain[i] == 'D')) {
+        std::string exponent = "e";
+        size_t k = i + 1;
+        if (k < plain.size() && (plain[k] == '+' || plain[k] == '-')) exponent.push_back(plain[k++]);
+        const size_t first = k;
+        while (k < plain.size() && plain[k] >= '0' && plain[k] <= '9') exponent.push_back(plain[k++]);
+        if (k > first) number += exponent;
+    }
+    return std::strtod(number.c_str(), nullptr);
+}
+
+bool Overflows(const QString& text, const LocaleInfo& locale) {
+    Currency value;
+    switch (ReadLocaleNumber(text, locale, value)) {
+    case NumberReading::NotNumber:
+        return false;
+    case NumberReading::OutOfRange:
+        // Below the range, or beyond it only when read with its grouping: no cell holds it.
+        return true;
+    case NumberReading::Number:
+        break;
+    }
+    return LeadingNumber(text) >= OverflowFrom;
+}
+
+void TypeCell(SheetModel& model, int col, int row, const QString& text) {
+    if (Overflows(text, model.Locale())) return model.SetText(col, row, OverflowText);
+    model.TypeInto(col, row, text);
+}
+
+}  // namespace EditorTyping

@@ -1,0 +1,22 @@
+#pragma once
+// The texts the grid and its printout show: numbers with two decimals in the locale's style,
+// totals, and a text cut to the width of a slot.
+#include "common/Currency.h"
+#include "csveditor/data/SheetModel.h"
+
+#include <QString>
+#include <functional>
+
+namespace GridText {
+// Characters from the start as long as the kept text with the next character is at most
+// `maxWidth` wide; the rest is dropped without a mark.
+QString Fit(const QString& text, double maxWidth, const std::function<double(const QString&)>& widthOf);
+// Two decimals, a leading zero, the locale's grouping.
+QString NumberText(Currency value, const LocaleInfo& locale);
+// A total the Currency range cannot hold reads "Overflow".
+QString TotalText(const TotalValue& total, const LocaleInfo& locale);
+}  // namespace GridText
+
+// The vertical scroll bar's keys: the current row after Home, End, Up, Down, Page Up or Page
+// Down (key codes 36, 35, 38, 40, 33, 34); other keys leave it.
+int ScrollKeyRow(int keyCode, int curRow, int pageRows, int lastScrollPosition);

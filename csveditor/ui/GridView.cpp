@@ -1,0 +1,80 @@
+#include "csveditor/ui/GridView.h"
+
+#include "common/Rounding.h"
+#include "csveditor/data/SheetGeometry.h"
+
+#include <algorithm>
+
+void GridView::Layout(int surfaceWidth, int surfaceHeight) {
+    SurfaceWidth = surfaceWidth;
+    SurfaceHeight = surfaceHeight;
+    GridHeight = std::max(surfaceHeight - ScrollHeight - (TotalsShown ? RowHeight : 0), 0);
+    const int w = surfaceWidth - ScrollWidth;
+    CellWidth = SheetGeometry::CellWidthFor(w, CellSize);
+    GridWidth = std::max(w - CellWidth, 0);
+    if (!TotalsShown) GridWidth += CellWidth;
+}
+
+int GridView::PageRows() const { return SheetGeometry::PageRows(GridHeight, RowHeight); }
+
+int GridView::SlotsAcross() const { return SheetGeometry::SlotsAcross(GridWidth, CellWidth); }
+
+int GridView::LastVisibleCol(int lastCol) const { return std::min(FirstCol + SlotsAcross(), lastCol); }
+
+int GridView::LastVisibleRow(int lastRow) const { return std::min(FirstRow + PageRows(), lastRow); }
+
+std::optional<int> GridView::HorizontalMax(int lastCol) const {
+    const double m = lastCol - static_cast<double>(GridWidth) / CellWidth;
+    if (m <= 0) return std::nullopt;
+    return static_cast<int>(RoundHalfEven(m));
+}
+
+namespace {
+// The slot of a strip whose slots start at 0, step, 2 x step, ... up to `limit`: strictly
+// inside, never on a line.
+std::optional<int> SlotStart(double at, int step, int limit) {
+    if (step <= 0 || at <= 0) return std::nullopt;
+    const int index = static_cast<int>(at / step);
+    const int start = index * step;
+    if (start > limit || at <= start || at >= start + step) return std::nullopt;
+    return start;
+}
+}  // namespace
+
+std::optional<QPoint> GridView::SlotAt(double x, double y) const {
+    const auto x0 = SlotStart(x, CellWidth, GridWidth);
+    const auto y0 = SlotStart(y, RowHeight, GridHeight);
+    if (!x0 || !y0) return std::nullopt;
+    return QPoint(*x0, *y0);
+}
+
+std::optional<int> GridView::ColumnStripSlot(double x) const { return SlotStart(x, CellWidth, GridWidth); }
+
+std::optional<int> GridView::RowStripSlot(double y) const { return SlotStart(y, RowHeight, GridHeight); }
+
+QRect GridView::CTotal() const {
+    const int width = std::max(CellWidth - 2, 0);
+    return QRect(SurfaceWidth - width - ScrollWidth, 0, width, GridHeight);
+}
+
+QRect GridView::Gtotal() const {
+    const QRect c = CTotal();
+    return QRect(c.left(), GridHeight, c.width(), RowHeight);
+}
+
+QRect GridView::HScrollTable() const {
+    return QRect(0, SurfaceHeight - ScrollHeight, std::max(SurfaceWidth - ScrollWidth, 0), ScrollHeight);
+}
+
+QRect GridView::VScrollTable() const {
+    return QRect(SurfaceWidth - ScrollWidth, 0, ScrollWidth, std::max(SurfaceHeight - ScrollHeight, 0));
+}
+
+QRect GridView::FontZ() const {
+    return QRect(HScrollTable().width(), SurfaceHeight - ScrollHeight, FontButtonSize, FontButtonSize);
+}
+
+int GridView::NextCellSize(int cellSize) {
+    const int next = cellSize + 50;
+    return next > 300 ? 50 : next;
+}

@@ -1,0 +1,304 @@
+#include "csveditor/ui/cSheet.h"
+
+#include "controls/ControlColour.h"
+#include "controls/QelVerticalScroll.h"
+#include "csveditor/data/SheetGeometry.h"
+#include "csveditor/ui/GridText.h"
+#include "csveditor/ui/SpreadFileDialog.h"
+#include "platform/SettingsStore.h"
+
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollBar>
+#include <QToolButton>
+#include <algorithm>
+
+namespace {
+const QString Section = QStringLiteral("Settings");
+
+QString BoolText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
+bool ReadsTrue(const QString& text) { return text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0; }
+
+void SetBack(QWidget* w, uint32_t bgr) {
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::Base, QColor(ControlColour::Resolve(bgr)));
+    w->setPalette(palette);
+}
+
+// The font button's picture: a large and a small A.
+QIcon FontPicture() {
+    QPixmap picture(24, 24);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont big(QStringLiteral("Arial"), 14, QFont::Bold);
+    p.setFont(big);
+    p.drawText(QRect(0, 0, 16, 24), Qt::AlignBottom | Qt::AlignLeft, QStringLiteral("A"));
+    QFont small(QStringLiteral("Arial"), 8, QFont::Bold);
+    p.setFont(small);
+    p.drawText(QRect(14, 0, 10, 22), Qt::AlignBottom | Qt::AlignLeft, QStringLiteral("A"));
+    return QIcon(picture);
+}
+}  // namespace
+
+cSheet::cSheet(SheetServices services, QWidget* parent)
+    : QWidget(parent), services_(std::move(services)), model_(services_.locale) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);
+    bool ok = false;
+    const int cellSize =
+        services_.settings.Get(services_.application, Section, QStringLiteral("Cellsize"), QStringLiteral("135")).toInt(&ok);
+    view_.CellSize = ok && cellSize > 0 ? cellSize : GridView::DefaultCellSize;
+    view_.RowHeight = QFontMetrics(SurfaceFont(false)).height() + 4;
+    CreateChildren();
+}
+
+cSheet::~cSheet() = default;
+
+QFont cSheet::SurfaceFont(bool bold) const {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(fontSize_);
+    font.setBold(bold);
+    return font;
+}
+
+void cSheet::CreateChildren() {
+    editGrid_ = new QLineEdit(this);
+    editGrid_->setFrame(false);
+    editGrid_->setMaxLength(255);
+    editGrid_->setAlignment(Qt::AlignRight);
+    SetBack(editGrid_, 0xF0F0F0);
+    colTextEdit_ = new QLineEdit(this);
+    colTextEdit_->setFrame(false);
+    colTextEdit_->setAlignment(Qt::AlignHCenter);
+    SetBack(colTextEdit_, 0xFFC0C0);
+    rowTextEdit_ = new QLineEdit(this);
+    rowTextEdit_->setFrame(false);
+    rowTextEdit_->setAlignment(Qt::AlignLeft);
+    SetBack(rowTextEdit_, 0xFFC0C0);
+    for (QLineEdit* editor : {editGrid_, colTextEdit_, rowTextEdit_}) {
+        editor->hide();
+        editor->installEventFilter(this);
+        connect(editor, &QLineEdit::textEdited, this, [this] { editDirty_ = true; });
+    }
+
+    vScroll_ = new QelVerticalScroll(this);
+    vScroll_->SetValueMax(5);
+    vScroll_->SetValueLargeChange(10);
+    connect(vScroll_, &QelVerticalScroll::Change, this, &cSheet::SelectCu);
+    connect(vScroll_, &QelVerticalScroll::KeyDown, this, &cSheet::VScrollTable_KeyDown);
+
+    hScroll_ = new QScrollBar(Qt::Horizontal, this);
+    hScroll_->setRange(0, 6);
+    hScroll_->setSingleStep(1);
+    hScroll_->setPageStep(1);
+    connect(hScroll_, &QScrollBar::valueChanged, this, [this](int) { SelectCu(); });
+
+    fontZ_ = new QToolButton(this);
+    fontZ_->setIcon(FontPicture());
+    fontZ_->setIconSize(QSize(24, 24));
+    fontZ_->setToolTip(QStringLiteral("Increase Font Size..."));
+    fontZ_->setFocusPolicy(Qt::NoFocus);
+    connect(fontZ_, &QToolButton::clicked, this, &cSheet::FontZ_Click);
+    ApplyFonts();
+}
+
+void cSheet::ApplyFonts() {
+    const QFont bold = SurfaceFont(true);
+    for (QLineEdit* editor : {editGrid_, colTextEdit_, rowTextEdit_}) {
+        editor->setFont(bold);
+        editor->resize(editor->width(), view_.RowHeight);
+    }
+}
+
+void cSheet::HideEditors() {
+    editGrid_->hide();
+    rowTextEdit_->hide();
+    colTextEdit_->hide();
+}
+
+// --- Display ---------------------------------------------------------------------------------
+
+void cSheet::SelectCu() {
+    HideEditors();
+    XYScroll(hScroll_->value(), vScroll_->Value());
+}
+
+void cSheet::XYScroll(int32_t col, int32_t row) {
+    view_.FirstCol = std::max(col, 0);
+    view_.FirstRow = std::max(row, 0);
+    PrintTable();
+}
+
+void cSheet::PrintTable() { update(); }
+
+void cSheet::resizeEvent(QResizeEvent*) { Layout(); }
+
+void cSheet::Layout() {
+    view_.Layout(width(), height());
+    editGrid_->hide();
+    editGrid_->resize(std::max(view_.CellWidth - 2, 1), view_.RowHeight);
+    rowTextEdit_->resize(std::max(view_.CellWidth - 1, 1), view_.RowHeight);
+    colTextEdit_->resize(std::max(view_.CellWidth - 1, 1), view_.RowHeight);
+    hScroll_->setGeometry(view_.HScrollTable());
+    vScroll_->setGeometry(view_.VScrollTable());
+    fontZ_->setGeometry(view_.FontZ());
+    if (const auto max = view_.HorizontalMax(model_.LastCol())) hScroll_->setMaximum(*max);
+    const int lastScroll = view_.LastScrollPosition(model_.LastRow());
+    if (lastScroll > 0) {
+        vScroll_->SetValueMax(lastScroll);
+        vScroll_->SetValue(lastScroll);
+    }
+    PrintTable();
+}
+
+void cSheet::FontZ_Click() {
+    ++fontSize_;
+    if (fontSize_ > 12) fontSize_ = 9;
+    view_.RowHeight = QFontMetrics(SurfaceFont(false)).height() + 4;
+    ApplyFonts();
+    Layout();
+    PrintTable();
+}
+
+void cSheet::VScrollTable_KeyDown(int16_t& KeyCode, int16_t&) {
+    const int row = ScrollKeyRow(KeyCode, model_.CurRow(), view_.PageRows(), view_.LastScrollPosition(model_.LastRow()));
+    model_.SetCurrentCell(model_.CurCol(), row);
+    if (model_.CurRow() != lastKeyRow_) {
+        lastKeyRow_ = model_.CurRow();
+        vScroll_->SetValue(lastKeyRow_);
+    }
+}
+
+// --- Table operations --------------------------------------------------------------------------
+
+void cSheet::InsertRow() {
+    if (!model_.InsertRow()) {
+        // The allocated rows are used up: the table gets more and the row goes in.
+        model_.GrowRowCapacity(model_.RowCapacity() + SheetModel::NewRowCapacity);
+        if (!model_.InsertRow()) return;
+    }
+    editGrid_->hide();
+    rowTextEdit_->hide();
+    AddTotals();
+    const int lastScroll = view_.LastScrollPosition(model_.LastRow());
+    if (lastScroll > 0) {
+        vScroll_->SetValueMax(lastScroll);
+        vScroll_->SetValue(vScroll_->Value() + 1);
+    } else {
+        vScroll_->SetValueMax(model_.LastRow());
+        PrintTable();
+    }
+}
+
+void cSheet::DelRow() {
+    if (model_.CurRow() == 0) return;
+    rowTextEdit_->hide();
+    const int pageRows = view_.PageRows();
+    model_.DelRow(pageRows);
+    editGrid_->hide();
+    AddTotals();
+    if (model_.LastRow() > pageRows - 1) {
+        vScroll_->SetValueMax(model_.LastRow() - (pageRows - 1));
+        vScroll_->SetValue(vScroll_->Value());
+    } else {
+        vScroll_->SetValueMax(model_.LastRow());
+        AddTotals();
+        PrintTable();
+    }
+}
+
+void cSheet::InsertCol() {
+    model_.InsertCol();
+    editGrid_->hide();
+    const int across = view_.SlotsAcross();
+    if (model_.LastCol() > across) {
+        hScroll_->setMaximum(model_.LastCol() - across);
+        hScroll_->setValue(std::min(hScroll_->value() + 1, hScroll_->maximum()));
+    } else {
+        PrintTable();
+    }
+}
+
+void cSheet::DelCol() {
+    if (model_.CurCol() == 0) return;
+    colTextEdit_->hide();
+    model_.DelCol();
+    editGrid_->hide();
+    AddTotals();
+    const int across = view_.SlotsAcross();
+    if (hScroll_->value() > 0 && model_.LastCol() > across) {
+        hScroll_->setMaximum(model_.LastCol() - across);
+        hScroll_->setValue(hScroll_->value() - 1);
+    } else {
+        PrintTable();
+    }
+}
+
+void cSheet::SetCellSz() {
+    view_.CellSize = GridView::NextCellSize(view_.CellSize);
+    Layout();
+    PrintTable();
+}
+
+void cSheet::TitleOffs() {
+    view_.TitlesShown = !view_.TitlesShown;
+    services_.settings.Save(services_.application, Section, QStringLiteral("TitleShow"), BoolText(view_.TitlesShown));
+    PrintTable();
+}
+
+void cSheet::showEvent(QShowEvent*) {
+    if (!firstShown_) FirstShow();
+}
+
+void cSheet::FirstShow() {
+    firstShown_ = true;
+    const auto setting = [this](const QString& key) {
+        return ReadsTrue(services_.settings.Get(services_.application, Section, key, QStringLiteral("True")));
+    };
+    view_.TitlesShown = setting(QStringLiteral("TitleShow"));
+    const bool totals = setting(QStringLiteral("TotalShow"));
+    view_.TotalsShown = totals;
+    model_.SetTotalsShown(totals);
+    if (!totals) {
+        Layout();
+        PrintTable();
+    }
+}
+
+void cSheet::End() {
+    services_.settings.Save(services_.application, Section, QStringLiteral("Cellsize"), QString::number(view_.CellSize));
+}
+
+// --- Totals, sorting, find ------------------------------------------------------------------------
+
+void cSheet::AddTotals() { model_.AddTotals(); }
+
+void cSheet::TotalOff() {
+    const bool shown = model_.TotalOff();
+    view_.TotalsShown = shown;
+    services_.settings.Save(services_.application, Section, QStringLiteral("TotalShow"), BoolText(shown));
+    if (shown) AddTotals();
+    Layout();
+    PrintTable();
+}
+
+void cSheet::SortRows(int16_t AZ) {
+    rowTextEdit_->hide();
+    editGrid_->hide();
+    model_.SortRows(AZ);
+    AddTotals();
+    PrintTable();
+}
+
+void cSheet::FindCon(const QString& findText) {
+    const std::optional<CellPos> hit = model_.FindCon(findText);
+    if (!hit) return;
+    const SheetGeometry::FindPlacement place =
+        SheetGeometry::PlaceFindHit(*hit, vScroll_->ValueMax(), hScroll_->maximum());
+    vScroll_->SetValue(place.verticalValue);
+    hScroll_->setValue(place.horizontalValue);
+    OpenCellAt(10 + view_.CellWidth * place.slotCol, 10 + view_.RowHeight * place.slotRow);
+}

@@ -1,0 +1,159 @@
+#pragma once
+// The CSV editor's grid control: the table of cells (the data core's model), drawn slot by
+// slot over the visible part only, with its title strips, total displays, scroll bars, font
+// button and the three in-place editors. Every tool of the main window calls one public
+// operation here; the keyboard shortcuts live in the cell editor.
+#include "csveditor/data/SheetModel.h"
+#include "csveditor/ui/GridView.h"
+#include "csveditor/ui/MySpreadGlobal.h"
+#include "platform/LocaleInfo.h"
+
+#include <QFont>
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+
+class Printers;
+class Prompt;
+class QLineEdit;
+class QScrollBar;
+class QToolButton;
+class QelVerticalScroll;
+class SettingsStore;
+class SheetFileDialog;
+class SpreadFileDialog;
+
+struct SheetServices {
+    SettingsStore& settings;
+    Prompt& prompt;
+    MySpreadGlobal& global;
+    QString application = QStringLiteral("Varnok");  // the settings' application name
+    LocaleInfo locale = {};
+    Printers* printers = nullptr;
+    int twipsPerPixel = 15;
+    SheetFileDialog* fileDialog = nullptr;  // nullptr: the editor's own open/save dialog
+};
+
+class cSheet : public QWidget {
+    Q_OBJECT
+public:
+    explicit cSheet(SheetServices services, QWidget* parent = nullptr);
+    ~cSheet() override;
+
+    SheetModel& Model() { return model_; }
+    const SheetModel& Model() const { return model_; }
+    const GridView& View() const { return view_; }
+    int FontSize() const { return fontSize_; }
+    bool TitlesShown() const { return view_.TitlesShown; }
+
+    // --- Display -------------------------------------------------------------------------
+    void Refresh() { update(); }
+    void SelectCu();
+    void XYScroll(int32_t col, int32_t row);
+    void PrintTable();
+    void Layout();
+    void FontZ_Click();
+    void VScrollTable_KeyDown(int16_t& KeyCode, int16_t& Shift);
+
+    // --- Editing ---------------------------------------------------------------------------
+    // A press on the cell area at (x, y): opens the cell editor on the slot hit.
+    void OpenCellAt(double x, double y, int16_t button = 1, int16_t shift = 0);
+    void InsertRow();
+    void DelRow();
+    void InsertCol();
+    void DelCol();
+    void SetCellSz();
+    void TitleOffs();
+    // The first showing: the strips and displays as the settings last left them.
+    void FirstShow();
+    // The end of the control: the cell width is kept for the next run.
+    void End();
+
+    // --- Totals, sorting, find ---------------------------------------------------------------
+    void AddTotals();
+    void TotalOff();
+    void SortRows(int16_t AZ);
+    void FindCon(const QString& findText);
+
+    // --- Files and printing --------------------------------------------------------------------
+    // True when a file has replaced the table.
+    bool LoadFile(const QString& SaveFileName = {});
+    void SaveFile(int16_t SaveNm = 0);
+    void PrintPage();
+
+    // Children, for the main window and tests.
+    QLineEdit* EditGrid() const { return editGrid_; }
+    QLineEdit* RowTextEdit() const { return rowTextEdit_; }
+    QLineEdit* ColTextEdit() const { return colTextEdit_; }
+    QelVerticalScroll* VScrollTable() const { return vScroll_; }
+    QScrollBar* HScrollTable() const { return hScroll_; }
+    QToolButton* FontZ() const { return fontZ_; }
+
+signals:
+    void Click();
+    void DblClick();
+    void KeyDown(int16_t& KeyCode, int16_t& Shift);
+    void KeyPress(int16_t& KeyAscii);
+    void KeyUp(int16_t& KeyCode, int16_t& Shift);
+    void MouseDown(int16_t& Button, int16_t& Shift, float& X, float& Y);
+    void MouseMove(int16_t& Button, int16_t& Shift, float& X, float& Y);
+    void MouseUp(int16_t& Button, int16_t& Shift, float& X, float& Y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateChildren();
+    void ApplyFonts();
+    void HideEditors();
+    QFont SurfaceFont(bool bold) const;
+
+    // Drawing, one part each.
+    void DrawCells(class QPainter& p) const;
+    void DrawColumnTitles(QPainter& p) const;
+    void DrawRowTitles(QPainter& p) const;
+    void DrawColumnTotals(QPainter& p) const;
+    void DrawRowTotals(QPainter& p) const;
+    void DrawGrandTotal(QPainter& p) const;
+
+    // Editor keys.
+    bool EditGridKeyDown(class QKeyEvent* event);
+    void EditGridKeyUp(QKeyEvent* event);
+    void RowTextKeyUp(QKeyEvent* event);
+    void ColTextKeyUp(QKeyEvent* event);
+    void ColumnTitlePress(double x);
+    void RowTitlePress(double y);
+    void MoveUp();
+    void MoveDown();
+    void TabRight();
+    void StepLeft();
+    void RefillEditor();
+    void PassPageKey(int16_t keyCode);
+    bool CtrlFileKey(int16_t keyCode, int16_t shift);
+
+    SheetFileDialog& FileDialog();
+    void ShowLoadedTable();
+
+    SheetServices services_;
+    SheetModel model_;
+    GridView view_;
+    int fontSize_ = 9;
+    bool firstShown_ = false;
+    int32_t lastKeyRow_ = 0;  // the row the scroll keys last gave the scroll bar
+    bool editDirty_ = false;  // the open editor's text was changed by the user
+
+    QLineEdit* editGrid_ = nullptr;
+    QLineEdit* rowTextEdit_ = nullptr;
+    QLineEdit* colTextEdit_ = nullptr;
+    QelVerticalScroll* vScroll_ = nullptr;
+    QScrollBar* hScroll_ = nullptr;
+    QToolButton* fontZ_ = nullptr;
+    std::unique_ptr<SpreadFileDialog> ownDialog_;
+};

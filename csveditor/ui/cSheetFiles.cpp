@@ -1,0 +1,81 @@
+#include "common/RuntimeError.h"
+#include "controls/QelVerticalScroll.h"
+#include "csveditor/data/SheetFile.h"
+#include "csveditor/ui/GridPrint.h"
+#include "csveditor/ui/SpreadFileDialog.h"
+#include "csveditor/ui/cSheet.h"
+#include "platform/Printers.h"
+#include "platform/Prompt.h"
+
+#include <QScrollBar>
+
+SheetFileDialog& cSheet::FileDialog() {
+    if (services_.fileDialog) return *services_.fileDialog;
+    if (!ownDialog_)
+        ownDialog_ = std::make_unique<SpreadFileDialog>(services_.global, services_.settings, services_.application,
+                                                        window());
+    return *ownDialog_;
+}
+
+bool cSheet::LoadFile(const QString& SaveFileName) {
+    // The file is read into a table of its own; the open table goes only once it has loaded,
+    // so a failed load leaves the user's table and its path as they were.
+    SheetModel loaded(model_.Locale());
+    loaded.SetTotalsShown(model_.TotalsShown());
+    FileOutcome outcome;
+    {
+        SpreadProgress progress(window(), services_.global, QStringLiteral("Loading"));
+        outcome = LoadFileFlow(loaded, SaveFileName, FileDialog(), progress.Callback());
+    }
+    switch (outcome.status) {
+    case FileOutcome::Status::Cancelled:
+        return false;
+    case FileOutcome::Status::NotFound:
+    case FileOutcome::Status::Failed:
+        services_.prompt.Message(outcome.message);
+        return false;
+    case FileOutcome::Status::Done:
+        break;
+    }
+    loaded.SetFindPosition(model_.FindNextRow(), model_.FindNextCol());
+    model_ = std::move(loaded);
+    ShowLoadedTable();
+    return true;
+}
+
+void cSheet::ShowLoadedTable() {
+    const int lastScroll = view_.LastScrollPosition(model_.LastRow());
+    if (lastScroll > 0) vScroll_->SetValueMax(lastScroll);
+    if (const auto max = view_.HorizontalMax(model_.LastCol())) hScroll_->setMaximum(*max);
+    model_.AddTotals();
+    view_.FirstCol = view_.FirstRow = 0;
+    model_.SetCurrentCell(0, 0);
+    lastKeyRow_ = 0;
+    vScroll_->SetValue(0);
+    hScroll_->setValue(0);
+    PrintTable();
+    window()->setWindowTitle(SheetFile::Caption(model_.FilePath()));
+}
+
+void cSheet::SaveFile(int16_t SaveNm) {
+    FileOutcome outcome;
+    {
+        SpreadProgress progress(window(), services_.global, QStringLiteral("Saving"));
+        outcome = SaveFileFlow(model_, SaveNm, FileDialog(), progress.Callback());
+    }
+    if (outcome.status == FileOutcome::Status::Failed) services_.prompt.Message(outcome.message);
+}
+
+void cSheet::PrintPage() {
+    if (!services_.printers) return;
+    PrinterDevice* printer = nullptr;
+    try {
+        printer = &services_.printers->Current();
+        GridPrint::PrintPage(*printer, model_,
+                             GridPrintLayout{view_.FirstRow, view_.CellWidth, view_.RowHeight, fontSize_,
+                                             services_.twipsPerPixel});
+    } catch (const std::exception&) {
+        if (printer) printer->KillDoc();
+        services_.prompt.Message(QStringLiteral("Printer Error"));
+    }
+}

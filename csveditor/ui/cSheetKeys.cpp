@@ -1,0 +1,261 @@
+#include "controls/KeyCodes.h"
+#include "controls/QelVerticalScroll.h"
+#include "csveditor/ui/EditorTyping.h"
+#include "csveditor/ui/cSheet.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+namespace {
+constexpr int16_t CtrlShift = 2;
+bool IsPageKey(int16_t code) { return code >= 33 && code <= 36; }
+}  // namespace
+
+// --- Presses -------------------------------------------------------------------------------------
+
+void cSheet::mousePressEvent(QMouseEvent* event) {
+    const QPointF at = event->position();
+    // The title strips and the total displays lie over the cell area and take their own presses.
+    if (view_.TitlesShown && view_.TopLabels().contains(at.toPoint())) return ColumnTitlePress(at.x());
+    if (view_.TitlesShown && view_.LeftLabels().contains(at.toPoint())) return RowTitlePress(at.y());
+    if (view_.TotalsShown && (view_.BTotal().contains(at.toPoint()) || view_.CTotal().contains(at.toPoint()) ||
+                              view_.Gtotal().contains(at.toPoint())))
+        return;
+    const KeyCodes::MouseArgs a = KeyCodes::MouseArgsOf(*event);
+    OpenCellAt(at.x(), at.y(), a.button, a.shift);
+}
+
+void cSheet::mouseMoveEvent(QMouseEvent* event) {
+    KeyCodes::MouseArgs a = KeyCodes::MouseArgsOf(*event);
+    emit MouseMove(a.button, a.shift, a.x, a.y);
+}
+
+void cSheet::mouseReleaseEvent(QMouseEvent* event) {
+    KeyCodes::MouseArgs a = KeyCodes::MouseArgsOf(*event);
+    emit MouseUp(a.button, a.shift, a.x, a.y);
+    if (event->button() == Qt::LeftButton) emit Click();
+}
+
+void cSheet::mouseDoubleClickEvent(QMouseEvent*) { emit DblClick(); }
+
+void cSheet::OpenCellAt(double x, double y, int16_t button, int16_t shift) {
+    float fx = static_cast<float>(x), fy = static_cast<float>(y);
+    emit MouseDown(button, shift, fx, fy);
+    rowTextEdit_->hide();
+    colTextEdit_->hide();
+    const std::optional<QPoint> slot = view_.SlotAt(x, y);
+    if (!slot) return;
+    editGrid_->hide();
+    editGrid_->move(slot->x() + 1, slot->y() + 1);
+    const int row = slot->y() / view_.RowHeight + view_.FirstRow;
+    const int col = slot->x() / view_.CellWidth + view_.FirstCol;
+    // A click past the allocated rows gives the table more rows rather than being lost.
+    if (row + 1 > model_.RowCapacity())
+        model_.GrowRowCapacity(std::max(row + 1, model_.RowCapacity() + SheetModel::NewRowCapacity));
+    if (!model_.OpenCell(col, row)) return;
+    editGrid_->setText(model_.EditorText(col, row));
+    const CellKind kind = model_.Kind(col, row);
+    editGrid_->setAlignment(kind == CellKind::Number || kind == CellKind::Date ? Qt::AlignRight : Qt::AlignLeft);
+    editDirty_ = false;
+    PrintTable();
+    editGrid_->show();
+    editGrid_->setFocus();
+}
+
+void cSheet::ColumnTitlePress(double x) {
+    const std::optional<int> x0 = view_.ColumnStripSlot(x);
+    if (!x0) return;
+    // A title editor takes the place of an open cell editor, so typing goes to one cell only.
+    editGrid_->hide();
+    rowTextEdit_->hide();
+    colTextEdit_->move(*x0 + 1, 1);
+    model_.SetCurrentCell(*x0 / view_.CellWidth + view_.FirstCol, model_.CurRow());
+    colTextEdit_->setText(model_.TextForm(model_.CurCol(), 0));
+    editDirty_ = false;
+    colTextEdit_->show();
+    colTextEdit_->setFocus();
+    PrintTable();
+}
+
+void cSheet::RowTitlePress(double y) {
+    const std::optional<int> y0 = view_.RowStripSlot(y);
+    if (!y0) return;
+    const int row = *y0 / view_.RowHeight + view_.FirstRow;
+    if (row > model_.RowCapacity()) return;
+    editGrid_->hide();
+    colTextEdit_->hide();
+    rowTextEdit_->hide();
+    rowTextEdit_->move(0, *y0 + 1);
+    model_.SetCurrentCell(0, row);
+    rowTextEdit_->setText(model_.TextForm(0, row));
+    editDirty_ = false;
+    rowTextEdit_->show();
+    rowTextEdit_->setFocus();
+    PrintTable();
+}
+
+// --- Keys ------------------------------------------------------------------------------------------
+
+bool cSheet::eventFilter(QObject* watched, QEvent* event) {
+    const bool press = event->type() == QEvent::KeyPress;
+    const bool release = event->type() == QEvent::KeyRelease;
+    if (!press && !release) return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == editGrid_) {
+        if (press) return EditGridKeyDown(key);
+        if (!key->isAutoRepeat()) EditGridKeyUp(key);
+        return false;
+    }
+    if (release && !key->isAutoRepeat()) {
+        if (watched == rowTextEdit_) RowTextKeyUp(key);
+        if (watched == colTextEdit_) ColTextKeyUp(key);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool cSheet::EditGridKeyDown(QKeyEvent* event) {
+    KeyCodes::KeyArgs k = KeyCodes::KeyArgsOf(*event);
+    emit KeyDown(k.keyCode, k.shift);
+    const QRect editor = editGrid_->geometry();
+    switch (k.keyCode) {
+    case 13:
+        OpenCellAt(editor.left(), editor.top() + editor.height() + 10);
+        return true;
+    case 9:
+        TabRight();
+        return true;
+    case 39:
+        if (editGrid_->cursorPosition() < editGrid_->text().size()) break;
+        TabRight();
+        return true;
+    case 37:
+        if (editGrid_->cursorPosition() > 0) break;
+        StepLeft();
+        return true;
+    case 38:
+        MoveUp();
+        return true;
+    case 40:
+        if (model_.CurRow() >= model_.LastRow()) break;
+        MoveDown();
+        return true;
+    case 33:
+    case 34:
+    case 35:
+    case 36:
+        PassPageKey(k.keyCode);
+        return true;
+    default:
+        break;
+    }
+    int16_t ascii = event->text().isEmpty() ? 0 : static_cast<int16_t>(event->text().at(0).unicode());
+    if (ascii != 0) emit KeyPress(ascii);
+    // Enter, Tab and Ctrl-D never reach the text.
+    return ascii == 13 || ascii == 9 || ascii == 4;
+}
+
+void cSheet::TabRight() {
+    const QRect editor = editGrid_->geometry();
+    const double across = static_cast<double>(view_.GridWidth) / view_.CellWidth;
+    if (model_.CurCol() < model_.LastCol() - (across - 2) && hScroll_->value() < hScroll_->maximum()) {
+        hScroll_->setValue(hScroll_->value() + 1);
+        OpenCellAt(editor.left() + 10, editor.top() + 10);
+    } else {
+        OpenCellAt(editor.left() + editor.width() + 10, editor.top() + 10);
+    }
+}
+
+void cSheet::StepLeft() {
+    const QRect editor = editGrid_->geometry();
+    if (hScroll_->value() > 0) {
+        hScroll_->setValue(hScroll_->value() - 1);
+        OpenCellAt(editor.left() + 10, editor.top() + 10);
+    } else {
+        OpenCellAt(editor.left() - 10, editor.top() + 10);
+    }
+}
+
+void cSheet::MoveUp() {
+    if (model_.CurRow() > 1) {
+        model_.SetCurrentCell(model_.CurCol(), model_.CurRow() - 1);
+        if (view_.FirstRow <= 0)
+            editGrid_->move(editGrid_->x(), model_.CurRow() * view_.RowHeight + 1);
+        else
+            --view_.FirstRow;
+    }
+    RefillEditor();
+}
+
+void cSheet::MoveDown() {
+    model_.SetCurrentCell(model_.CurCol(), model_.CurRow() + 1);
+    if (view_.FirstRow < model_.LastRow() - view_.GridHeight / std::max(view_.RowHeight, 1))
+        ++view_.FirstRow;
+    else
+        editGrid_->move(editGrid_->x(), editGrid_->y() + view_.RowHeight);
+    RefillEditor();
+}
+
+void cSheet::RefillEditor() {
+    PrintTable();
+    editGrid_->setText(model_.TextForm(model_.CurCol(), model_.CurRow()));
+    editDirty_ = false;
+}
+
+void cSheet::PassPageKey(int16_t keyCode) {
+    vScroll_->setFocus();
+    int16_t shift = 0;
+    VScrollTable_KeyDown(keyCode, shift);
+}
+
+bool cSheet::CtrlFileKey(int16_t keyCode, int16_t shift) {
+    if (shift != CtrlShift) return false;
+    if (keyCode == 79) return LoadFile();
+    if (keyCode == 83) SaveFile(0);
+    return false;
+}
+
+void cSheet::EditGridKeyUp(QKeyEvent* event) {
+    KeyCodes::KeyArgs k = KeyCodes::KeyArgsOf(*event);
+    emit KeyUp(k.keyCode, k.shift);
+    if (k.keyCode == 33) {
+        vScroll_->setFocus();
+        return;
+    }
+    if (k.shift == CtrlShift || k.keyCode == 45) {
+        const QRect editor = editGrid_->geometry();
+        if (k.keyCode == 73 || k.keyCode == 45) {
+            InsertRow();
+            OpenCellAt(editor.left(), editor.top() + 10);
+        } else if (k.keyCode == 68) {
+            DelRow();
+            OpenCellAt(editor.left(), editor.top() + 10);
+        } else if (k.keyCode == 80) {
+            PrintPage();
+        } else if (CtrlFileKey(k.keyCode, k.shift)) {
+            return;  // the editor's text belongs to the table that was replaced
+        }
+    }
+    // Passing through a cell stores nothing; only what the user changed is typed in.
+    if (editDirty_ && editGrid_->isVisible())
+        EditorTyping::TypeCell(model_, model_.CurCol(), model_.CurRow(), editGrid_->text());
+    AddTotals();
+    PrintTable();
+}
+
+void cSheet::RowTextKeyUp(QKeyEvent* event) {
+    KeyCodes::KeyArgs k = KeyCodes::KeyArgsOf(*event);
+    const int row = model_.CurRow();
+    if (editDirty_) model_.SetText(0, row, rowTextEdit_->text());
+    if (IsPageKey(k.keyCode)) return PassPageKey(k.keyCode);
+    if (CtrlFileKey(k.keyCode, k.shift)) return;
+    if (editDirty_) model_.TypeRowTitle(row, rowTextEdit_->text());
+    PrintTable();
+}
+
+void cSheet::ColTextKeyUp(QKeyEvent*) {
+    // Column titles stay text, whatever they read as.
+    if (editDirty_) model_.SetText(model_.CurCol(), 0, colTextEdit_->text());
+    PrintTable();
+}

@@ -1,0 +1,226 @@
+#include "csveditor/ui/mySpread.h"
+
+#include "csveditor/ui/SpreadButton.h"
+#include "csveditor/ui/ToolPictures.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace {
+constexpr int SheetTop = 64;
+constexpr int ToolTopTwips = 60;
+const QColor ToolBarBack(0xF0, 0xF0, 0xF0);
+
+struct ToolSpec {
+    const char* name;
+    const char* caption;
+    int left, width, height;
+    uint32_t colour;
+    const char* tip;
+};
+}  // namespace
+
+mySpread::mySpread(SheetServices services, QString commandLine, QWidget* parent)
+    : QWidget(parent), commandLine_(std::move(commandLine)) {
+    const int tpp = services.twipsPerPixel;
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, ToolBarBack);
+    setPalette(palette);
+    setFont(QFont(QStringLiteral("Arial"), 9));
+    setWindowTitle(ProgramCaption());
+    sheet_ = new cSheet(std::move(services), this);
+    sheet_->move(0, SheetTop);
+    MakePictures();
+    MakeTools();
+    MakeFindPanel();
+    resize(14400 / tpp, 6810 / tpp);
+}
+
+mySpread::~mySpread() = default;
+
+SpreadButton* mySpread::MakeButton(const QString& name, const QString& caption, int leftTwips, int widthTwips,
+                                   int heightTwips, uint32_t renderColour, const QString& tip) {
+    auto* button = new SpreadButton(this);
+    button->setObjectName(name);
+    button->setGeometry(leftTwips / 15, ToolTopTwips / 15, widthTwips / 15, heightTwips / 15);
+    button->SetBackColor(0xE0E0E0);
+    button->SetBorder(3);
+    button->SetFontSize(9);
+    button->SetRenderColor(renderColour);
+    button->SetCaption(caption);
+    if (!tip.isEmpty()) button->setToolTip(tip);
+    return button;
+}
+
+void mySpread::MakeTools() {
+    static const ToolSpec specs[] = {
+        {"InsertRow", "Insert\r\nRow", 1920, 1212, 792, 0x01B207, "Insert Row (CTRL-I)"},
+        {"DeleteColumn", "Insert\r\nColumn", 3180, 1212, 792, 0x01B207, ""},
+        {"DeleteRow", "Delete\r\nRow", 4500, 972, 792, 0x0000FF, ""},
+        {"DeleteCol", "Delete\r\nColumn", 5520, 972, 792, 0x0000FF, ""},
+        {"SortColumnAZ", "Sort\r\nColumn\r\nA-Z", 6600, 972, 792, 0x00B1C7, ""},
+        {"SortColumnZA", "Sort\r\nColumn\r\nZ-A", 7620, 972, 792, 0x00B1C7, ""},
+        {"SearchFn", "Find", 8700, 915, 795, 0xC00000, ""},
+        {"LockTitles", "Show/Hide\r\nTitles", 9720, 1215, 795, 0x800080, "Show or Hide titles..."},
+        {"uSx", "Show/Hide\r\nTotals", 10980, 1215, 795, 0x800080,
+         "Show or Hide totals of all numbers in columns and rows..."},
+        {"CellWth", "Cell\r\nWidth", 12240, 855, 795, 0x800080, ""},
+    };
+    for (const ToolSpec& spec : specs)
+        tools_.push_back(MakeButton(QString::fromLatin1(spec.name), QString::fromLatin1(spec.caption), spec.left,
+                                    spec.width, spec.height, spec.colour, QString::fromLatin1(spec.tip)));
+    const auto busy = [this](const char* name, std::function<void()> operation) {
+        SpreadButton* button = Tool(QString::fromLatin1(name));
+        connect(button, &SpreadButton::Click, this, [this, button, operation] { RunBusy(button, operation); });
+    };
+    busy("InsertRow", [this] { sheet_->InsertRow(); });
+    busy("DeleteColumn", [this] { sheet_->InsertCol(); });
+    busy("DeleteRow", [this] { sheet_->DelRow(); });
+    busy("DeleteCol", [this] { sheet_->DelCol(); });
+    busy("SortColumnAZ", [this] { sheet_->SortRows(0); });
+    busy("SortColumnZA", [this] { sheet_->SortRows(1); });
+    connect(Tool(QStringLiteral("LockTitles")), &SpreadButton::Click, this, [this] {
+        sheet_->TitleOffs();
+        sheet_->setFocus();
+    });
+    connect(Tool(QStringLiteral("uSx")), &SpreadButton::Click, this, [this] {
+        sheet_->TotalOff();
+        sheet_->setFocus();
+    });
+    connect(Tool(QStringLiteral("CellWth")), &SpreadButton::Click, this, [this] { sheet_->SetCellSz(); });
+    connect(Tool(QStringLiteral("SearchFn")), &SpreadButton::Click, this, [this] {
+        searchFrm_->show();
+        searchFrm_->raise();
+        findR_->setFocus();
+    });
+}
+
+SpreadButton* mySpread::Tool(const QString& name) const {
+    for (SpreadButton* button : tools_)
+        if (button->objectName() == name) return button;
+    return nullptr;
+}
+
+void mySpread::RunBusy(SpreadButton* button, const std::function<void()>& operation) {
+    setCursor(Qt::WaitCursor);
+    button->SetEnabled(false);
+    operation();
+    button->SetEnabled(true);
+    unsetCursor();
+    sheet_->setFocus();
+}
+
+void mySpread::MakeFindPanel() {
+    searchFrm_ = new QWidget(this);
+    searchFrm_->setGeometry(120 / 15, 60 / 15, 9495 / 15, 795 / 15);
+    searchFrm_->setAutoFillBackground(true);
+    auto* label = new QLabel(QStringLiteral("Find :"), searchFrm_);
+    label->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold, true));
+    label->move(120 / 15, 260 / 15);
+    label->adjustSize();
+    findR_ = new QLineEdit(searchFrm_);
+    findR_->setFont(QFont(QStringLiteral("Arial"), 12));
+    findR_->setGeometry(840 / 15, 260 / 15, 5715 / 15, 330 / 15);
+    findR_->installEventFilter(this);
+    const auto panelButton = [this](const QString& caption, int left, uint32_t colour) {
+        auto* button = new SpreadButton(searchFrm_);
+        button->setGeometry(left / 15, 180 / 15, 1335 / 15, 495 / 15);
+        button->SetBackColor(0xE0E0E0);
+        button->SetBorder(3);
+        button->SetRenderColor(colour);
+        button->SetCaption(caption);
+        return button;
+    };
+    findCancel_ = panelButton(QStringLiteral("Cancel"), 6660, 0x0000FF);
+    searchClm_ = panelButton(QStringLiteral("Find"), 8100, 0xC00000);
+    searchClm_->setToolTip(QStringLiteral("Find..."));
+    connect(findCancel_, &SpreadButton::Click, searchFrm_, &QWidget::hide);
+    connect(searchClm_, &SpreadButton::Click, this, [this] { sheet_->FindCon(findR_->text()); });
+    searchFrm_->hide();
+}
+
+void mySpread::MakePictures() {
+    const int size = 780 / 15;
+    const auto picture = [this, size](int left, const QImage& image, const QString& tip) {
+        auto* label = new QLabel(this);
+        label->setGeometry(left / 15, ToolTopTwips / 15, size, size);
+        label->setPixmap(QPixmap::fromImage(image));
+        label->setToolTip(tip);
+        label->installEventFilter(this);
+        return label;
+    };
+    loadSpread_[0] = picture(180, ToolPictures::OpenPicture(size, false), QStringLiteral("Open Project (CTRL-O)"));
+    loadSpread_[1] = picture(180, ToolPictures::OpenPicture(size, true), QStringLiteral("Open Project (CTRL-O)"));
+    saveSpread_[0] = picture(1065, ToolPictures::SavePicture(size, false), QStringLiteral("Save Project (CTRL-S)"));
+    saveSpread_[1] = picture(1080, ToolPictures::SavePicture(size, true), QStringLiteral("Save Project (CTRL-S)"));
+    loadSpread_[1]->hide();
+    saveSpread_[1]->hide();
+}
+
+void mySpread::PictureMouse(QLabel* picture, QEvent::Type type) {
+    const bool press = type == QEvent::MouseButtonPress;
+    if (picture == loadSpread_[0]) {
+        if (press) {
+            loadSpread_[1]->show();
+            loadSpread_[1]->raise();
+            return;
+        }
+        loadSpread_[1]->hide();
+        sheet_->LoadFile();
+    } else if (picture == saveSpread_[0]) {
+        if (press) {
+            saveSpread_[1]->show();
+            saveSpread_[1]->raise();
+            return;
+        }
+        // The pressed look stays while the save runs.
+        sheet_->SaveFile();
+        saveSpread_[1]->hide();
+    }
+}
+
+bool mySpread::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == findR_ && (event->type() == QEvent::KeyPress)) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            sheet_->FindCon(findR_->text());
+            findR_->setFocus();
+            return true;  // the Enter itself is swallowed
+        }
+    }
+    const bool mouse = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease;
+    if (mouse && (watched == loadSpread_[0] || watched == saveSpread_[0])) {
+        PictureMouse(static_cast<QLabel*>(watched), event->type());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool mySpread::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) Form_Activate();
+    return QWidget::event(event);
+}
+
+void mySpread::Form_Activate() {
+    if (commandLine_.isEmpty() || activated_ != 0) return;
+    activated_ = 1;
+    const QString name = QString(commandLine_).remove(u'"');
+    // After the activation has been handled, so that the window is up behind the progress.
+    sheet_->LoadFile(name);
+}
+
+void mySpread::resizeEvent(QResizeEvent*) {
+    // Smaller than this the grid keeps its size, so that its slots never vanish.
+    if (width() <= 300 || height() <= 150) return;
+    sheet_->resize(width(), height() - SheetTop);
+    sheet_->SelectCu();
+}
+
+void mySpread::closeEvent(QCloseEvent* event) {
+    sheet_->End();
+    event->accept();
+}
