@@ -20,8 +20,8 @@ inline constexpr int MinHeightTwips = 7080;
 int ExtraRowsForScreen(int largerSide, int rowHeight);
 
 // Rows shown in a client area `clientHeight` pixels high, the first row at `firstRowTop`:
-// one for each of 5, 5 + (h - 5), ... up to clientHeight - (1.5 h + t), at least one and at
-// most `rowControls`.
+// one for each of 5, 5 + (h - 5), ... up to clientHeight - (1.5 h + t), but no row that
+// would stand below the client area; at least one and at most `rowControls`.
 int VisibleRowCount(int clientHeight, int rowHeight, int firstRowTop, int rowControls);
 
 // The outer size sprung back into its limits (twips); the width limit holds in the normal state.

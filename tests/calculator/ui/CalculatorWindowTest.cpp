@@ -1,0 +1,191 @@
+#include "TapeTyping.h"
+#include "calculator/ui/CalculatorLayout.h"
+#include "calculator/ui/Rolling_Caculator.h"
+#include "controls/QelVerticalScroll.h"
+#include "controls/SuperButton.h"
+#include "platform/Clipboard.h"
+#include "platform/ScriptedPrompt.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace CalculatorLayout;
+
+TEST(CalculatorLayoutTest, RowControlsFollowTheLargerScreenSide) {
+    EXPECT_EQ(ExtraRowsForScreen(1920, 26), 73);
+    EXPECT_EQ(ExtraRowsForScreen(1080 > 1920 ? 1080 : 1920, 26), 73);  // upright: the same side counts
+    EXPECT_EQ(ExtraRowsForScreen(800, 26), 30);
+    EXPECT_EQ(ExtraRowsForScreen(20, 26), 0);
+}
+
+TEST(CalculatorLayoutTest, RowsShownStayInsideTheClientArea) {
+    // The stepping alone would show 17 rows in 466 pixels; two of them below the edge.
+    EXPECT_EQ(VisibleRowCount(466, 26, 73, 74), 15);
+    EXPECT_EQ(VisibleRowCount(1000, 26, 73, 74), 35);
+    EXPECT_EQ(VisibleRowCount(3000, 26, 73, 31), 31);  // taller than the rows created
+    EXPECT_EQ(VisibleRowCount(50, 26, 73, 31), 1);
+}
+
+TEST(CalculatorLayoutTest, SizesSpringBackIntoTheirLimits) {
+    EXPECT_EQ(LimitedOuterSize(QSize(5000, 5000), true), QSize(7740, 7080));
+    EXPECT_EQ(LimitedOuterSize(QSize(12000, 9000), true), QSize(10335, 9000));
+    EXPECT_EQ(LimitedOuterSize(QSize(12000, 9000), false), QSize(12000, 9000));
+}
+
+TEST(CalculatorLayoutTest, SeparatorsComeFromTheLocalesSample) {
+    const NumberSeparators fallback{u'.', u','};
+    EXPECT_EQ(SeparatorsFromSample(QStringLiteral("1,000.10"), fallback).decimal, u'.');
+    const NumberSeparators german = SeparatorsFromSample(QStringLiteral("1.000,10"), fallback);
+    EXPECT_EQ(german.decimal, u',');
+    EXPECT_EQ(german.group, u'.');
+    EXPECT_EQ(SeparatorsFromSample(QStringLiteral("1000.10"), fallback).group, u',');  // no grouping
+}
+
+TEST(CalculatorLayoutTest, MaximiseSwitchesBetweenTallAndNormalWindows) {
+    MaximiseToggle toggle;
+    Placement tall = toggle.Toggle(1200, 15000);
+    EXPECT_EQ(tall.left, 0);
+    EXPECT_EQ(tall.top, 0);
+    EXPECT_EQ(tall.width, 10335);
+    EXPECT_EQ(tall.height, 14400);
+    Placement normal = toggle.Toggle(0, 15000);
+    EXPECT_EQ(normal.left, 1200);
+    EXPECT_EQ(normal.height, 8730);
+    EXPECT_TRUE(normal.keepTop);
+
+    // A left edge of 0 is nothing to remember; one on a second screen is kept whole.
+    EXPECT_EQ(toggle.Toggle(0, 15000).left, 0);
+    EXPECT_FALSE(toggle.RestoreLeft().has_value());
+    toggle.Toggle(40000, 15000);
+    EXPECT_EQ(toggle.Toggle(0, 15000).left, 40000);
+}
+
+class CalculatorWindowTest : public ::testing::Test {
+protected:
+    std::unique_ptr<Rolling_Caculator> Make(QSize screen) {
+        CalculatorServices services{vars, clipboard, prompt, ScreenMetrics(screen, 15), QStringLiteral("1,000.10"),
+                                    PointLocale(), QString(), {}, {}, {}};
+        return std::make_unique<Rolling_Caculator>(std::move(services));
+    }
+    std::unique_ptr<Rolling_Caculator> Shown() {
+        auto window = Make(QSize(1920, 1080));
+        window->show();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        return window;
+    }
+    // A key as the keyboard gives it: pressed and released on whatever has the focus then.
+    static void Key(Qt::Key key, const QString& text = {}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(QApplication::focusWidget(), &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QApplication::sendEvent(QApplication::focusWidget(), &release);
+    }
+    static void Type(const QString& keys) {
+        for (QChar c : keys) {
+            if (c == u'\r') Key(Qt::Key_Return);
+            else Key(static_cast<Qt::Key>(c.toUpper().unicode()), QString(c));
+        }
+    }
+
+    MainsVars vars;
+    MemoryClipboard clipboard;
+    ScriptedPrompt prompt;
+};
+
+TEST_F(CalculatorWindowTest, RowControlsForTheScreen) {
+    auto large = Make(QSize(1920, 1080));
+    EXPECT_EQ(large->K(), 73);
+    EXPECT_EQ(large->Controller().TapeData().Length(), 74);
+    auto small = Make(QSize(800, 600));
+    EXPECT_EQ(small->K(), 30);
+    EXPECT_EQ(small->CalAmount(30)->y() - small->CalAmount(0)->y(), 30 * 26);
+}
+
+TEST_F(CalculatorWindowTest, LayoutShowsTheRowsThatFitAndSizesTheScrollBar) {
+    auto window = Make(QSize(800, 600));
+    window->show();
+    const int last = window->LastTapeRow();
+    EXPECT_TRUE(window->CalAmount(last)->isVisible());
+    EXPECT_FALSE(window->CalAmount(last + 1)->isVisible());
+    EXPECT_LE(window->CalAmount(last)->geometry().bottom(), window->centralWidget()->height());
+    EXPECT_EQ(window->Controller().ScrollMax(), window->K() - last);
+    window->resize(window->width(), window->height() + 26 * 3);
+    EXPECT_EQ(window->LastTapeRow(), last + 3);
+    EXPECT_EQ(window->ScrollNum()->height(), 26 * (last + 4));
+}
+
+TEST_F(CalculatorWindowTest, KeysTypedReachTheRowsAndTheTotal) {
+    auto window = Shown();
+    ASSERT_TRUE(window->Started());
+    ASSERT_EQ(QApplication::focusWidget(), window->CalAmount(0));
+    Type(QStringLiteral("125\r40.5+3-10*2\r"));
+    EXPECT_EQ(window->CalAmount(0)->text(), QStringLiteral("125"));
+    EXPECT_EQ(window->CalAmount(1)->text(), QStringLiteral("40.5"));
+    EXPECT_EQ(window->Op(3)->Caption(), QStringLiteral("-"));
+    EXPECT_EQ(window->Op(4)->Caption(), QStringLiteral("x"));
+    EXPECT_EQ(window->TotalAmount()->text(), QStringLiteral("317"));
+    EXPECT_EQ(QApplication::focusWidget(), window->CalAmount(5));
+    Type(QStringLiteral("abc"));
+    EXPECT_EQ(window->CalAmount(5)->text(), QString());
+}
+
+TEST_F(CalculatorWindowTest, DecimalsMenuReformatsRowsAndTheNextTotal) {
+    auto window = Shown();
+    Type(QStringLiteral("1234.5"));
+    EXPECT_EQ(window->TotalAmount()->text(), QStringLiteral("1234.5"));
+    window->dp1(2)->trigger();
+    EXPECT_TRUE(window->dp1(2)->isChecked());
+    EXPECT_FALSE(window->dp1(VariableDecimals)->isChecked());
+    EXPECT_EQ(window->CalAmount(0)->text(), QStringLiteral("1,234.50"));
+    Key(Qt::Key_Shift);
+    EXPECT_EQ(window->TotalAmount()->text(), QStringLiteral("1,234.50"));
+}
+
+TEST_F(CalculatorWindowTest, KeypadMemoryAndPasteWorkThroughTheirControls) {
+    auto window = Shown();
+    for (int key : {7, 10, 5}) window->CalC_Button(key)->Click();
+    EXPECT_EQ(window->CalAmount(0)->text(), QStringLiteral("7.5"));
+    window->CalC_Button(12)->Click();
+    EXPECT_EQ(QApplication::focusWidget(), window->CalAmount(1));
+    window->CalC_Button(2)->Click();
+    EXPECT_EQ(window->TotalAmount()->text(), QStringLiteral("9.5"));
+    window->MemoryRc(2)->Click();
+    EXPECT_EQ(window->M_Buff()->text(), QStringLiteral("9.5"));
+
+    clipboard.SetText(QStringLiteral("1000\t\tCash\t100.50\t\r\n\t4000\tSales\t100.50\t\r\nQX"));
+    window->P_m()->trigger();
+    EXPECT_EQ(window->Op(1)->Caption(), QStringLiteral("-"));
+    EXPECT_EQ(window->CalAmount(1)->text(), QStringLiteral("100.5"));
+    EXPECT_EQ(window->TotalAmount()->text(), QStringLiteral("0"));
+    window->C_m()->trigger();
+    EXPECT_TRUE(clipboard.text.startsWith(QStringLiteral("100.5\r\n100.5\r\n0\r\n")));
+}
+
+TEST_F(CalculatorWindowTest, ATapeThatCannotGrowSaysSo) {
+    auto window = Shown();
+    QStringList lines(40000, QStringLiteral("1\t\tCash\t1\t"));
+    lines << QStringLiteral("QX");
+    clipboard.SetText(lines.join(QStringLiteral("\r\n")));
+    window->P_m()->trigger();
+    EXPECT_EQ(prompt.MessageTexts(), QStringList{TapeFullNotice});
+    EXPECT_EQ(window->TotalAmount()->text(), QString::number(MaxTapeLength));
+}
+
+TEST_F(CalculatorWindowTest, MaximiseGivesTheTallWindowInstead) {
+    auto window = Shown();
+    window->showMaximized();
+    QTest::qWait(50);
+    QApplication::processEvents();
+    EXPECT_FALSE(window->isMaximized());
+    EXPECT_EQ(window->frameGeometry().width(), 689);  // the outer width of the tall window
+    EXPECT_EQ(window->Controller().ScrollValue(), 0);
+}
+
+}  // namespace
