@@ -3,6 +3,7 @@
 // window headless with their own settings store, screen, locale, prompts and exit.
 #include "accounting/model/ProgramState.h"
 #include "accounting/model/Project.h"
+#include "accounting/ui/OuterSizeKeeper.h"
 #include "platform/Clipboard.h"
 #include "platform/FileTypeRegistration.h"
 #include "platform/LocaleInfo.h"
@@ -43,4 +44,6 @@ struct JournalServices {
     std::function<void(QWidget* owner)> showPrintSetup = {};
     // Hands a file or address to its registered program; the desktop's unless given.
     ShellOpen* shell = nullptr;
+    // The frame the window manager puts around the journal window; the platform's unless given.
+    FrameMarginsOf frameMargins = {};
 };

@@ -7,6 +7,7 @@
 #include "accounting/ui/HelpPopup.h"
 #include "accounting/ui/JournalLayout.h"
 #include "accounting/ui/JournalWidgets.h"
+#include "accounting/ui/OuterSizeKeeper.h"
 #include "accounting/ui/StartupRules.h"
 #include "accounting/ui/TAcount.h"
 #include "platform/MousePointer.h"
@@ -221,8 +222,7 @@ void TAcount::RestoreSize()
     const int tpp = s_.screen.TwipsPerPixel();
     // Not larger than the screen when nothing is stored: the designed size is wider than
     // many screens the program runs on.
-    const QSize screenPixels = s_.screen.SizePixels();
-    const QSize current = size().boundedTo(screenPixels);
+    const QSize current = OuterSize::Of(*this, s_.frameMargins).boundedTo(s_.screen.SizePixels());
     bool ok = false;
     const float w = s_.settings.Get(SizeApplication, SettingsSection, QStringLiteral("Width"),
                                     QString::number(current.width() * tpp)).toFloat(&ok);
@@ -230,7 +230,7 @@ void TAcount::RestoreSize()
     const float h = s_.settings.Get(SizeApplication, SettingsSection, QStringLiteral("Height"),
                                     QString::number(current.height() * tpp)).toFloat(&ok);
     const int height = ok && h > 0 ? Px(h) : current.height();
-    resize(width, height);
+    new OuterSizeKeeper(*this, QSize(width, height), s_.frameMargins);
 }
 
 void TAcount::resizeEvent(QResizeEvent* event)
@@ -288,7 +288,7 @@ void TAcount::LayOut()
 void TAcount::closeEvent(QCloseEvent* event)
 {
     const int tpp = s_.screen.TwipsPerPixel();
-    const QSize outer = frameGeometry().size();
+    const QSize outer = OuterSize::Of(*this, s_.frameMargins);
     s_.settings.Save(SizeApplication, SettingsSection, QStringLiteral("Width"), QString::number(outer.width() * tpp));
     s_.settings.Save(SizeApplication, SettingsSection, QStringLiteral("Height"), QString::number(outer.height() * tpp));
     hc_->hide();

@@ -7,7 +7,9 @@
 #include "accounting/ui/HelpPopup.h"
 #include "accounting/ui/JournalNavigation.h"
 #include <QFile>
+#include <QApplication>
 #include <QImage>
+#include <QMoveEvent>
 #include <QTest>
 
 namespace {
@@ -258,7 +260,8 @@ TEST_F(JournalWindowTest, WindowSizeIsRestoredAndStored)
     settings->Save("QX", "Settings", "Width", "15000");
     settings->Save("QX", "Settings", "Height", "7500.5");
     auto w = Start({1280, 1024});
-    EXPECT_EQ(w->size(), QSize(1000, 500));
+    // The stored size is the outer one, the platform's frame included.
+    EXPECT_EQ(w->frameGeometry().size(), QSize(1000, 500));
     // Smaller than 12240 x 3600 twips snaps back.
     w->resize(300, 100);
     EXPECT_EQ(w->size(), QSize(816, 240));
@@ -274,7 +277,40 @@ TEST_F(JournalWindowTest, WindowSizeIsRestoredAndStored)
     // A stored size that is no number keeps the size the window has.
     settings->Save("QX", "Settings", "Width", "wide");
     auto again = Start({1280, 1024});
-    EXPECT_EQ(again->width(), 1280);
+    EXPECT_EQ(again->frameGeometry().width(), 1280);
+}
+
+TEST_F(JournalWindowTest, SizeStaysTheSameOverStartsInAWindowFrame)
+{
+    // A window manager's frame: a title bar of 25 pixels and borders of 1.
+    const QMargins frame(1, 25, 1, 1);
+    auto startAndClose = [&](QMargins knownAtRestore) {
+        QMargins current = knownAtRestore;
+        JournalServices services = Services({1600, 1000});
+        services.frameMargins = [&current](const QWidget&) { return current; };
+        TAcount window(std::move(services));
+        EXPECT_TRUE(window.Load());
+        window.CompleteStartup();
+        window.show();
+        // The frame may arrive only after the window is shown; the restored outer size holds.
+        current = frame;
+        QMoveEvent arrived(QPoint(1, 25), QPoint(0, 0));
+        QApplication::sendEvent(&window, &arrived);
+        window.close();
+        return QSize(settings->Get("QX", "Settings", "Width").toInt(), settings->Get("QX", "Settings", "Height").toInt());
+    };
+    for (const QMargins knownAtRestore : {frame, QMargins()}) {
+        settings->Save("QX", "Settings", "Width", "19230");
+        settings->Save("QX", "Settings", "Height", "9330");
+        EXPECT_EQ(startAndClose(knownAtRestore), QSize(19230, 9330));
+        EXPECT_EQ(startAndClose(knownAtRestore), QSize(19230, 9330));
+    }
+    // Nothing stored: the designed outer size, once and again.
+    settings->Save("QX", "Settings", "Width", "");
+    settings->Save("QX", "Settings", "Height", "");
+    const QSize first = startAndClose(QMargins());
+    EXPECT_EQ(first, QSize(20475, 8955));
+    EXPECT_EQ(startAndClose(QMargins()), first);
 }
 
 TEST_F(JournalWindowTest, BackgroundPictureBesideTheProgram)
