@@ -2,7 +2,7 @@
 # Installs from Debian's packages whatever the build, the tests and the programs need and is missing.
 set -euo pipefail
 packages=(g++ clang cmake ninja-build ccache pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev xvfb xauth fonts-dejavu-core poppler-utils python3)
+          libbenchmark-dev xvfb xauth fonts-dejavu-core poppler-utils python3 unrtf)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,0 +1,23 @@
+#pragma once
+// The save step every ledger and statement export shares: the file name from the open/save
+// dialog's hand-over, a write that never leaves a half file, and failures shown through the
+// file-error message.
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+class Prompt;
+
+// The name typed in the dialog without its last extension, then "." and the chosen type
+// ("May.txt" saved as csv is "May.csv").
+QString ExportFileName(const QString& chosenFileName, const QString& fileTypeExt);
+
+// Writes the bytes to a temporary file beside `path` and puts it in place only when every
+// byte is written: a failure throws RuntimeError and leaves an older file as it was.
+void SaveExportBytes(const QString& path, const QByteArray& bytes);
+// The text in the 8-bit code page.
+void SaveExportText(const QString& path, const QString& text);
+
+// Runs `work`; a RuntimeError it throws (or exhausted memory, error 7) is shown through the
+// file-error message. True when the work ended without a failure.
+bool RunReportingFileErrors(Prompt& prompt, const std::function<void()>& work);

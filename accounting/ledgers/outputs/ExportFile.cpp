@@ -1,0 +1,12 @@
+#include "accounting/ledgers/outputs/ExportFile.h"
+
+#include "accounting/files/ExportSave.h"
+#include "accounting/ledgers/outputs/WorksheetWriter.h"
+
+void SaveExportFile(const QString& path, const ExportFile& file)
+{
+    if (file.isWorksheet)
+        SaveWorksheet(path, file.sheet);
+    else
+        SaveExportText(path, file.text);
+}

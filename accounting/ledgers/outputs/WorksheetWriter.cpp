@@ -1,0 +1,69 @@
+#include "accounting/ledgers/outputs/WorksheetWriter.h"
+
+#include "accounting/files/ExportSave.h"
+#include "common/RuntimeError.h"
+#include "controls/ExcelFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryFile>
+
+namespace {
+constexpr double MarginInches = 0.5;
+constexpr int16_t FontPoints = 9;
+// Plain, bold, underlined, bold italic: cells choose them as 0, 64, 128 and 192.
+constexpr int FontFormats[] = {0, 1, 4, 3};
+constexpr int16_t Ok = 0;
+constexpr int32_t LabelCell = 2;
+}  // namespace
+
+int16_t WriteWorksheetPlan(ExcelFile& file, const WorksheetPlan& plan)
+{
+    file.PrintGridLines(false);
+    for (const int margin : {ExcelFile::TopMargin, ExcelFile::LeftMargin, ExcelFile::RightMargin,
+                             ExcelFile::BottomMargin})
+        file.SetMargin(margin, MarginInches);
+    for (const int format : FontFormats)
+        file.SetFont(plan.fontName, FontPoints, format);
+    for (const WorksheetColumn& column : plan.columns)
+        file.SetColumnWidth(column.column, column.column, column.width);
+    file.SetHeader(plan.headerFooter);
+    file.SetFooter(plan.headerFooter);
+    for (const WorksheetCell& cell : plan.cells)
+        file.WriteValue(LabelCell, cell.font, cell.alignment, cell.locked, cell.row, cell.column,
+                        cell.text);
+    return file.FirstFailure();
+}
+
+QByteArray WorksheetBytes(const WorksheetPlan& plan)
+{
+    // The shared writer writes only to files; the worksheet is built in a scratch file and
+    // then saved like every other export.
+    QTemporaryFile scratch(QDir::tempPath() + QStringLiteral("/worksheet-XXXXXX.xls"));
+    if (!scratch.open())
+        throw RuntimeError(RuntimeErrorNumber::PermissionDenied, scratch.errorString());
+    scratch.close();
+
+    int16_t status = Ok;
+    {
+        ExcelFile file;
+        status = file.CreateFile(scratch.fileName());
+        if (status == Ok)
+            status = WriteWorksheetPlan(file, plan);
+        const int16_t closed = file.IsOpen() ? file.CloseFile() : Ok;
+        if (status == Ok)
+            status = closed;
+    }
+    if (status != Ok)
+        throw RuntimeError(status, scratch.fileName());
+
+    QFile written(scratch.fileName());
+    if (!written.open(QIODevice::ReadOnly))
+        throw RuntimeError(RuntimeErrorNumber::PathFileAccess, written.errorString());
+    return written.readAll();
+}
+
+void SaveWorksheet(const QString& path, const WorksheetPlan& plan)
+{
+    SaveExportBytes(path, WorksheetBytes(plan));
+}
