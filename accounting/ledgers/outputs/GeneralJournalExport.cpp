@@ -1,0 +1,136 @@
+#include "accounting/ledgers/outputs/GeneralJournalExport.h"
+
+#include "accounting/files/MarkupEscaping.h"
+#include "accounting/files/NoteParts.h"
+#include "accounting/model/Project.h"
+#include "platform/DateStyles.h"
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+const QString CreditIndent = QString(14, u' ');
+
+struct ListedLine {
+    const JournalLine& line;
+    QString date;
+    QString id;       // without outer blanks
+    QString account;  // the account's name
+};
+
+ListedLine Describe(const Project& project, int32_t index, const OutputLocale& locale)
+{
+    const JournalLine& line = project.JournalLines[static_cast<size_t>(index)];
+    return {line, FormatDateByStyle(line.EntryDate, project.DateStyleIndex, locale.system),
+            NoteParts::TrimBlanks(line.EntryId.ToQString()).toString(),
+            project.Chart.AccountNameOfFolio(line.AccountFolio)};
+}
+
+QString Plain(Currency value, const OutputLocale& locale)
+{
+    return PlainNumberText(value, locale.numbers.DecimalSeparator);
+}
+
+}  // namespace
+
+QString GeneralJournalCsv(const JournalSelection& listing, const Project& project,
+                          const OutputLocale& locale)
+{
+    QString csv = QStringLiteral("Date,No,Account,Debit,Credit,Notes") + CrLf;
+    bool entryStart = true;
+    for (const int32_t index : listing.LineIndex) {
+        const ListedLine listed = Describe(project, index, locale);
+        const JournalLine& line = listed.line;
+        if (entryStart) {
+            csv += CsvField(listed.date);
+            entryStart = false;
+        }
+        csv += QChar(u',') + CsvField(listed.id) + QChar(u',') +
+               CsvField(QString(listed.account).remove(u',')) + QChar(u',');
+        const QString amount = CsvField(Plain(line.Amount, locale));
+        // A line with neither side still gets its two (empty) amount fields, so the fields
+        // after it keep their columns.
+        if (line.Side == LineSide::Debit)
+            csv += amount + QChar(u',');
+        else if (line.Side == LineSide::Credit)
+            csv += QChar(u',') + amount;
+        else
+            csv += QChar(u',');
+        if (line.Notes.isEmpty()) {
+            csv += CrLf;
+            continue;
+        }
+        csv += QChar(u',') + CsvField(NoteParts::NotePart(line.Notes)) + CrLf;
+        entryStart = true;
+    }
+    return csv;
+}
+
+WorksheetPlan GeneralJournalWorksheet(const JournalSelection& listing, const Project& project,
+                                      const OutputLocale& locale)
+{
+    using namespace CellAlign;
+    WorksheetPlan plan;
+    plan.fontName = TextOf(project.UserFontName);
+    plan.headerFooter = TextOf(project.BusinessName);
+    plan.AddColumnsInPixels({100, 500, 100, 100, 100}, locale.twipsPerPixel);
+
+    const int bold = CellFont::Bold;
+    plan.AddCell(1, 1, bold, Left, 0, {});
+    plan.AddCell(1, 2, bold, Left, 0,
+                 QStringLiteral("General Journal, ") + TextOf(project.BusinessName));
+    for (int column = 3; column <= 5; ++column)
+        plan.AddCell(1, column, bold, Left, 0, {});
+
+    const int plain = CellFont::Plain;
+    int row = 2;
+    bool pendingId = false;
+    QString pendingSuffix;
+    const JournalLine* previous = nullptr;
+    for (const int32_t index : listing.LineIndex) {
+        const ListedLine listed = Describe(project, index, locale);
+        const JournalLine& line = listed.line;
+        ++row;
+        const bool newDate = previous == nullptr || previous->EntryDate != line.EntryDate;
+        plan.AddCell(row, 1, plain, Left, 0, newDate ? listed.date : QString());
+        previous = &line;
+        const QString folio = PlainNumberText(line.AccountFolio, locale.numbers.DecimalSeparator);
+        const QString amount =
+            AmountTextLeadingZero(line.Amount, project.DecimalsJournals, locale.numbers);
+        if (line.Side == LineSide::Debit) {
+            if (!pendingId) {
+                pendingId = !listed.id.isEmpty();
+                pendingSuffix = pendingId ? QStringLiteral(" / ") + listed.id : QString();
+            }
+            plan.AddCell(row, 2, plain, Left, 0, listed.account);
+            plan.AddCell(row, 3, plain, Right, 0, folio);
+            plan.AddCell(row, 4, plain, Right, 0, amount);
+            plan.AddCell(row, 5, plain, Right, 0, {});
+        } else if (line.Side == LineSide::Credit) {
+            plan.AddCell(row, 1, plain, Left, 0, {});
+            plan.AddCell(row, 2, plain, Left, 0, CreditIndent + listed.account);
+            plan.AddCell(row, 3, plain, Right, 0, folio);
+            plan.AddCell(row, 4, plain, Right, 0, {});
+            plan.AddCell(row, 5, plain, Right, 0, amount);
+        }
+        if (NoteParts::TrimBlanks(line.Notes).isEmpty())
+            continue;
+        ++row;
+        plan.AddCell(row, 1, CellFont::BoldItalic, Left, 0, {});
+        plan.AddCell(row, 2, CellFont::BoldItalic, Centre, 0,
+                     NoteParts::NotePart(line.Notes) + pendingSuffix);
+        ++row;
+        plan.AddCell(row, 1, CellFont::BoldItalic, Left, 0, {});
+        // The next entry finds its own ID: nothing carries over from this one.
+        pendingId = false;
+        pendingSuffix.clear();
+    }
+    return plan;
+}
+
+ExportFile GeneralJournalExportFile(const QString& fileTypeExt, const JournalSelection& listing,
+                                    const Project& project, const OutputLocale& locale)
+{
+    if (fileTypeExt == u"csv")
+        return ExportFile::Text(GeneralJournalCsv(listing, project, locale));
+    return ExportFile::Worksheet(GeneralJournalWorksheet(listing, project, locale));
+}
