@@ -26,6 +26,7 @@ class ImageButton;
 class CalanderForm;
 class EntryEditing;
 struct JournalCommandTools;
+class LedgerOpeners;
 
 class TAcount : public QWidget, public ProjectWindow {
     Q_OBJECT
@@ -130,6 +131,10 @@ public:
     QWidget* AccBackGround() const;
     bool HasBackgroundPicture() const { return !backgroundPicture_.isNull(); }
     const QImage& BackgroundPicture() const { return backgroundPicture_; }
+    // The tool bar's shaded background, which the ledger windows take as theirs.
+    const QPixmap& ButtonBarPicture() const;
+    // The openers of the ledger windows and their drill-down windows.
+    LedgerOpeners& Ledgers() const;
     // The general journal listing that serves searches; made once that window exists.
     QPointer<QWidget> SearchJournal;
 

@@ -9,6 +9,7 @@
 #include "accounting/dialogs/QXMainsettings.h"
 #include "accounting/print/InvoicePrint.h"
 #include "accounting/ui/JournalWidgets.h"
+#include "accounting/ui/LedgerOpeners.h"
 #include "accounting/ui/PanelHelpTexts.h"
 #include "accounting/ui/ProjectCommands.h"
 #include "accounting/ui/TAcount.h"
@@ -51,6 +52,7 @@ struct JournalCommandTools {
     QPointer<ConfigAccounts> chartEditor;
     // One settings window: a second click moves the open one to the pointer.
     QPointer<QXMainsettings> settingsWindow;
+    std::unique_ptr<LedgerOpeners> ledgers;
     std::array<QPixmap, 8> toolPictures;  // the resting look of tool images 1 to 7
 
 private:
@@ -121,6 +123,9 @@ void TAcount::AttachCommands()
         });
     helpOnMove(userOps_, &PanelHelpTexts::Settings);
     connect(PanelButton(Panel::EditAccounts), &SuperButton::Click, this, &TAcount::EditAccounts_Click);
+    tools_->ledgers = std::make_unique<LedgerOpeners>(*this, s_, tools_->ThePrinters(), tools_->PrintSetup());
+    connect(PanelButton(Panel::TAcountSelection), &SuperButton::Click, this,
+            [this] { tools_->ledgers->TAcountSelection_Click(); });
     connect(userOps_, &SuperButton::Click, this, &TAcount::UserOps_Click);
 }
 
@@ -204,6 +209,7 @@ void TAcount::EditAccounts_Click()
     connect(&editor, &ConfigAccounts::CloseStarted, this, [this] {
         // The search listing shows the old names; it loads afresh when next used.
         if (SearchJournal) SearchJournal->close();
+        tools_->ledgers->Defaults().Unload(DrillDownLedger);
         EmptyAccountLists();
     });
     connect(&editor, &ConfigAccounts::ChartChanged, this, [this] {
@@ -212,6 +218,8 @@ void TAcount::EditAccounts_Click()
     });
     editor.ShowModal();
 }
+
+LedgerOpeners& TAcount::Ledgers() const { return *tools_->ledgers; }
 
 void TAcount::CloseChartEditor()
 {

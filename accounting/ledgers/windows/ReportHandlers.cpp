@@ -1,0 +1,365 @@
+// The T-account window's handlers: the build and what starts it, the boxes' keys and focus
+// looks, paging, the menu and the print tool.
+#include "accounting/files/ProgressHook.h"
+#include "accounting/ledgers/VeryQuickSort.h"
+#include "accounting/ledgers/windows/Report.h"
+#include "accounting/ledgers/windows/ReportKeys.h"
+#include "accounting/ledgers/windows/ReportPrinting.h"
+#include "accounting/ledgers/windows/ReportSurface.h"
+#include "accounting/ledgers/windows/ReportToolBar.h"
+#include "accounting/ledgers/windows/TAccountPrint.h"
+#include "accounting/model/ComboAutoComplete.h"
+#include "accounting/model/StringTable.h"
+#include "controls/CalanderForm.h"
+#include "controls/KeyCodes.h"
+#include "controls/QelVerticalScroll.h"
+#include "controls/WaitScreen.h"
+#include "platform/MousePointer.h"
+#include <QAction>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <memory>
+
+namespace {
+constexpr int NoSuchAccount = 291;
+const QString DatesReversedText = QStringLiteral("Start date cannot be bigger than end date");
+const QColor Blue(0, 0, 0xFF);
+const QColor Red(0xFF, 0, 0);
+
+void SetLook(QWidget* w, const QColor& colour, bool bold)
+{
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::Text, colour);
+    w->setPalette(palette);
+    QFont font = w->font();
+    font.setBold(bold);
+    w->setFont(font);
+}
+
+// The key's character code as a key press carries it; 0 for a key without one.
+int KeyAscii(const QKeyEvent& key)
+{
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
+        return ReportKeys::Enter;
+    if (key.key() == Qt::Key_Backspace)
+        return ReportKeys::Backspace;
+    const QString text = key.text();
+    return text.size() == 1 && text.at(0).unicode() >= 32 ? text.at(0).unicode() : 0;
+}
+}  // namespace
+
+void Report::ConnectHandlers()
+{
+    connect(vs_, &QelVerticalScroll::Change, this, &Report::VS_Change);
+    connect(vs_, &QelVerticalScroll::KeyDown, this, [this](int16_t& keyCode, int16_t&) {
+        PageByKey(keyCode);
+        keyCode = 0;
+    });
+    for (int k = 0; k < 2; ++k) {
+        CalanderForm* box = dateSearch_[static_cast<size_t>(k)];
+        box->DateX()->installEventFilter(this);
+        connect(box, &CalanderForm::Click, this, [this, k] { DateBoxClick(k); });
+        connect(box, &CalanderForm::KeyDown, this, [this](int16_t& keyCode, int16_t&) {
+            if (PageByKey(keyCode))
+                keyCode = 0;
+        });
+        connect(box, &CalanderForm::KeyPress, this, [this, k](int16_t& keyAscii) { DateBoxKeyPress(k, keyAscii); });
+    }
+    folioChoiceTx_->installEventFilter(this);
+    tReportAcc_->lineEdit()->installEventFilter(this);
+    tReportAcc_->installEventFilter(this);
+    connect(tReportAcc_, &QComboBox::activated, this, [this] { tReportAcc_Click(); });
+    connect(bfYes_, &QPushButton::clicked, this, &Report::BFYes_Click);
+    connect(subsee_, &QAction::triggered, this, &Report::Subsee_Click);
+    connect(sortE_, &QAction::triggered, this, &Report::SortE_Click);
+    connect(calcButton0_, &ToolImage::Activated, this, &Report::Print_Account);
+    for (PageImage* page : pnPage_)
+        connect(page, &PageImage::Paged, this, &Report::PageImageDown);
+}
+
+// --- The build ------------------------------------------------------------------------------------
+
+void Report::tReportAcc_Click()
+{
+    if (s_.state.AutoCompleteBusy == 1)
+        return;
+    LedgerRequest request;
+    request.StartDate = DateOfBox(0);
+    request.EndDate = DateOfBox(1);
+    request.AccountName = tReportAcc_->currentText();
+    request.BroughtForward = bfYes_->isChecked();
+    request.ShowSubAccounts = subsee_->isChecked();
+    request.Audit = Audit;
+    if (request.EndDate < request.StartDate) {
+        s_.prompt.Message(DatesReversedText, MessageButtons::Ok);
+        return;
+    }
+
+    tReportAcc_->setEnabled(false);
+    setEnabled(false);
+    TAccountLedger built;
+    {
+        WaitScreen wait(this, s_.state.Progress, s_.project.LastLine, s_.project.GreyShades,
+                        ProgramFont{&s_.project.UserFontName, &s_.project.UserFontCharset}, s_.screen);
+        wait.show();
+        ProgressHook progress(s_.state.Progress, [&wait] { StepProgress(wait); });
+        built = BuildTAccountLedger(s_.project, s_.state, request, &progress);
+    }
+    if (built.Outcome == BuildOutcome::Busy) {
+        tReportAcc_->setEnabled(true);
+        setEnabled(true);
+        return;
+    }
+    ledger_ = std::move(built);
+    folioChoiceTx_->setText(ledger_.FolioText);
+    debitFoot_[0]->setText(ledger_.DebitTotalText);
+    creditFoot_[0]->setText(ledger_.CreditTotalText);
+    debitFoot_[1]->setText(ledger_.DebitBroughtDownText);
+    creditFoot_[1]->setText(ledger_.CreditBroughtDownText);
+    // The credit side's brought-down line grows to its text, ending against the scroll bar.
+    creditFoot_[1]->adjustSize();
+    creditFoot_[1]->move(surface_->width() - (vs_->width() + creditFoot_[1]->width() + 4), creditFoot_[1]->y());
+
+    if (!ledger_.Message.isEmpty()) {
+        MousePointer::Set(PointerShape::Default);
+        s_.prompt.Message(ledger_.Message, MessageButtons::Ok);
+    }
+    vs_->SetValue(0);
+    SetScrollRange();
+    VS_Change();
+    tReportAcc_->setEnabled(true);
+    setEnabled(true);
+    MousePointer::Set(PointerShape::Default);
+}
+
+void Report::BuildWith(QWidget* control)
+{
+    control->setEnabled(false);
+    tReportAcc_Click();
+    control->setEnabled(true);
+}
+
+QString Report::FolioBoxAccount() const
+{
+    return s_.project.Chart.AccountNameOfFolio(FolioOfBoxText(folioChoiceTx_->text(), s_.state.DecimalSeparator.isNull()
+                                                                                          ? QChar(u'.')
+                                                                                          : s_.state.DecimalSeparator));
+}
+
+void Report::BFYes_Click()
+{
+    if (!folioChoiceTx_->text().isEmpty())
+        BuildWith(bfYes_);
+}
+
+void Report::Subsee_Click()
+{
+    tReportAcc_Click();
+}
+
+void Report::SortE_Click()
+{
+    MousePointer::Set(PointerShape::Hourglass);
+    SortRandom random = SortRandom::FromClock();
+    SortSideByDate(ledger_.Debit, random);
+    SortSideByDate(ledger_.Credit, random);
+    vs_->SetValue(0);
+    MousePointer::Set(PointerShape::Default);
+}
+
+// --- Paging -----------------------------------------------------------------------------------------
+
+bool Report::PageByKey(int keyCode)
+{
+    const std::optional<int32_t> value = PagedValue(keyCode, vs_->m_Value, rowsVisible_, vs_->ValueMax());
+    if (!value)
+        return false;
+    vs_->SetValue(*value);
+    return true;
+}
+
+void Report::PageImageDown(int k)
+{
+    vs_->SetValue(vs_->Value() + (k == 1 ? rowsVisible_ : -rowsVisible_));
+}
+
+// --- Date boxes -------------------------------------------------------------------------------------
+
+void Report::DateBoxGotFocus(int k)
+{
+    CalanderForm* box = dateSearch_[static_cast<size_t>(k)];
+    box->SetForeColor(0xFF0000);
+    box->SetFontBold(true);
+}
+
+void Report::DateBoxLostFocus(int k)
+{
+    CalanderForm* box = dateSearch_[static_cast<size_t>(k)];
+    box->SetFontBold(false);
+    box->SetForeColor(0);
+    box->SetText(DateText(DateOfBox(k)));
+    box->JLostFocus();
+}
+
+void Report::DateBoxClick(int k)
+{
+    if (!folioChoiceTx_->text().isEmpty())
+        BuildWith(dateSearch_[static_cast<size_t>(k)]);
+}
+
+bool Report::DateBoxKeyPress(int, int16_t& keyAscii)
+{
+    if (keyAscii == ReportKeys::Enter) {
+        if (!FolioBoxAccount().isEmpty())
+            tReportAcc_Click();
+        return false;
+    }
+    if (!DateBoxTakes(keyAscii))
+        keyAscii = 0;
+    return keyAscii == 0;
+}
+
+// --- Folio box and account box -----------------------------------------------------------------------
+
+void Report::FolioGotFocus()
+{
+    SetLook(folioChoiceTx_, Blue, true);
+    const int caret = folioChoiceTx_->cursorPosition();
+    folioChoiceTx_->setSelection(caret, static_cast<int>(folioChoiceTx_->text().size()));
+}
+
+void Report::FolioLostFocus()
+{
+    SetLook(folioChoiceTx_, palette().color(QPalette::WindowText), false);
+    if (FolioBoxAccount().isEmpty()) {
+        s_.journal.Helper(LoadResString(NoSuchAccount));
+        SetLook(folioChoiceTx_, Red, false);
+    }
+}
+
+// True when the key is used up.
+bool Report::FolioKeyPress(int keyAscii)
+{
+    if (keyAscii == ReportKeys::Enter) {
+        const QString account = FolioBoxAccount();
+        if (account.isEmpty()) {
+            s_.journal.Helper(LoadResString(NoSuchAccount));
+            return false;
+        }
+        tReportAcc_->setEditText(account);
+        BuildWith(folioChoiceTx_);
+        return true;
+    }
+    return !FolioBoxTakes(keyAscii);
+}
+
+// True when the key is used up.
+bool Report::AccountKeyPress(int keyAscii)
+{
+    if (keyAscii == ReportKeys::Enter) {
+        tReportAcc_Click();
+        return false;
+    }
+    QLineEdit* edit = tReportAcc_->lineEdit();
+    QStringList items;
+    for (int i = 0; i < tReportAcc_->count(); ++i)
+        items << tReportAcc_->itemText(i);
+    const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    const int length = static_cast<int>(edit->selectedText().size());
+    const AutoCompleteOutcome outcome = ComboAutoComplete(edit->text(), start, length, keyAscii, items);
+    if (outcome.keyPassesThrough)
+        return false;
+    if (outcome.itemFound) {
+        s_.state.AutoCompleteBusy = 1;
+        tReportAcc_->setCurrentIndex(outcome.itemIndex);
+        edit->setText(outcome.text);
+        edit->setSelection(outcome.selectionStart, outcome.selectionLength);
+        s_.state.AutoCompleteBusy = 0;
+        // A name completed by typing is a choice of that account.
+        tReportAcc_Click();
+    }
+    return true;
+}
+
+bool Report::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (auto* label = qobject_cast<QLabel*>(watched); label && label->property("reportColumn").isValid()) {
+        const int column = label->property("reportColumn").toInt();
+        const int row = label->property("reportRow").toInt();
+        const Side side = column < 3 ? Side::Debit : Side::Credit;
+        if (type == QEvent::MouseMove)
+            RowHover(side, row);
+        else if (type == QEvent::MouseButtonRelease && label->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
+            RowClick(side, row);
+        return false;
+    }
+    for (int k = 0; k < 2; ++k)
+        if (watched == dateSearch_[static_cast<size_t>(k)]->DateX()) {
+            if (type == QEvent::FocusIn)
+                DateBoxGotFocus(k);
+            else if (type == QEvent::FocusOut && !dateSearch_[static_cast<size_t>(k)]->DropDownOpen())
+                DateBoxLostFocus(k);
+            return false;
+        }
+    if (watched == folioChoiceTx_) {
+        if (type == QEvent::FocusIn)
+            FolioGotFocus();
+        else if (type == QEvent::FocusOut)
+            FolioLostFocus();
+        else if (type == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (PageByKey(KeyCodes::FromQtKey(key->key())))
+                return true;
+            const int ascii = KeyAscii(*key);
+            return ascii != 0 && FolioKeyPress(ascii);
+        }
+        return false;
+    }
+    if ((watched == tReportAcc_->lineEdit() || watched == tReportAcc_) && type == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right)
+            return true;
+        const int ascii = KeyAscii(*key);
+        return ascii != 0 && AccountKeyPress(ascii);
+    }
+    if (watched == tReportAcc_->lineEdit() && type == QEvent::FocusOut)
+        SetLook(folioChoiceTx_, palette().color(QPalette::WindowText), folioChoiceTx_->font().bold());
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// --- Print ---------------------------------------------------------------------------------------
+
+void Report::Print_Account()
+{
+    TAccountPrintout printout;
+    printout.businessName = TextOf(s_.project.BusinessName);
+    printout.accountName = tReportAcc_->currentText();
+    printout.folioText = folioChoiceTx_->text();
+    printout.startText = dateSearch_[0]->Text();
+    printout.endText = dateSearch_[1]->Text();
+    printout.debit = &ledger_.Debit;
+    printout.credit = &ledger_.Credit;
+    printout.totalText = debitFoot_[0]->text();
+    printout.debitBroughtDownText = debitFoot_[1]->text();
+    printout.creditBroughtDownText = creditFoot_[1]->text();
+    printout.debitTextLeftPixels = rows_[1][0]->x();
+    printout.decimals = s_.project.DecimalsTAccounts;
+    printout.style = NumberStyle::Of(s_.state);
+    printout.dateText = [this](DateSerial day) { return DateText(day); };
+    printout.fontName = TextOf(s_.project.UserFontName);
+    if (printout.fontName.isEmpty())
+        printout.fontName = QStringLiteral("Arial");
+    printout.fontCharset = s_.project.UserFontCharset;
+    printout.printScale = s_.state.PrintScale > 0 ? s_.state.PrintScale : 1.0;
+
+    PrintServices print{s_.printers, s_.prompt, s_.showPrintSetup};
+    PrintReportCopies(print, s_.state, s_.screen.TwipsPerPixel(), this,
+                      [&printout, this](DrawingSurface& surface) {
+                          printout.printScale = s_.state.PrintScale > 0 ? s_.state.PrintScale : 1.0;
+                          DrawTAccount(printout, surface);
+                      });
+}

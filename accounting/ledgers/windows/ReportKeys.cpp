@@ -1,0 +1,59 @@
+#include "accounting/ledgers/windows/ReportKeys.h"
+
+std::optional<int32_t> PagedValue(int keyCode, int32_t value, int32_t rowsVisible, int32_t valueMax)
+{
+    using namespace ReportKeys;
+    switch (keyCode) {
+    case PageUp: return value - rowsVisible;
+    case PageDown: return value + rowsVisible;
+    case End: return valueMax;
+    case Home: return 1;
+    case Up: return value - 1;
+    case Down: return value + 1;
+    default: return std::nullopt;
+    }
+}
+
+bool DateBoxTakes(int keyAscii)
+{
+    return keyAscii == ReportKeys::Backspace || keyAscii == '-' || keyAscii == '/' ||
+           (keyAscii >= '0' && keyAscii <= '9');
+}
+
+bool FolioBoxTakes(int keyAscii)
+{
+    return keyAscii == ReportKeys::Backspace || (keyAscii >= '-' && keyAscii <= '9');
+}
+
+Currency FolioOfBoxText(const QString& text, QChar decimalSeparator)
+{
+    QString number = text;
+    number.replace(u'-', decimalSeparator);
+    // Whole digits, then at most one "." with at most four decimals (a Currency holds four).
+    int64_t whole = 0;
+    int64_t fraction = 0;
+    int places = 0;
+    bool inFraction = false;
+    for (QChar c : number) {
+        if (c == u'.' && !inFraction) {
+            inFraction = true;
+            continue;
+        }
+        if (!c.isDigit() || c.unicode() > '9')
+            break;
+        const int digit = c.unicode() - '0';
+        if (inFraction) {
+            if (places < 4) {
+                fraction = fraction * 10 + digit;
+                ++places;
+            }
+        } else if (whole < Currency::Max().WholePart() / 10) {
+            whole = whole * 10 + digit;
+        } else {
+            break;  // a folio box holds 9 characters; nothing of use lies beyond this
+        }
+    }
+    for (; places < 4; ++places)
+        fraction *= 10;
+    return Currency::FromRaw(whole * Currency::Scale + fraction);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The keys every ledger window reads the same way: the paging keys of its rows and what its
+// date and folio boxes let through.
+#include "common/Currency.h"
+#include <QChar>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace ReportKeys {
+inline constexpr int Backspace = 8;
+inline constexpr int Enter = 13;
+inline constexpr int PageUp = 33;
+inline constexpr int PageDown = 34;
+inline constexpr int End = 35;
+inline constexpr int Home = 36;
+inline constexpr int Left = 37;
+inline constexpr int Up = 38;
+inline constexpr int Right = 39;
+inline constexpr int Down = 40;
+}  // namespace ReportKeys
+
+// The scroll value a paging key asks for, before the bar keeps it within its range; nullopt
+// for any other key. Home goes to row 1, and a page moves by `rowsVisible` while one row more
+// is shown, so consecutive pages share a row.
+std::optional<int32_t> PagedValue(int keyCode, int32_t value, int32_t rowsVisible, int32_t valueMax);
+
+// A date box takes figures, "-", "/" and Backspace.
+bool DateBoxTakes(int keyAscii);
+// A folio box takes figures, "-", ".", "/" and Backspace.
+bool FolioBoxTakes(int keyAscii);
+
+// The account number a folio box names: every "-" read as the locale's decimal separator,
+// then the number read from the start with "." as the only decimal point, up to the first
+// character that cannot continue it; "" reads as 0.
+Currency FolioOfBoxText(const QString& text, QChar decimalSeparator);

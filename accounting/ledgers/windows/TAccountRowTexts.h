@@ -1,0 +1,24 @@
+#pragma once
+// What one screen row of a T-account side shows: date, text and amount labels and whether
+// they are bold. A contra row without an account name reads Balance b/f; the b/f and c/d rows
+// are bold and dateless; the B/F row of a side with nothing brought forward shows no date or
+// amount.
+#include "accounting/ledgers/ReportTexts.h"
+#include "accounting/ledgers/TAccountLedger.h"
+#include <QString>
+#include <functional>
+
+struct TAccountRowLabels {
+    QString date;
+    QString text;
+    QString amount;
+    bool bold = false;
+};
+
+// "Balance b/f" and "Balance c/d", as the rows compare them.
+QString BalanceBroughtForwardText();
+QString BalanceCarriedDownText();
+
+// Row `r` of `side`; all empty when the side has no such row.
+TAccountRowLabels SideRowLabels(const TAccountSide& side, int32_t r, int decimals, const NumberStyle& style,
+                                const std::function<QString(DateSerial)>& dateText);

@@ -1,0 +1,72 @@
+#include "accounting/ui/LedgerOpeners.h"
+
+#include "accounting/ledgers/windows/Report.h"
+#include "accounting/ui/JournalWidgets.h"
+#include "accounting/ui/TAcount.h"
+#include "platform/PendingEvents.h"
+#include <QComboBox>
+
+// The journal window as the ledger windows see it.
+class LedgerOpeners::Link : public JournalLink {
+public:
+    explicit Link(TAcount& window) : window_(window) {}
+    void RestoreIfMinimised() override
+    {
+        if (window_.isMinimized())
+            window_.showNormal();
+    }
+    void ScrollJournalTo(int32_t firstLine) override { window_.SetJournalScrollValue(firstLine); }
+    void Helper(const QString& text) override { window_.Helper(text); }
+    QStringList AccountList() const override
+    {
+        QStringList names;
+        if (window_.RowCount() == 0)
+            return names;
+        const QComboBox* list = window_.DebitAccName(0);
+        for (int i = 0; i < list->count(); ++i)
+            names << list->itemText(i);
+        return names;
+    }
+    QPixmap ToolBarPicture() const override { return window_.ButtonBarPicture(); }
+
+private:
+    TAcount& window_;
+};
+
+const QPixmap& TAcount::ButtonBarPicture() const
+{
+    return buttonBar_->Picture();
+}
+
+LedgerOpeners::LedgerOpeners(TAcount& window, JournalServices& services, Printers& printers,
+                             std::function<void(QWidget*)> showPrintSetup)
+    : window_(window), s_(services), printers_(printers), showPrintSetup_(std::move(showPrintSetup)),
+      link_(std::make_unique<Link>(window))
+{
+    defaults_.Register(DrillDownLedger, [this] { return new Report(Services(), &window_); });
+}
+
+LedgerOpeners::~LedgerOpeners() = default;
+
+LedgerWindowServices LedgerOpeners::Services()
+{
+    return LedgerWindowServices{s_.project, s_.state, s_.prompt, s_.locale, s_.screen, printers_, showPrintSetup_,
+                                *link_};
+}
+
+Report* LedgerOpeners::TAcountSelection_Click()
+{
+    // The journal window waits while the new window is made.
+    window_.setCursor(Qt::WaitCursor);
+    window_.setEnabled(false);
+    PendingEvents::Process();
+    ProgramState& state = s_.state;
+    auto* report = new Report(Services(), &window_);
+    state.LedgerWindows.append(report);
+    report->show();
+    if (state.LedgerWindowCount < INT16_MAX)
+        ++state.LedgerWindowCount;
+    window_.setEnabled(true);
+    window_.unsetCursor();
+    return report;
+}

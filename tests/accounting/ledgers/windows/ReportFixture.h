@@ -1,0 +1,80 @@
+#pragma once
+// A T-account window over a small journal, with the journal window, prompts and printers
+// replaced by recording ones.
+#include "accounting/ledgers/windows/Report.h"
+#include "platform/PrinterRecorder.h"
+#include "platform/ScriptedPrompt.h"
+#include "tests/accounting/ledgers/LedgerFixture.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+#include <memory>
+
+class RecordingJournal : public JournalLink {
+public:
+    void RestoreIfMinimised() override { ++restores; }
+    void ScrollJournalTo(int32_t firstLine) override { scrolledTo.push_back(firstLine); }
+    void Helper(const QString& text) override { helps << text; }
+    QStringList AccountList() const override { return accounts; }
+    QPixmap ToolBarPicture() const override { return {}; }
+
+    int restores = 0;
+    std::vector<int32_t> scrolledTo;
+    QStringList helps;
+    QStringList accounts;
+};
+
+// Cash 1000, Bank 1020 with sub-accounts, Sales 4000, Tax 2200, Rent 6000.
+inline JournalBuilder SmallChart()
+{
+    JournalBuilder b;
+    b.Account(1000, QStringLiteral("Cash"))
+        .Account(1020, QStringLiteral("Bank Accounts"))
+        .Account(1020.1, QStringLiteral("Cheque Account"))
+        .Account(4000, QStringLiteral("Sales"))
+        .Account(2200, QStringLiteral("Tax"))
+        .Account(6000, QStringLiteral("Rent"));
+    return b;
+}
+
+struct ReportFixture {
+    explicit ReportFixture(Project p) : project(std::move(p))
+    {
+        state = PointLocale();
+        state.PrintScale = 1.0f;
+        project.DateStyleIndex = 2;  // dd/mm/yyyy
+        journal.accounts = {QStringLiteral("Sales"), QStringLiteral("Cash"), QStringLiteral("Tax"),
+                            QStringLiteral("Rent"), QStringLiteral("Bank Accounts"), QStringLiteral("Cheque Account")};
+        std::vector<std::unique_ptr<PrinterDevice>> devices;
+        devices.push_back(std::make_unique<PrinterRecorder>(QStringLiteral("Recorder")));
+        printers = Printers(std::move(devices));
+        window = std::make_unique<Report>(LedgerWindowServices{project, state, prompt, LocaleInfo::MonthFirst(),
+                                                               ScreenMetrics(QSize(1024, 768), 15), printers,
+                                                               [this](QWidget*) { state.PrintCopies = copies; },
+                                                               journal});
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->resize(916, 410);
+        window->show();
+        window->activateWindow();
+        (void)QTest::qWaitForWindowActive(window.get());
+    }
+
+    Report& w() { return *window; }
+    PrinterRecorder& Recorder() { return static_cast<PrinterRecorder&>(printers.At(0)); }
+
+    void Choose(const QString& account)
+    {
+        w().tReportAcc()->setEditText(account);
+        w().tReportAcc_Click();
+    }
+    QString Text(Report::Column column, int i) const { return window->Label(column, i)->text(); }
+
+    Project project;
+    ProgramState state;
+    ScriptedPrompt prompt;
+    RecordingJournal journal;
+    Printers printers;
+    int16_t copies = 1;
+    std::unique_ptr<Report> window;
+};
