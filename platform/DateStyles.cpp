@@ -26,6 +26,12 @@ QString StyledDate(const QDate& date, int style, QChar systemSeparator) {
     return first + sep + second + sep + year;
 }
 
+// A blank, a letter or a figure between the parts cannot be told from the parts by a date box
+// that takes figures and marks only.
+bool TypeableSeparator(QChar c) {
+    return !c.isNull() && c.isPrint() && !c.isSpace() && !c.isLetterOrNumber();
+}
+
 // The order the system writes its short date in, learnt from how it writes the probe day,
 // and the separator it uses. nullopt when the text fits none of the known shapes (such as
 // "01/30/2000"): reading in a guessed order would give wrong dates.
@@ -36,10 +42,11 @@ struct SystemDateShape {
 
 std::optional<SystemDateShape> LearnSystemShape(const LocaleInfo& locale) {
     const QString probe = FormatDateByStyle(ProbeDay, 0, locale);
-    if (probe.startsWith(u'1') && probe.size() >= 2) return SystemDateShape{DateOrder::MonthFirst, probe[1]};
+    auto separator = [&](qsizetype at) { return TypeableSeparator(probe[at]) ? probe[at] : DateStyleSeparator(locale); };
+    if (probe.startsWith(u'1') && probe.size() >= 2) return SystemDateShape{DateOrder::MonthFirst, separator(1)};
     if (probe.startsWith(u'2')) return SystemDateShape{DateOrder::YearFirst, QChar()};
     if (probe.startsWith(QStringLiteral("30")) && probe.size() >= 3)
-        return SystemDateShape{DateOrder::DayFirst, probe[2]};
+        return SystemDateShape{DateOrder::DayFirst, separator(2)};
     return std::nullopt;
 }
 
@@ -77,12 +84,16 @@ DateSerial ReadSystemDate(const QString& text, DateOrder order, QChar separator,
 
 }  // namespace
 
+QChar DateStyleSeparator(const LocaleInfo& locale) {
+    return TypeableSeparator(locale.dateSeparator) ? locale.dateSeparator : QChar(u'/');
+}
+
 QString FormatDateByStyle(DateSerial date, int dateStyleIndex, const LocaleInfo& locale) {
     if (dateStyleIndex < 0 || dateStyleIndex > 8) return {};
     const QDate day = DateSerials::ToDate(date);
     if (!day.isValid()) return {};
     if (dateStyleIndex == 0) return day.toString(locale.shortDateFormat);
-    return StyledDate(day, dateStyleIndex, locale.dateSeparator);
+    return StyledDate(day, dateStyleIndex, DateStyleSeparator(locale));
 }
 
 DateSerial ParseDateByStyle(QString& text, int dateStyleIndex, const LocaleInfo& locale) {

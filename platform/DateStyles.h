@@ -2,10 +2,14 @@
 // Dates shown and read in the project's date style:
 // 0 the system's short date, 1 "dd/mm/yy", 2 "dd/mm/yyyy", 3 "dd-mm-yy", 4 "dd-mm-yyyy",
 // 5 "mm/dd/yy", 6 "mm/dd/yyyy", 7 "mm-dd-yy", 8 "mm-dd-yyyy"; "/" stands for the system's
-// date separator, "-" is written as is.
+// date separator (see DateStyleSeparator), "-" is written as is.
 #include "common/DateSerial.h"
 #include "platform/LocaleInfo.h"
 #include <QString>
+
+// The character "/" of the styles stands for: the system's date separator where it is a mark
+// a user can type between the figures, "/" where the system separates by blanks or has none.
+QChar DateStyleSeparator(const LocaleInfo& locale);
 
 // The date text of a day number; "" for a style outside 0..8 or a day outside years
 // 100..9999.

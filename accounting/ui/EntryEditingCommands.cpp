@@ -14,6 +14,7 @@
 #include "accounting/ui/EntryHelpTexts.h"
 #include "accounting/ui/JournalWidgets.h"
 #include "accounting/ui/TAcount.h"
+#include "platform/DateStyles.h"
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -48,8 +49,10 @@ void EntryEditing::Attach()
         keyCode = 0;
         DateBoxUpDown(key);
     });
-    connect(date, &CalanderForm::KeyPress, this, [](int16_t& keyAscii) {
-        if (keyAscii >= 0x20 && !DateBoxAccepts(QChar(keyAscii))) keyAscii = 0;
+    // The separator the date style shows is typed as shown (a dot on many systems).
+    connect(date, &CalanderForm::KeyPress, this, [this](int16_t& keyAscii) {
+        const QChar typed(keyAscii);
+        if (keyAscii >= 0x20 && !DateBoxAccepts(typed) && typed != DateStyleSeparator(s_.locale)) keyAscii = 0;
     });
     for (int k = 0; k < 2; ++k) w_.Text1(k)->installEventFilter(this);
 

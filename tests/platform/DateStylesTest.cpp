@@ -103,4 +103,27 @@ TEST(ParseDateByStyle, EveryStyleOnEverySystemReadsItsOwnFormatting) {
     }
 }
 
+TEST(DateStyleSeparator, TheSystemsMarkOrOneThatCanBeTyped) {
+    const struct {
+        char16_t system;
+        char16_t style;
+    } cases[] = {{u'/', u'/'}, {u'.', u'.'}, {u'-', u'-'}, {u' ', u'/'}, {u'\u00a0', u'/'}, {u'\0', u'/'}, {u'x', u'/'}};
+    for (const auto& c : cases)
+        EXPECT_EQ(DateStyleSeparator(Locale("d/M/yyyy", c.system)), QChar(c.style)) << int(c.system);
+}
+
+TEST(DateStyles, BlankSeparatedSystemDatesAreShownAndReadWithSlashes) {
+    // The C locale: "30 Jan 2000", parts separated by blanks.
+    const LocaleInfo c = Locale("d MMM yyyy", u' ');
+    EXPECT_EQ(FormatDateByStyle(Jan30th2000, 2, c), QStringLiteral("30/01/2000"));
+    EXPECT_EQ(FormatDateByStyle(Jan30th2000, 5, c), QStringLiteral("01/30/00"));
+    for (int style = 1; style <= 8; ++style) {
+        QString text = FormatDateByStyle(Jan30th2000, style, c);
+        EXPECT_EQ(ParseDateByStyle(text, style, c), Jan30th2000) << style << " " << text.toStdString();
+        EXPECT_FALSE(text.contains(u' ')) << text.toStdString();
+    }
+    // A date typed with blanks, as the box showed it before, still reads.
+    EXPECT_EQ(ParseDateByStyle(QStringLiteral("30 01 2000"), 2, c), Jan30th2000);
+}
+
 }  // namespace

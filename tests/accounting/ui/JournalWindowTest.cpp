@@ -313,6 +313,57 @@ TEST_F(JournalWindowTest, SizeStaysTheSameOverStartsInAWindowFrame)
     EXPECT_EQ(startAndClose(QMargins()), first);
 }
 
+TEST_F(JournalWindowTest, DateIsTypedAsTheBoxShowsIt)
+{
+    LocaleInfo cLocale;  // blanks between the parts: "14 Dec 2026"
+    cLocale.shortDateFormat = QStringLiteral("d MMM yyyy");
+    cLocale.dateSeparator = u' ';
+    LocaleInfo dotted;
+    dotted.shortDateFormat = QStringLiteral("dd.MM.yy");
+    dotted.dateSeparator = u'.';
+    const struct {
+        LocaleInfo locale;
+        int16_t styleBefore, styleAfter;
+        QString typed;
+    } cases[] = {{cLocale, 0, 2, QStringLiteral("01/12/2026")}, {dotted, 1, 1, QStringLiteral("01.12.26")}};
+    const DateSerial december1st = DateSerials::FromDate(QDate(2026, 12, 1)).value();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        project.DateStyleIndex = c.styleBefore;
+        JournalServices services = Services({800, 600});
+        services.locale = c.locale;
+        TAcount w(std::move(services));
+        ASSERT_TRUE(w.Load());
+        w.CompleteStartup();
+        w.show();
+        QApplication::setActiveWindow(&w);
+        EXPECT_EQ(project.DateStyleIndex, c.styleAfter);
+
+        QTest::mouseClick(w.DateLabel(0), Qt::LeftButton);
+        QLineEdit* box = w.Datetext()->DateX();
+        ASSERT_TRUE(box->hasFocus());
+        // The box shows the entry's date in the style; the same shape typed back reads.
+        EXPECT_EQ(box->text().size(), c.typed.size());
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, c.typed);
+        EXPECT_EQ(box->text(), c.typed);
+        w.DebitFolio(0)->setFocus(Qt::MouseFocusReason);
+        EXPECT_FALSE(w.HelpShown());
+        EXPECT_EQ(project.JournalLines[0].EntryDate, december1st);
+        EXPECT_EQ(project.JournalLines[1].EntryDate, december1st);
+        EXPECT_EQ(w.DateLabel(0)->text(), c.typed);
+
+        // A date that does not read is not replaced without a word.
+        QTest::mouseClick(w.DateLabel(0), Qt::LeftButton);
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("99"));
+        w.DebitFolio(0)->setFocus(Qt::MouseFocusReason);
+        EXPECT_TRUE(w.HelpShown());
+        EXPECT_EQ(w.HelpWindow()->Text(), QStringLiteral("Invalid Date"));
+    }
+}
+
 TEST_F(JournalWindowTest, BackgroundPictureBesideTheProgram)
 {
     auto none = Start();
