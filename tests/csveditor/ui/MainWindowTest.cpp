@@ -1,0 +1,96 @@
+#include "SheetFixture.h"
+
+#include "csveditor/ui/SpreadButton.h"
+#include "csveditor/ui/mySpread.h"
+
+namespace {
+
+class MainWindowTest : public SheetFixture {
+protected:
+    std::unique_ptr<mySpread> window;
+    mySpread& MakeWindow(const QString& commandLine = {}) {
+        SheetServices services{settings, prompt, global};
+        services.printers = &printers;
+        services.fileDialog = &dialog;
+        window = std::make_unique<mySpread>(std::move(services), commandLine);
+        window->show();
+        return *window;
+    }
+    SheetModel& Table() { return window->cSheet1()->Model(); }
+};
+
+TEST_F(MainWindowTest, AQuotedPathWithBlanksOpensAtTheFirstActivationOnly) {
+    const QString path = WriteFile("my sales.csv", "a,b,c\r\n1,2,3\r\n4,5,6\r\n");
+    mySpread& w = MakeWindow("\"" + path + "\"");
+    EXPECT_TRUE(w.windowTitle().startsWith("Varnok V1.0 "));
+    w.Form_Activate();
+    EXPECT_EQ(Table().FilePath(), path);
+    EXPECT_EQ(w.windowTitle(), "Varnok V1.0 : " + path);
+    Table().SetText(1, 1, "kept");
+    w.Form_Activate();
+    EXPECT_EQ(Table().TextForm(1, 1), "kept");
+}
+
+TEST_F(MainWindowTest, WithoutAnArgumentTheNewGridShows) {
+    mySpread& w = MakeWindow();
+    w.Form_Activate();
+    EXPECT_EQ(w.windowTitle(), "Varnok V1.0 - CSV Editor");
+    EXPECT_EQ(Table().TextForm(1, 0), "Column 1 Title");
+}
+
+TEST_F(MainWindowTest, TheGridFollowsTheWindowAboveTheSmallestSize) {
+    mySpread& w = MakeWindow();
+    w.resize(900, 500);
+    EXPECT_EQ(w.cSheet1()->size(), QSize(900, 500 - 64));
+    w.resize(300, 400);
+    EXPECT_EQ(w.cSheet1()->size(), QSize(900, 500 - 64));
+    w.resize(600, 150);
+    EXPECT_EQ(w.cSheet1()->size(), QSize(900, 500 - 64));
+}
+
+TEST_F(MainWindowTest, ToolButtonsCallTheGrid) {
+    mySpread& w = MakeWindow();
+    const auto click = [&w](const char* name) {
+        SpreadButton* button = w.Tool(name);
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+    };
+    click("InsertRow");
+    EXPECT_EQ(Table().LastRow(), 6);
+    click("DeleteColumn");
+    EXPECT_EQ(Table().LastCol(), 6);
+    click("DeleteCol");
+    EXPECT_EQ(Table().LastCol(), 5);
+    click("DeleteRow");
+    EXPECT_EQ(Table().LastRow(), w.cSheet1()->View().PageRows() - 1);
+    click("CellWth");
+    EXPECT_EQ(w.cSheet1()->View().CellSize, 185);
+    click("LockTitles");
+    EXPECT_FALSE(w.cSheet1()->TitlesShown());
+    EXPECT_TRUE(w.Tool("InsertRow")->isEnabled());
+    EXPECT_EQ(w.Tool("SortColumnAZ")->CaptionLines(), (QStringList{"Sort", "Column", "A-Z"}));
+}
+
+TEST_F(MainWindowTest, EnterInTheFindBoxFindsTheNextHitEachTime) {
+    mySpread& w = MakeWindow();
+    QTest::mouseClick(w.Tool("SearchFn"), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_TRUE(w.SearchFrm()->isVisible());
+    QTest::keyClicks(w.FindR(), "title");
+    QTest::keyClick(w.FindR(), Qt::Key_Return);
+    EXPECT_EQ(Table().CurCol(), 1);
+    EXPECT_EQ(Table().CurRow(), 0);
+    QTest::keyClick(w.FindR(), Qt::Key_Return);
+    EXPECT_EQ(Table().CurCol(), 2);
+    EXPECT_EQ(w.FindR()->text(), "title");
+    QTest::mouseClick(w.FindCancel(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_FALSE(w.SearchFrm()->isVisible());
+}
+
+TEST_F(MainWindowTest, ClosingKeepsTheCellWidthWithoutAQuestion) {
+    mySpread& w = MakeWindow();
+    w.cSheet1()->SetCellSz();
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(settings.Get("Varnok", "Settings", "Cellsize"), "185");
+    EXPECT_TRUE(prompt.MessageTexts().isEmpty());
+}
+
+}  // namespace

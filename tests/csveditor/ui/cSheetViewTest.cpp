@@ -1,0 +1,129 @@
+#include "SheetFixture.h"
+
+#include "controls/QelVerticalScroll.h"
+
+#include <QScrollBar>
+
+namespace {
+
+using SheetViewTest = SheetFixture;
+
+TEST_F(SheetViewTest, EndOnAShortTableStaysAtTheTop) {
+    cSheet& s = Make();
+    int16_t key = 35, shift = 0;
+    s.VScrollTable_KeyDown(key, shift);
+    EXPECT_EQ(Model().CurRow(), 0);
+    EXPECT_EQ(s.VScrollTable()->Value(), 0);
+}
+
+TEST_F(SheetViewTest, ScrollKeysMoveTheViewToTheCurrentRow) {
+    cSheet& s = Make();
+    OpenCell(1, 1);
+    for (int i = 0; i < 100; ++i) s.InsertRow();
+    const int lastScroll = s.View().LastScrollPosition(Model().LastRow());
+    ASSERT_GT(lastScroll, 0);
+    int16_t key = 35, shift = 0;
+    s.VScrollTable_KeyDown(key, shift);
+    EXPECT_EQ(Model().CurRow(), lastScroll);
+    EXPECT_EQ(s.View().FirstRow, lastScroll);
+    key = 36;
+    s.VScrollTable_KeyDown(key, shift);
+    EXPECT_EQ(s.View().FirstRow, 0);
+}
+
+TEST_F(SheetViewTest, FontButtonCyclesFrom12Back9) {
+    cSheet& s = Make();
+    const int rowHeight9 = s.View().RowHeight;
+    std::vector<int> sizes;
+    for (int i = 0; i < 4; ++i) {
+        s.FontZ_Click();
+        sizes.push_back(s.FontSize());
+    }
+    EXPECT_EQ(sizes, (std::vector<int>{10, 11, 12, 9}));
+    EXPECT_EQ(s.View().RowHeight, rowHeight9);
+}
+
+TEST_F(SheetViewTest, FindOpensEachHitThenStartsOver) {
+    cSheet& s = Make();
+    Model().SetText(2, 2, "pear tree");
+    Model().SetText(3, 4, "Pear");
+    s.FindCon("pear");
+    EXPECT_EQ(Model().CurCol(), 2);
+    EXPECT_EQ(Model().CurRow(), 2);
+    EXPECT_EQ(Editor()->text(), "pear tree");
+    s.FindCon("pear");
+    EXPECT_EQ(Model().CurCol(), 3);
+    EXPECT_EQ(Model().CurRow(), 4);
+    Editor()->hide();
+    s.FindCon("pear");
+    EXPECT_FALSE(Editor()->isVisible());
+    EXPECT_EQ(Model().FindNextRow(), 0);
+    s.FindCon("pear");
+    EXPECT_EQ(Model().CurRow(), 2);
+}
+
+TEST_F(SheetViewTest, AFindHitFarDownLandsInTheFourthRowSlot) {
+    cSheet& s = Make(QSize(1200, 400));
+    OpenCell(1, 1);
+    for (int i = 0; i < 60; ++i) s.InsertRow();
+    Model().SetText(2, 40, "needle");
+    s.FindCon("needle");
+    EXPECT_EQ(s.VScrollTable()->Value(), 37);
+    EXPECT_EQ(s.HScrollTable()->value(), 0);
+    EXPECT_EQ(Model().CurRow(), 40);
+    EXPECT_EQ(Model().CurCol(), 2);
+    EXPECT_EQ(Editor()->y(), 3 * s.View().RowHeight + 1);
+}
+
+TEST_F(SheetViewTest, NumbersAndTotalsAreDrawnRightAligned) {
+    cSheet& s = Make();
+    OpenCell(1, 1);
+    QTest::keyClicks(Editor(), QStringLiteral("5"));
+    OpenCell(1, 2);
+    QTest::keyClicks(Editor(), QStringLiteral("7"));
+    EXPECT_EQ(Model().ColTotal(1).value.Raw(), 120000);
+    EXPECT_EQ(Model().GrandTotal().value.Raw(), 120000);
+    Editor()->hide();
+    const QImage shot = s.grab().toImage();
+    const GridView& v = s.View();
+    // A number's ink lies in the right half of its slot.
+    const auto inkIn = [&shot](int x0, int x1, int y0, int y1) {
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (qGray(shot.pixel(x, y)) < 100) return true;
+        return false;
+    };
+    const int top = v.RowHeight * 2 + 2, bottom = v.RowHeight * 3 - 2;
+    EXPECT_TRUE(inkIn(2 * v.CellWidth - v.CellWidth / 2, 2 * v.CellWidth - 1, top, bottom));
+    EXPECT_FALSE(inkIn(v.CellWidth + 2, v.CellWidth + v.CellWidth / 3, top, bottom));
+    // The totals strip below the cells carries the column's total.
+    EXPECT_TRUE(inkIn(2 * v.CellWidth - v.CellWidth / 2, 2 * v.CellWidth - 1, v.GridHeight + 2, v.GridHeight + v.RowHeight - 2));
+}
+
+TEST_F(SheetViewTest, TotalsSwitchHidesTheDisplaysAndIsWritten) {
+    cSheet& s = Make();
+    const int gridHeight = s.View().GridHeight;
+    s.TotalOff();
+    EXPECT_EQ(settings.Get("Varnok", "Settings", "TotalShow"), "False");
+    EXPECT_EQ(s.View().GridHeight, gridHeight + s.View().RowHeight);
+    Model().SetNumber(1, 1, Currency::FromRaw(30000));
+    s.TotalOff();
+    EXPECT_EQ(Model().GrandTotal().value.Raw(), 30000);
+    EXPECT_EQ(s.View().GridHeight, gridHeight);
+}
+
+TEST_F(SheetViewTest, SortingMovesWholeRowsUnderTheTitles) {
+    cSheet& s = Make();
+    const char* names[] = {"cherry", "apple", "Banana", "date", "elder"};
+    for (int r = 1; r <= 5; ++r) Model().SetText(1, r, names[r - 1]);
+    OpenCell(1, 1);
+    s.SortRows(0);
+    EXPECT_EQ(Model().TextForm(1, 1), "apple");
+    EXPECT_EQ(Model().TextForm(0, 1), "Row 2 Title");
+    EXPECT_EQ(Model().TextForm(1, 0), "Column 1 Title");
+    s.SortRows(1);
+    EXPECT_EQ(Model().TextForm(1, 1), "elder");
+    EXPECT_FALSE(Editor()->isVisible());
+}
+
+}  // namespace
