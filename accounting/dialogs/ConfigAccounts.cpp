@@ -156,6 +156,8 @@ void ConfigAccounts::BuildControls()
     helpOnline_ = MakeButton(TypeLeft, RowsTop + TypePitch * TypeCount + 120, 1500, 420, 0xAAAAAA);
     dsh_ = new QPushButton(this);
     dsh_->setCheckable(true);
+    // A toggle, not a command: Enter in the last row must not reach it as the dialog's default.
+    dsh_->setAutoDefault(false);
     dsh_->setGeometry(Twips(5800, 90, 1000, 420));
     connect(printAccounts_, &SuperButton::Click, this, &ConfigAccounts::PrintAccounts_Click);
     connect(copyAll_, &SuperButton::Click, this, &ConfigAccounts::Copy_All_Click);

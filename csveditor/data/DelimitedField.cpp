@@ -27,7 +27,7 @@ QByteArray Content(QByteArrayView raw) {
         }
         text += raw[i++];
     }
-    return text;  // no closing mark before the end of the file
+    return raw.toByteArray();  // a mark that never closes is a character of the field
 }
 
 QByteArrayView TrimSpaces(QByteArrayView text) {

@@ -6,7 +6,8 @@
 
 namespace DelimitedField {
 // The field's text: its quotes taken away when it is quoted (blanks before the opening mark
-// are dropped, bytes after the closing one kept); otherwise the bytes as they are.
+// are dropped, bytes after the closing one kept); otherwise, and when the opening mark is
+// never closed, the bytes as they are.
 QByteArray Content(QByteArrayView raw);
 QByteArrayView TrimSpaces(QByteArrayView text);
 // The text as a field: quoted, inner marks doubled, when it holds the delimiter, a quotation

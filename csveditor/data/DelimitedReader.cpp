@@ -73,7 +73,10 @@ public:
 
 private:
     // Past the closing quotation mark of a quoted field starting at `begin`; `begin` itself
-    // for an unquoted one. A quote that never closes runs to the end of the file.
+    // for an unquoted one. A quote that never closes is an ordinary character of its field,
+    // so a stray mark cannot swallow the rest of the file into one cell. Once a quote has
+    // been found unclosed every later opening mark closes, so this search runs to the end of
+    // the file at most once and the reading stays linear.
     size_t SkipQuoted(size_t begin) const {
         size_t q = begin;
         while (q < size_ && data_[q] == ' ') ++q;
@@ -81,7 +84,7 @@ private:
         size_t p = q + 1;
         for (;;) {
             const void* hit = std::memchr(data_ + p, '"', size_ - p);
-            if (!hit) return size_;
+            if (!hit) return begin;
             p = static_cast<size_t>(static_cast<const char*>(hit) - data_) + 1;
             if (p < size_ && data_[p] == '"') {
                 ++p;
@@ -164,6 +167,7 @@ LoadStatus DelimitedReader::Read(SheetModel& model, QByteArray bytes, Delimiter 
         uint32_t fields = 0;
         // Each row is built in a small buffer and appended, so the big table is written once.
         std::vector<SheetModel::Cell> rowCells(static_cast<size_t>(columns));
+        fresh.cells_.reserve(static_cast<size_t>(records) * static_cast<size_t>(columns));
         auto onField = [&](uint32_t index, size_t begin, size_t finish) {
             fields = index + 1;
             SheetModel::Cell& cell = rowCells[index];
@@ -204,7 +208,6 @@ LoadStatus DelimitedReader::Read(SheetModel& model, QByteArray bytes, Delimiter 
             ++row;
         }
 
-        fresh.cells_.resize(static_cast<size_t>(rowCapacity + 1) * static_cast<size_t>(columns));
         fresh.bytes_ = std::move(bytes);
         fresh.totalsShown_ = model.totalsShown_;
         fresh.findNextRow_ = model.findNextRow_;

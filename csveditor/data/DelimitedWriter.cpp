@@ -75,7 +75,8 @@ void DelimitedWriter::Write(const SheetModel& model, QIODevice& device, Delimite
         throw RuntimeError(RuntimeErrorNumber::InvalidPropertyValue, QStringLiteral("no column to write"));
     const char d = DelimiterChar(delimiter);
     QByteArray buffer;
-    buffer.reserve(FlushSize + 4096);
+    // A small table needs no megabyte of buffer; a loaded one is about as long as its file.
+    buffer.reserve(std::min(FlushSize, model.bytes_.size() + 64 * qsizetype{model.lastRow_ + 1}) + 4096);
     if (model.byteOrderMark_ && model.encoding_ == TextEncoding::Utf8) buffer += TextEncodings::ByteOrderMark;
     const int lastRow = model.lastRow_;
     const int step = std::max(lastRow / 100, 1);

@@ -13,6 +13,7 @@ SheetModel::SheetModel(LocaleInfo locale) : locale_(std::move(locale)) { Reset()
 void SheetModel::Reset() {
     bytes_.clear();
     Allocate(NewColumns, NewRowCapacity, CellKind::Text);
+    EnsureRows(6);
     for (int i = 1; i <= 5; ++i) {
         SetText(i, 0, QStringLiteral("Column %1 Title").arg(i));
         SetText(0, i, QStringLiteral("Row %1 Title").arg(i));
@@ -35,15 +36,11 @@ void SheetModel::Allocate(int columns, int rowCapacity, CellKind fill, bool rows
     stride_ = columns;
     rowCapacity_ = rowCapacity;
     const size_t rows = static_cast<size_t>(rowCapacity) + 1;
-    if (rowsFollow) {
-        cells_.clear();
-        cells_.shrink_to_fit();
-        cells_.reserve(rows * static_cast<size_t>(columns));
-    } else {
-        Cell filled;
-        filled.kind = fill;
-        cells_.assign(rows * static_cast<size_t>(columns), filled);
-    }
+    cells_.clear();
+    cells_.shrink_to_fit();
+    spareFill_ = Cell{};
+    spareFill_.kind = rowsFollow ? CellKind::Unset : fill;
+    spareFillColumns_ = columns;
     fieldCounts_.assign(rows, WholeRow);
     lineEnds_.assign(rows, LineEnd::Default);
     rowSums_.assign(rows, 0);
@@ -55,12 +52,25 @@ void SheetModel::Allocate(int columns, int rowCapacity, CellKind fill, bool rows
     totalsStale_ = true;
 }
 
+int SheetModel::AllocatedRows() const {
+    return stride_ == 0 ? 0 : static_cast<int>(cells_.size() / static_cast<size_t>(stride_));
+}
+
+void SheetModel::EnsureRows(int rows) {
+    rows = std::min(rows, rowCapacity_ + 1);
+    const int made = AllocatedRows();
+    if (rows <= made) return;
+    cells_.resize(static_cast<size_t>(rows) * static_cast<size_t>(stride_));
+    for (int r = made; r < rows; ++r) std::fill_n(RowCells(r), spareFillColumns_, spareFill_);
+}
+
 void SheetModel::EnsureColumns(int columns) {
     if (columns <= stride_) return;
     // Widen in steps so that a run of clicks to the right does not copy the table each time.
     const int wider = std::max(columns, stride_ + 8);
-    std::vector<Cell> cells(static_cast<size_t>(rowCapacity_ + 1) * static_cast<size_t>(wider));
-    for (int r = 0; r <= rowCapacity_; ++r)
+    const int rows = AllocatedRows();
+    std::vector<Cell> cells(static_cast<size_t>(rows) * static_cast<size_t>(wider));
+    for (int r = 0; r < rows; ++r)
         std::copy_n(RowCells(r), stride_, cells.data() + static_cast<size_t>(r) * wider);
     cells_.swap(cells);
     stride_ = wider;
@@ -70,12 +80,14 @@ void SheetModel::EnsureColumns(int columns) {
 
 const SheetModel::Cell* SheetModel::Find(int col, int row) const {
     if (col < 0 || row < 0 || col >= stride_ || row > rowCapacity_) return nullptr;
+    if (row >= AllocatedRows()) return col < spareFillColumns_ ? &spareFill_ : nullptr;
     return RowCells(row) + col;
 }
 
 SheetModel::Cell* SheetModel::Writable(int col, int row) {
     if (col < 0 || row < 0 || row > rowCapacity_) return nullptr;
     EnsureColumns(col + 1);
+    EnsureRows(row + 1);
     return RowCells(row) + col;
 }
 
@@ -94,6 +106,7 @@ bool SheetModel::OpenCell(int col, int row) {
         EnsureColumns(lastCol_ + 1);
     }
     if (lastRow_ < row + 1) lastRow_ = std::min(row + 1, rowCapacity_);
+    EnsureRows(lastRow_ + 1);
     if (lastCol != lastCol_ || lastRow != lastRow_) MarkTotalsStale();
     return true;
 }
@@ -245,6 +258,7 @@ bool SheetModel::InsertRow() {
     const int below = std::max(curRow_, 1) + 1;
     if (lastRow_ + 1 > rowCapacity_ || below > rowCapacity_) return false;
     ++lastRow_;
+    EnsureRows(std::max(lastRow_, below) + 1);
     curRow_ = below;
     for (Cell* cell = RowCells(lastRow_); cell != RowCells(lastRow_) + stride_; ++cell) Release(*cell);
     // The rows move as whole blocks; each cell keeps its own text, so nothing is copied twice.
@@ -280,6 +294,7 @@ bool SheetModel::DelRow(int pageRows) {
     --lastRow_;
     // A short table keeps one page of rows.
     lastRow_ = std::min(std::max(lastRow_, pageRows - 1), rowCapacity_);
+    EnsureRows(lastRow_ + 1);
     MarkTotalsStale();
     AddTotals();
     return true;

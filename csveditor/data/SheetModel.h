@@ -126,8 +126,13 @@ private:
     Cell* Writable(int col, int row);
     Cell* RowCells(int row) { return cells_.data() + static_cast<size_t>(row) * stride_; }
     const Cell* RowCells(int row) const { return cells_.data() + static_cast<size_t>(row) * stride_; }
-    // With `rowsFollow` the cells are only reserved: the loader appends every row itself.
+    // No cells are made here; with `rowsFollow` the loader appends every row itself. Rows
+    // are made when first written or when LastRow reaches them, filled as the table was
+    // (`fill`, or unset after a load), so spare rows cost nothing until used; rows 0..LastRow
+    // are always there.
     void Allocate(int columns, int rowCapacity, CellKind fill, bool rowsFollow = false);
+    int AllocatedRows() const;
+    void EnsureRows(int rows);
     void EnsureColumns(int columns);
     void Release(Cell& cell);
     void Store(int col, int row, const Cell& replacement);
@@ -143,6 +148,8 @@ private:
 
     LocaleInfo locale_;
     std::vector<Cell> cells_;
+    Cell spareFill_;            // what a row not yet made holds in its first columns
+    int spareFillColumns_ = 0;  // the rest of such a row is unset
     int stride_ = 0;
     int rowCapacity_ = 0;
     int lastCol_ = 0;

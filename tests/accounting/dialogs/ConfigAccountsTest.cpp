@@ -423,3 +423,24 @@ TEST_F(ChartEditorTest, EscapeDoesNotCloseTheEditor)
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(closeStarts, 0);
 }
+
+// Enter in the last row goes nowhere: no button of the window may take it as its default.
+TEST_F(ChartEditorTest, EnterInTheLastRowChangesNothing)
+{
+    for (const int16_t dash : {int16_t{0}, int16_t{-1}}) {
+        project.DashFolios = dash;
+        auto editor = Open();
+        for (QLineEdit* box : {editor->RenameAccount(13), editor->Folio(13)}) {
+            for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+                Focus(box);
+                const QString folioShown = editor->Folio(2)->text();
+                QTest::keyClick(box, key);
+                EXPECT_EQ(project.DashFolios, dash);
+                EXPECT_EQ(editor->Dsh()->isChecked(), dash != 0);
+                EXPECT_TRUE(box->hasFocus());
+                EXPECT_EQ(editor->Folio(2)->text(), folioShown);
+            }
+        }
+        EXPECT_FALSE(editor->Dsh()->isDefault());
+    }
+}

@@ -1,0 +1,12 @@
+// Any bytes as a delimited file: the reader must end in a table or a refusal, never in a
+// crash or a hang, and an unedited table must be written back as the bytes it was read from.
+#include "DelimitedFuzzInput.h"
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const DelimitedFuzzInput::Outcome outcome = DelimitedFuzzInput::Run(data, size);
+    if (outcome.status == LoadStatus::Loaded && !outcome.writtenBackWhole) std::abort();
+    return 0;
+}
