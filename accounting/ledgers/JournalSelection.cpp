@@ -10,6 +10,8 @@
 
 #include <QStringView>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int AllText = 207;
@@ -21,7 +23,9 @@ public:
         : project_(project), request_(request), progress_(progress), selection_(selection),
           account_(ChooseAccount(project, state, request, selection)), lastLine_(LastLineToRead(project))
     {
-        selection_.LineIndex.reserve(2001);
+        // Room for every line at once: a large block is only paid for as far as it is
+        // written, and the list never needs moving while it grows.
+        selection_.LineIndex.reserve(static_cast<size_t>(std::max(lastLine_ + 1, 0)));
     }
 
     // Entry by entry: the bounds of each are found once, and an entry is listed at its
@@ -33,7 +37,6 @@ public:
             ListIfHit(first, last);
             first = last + 1;
         }
-        selection_.LineIndex.shrink_to_fit();
     }
 
 private:

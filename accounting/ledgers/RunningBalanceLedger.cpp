@@ -22,6 +22,13 @@ public:
         ledger_.AccFolio = folio_;
         ledger_.FolioText = FolioText(folio_, NumberStyle::Of(state).DecimalSeparator, project.DashFolios != 0);
         shares_.reserve(16);
+        // Room for a row per journal line and the B/F row: a large block is only paid for as
+        // far as it is written, and the rows never need moving while they grow.
+        const auto rows = static_cast<size_t>(lastLine_) + 2;
+        ledger_.RowLine.reserve(rows);
+        ledger_.RowDebit.reserve(rows);
+        ledger_.RowCredit.reserve(rows);
+        ledger_.RowBalance.reserve(rows);
     }
 
     void Run()

@@ -45,6 +45,8 @@ public:
         ledger_.AccFolio = account_.Folio();
         ledger_.FolioText = FolioText(account_.Folio(), style_.DecimalSeparator, project.DashFolios != 0);
         shares_.reserve(16);
+        ReserveRows(ledger_.Debit);
+        ReserveRows(ledger_.Credit);
     }
 
     void Run()
@@ -67,6 +69,17 @@ public:
     }
 
 private:
+    // Room for a row per journal line and the B/F and c/d rows: a large block is only paid
+    // for as far as it is written, and the rows never need moving while they grow.
+    void ReserveRows(TAccountSide& side) const
+    {
+        const auto rows = static_cast<size_t>(lastLine_) + 3;
+        side.Date.reserve(rows);
+        side.Text.reserve(rows);
+        side.Amount.reserve(rows);
+        side.Line.reserve(rows);
+    }
+
     void TakeLine(int32_t i)
     {
         const JournalLine& line = project_.JournalLines[static_cast<size_t>(i)];
