@@ -1,0 +1,48 @@
+#include "calculator/ui/CalcLoadSave.h"
+
+#include "common/StripExtension.h"
+#include "controls/SuperButton.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+QString CalculationFileName(const QString& name) {
+    return StripExtension(name) + CalculationExtension;
+}
+
+CalcLoadSave::CalcLoadSave(MainsVars& vars, ScreenMetrics metrics, DriveSources sources)
+    : LoadSave(FileDialogHandOver{&vars.ChosenFileName, nullptr, nullptr}, {}, metrics, std::move(sources)),
+      vars_(vars) {
+    Borderture()->hide();
+    // Runs after the shared dialog's own OK, which has taken the box's text.
+    connect(Command1(1), &SuperButton::Click, this, &CalcLoadSave::EndWithCalculationName);
+    FollowDriveList();
+}
+
+void CalcLoadSave::Prepare(const QString& caption, const QString& okCaption) {
+    LoadSave::Prepare({QStringLiteral("*.Clc")}, caption, okCaption);
+}
+
+// The shared dialog makes a fresh list when it is closed by its close box.
+void CalcLoadSave::FollowDriveList() {
+    DriveControl* list = DriveList();
+    if (followedList_ == list) return;
+    followedList_ = list;
+    connect(list, &DriveControl::MouseUp, this, [this](int16_t&, int16_t&, float&, float&) { TakePickedName(); });
+    connect(list, &DriveControl::DblClick, this, &CalcLoadSave::EndWithCalculationName);
+}
+
+void CalcLoadSave::showEvent(QShowEvent* event) {
+    LoadSave::showEvent(event);
+    FollowDriveList();
+    txtSearchSpec()->setText(CalculationFileName(txtSearchSpec()->text()));
+}
+
+void CalcLoadSave::TakePickedName() {
+    txtSearchSpec()->setText(CalculationFileName(DriveList()->FileName()));
+}
+
+void CalcLoadSave::EndWithCalculationName() {
+    if (!isVisible() && !vars_.ChosenFileName.isEmpty())
+        vars_.ChosenFileName = CalculationFileName(vars_.ChosenFileName);
+}

@@ -1,0 +1,35 @@
+#include "calculator/ui/CalcLoadSave.h"
+#include "controls/SuperButton.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CalcLoadSaveTest, EveryNameComesBackAsACalculation) {
+    MainsVars vars;
+    CalcLoadSave dialog(vars, ScreenMetrics(QSize(1024, 768), 15));
+    dialog.Prepare(QStringLiteral("Save Calculation..."), QStringLiteral("Save"));
+    dialog.show();
+    EXPECT_EQ(dialog.txtSearchSpec()->text(), QStringLiteral(".Clc"));
+    EXPECT_EQ(dialog.DriveList()->ExtensionFilter(), QStringLiteral(".Clc"));
+    EXPECT_FALSE(dialog.Borderture()->isVisible());
+
+    const struct { const char* typed; const char* chosen; } cases[] = {
+        {"report.txt", "report.Clc"}, {"my.calc.old", "my.calc.Clc"}, {"budget", "budget.Clc"},
+    };
+    for (const auto& c : cases) {
+        dialog.show();
+        dialog.txtSearchSpec()->setText(QString::fromLatin1(c.typed));
+        emit dialog.Command1(1)->Click();
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(vars.ChosenFileName, QString::fromLatin1(c.chosen));
+    }
+    dialog.show();
+    emit dialog.Command1(2)->Click();
+    EXPECT_EQ(vars.ChosenFileName, QString());
+}
+
+}  // namespace
