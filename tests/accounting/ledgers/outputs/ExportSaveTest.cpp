@@ -1,0 +1,136 @@
+// The save step every export shares: the final name, the atomic write, and failures shown as
+// file errors with nothing half-written left behind.
+#include "BiffReader.h"
+
+#include "accounting/files/ExportSave.h"
+#include "accounting/ledgers/outputs/ExportFile.h"
+#include "accounting/ledgers/outputs/WorksheetWriter.h"
+#include "common/RuntimeError.h"
+#include "platform/ScriptedPrompt.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+namespace {
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+WorksheetPlan SmallPlan()
+{
+    WorksheetPlan plan;
+    plan.fontName = QStringLiteral("Arial");
+    plan.headerFooter = QStringLiteral("Acme");
+    plan.AddColumnsInPixels({500, 100}, 15.0);
+    plan.AddCell(1, 1, CellFont::Bold, CellAlign::Left, CellLocked, QStringLiteral("Title"));
+    for (int row = 2; row < 400; ++row)
+        plan.AddCell(row, 1, CellFont::Plain, CellAlign::Left, 0, QString(200, u'x'));
+    return plan;
+}
+
+// Files may grow to `bytes` while it lives, as on a nearly full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of ending us
+        getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old_); }
+
+private:
+    rlimit old_{};
+};
+
+TEST(ExportSave, FinalNameTakesTheChosenTypeInPlaceOfTheLastExtension)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"May.txt", "May.csv"},
+        {"journal.backup.xls", "journal.backup.csv"},
+        {"noext", "noext.csv"},
+        {"/data/v1.2/report", "/data/v1.2/report.csv"},
+    };
+    for (const auto& [chosen, expected] : cases)
+        EXPECT_EQ(ExportFileName(chosen, "csv"), expected);
+}
+
+TEST(ExportSave, WorksheetReadsBackAsItsPlan)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("sheet.xls");
+    SaveExportFile(path, ExportFile::Worksheet(SmallPlan()));
+    const BiffSheet sheet = ReadBiff(ReadAll(path));
+    ASSERT_TRUE(sheet.wellFormed);
+    EXPECT_EQ(sheet.gridLines, 0);
+    EXPECT_EQ(sheet.margins, (std::vector<std::pair<int, double>>{{40, 0.5}, {38, 0.5}, {39, 0.5}, {41, 0.5}}));
+    ASSERT_EQ(sheet.fonts.size(), 4u);
+    EXPECT_EQ(sheet.fonts[1].format, 1);
+    EXPECT_EQ(sheet.fonts[2].format, 4);
+    EXPECT_EQ(sheet.fonts[2].height, 9);
+    EXPECT_EQ(sheet.columnWidths, (std::vector<std::pair<int, int>>{{1, 62}, {2, 12}}));
+    EXPECT_EQ(sheet.header, "Acme");
+    EXPECT_EQ(sheet.footer, "Acme");
+    EXPECT_EQ(sheet.labels.size(), 399u);
+    EXPECT_EQ(sheet.Label(1, 1)->locked, 64);
+}
+
+TEST(ExportSave, AFullDiskReportsTheFileErrorAndKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("sheet.xls");
+    SaveExportText(path, QStringLiteral("old"));
+    ScriptedPrompt prompt;
+    {
+        const FileSizeLimit limit(4096);
+        EXPECT_FALSE(RunReportingFileErrors(prompt, [&] { SaveExportFile(path, ExportFile::Worksheet(SmallPlan())); }));
+        EXPECT_FALSE(RunReportingFileErrors(prompt, [&] {
+            SaveExportFile(path, ExportFile::Text(QString(20000, u'y')));
+        }));
+    }
+    // How the system names the failure varies; each export shows one file-error message.
+    ASSERT_EQ(prompt.MessageTexts().size(), 2);
+    EXPECT_FALSE(prompt.MessageTexts()[0].isEmpty());
+    EXPECT_EQ(ReadAll(path), "old");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"sheet.xls"}));
+}
+
+TEST(ExportSave, AWorksheetTheWriterRefusesLeavesNoFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("sheet.xls");
+    WorksheetPlan plan = SmallPlan();
+    plan.fontName = QString(300, u'F');  // a font name the font record cannot hold
+    try {
+        SaveWorksheet(path, plan);
+        FAIL() << "the refused font was not reported";
+    } catch (const RuntimeError& error) {
+        EXPECT_EQ(error.Number(), RuntimeErrorNumber::Overflow);
+    }
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST(ExportSave, AReadOnlyTargetIsReportedAndUntouched)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("old.csv");
+    SaveExportText(path, QStringLiteral("kept"));
+    QFile::setPermissions(path, QFileDevice::ReadOwner);
+    ScriptedPrompt prompt;
+    EXPECT_FALSE(RunReportingFileErrors(prompt, [&] { SaveExportText(path, QStringLiteral("new")); }));
+    ASSERT_EQ(prompt.MessageTexts().size(), 1);
+    EXPECT_EQ(ReadAll(path), "kept");
+    EXPECT_TRUE(RunReportingFileErrors(prompt, [&] { SaveExportText(dir.filePath("new.csv"), QStringLiteral("\u00e9")); }));
+    EXPECT_EQ(ReadAll(dir.filePath("new.csv")), "\xe9");
+}
+
+}  // namespace
