@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCompleter>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -102,6 +103,9 @@ void QXMainsettings::BuildControls()
     combo2_->setEditable(true);
     combo2_->lineEdit()->setReadOnly(true);
     combo2_->setInsertPolicy(QComboBox::NoInsert);
+    // The box matches the text left in it against the list when the focus leaves; only the
+    // very name counts.
+    combo2_->completer()->setCaseSensitivity(Qt::CaseSensitive);
     combo2_->setToolTip(QStringLiteral("Select Display Font..."));
     combo1_ = new QComboBox(frame2_);
     combo1_->setGeometry(Twips(3240, 225, 1590, 345));
@@ -209,6 +213,10 @@ void QXMainsettings::LoadSettings()
         }
     }
 
+    // The box's list position follows its text exactly, so that the focus leaving the box finds
+    // nothing to pick for the user: a name the list holds only in other letters, or not at all,
+    // stays the font.
+    combo2_->setCurrentIndex(combo2_->findText(fontName, Qt::MatchExactly | Qt::MatchCaseSensitive));
     combo2_->setEditText(fontName);
     FontChange();
     ShowCharacterSet();

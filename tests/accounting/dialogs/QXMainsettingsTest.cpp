@@ -2,6 +2,7 @@
 #include "accounting/files/BinaryProjectFile.h"
 #include "accounting/model/StartupDefaults.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -214,4 +215,38 @@ TEST(SettingsWindowPlacement, BottomLies530TwipsAboveThePointerAndMayLeaveTheScr
     const ScreenMetrics screen(QSize(1024, 768), 15);
     EXPECT_EQ(QXMainsettings::TopLeftAtPointer(QPoint(300, 500), screen), QPoint(300, 500 - (3225 + 530) / 15));
     EXPECT_LT(QXMainsettings::TopLeftAtPointer(QPoint(10, 20), screen).y(), 0);
+}
+
+// The focus passes through the font box and on to the business name, as a user's Tab does.
+void PassFocusThroughTheFontBox(QXMainsettings& window)
+{
+    QApplication::setActiveWindow(&window);
+    window.Combo2()->lineEdit()->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    window.Bname()->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+}
+
+TEST_F(SettingsWindowTest, OpeningAndLeavingTheFontBoxKeepTheFontAndItsCharacterSet)
+{
+    const char* const cases[] = {
+        "Courier",    // listed, not first in the list
+        "Helvetica",  // not installed: the platform shows another family for it
+        "arial",      // not installed under this name; "Arial" is
+    };
+    for (const char* stored : cases) {
+        SCOPED_TRACE(stored);
+        project.UserFontName = QString::fromLatin1(stored);
+        project.UserFontCharset = 0;
+        QPointer<QXMainsettings> window = Open();
+        EXPECT_EQ(window->Combo2()->currentText(), QString::fromLatin1(stored));
+        EXPECT_EQ(window->Combo1()->currentText(), QStringLiteral("Western"));
+        PassFocusThroughTheFontBox(*window);
+        EXPECT_EQ(window->Combo2()->currentText(), QString::fromLatin1(stored));
+        EXPECT_EQ(window->Combo1()->currentText(), QStringLiteral("Western"));
+        QTest::mouseClick(window->OKu(), Qt::LeftButton);
+        EXPECT_EQ(Stored("Font"), QString::fromLatin1(stored));
+        EXPECT_EQ(TextOf(project.UserFontName), QString::fromLatin1(stored));
+        EXPECT_EQ(Stored("FontChr"), QStringLiteral("0"));
+    }
 }
