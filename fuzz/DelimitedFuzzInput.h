@@ -6,6 +6,7 @@
 #include "csveditor/data/DelimitedWriter.h"
 
 #include <QBuffer>
+#include <QLocale>
 #include <cstddef>
 #include <cstdint>
 
@@ -20,6 +21,11 @@ inline Delimiter DelimiterOf(uint8_t choice) {
 }
 
 inline LocaleInfo LocaleOf(uint8_t choice) {
+    // A first byte of 128 or more reads dates and month names as in German.
+    if (choice & 0x80) {
+        static const LocaleInfo german = LocaleInfo::FromLocale(QLocale(QLocale::German, QLocale::Germany));
+        return german;
+    }
     switch ((choice / 3) % 3) {
     case 0: return LocaleInfo::MonthFirst();
     case 1: return LocaleInfo::DayFirst();

@@ -29,7 +29,11 @@ QChar FirstSeparator(const QString& dateFormat, QChar fallback)
 
 LocaleInfo LocaleInfo::System()
 {
-    const QLocale system = QLocale::system();
+    return FromLocale(QLocale::system());
+}
+
+LocaleInfo LocaleInfo::FromLocale(const QLocale& system)
+{
     LocaleInfo info;
     const QString decimal = system.decimalPoint();
     if (!decimal.isEmpty())
@@ -41,6 +45,10 @@ LocaleInfo LocaleInfo::System()
         info.groupSeparator = u'.';
     info.shortDateFormat = system.dateFormat(QLocale::ShortFormat);
     info.dateSeparator = FirstSeparator(info.shortDateFormat, info.dateSeparator);
+    for (int month = 1; month <= 12; ++month) {
+        info.monthNames.append(system.monthName(month, QLocale::LongFormat));
+        info.shortMonthNames.append(system.monthName(month, QLocale::ShortFormat));
+    }
     return info;
 }
 

@@ -106,6 +106,14 @@ bool IsAscii(QByteArrayView text) {
     return true;
 }
 
+// Short texts and texts without figures are never dates.
+bool MayBeNamedDate(QByteArrayView text) {
+    if (text.size() < 6) return false;
+    for (const char c : text)
+        if (c >= '0' && c <= '9') return true;
+    return false;
+}
+
 bool SeparatorsAscii(const LocaleInfo& locale) {
     return locale.decimalSeparator.unicode() < 0x80 && locale.groupSeparator.unicode() < 0x80 &&
            locale.dateSeparator.unicode() < 0x80;
@@ -185,13 +193,19 @@ LoadStatus DelimitedReader::Read(SheetModel& model, QByteArray bytes, Delimiter 
             }
             text = DelimitedField::TrimSpaces(text);
             TypedText typed;
-            // Numbers and dates start with neither a letter nor a non-ASCII character.
+            // Numbers start with neither a letter nor a non-ASCII character; a text that does
+            // can still be a date with its month written as a name, but only with figures in it.
             const char first = text.isEmpty() ? 'x' : static_cast<char>(text[0] | 0x20);
             const bool letter = first >= 'a' && first <= 'z';
-            if (!letter && IsAscii(text))
-                typed = TypingRule::Classify(std::string_view(text.data(), static_cast<size_t>(text.size())), locale);
+            const bool ascii = IsAscii(text);
+            const std::string_view asciiText(text.data(), static_cast<size_t>(text.size()));
+            if (!letter && ascii)
+                typed = TypingRule::Classify(asciiText, locale);
             else if (!letter && !asciiSeparators)
                 typed = TypingRule::Classify(TextEncodings::Decode(text, fresh.encoding_), locale);
+            else if (MayBeNamedDate(text))
+                typed = ascii ? TypingRule::ClassifyDate(asciiText, locale)
+                              : TypingRule::ClassifyDate(TextEncodings::Decode(text, fresh.encoding_), locale);
             cell.kind = typed.kind;
             cell.numberOutOfRange = typed.numberOutOfRange;
             if (typed.kind == CellKind::Number) cell.value = typed.number.Raw();

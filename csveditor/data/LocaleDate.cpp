@@ -1,5 +1,7 @@
 #include "csveditor/data/LocaleDate.h"
 
+#include "csveditor/data/MonthNames.h"
+
 #include <QTime>
 #include <array>
 #include <cmath>
@@ -95,12 +97,104 @@ bool IsDateSeparator(char16_t c, const LocaleInfo& locale) {
     return c == u'/' || c == u'-' || c == u'.' || c == locale.dateSeparator.unicode();
 }
 
+bool IsLetter(char16_t c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= 0x80 && QChar(c).isLetter());
+}
+
+bool IsNameDateSeparator(char16_t c, const LocaleInfo& locale) {
+    return c == u' ' || c == u',' || IsDateSeparator(c, locale);
+}
+
+template <class Ch>
+QString WordAt(const Ch* s, size_t begin, size_t end) {
+    if constexpr (sizeof(Ch) == 1)
+        return QString::fromLatin1(s + begin, static_cast<qsizetype>(end - begin));
+    else
+        return QString::fromUtf16(s + begin, static_cast<qsizetype>(end - begin));
+}
+
+struct DateToken {
+    bool word = false;
+    size_t begin = 0, end = 0;
+    Part number;
+};
+
+// Up to three figures and words from s[i..n), each pair apart by one to three separators;
+// a figure followed by ":" starts the time and ends the date. `i` ends after the last one.
+template <class Ch>
+int ReadDateTokens(const Ch* s, size_t n, size_t& i, const LocaleInfo& locale, DateToken (&tokens)[3]) {
+    int count = 0;
+    size_t p = i;
+    while (count < 3 && p < n) {
+        if (count > 0) {
+            size_t q = p;
+            while (q < n && q - p < 3 && IsNameDateSeparator(At(s, q), locale)) ++q;
+            if (q == p || q >= n) break;
+            size_t figures = q;
+            while (figures < n && IsDigit(At(s, figures))) ++figures;
+            if (figures > q && figures < n && At(s, figures) == u':') break;
+            p = q;
+        }
+        DateToken& token = tokens[count];
+        token.begin = p;
+        if (IsDigit(At(s, p))) {
+            if (!ReadPart(s, n, p, token.number, 4)) return 0;
+        } else if (IsLetter(At(s, p))) {
+            token.word = true;
+            while (p < n && IsLetter(At(s, p))) ++p;
+        } else {
+            break;
+        }
+        token.end = p;
+        ++count;
+    }
+    if (count > 0) i = tokens[count - 1].end;
+    return count;
+}
+
+// A date with its month written as a name: "15-Mar-2024", "15. März 2024", "March 15, 2024",
+// "2024-Mar-15", and day and month alone ("15 Mar", "Mar 15") in the current year.
+template <class Ch>
+std::optional<QDate> ReadNamedMonthDate(const Ch* s, size_t n, size_t& i, const LocaleInfo& locale) {
+    DateToken tokens[3];
+    size_t end = i;
+    const int count = ReadDateTokens(s, n, end, locale, tokens);
+    if (count < 2) return std::nullopt;
+    int wordAt = -1;
+    for (int k = 0; k < count; ++k) {
+        if (!tokens[k].word) continue;
+        if (wordAt >= 0) return std::nullopt;
+        wordAt = k;
+    }
+    if (wordAt < 0 || wordAt == 2) return std::nullopt;
+    const int month = MonthOfName(WordAt(s, tokens[wordAt].begin, tokens[wordAt].end), locale);
+    if (month == 0) return std::nullopt;
+
+    Part day, year;
+    if (count == 2) {
+        day = tokens[1 - wordAt].number;
+        year = Part{QDate::currentDate().year(), 4};
+    } else if (wordAt == 1 && tokens[0].number.digits >= 3) {
+        year = tokens[0].number;
+        day = tokens[2].number;
+    } else {
+        day = tokens[wordAt == 1 ? 0 : 1].number;
+        year = tokens[2].number;
+    }
+    if (day.digits > 2 || year.digits == 3) return std::nullopt;
+    const int fullYear = FullYear(year);
+    const QDate date(fullYear, month, day.value);
+    if (!date.isValid() || fullYear < 100 || fullYear > 9999) return std::nullopt;
+    i = end;
+    return date;
+}
+
 template <class Ch>
 std::optional<double> Read(const Ch* s, size_t n, const LocaleInfo& locale) {
     size_t i = 0;
     while (i < n && At(s, i) == u' ') ++i;
     while (n > i && At(s, n - 1) == u' ') --n;
-    if (i >= n || !IsDigit(At(s, i))) return std::nullopt;
+    if (i >= n || !(IsDigit(At(s, i)) || IsLetter(At(s, i)))) return std::nullopt;
 
     // An AM or PM suffix belongs to the time.
     int meridiem = 0;  // 0 none, 1 AM, 2 PM
@@ -111,20 +205,25 @@ std::optional<double> Read(const Ch* s, size_t n, const LocaleInfo& locale) {
         while (n > i && At(s, n - 1) == u' ') --n;
     }
 
+    bool hasLetter = false;
+    for (size_t k = i; k < n && !hasLetter; ++k) hasLetter = IsLetter(At(s, k));
     std::optional<QDate> date;
+    if (hasLetter) date = ReadNamedMonthDate(s, n, i, locale);
     Part parts[3];
     size_t start = i;
-    if (!ReadPart(s, n, i, parts[0], 4)) return std::nullopt;
-    const bool timeOnly = (i < n && At(s, i) == u':') || (i == n && meridiem != 0);
+    if (!date && !ReadPart(s, n, i, parts[0], 4)) return std::nullopt;
+    const bool timeOnly = !date && ((i < n && At(s, i) == u':') || (i == n && meridiem != 0));
     if (!timeOnly) {
-        int count = 1;
-        while (i < n && IsDateSeparator(At(s, i), locale) && count < 3) {
-            ++i;
-            if (!ReadPart(s, n, i, parts[count], 4)) return std::nullopt;
-            ++count;
+        if (!date) {
+            int count = 1;
+            while (i < n && IsDateSeparator(At(s, i), locale) && count < 3) {
+                ++i;
+                if (!ReadPart(s, n, i, parts[count], 4)) return std::nullopt;
+                ++count;
+            }
+            if (count < 2) return std::nullopt;
+            date = DateOf(parts, count, locale);
         }
-        if (count < 2) return std::nullopt;
-        date = DateOf(parts, count, locale);
         if (!date) return std::nullopt;
         if (i == n) {
             if (meridiem != 0) return std::nullopt;

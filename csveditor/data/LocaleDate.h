@@ -1,7 +1,8 @@
 #pragma once
 // Dates of the grid: a day number since 30 December 1899 with the time of day as fraction.
 // Read in the order of the locale's short date (a four-figure first part reads year first),
-// with an optional time (day and month alone fall in the current year); written as the short date with the time after it.
+// or with the month written as a name, with an optional time (day and month alone fall in the
+// current year); written as the short date with the time after it.
 #include "platform/LocaleInfo.h"
 
 #include <QDate>

@@ -49,4 +49,10 @@ TypedText ClassifyRowTitle(QStringView text, const LocaleInfo& locale) {
     return DateOrText(text, locale);
 }
 
+TypedText ClassifyDate(QStringView text, const LocaleInfo& locale) { return DateOrText(text, locale); }
+
+TypedText ClassifyDate(std::string_view asciiText, const LocaleInfo& locale) {
+    return DateOrText(asciiText, locale);
+}
+
 }  // namespace TypingRule

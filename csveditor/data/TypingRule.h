@@ -22,4 +22,7 @@ TypedText Classify(QStringView text, const LocaleInfo& locale);
 TypedText Classify(std::string_view asciiText, const LocaleInfo& locale);
 // Row titles become dates by the same test, never numbers.
 TypedText ClassifyRowTitle(QStringView text, const LocaleInfo& locale);
+// The date test alone, for texts that cannot be numbers (they start with a letter).
+TypedText ClassifyDate(QStringView text, const LocaleInfo& locale);
+TypedText ClassifyDate(std::string_view asciiText, const LocaleInfo& locale);
 }  // namespace TypingRule
