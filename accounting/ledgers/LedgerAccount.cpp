@@ -2,7 +2,7 @@
 
 #include "accounting/model/TruncateCurrency.h"
 
-Currency LedgerAccount::Cut(Currency lineFolio) const
+Currency LedgerAccount::CutNegative(Currency lineFolio) const
 {
-    return places_ == 4 ? lineFolio : TruncateCurrency(lineFolio, places_);
+    return TruncateCurrency(lineFolio, places_);
 }

@@ -12,10 +12,21 @@ public:
     Currency Folio() const { return folio_; }
     // A line's folio cut as far as this account compares: to its main account for a main
     // account, unchanged for a sub-account.
-    Currency Cut(Currency lineFolio) const;
+    Currency Cut(Currency lineFolio) const
+    {
+        if (places_ == 4)
+            return lineFolio;
+        // Every journal line is compared: account numbers are positive, and cutting those
+        // needs no overflow check.
+        if (lineFolio.Raw() >= 0)
+            return Currency::FromRaw(lineFolio.Raw() / Currency::Scale * Currency::Scale);
+        return CutNegative(lineFolio);
+    }
     bool Matches(Currency lineFolio) const { return Cut(lineFolio) == folio_; }
 
 private:
+    Currency CutNegative(Currency lineFolio) const;
+
     Currency folio_;
     int places_;
 };

@@ -17,10 +17,10 @@ constexpr int BalanceText = 155;
 constexpr int TotalText = 168;
 const QString TenBlanks = QStringLiteral("          ");
 
-void AppendRow(TAccountSide& side, DateSerial date, const QString& text, Currency amount, int32_t line)
+void AppendRow(TAccountSide& side, DateSerial date, QString text, Currency amount, int32_t line)
 {
     side.Date.push_back(date);
-    side.Text.push_back(text);
+    side.Text.push_back(std::move(text));
     side.Amount.push_back(amount);
     side.Line.push_back(line);
 }
