@@ -235,3 +235,10 @@ ExportFile RunningBalanceExportFile(const QString& fileTypeExt, const RunningBal
         return ExportFile::Text(RunningBalanceHtml(ledger, boxes, project, locale) + CrLf);
     return ExportFile::Worksheet(RunningBalanceWorksheet(ledger, boxes, project, locale));
 }
+
+ReportMail RunningBalanceMail(const RunningBalanceLedger& ledger, const RunningBalanceBoxes& boxes,
+                              const Project& project, const OutputLocale& locale)
+{
+    return {RunningBalanceMailBase, RunningBalanceHtml(ledger, boxes, project, locale),
+            RunningBalanceMailSubject(boxes, project)};
+}

@@ -6,6 +6,7 @@
 #include "accounting/ledgers/outputs/ExportFile.h"
 #include "accounting/ledgers/outputs/OutputLocale.h"
 #include "accounting/ledgers/outputs/WorksheetPlan.h"
+#include "accounting/ledgers/outputs/ReportMail.h"
 #include <QString>
 
 class Project;
@@ -33,6 +34,10 @@ QString RunningBalanceClipboardText(const RunningBalanceLedger& ledger,
                                     const RunningBalanceBoxes& boxes, const Project& project,
                                     const OutputLocale& locale);
 QString RunningBalanceMailSubject(const RunningBalanceBoxes& boxes, const Project& project);
+
+// The draft "AccountLedger": the page of the rows as they stand.
+ReportMail RunningBalanceMail(const RunningBalanceLedger& ledger, const RunningBalanceBoxes& boxes,
+                              const Project& project, const OutputLocale& locale);
 
 // Exactly "csv" the CSV text, exactly "htm" the page and CR LF, any other type the worksheet.
 ExportFile RunningBalanceExportFile(const QString& fileTypeExt, const RunningBalanceLedger& ledger,

@@ -181,3 +181,10 @@ ExportFile BalanceSheetExportFile(const QString& fileTypeExt, const BalanceSheet
         return ExportFile::Text(BalanceSheetHtml(sheet, layout, project, locale) + CrLf);
     return ExportFile::Worksheet(BalanceSheetWorksheet(sheet, project, locale));
 }
+
+ReportMail BalanceSheetMail(const BalanceSheet& sheet, BalanceSheetLayout layout,
+                            const Project& project, const OutputLocale& locale)
+{
+    return {BalanceSheetMailBase, BalanceSheetHtml(sheet, layout, project, locale),
+            BalanceSheetMailSubject(sheet, project, locale)};
+}

@@ -7,6 +7,7 @@
 #include "accounting/ledgers/outputs/OutputLocale.h"
 #include "accounting/ledgers/outputs/WorksheetPlan.h"
 #include "accounting/statements/BalanceSheetPlan.h"
+#include "accounting/ledgers/outputs/ReportMail.h"
 #include <QString>
 
 class Project;
@@ -23,6 +24,9 @@ WorksheetPlan BalanceSheetWorksheet(const BalanceSheet& sheet, const Project& pr
                                     const OutputLocale& locale);
 QString BalanceSheetMailSubject(const BalanceSheet& sheet, const Project& project,
                                 const OutputLocale& locale);
+
+ReportMail BalanceSheetMail(const BalanceSheet& sheet, BalanceSheetLayout layout,
+                            const Project& project, const OutputLocale& locale);
 
 // "rtf", "htm" (the page and CR LF), any other type the worksheet; case-sensitive.
 ExportFile BalanceSheetExportFile(const QString& fileTypeExt, const BalanceSheet& sheet,

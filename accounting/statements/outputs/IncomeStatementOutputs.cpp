@@ -191,3 +191,10 @@ ExportFile IncomeStatementExportFile(const QString& fileTypeExt, const IncomeSta
         return ExportFile::Text(IncomeStatementHtml(is, project, locale) + CrLf);
     return ExportFile::Worksheet(IncomeStatementWorksheet(is, project, locale));
 }
+
+ReportMail IncomeStatementMail(const IncomeStatement& is, const Project& project,
+                               const OutputLocale& locale)
+{
+    return {IncomeStatementMailBase, IncomeStatementHtml(is, project, locale),
+            IncomeStatementMailSubject(is, project, locale)};
+}

@@ -6,6 +6,7 @@
 #include "accounting/ledgers/outputs/OutputLocale.h"
 #include "accounting/ledgers/outputs/WorksheetPlan.h"
 #include "accounting/statements/IncomeStatement.h"
+#include "accounting/ledgers/outputs/ReportMail.h"
 #include <QString>
 
 class Project;
@@ -22,6 +23,9 @@ WorksheetPlan IncomeStatementWorksheet(const IncomeStatement& is, const Project&
                                        const OutputLocale& locale);
 QString IncomeStatementMailSubject(const IncomeStatement& is, const Project& project,
                                    const OutputLocale& locale);
+
+ReportMail IncomeStatementMail(const IncomeStatement& is, const Project& project,
+                               const OutputLocale& locale);
 
 // "rtf", "htm" (the page and CR LF), any other type the worksheet; case-sensitive.
 ExportFile IncomeStatementExportFile(const QString& fileTypeExt, const IncomeStatement& is,

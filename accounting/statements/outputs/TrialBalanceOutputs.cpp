@@ -200,3 +200,9 @@ ExportFile TrialBalanceExportFile(const QString& fileTypeExt, const TrialBalance
         return ExportFile::Text(TrialBalanceHtml(tb, project, locale) + CrLf);
     return ExportFile::Worksheet(TrialBalanceWorksheet(tb, project, locale));
 }
+
+ReportMail TrialBalanceMail(const TrialBalance& tb, const Project& project, const OutputLocale& locale)
+{
+    return {TrialBalanceMailBase, TrialBalanceHtml(tb, project, locale),
+            TrialBalanceMailSubject(tb, project, locale)};
+}

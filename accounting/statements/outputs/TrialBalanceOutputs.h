@@ -8,6 +8,7 @@
 #include "accounting/ledgers/outputs/OutputLocale.h"
 #include "accounting/ledgers/outputs/WorksheetPlan.h"
 #include "accounting/statements/TrialBalance.h"
+#include "accounting/ledgers/outputs/ReportMail.h"
 #include <QString>
 
 class Project;
@@ -26,6 +27,8 @@ QString TrialBalanceMailSubject(const TrialBalance& tb, const Project& project,
                                 const OutputLocale& locale);
 
 // The file of the dialog's type, chosen case-sensitively: "rtf", "csv", "htm" (the page and
+ReportMail TrialBalanceMail(const TrialBalance& tb, const Project& project, const OutputLocale& locale);
+
 // CR LF), any other type the worksheet.
 ExportFile TrialBalanceExportFile(const QString& fileTypeExt, const TrialBalance& tb,
                                   const Project& project, const OutputLocale& locale);

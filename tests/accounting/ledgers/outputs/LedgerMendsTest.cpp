@@ -127,6 +127,10 @@ TEST_F(LedgerMends, SubjectAndExportTypes)
     EXPECT_EQ(RunningBalanceMailSubject(boxes, project),
               QStringLiteral("Caf\u00e9 Dupont, Bank, 01/03/2017 to 31/03/2017"));
     const RunningBalanceLedger bank = Ledger("Bank");
+    const ReportMail mail = RunningBalanceMail(bank, boxes, project, locale);
+    EXPECT_EQ(mail.baseName, "AccountLedger");
+    EXPECT_EQ(mail.subject, RunningBalanceMailSubject(boxes, project));
+    EXPECT_EQ(mail.body, RunningBalanceHtml(bank, boxes, project, locale));
     EXPECT_FALSE(RunningBalanceExportFile("csv", bank, boxes, project, locale).isWorksheet);
     EXPECT_TRUE(RunningBalanceExportFile("Htm", bank, boxes, project, locale).isWorksheet);
     JournalSelection listing;

@@ -180,6 +180,14 @@ TEST_F(StatementMends, SubjectsAndExportTypes)
               QStringLiteral("Caf\u00e9 Dupont, Income Statement 1 March 2017 to 31 March 2017"));
     EXPECT_EQ(BalanceSheetMailSubject(Sheet(), project, locale),
               QStringLiteral("Caf\u00e9 Dupont,Financial Position Ending 31 March 2017"));
+    const ReportMail mails[] = {TrialBalanceMail(Tb(), project, locale), IncomeStatementMail(Is(), project, locale),
+                                BalanceSheetMail(Sheet(), BalanceSheetLayout::AssetsFirst, project, locale)};
+    EXPECT_EQ(mails[0].baseName, "TrialBalance");
+    EXPECT_EQ(mails[1].baseName, "IncomeStatement");
+    EXPECT_EQ(mails[2].baseName, "BalanceSheet");
+    EXPECT_EQ(mails[0].body, TrialBalanceHtml(Tb(), project, locale));
+    EXPECT_EQ(mails[1].subject, IncomeStatementMailSubject(Is(), project, locale));
+    EXPECT_EQ(mails[2].body, BalanceSheetHtml(Sheet(), BalanceSheetLayout::AssetsFirst, project, locale));
     EXPECT_TRUE(TrialBalanceExportFile("CSV", Tb(), project, locale).isWorksheet);  // case counts
     EXPECT_EQ(TrialBalanceExportFile("htm", Tb(), project, locale).text,
               TrialBalanceHtml(Tb(), project, locale) + "\r\n");
