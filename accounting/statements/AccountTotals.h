@@ -19,16 +19,27 @@ struct DatedLines {
 };
 
 struct AccountTotals {
-    std::vector<WideAmount> debits;   // indexed like the chart
-    std::vector<WideAmount> credits;
+    struct DebitsCredits {
+        WideAmount debits = 0;
+        WideAmount credits = 0;
+    };
+    std::vector<DebitsCredits> accounts;  // indexed like the chart
     // The earliest date of all lines 0..LastLine, whatever their state or date; nothing for
     // an empty journal.
     std::optional<DateSerial> earliestDate;
 
-    WideAmount Balance(int32_t k) const { return debits[static_cast<size_t>(k)] - credits[static_cast<size_t>(k)]; }
+    WideAmount Balance(int32_t k) const {
+        const DebitsCredits& a = accounts[static_cast<size_t>(k)];
+        return a.debits - a.credits;
+    }
 };
 
 AccountTotals CollectAccountTotals(const Project& project, const FolioIndexMap& folios, const DatedLines& lines);
+
+// The same pass also gathering, into `folded`, the totals with sub-accounts folded: for a
+// statement that lists sub-accounts but needs the folded figures beside them.
+AccountTotals CollectAccountTotals(const Project& project, const FolioIndexMap& folios, const DatedLines& lines,
+                                   AccountTotals& folded);
 
 // Lines 0..LastLine that exist in the array.
 int32_t CountedLineEnd(const Project& project);

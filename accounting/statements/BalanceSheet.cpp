@@ -4,7 +4,6 @@
 #include "accounting/model/Project.h"
 #include "accounting/statements/AccountTotals.h"
 #include "accounting/statements/KeyRows.h"
-#include "accounting/statements/PeriodProfit.h"
 #include "accounting/statements/ProfitOfTotals.h"
 
 namespace {
@@ -41,12 +40,12 @@ void ListSections(const ChartOfAccounts& chart, const FolioIndexMap& folios, con
     });
 }
 
-// The profit from the earliest journal date to the sheet date, always folded. When the sheet
-// folds too, its own totals are exactly those lines, so no second pass is needed.
-Currency SheetProfit(const Project& project, const AccountTotals& totals, const BalanceSheetInputs& inputs) {
-    if (!totals.earliestDate || inputs.SheetDate < *totals.earliestDate) return Currency();
-    if (!inputs.SubAccounts) return NarrowAmount(ProfitOfTotals(project.Chart, totals), "the profit");
-    return ProfitOfPeriod(project, StatementPeriod{*totals.earliestDate, inputs.SheetDate, false});
+// The profit from the earliest journal date to the sheet date, always folded. Every line up to
+// the sheet date lies in that period, so the folded totals of the sheet's own pass are the
+// profit's totals.
+Currency SheetProfit(const ChartOfAccounts& chart, const AccountTotals& folded, DateSerial sheetDate) {
+    if (!folded.earliestDate || sheetDate < *folded.earliestDate) return Currency();
+    return NarrowAmount(ProfitOfTotals(chart, folded), "the profit");
 }
 
 }  // namespace
@@ -56,11 +55,13 @@ BalanceSheet BuildBalanceSheet(const Project& project, const BalanceSheetInputs&
     sheet.SheetDate = inputs.SheetDate;
     sheet.SubAccounts = inputs.SubAccounts;
     const FolioIndexMap folios(project.Chart);
-    const AccountTotals totals =
-        CollectAccountTotals(project, folios, DatedLines{INT32_MIN, inputs.SheetDate, inputs.SubAccounts});
+    const DatedLines lines{INT32_MIN, inputs.SheetDate, inputs.SubAccounts};
+    AccountTotals listedFolded;
+    const AccountTotals totals = inputs.SubAccounts ? CollectAccountTotals(project, folios, lines, listedFolded)
+                                                    : CollectAccountTotals(project, folios, lines);
     ListSections(project.Chart, folios, totals, inputs.SubAccounts, sheet);
-    if (!totals.debits.empty()) sheet.AmountSample = WholeUnitsHeld(totals.debits.back());
-    sheet.NetProfit = SheetProfit(project, totals, inputs);
+    if (!totals.accounts.empty()) sheet.AmountSample = WholeUnitsHeld(totals.accounts.back().debits);
+    sheet.NetProfit = SheetProfit(project.Chart, inputs.SubAccounts ? listedFolded : totals, inputs.SheetDate);
     sheet.CA = sheet.CurrentAssets.Total();
     sheet.CL = sheet.CurrentLiabilities.Total();
     sheet.NCA = sheet.NonCurrentAssets.Total();

@@ -40,6 +40,5 @@ struct BalanceSheet {
     friend bool operator==(const BalanceSheet&, const BalanceSheet&) = default;
 };
 
-// One pass over the journal for the sections and one for the profit (shared when both fold
-// alike). Throws RuntimeError(6) when an amount or total leaves the amount range.
+// One pass over the journal gives the sections and the profit. Throws RuntimeError(6) when an amount or total leaves the amount range.
 BalanceSheet BuildBalanceSheet(const Project& project, const BalanceSheetInputs& inputs);

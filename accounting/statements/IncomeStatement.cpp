@@ -12,9 +12,9 @@ constexpr int StartAfterEndMessage = 336;
 
 void ListAccounts(const ChartOfAccounts& chart, const AccountTotals& totals, IncomeStatement& statement) {
     const std::vector<uint8_t>& types = chart.AccountTypes();
-    for (size_t k = 0; k < totals.debits.size(); ++k) {
+    for (size_t k = 0; k < totals.accounts.size(); ++k) {
         StatementList* list = nullptr;
-        WideAmount amount = totals.debits[k] - totals.credits[k];
+        WideAmount amount = totals.Balance(static_cast<int32_t>(k));
         switch (types[k]) {
         case AccountTypeCode::Revenue: list = &statement.RevenueAccts; amount = -amount; break;
         case AccountTypeCode::CostOfGoodsSold: list = &statement.CogsAccts; break;
@@ -39,7 +39,7 @@ IncomeStatement BuildIncomeStatement(const Project& project, const StatementPeri
     const AccountTotals totals =
         CollectAccountTotals(project, folios, DatedLines{period.StartDate, period.EndDate, period.SubAccounts});
     ListAccounts(project.Chart, totals, statement);
-    if (!totals.debits.empty()) statement.AmountSample = WholeUnitsHeld(totals.debits.back());
+    if (!totals.accounts.empty()) statement.AmountSample = WholeUnitsHeld(totals.accounts.back().debits);
 
     statement.RevenueTotal = statement.RevenueAccts.Total();
     statement.CogsTotal = statement.CogsAccts.Total();
