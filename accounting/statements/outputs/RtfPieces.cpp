@@ -19,5 +19,5 @@ QString RtfTextField(const QString& text, int width)
 
 QString AmountField(const QString& amountText, int width)
 {
-    return amountText.rightJustified(width, u' ', true).right(width);
+    return amountText.rightJustified(width, u' ', false);
 }
