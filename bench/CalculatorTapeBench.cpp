@@ -37,8 +37,10 @@ TapeController FullTape(const QString& text) {
     return tape;
 }
 
-void KeyReleaseOnFullTape(benchmark::State& state) {
-    TapeController tape = FullTape(JournalText(MaxTapeLength));
+// Pasted journal amounts are doubles, which meet the Decimal total through a conversion;
+// typed and plain-pasted numbers are Decimals.
+void KeyRelease(benchmark::State& state, const QString& text) {
+    TapeController tape = FullTape(text);
     tape.RowFocused(3, 0);
     for (auto _ : state) {
         tape.RowKeyUp(3, 0);
@@ -46,6 +48,9 @@ void KeyReleaseOnFullTape(benchmark::State& state) {
     }
     state.SetLabel(QStringLiteral("%1 elements").arg(tape.TapeData().Length()).toStdString());
 }
+
+void KeyReleaseOnJournalTape(benchmark::State& state) { KeyRelease(state, JournalText(MaxTapeLength)); }
+void KeyReleaseOnTypedTape(benchmark::State& state) { KeyRelease(state, PlainText(MaxTapeLength)); }
 
 void SortNumbersOnFullTape(benchmark::State& state) {
     const TapeController full = FullTape(JournalText(MaxTapeLength));
@@ -80,7 +85,8 @@ void PastePlainLines(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(KeyReleaseOnFullTape)->Unit(benchmark::kMillisecond);
+BENCHMARK(KeyReleaseOnJournalTape)->Unit(benchmark::kMillisecond);
+BENCHMARK(KeyReleaseOnTypedTape)->Unit(benchmark::kMillisecond);
 BENCHMARK(SortNumbersOnFullTape)->Unit(benchmark::kMillisecond);
 BENCHMARK(PasteJournalLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(PastePlainLines)->Unit(benchmark::kMillisecond);
