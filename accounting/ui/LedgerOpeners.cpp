@@ -5,6 +5,8 @@
 #include "accounting/ui/TAcount.h"
 #include "platform/PendingEvents.h"
 #include <QComboBox>
+#include <QScreen>
+#include <algorithm>
 
 // The journal window as the ledger windows see it.
 class LedgerOpeners::Link : public JournalLink {
@@ -54,6 +56,17 @@ LedgerWindowServices LedgerOpeners::Services()
                                 *link_};
 }
 
+void LedgerOpeners::PlaceBesideJournal(QWidget& ledger, int index) const
+{
+    // Each new window a little lower and further right, wholly on the journal's screen.
+    const QRect screen = window_.screen() ? window_.screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    const int step = 24 * (index % 8);
+    QPoint at = window_.geometry().topLeft() + QPoint(40 + step, 80 + step);
+    at.setX(std::clamp(at.x(), screen.left(), std::max(screen.left(), screen.right() - ledger.width())));
+    at.setY(std::clamp(at.y(), screen.top(), std::max(screen.top(), screen.bottom() - ledger.height() - 40)));
+    ledger.move(at);
+}
+
 Report* LedgerOpeners::TAcountSelection_Click()
 {
     // The journal window waits while the new window is made.
@@ -63,6 +76,7 @@ Report* LedgerOpeners::TAcountSelection_Click()
     ProgramState& state = s_.state;
     auto* report = new Report(Services(), &window_);
     state.LedgerWindows.append(report);
+    PlaceBesideJournal(*report, state.LedgerWindowCount);
     report->show();
     if (state.LedgerWindowCount < INT16_MAX)
         ++state.LedgerWindowCount;

@@ -23,6 +23,8 @@ public:
     LedgerWindowServices Services();
 
 private:
+    void PlaceBesideJournal(QWidget& ledger, int index) const;
+
     class Link;
     TAcount& window_;
     JournalServices& s_;

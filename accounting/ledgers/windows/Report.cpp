@@ -218,6 +218,10 @@ void Report::CreateRows()
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setGeometry(left, 0, width, RowHeight + 2);
         label->setEnabled(false);
+        // Disabled only so that it takes no clicks: the totals stay as readable as the rows.
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Disabled, QPalette::WindowText, Qt::black);
+        label->setPalette(palette);
         return label;
     };
     debitFoot_ = {foot(0, FootWidth), foot(0, FootWidth)};

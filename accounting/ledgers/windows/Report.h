@@ -116,6 +116,8 @@ private:
     bool FolioKeyPress(int keyAscii);
     bool AccountKeyPress(int keyAscii);
     void BFYes_Click();
+    // Enables the window after a build and gives the focus back where it was.
+    void EndBuild(QWidget* focused);
     // Runs the build with `control` disabled around it.
     void BuildWith(QWidget* control);
     DateSerial DateOfBox(int k) const;
@@ -147,4 +149,5 @@ private:
     int rowsFit_ = 0;
     int rowsVisible_ = 19;
     int hoverRow_ = 0;
+    bool building_ = false;
 };

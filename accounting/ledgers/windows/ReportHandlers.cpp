@@ -16,6 +16,8 @@
 #include "controls/WaitScreen.h"
 #include "platform/MousePointer.h"
 #include <QAction>
+#include <QApplication>
+#include <QPointer>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -98,6 +100,8 @@ void Report::tReportAcc_Click()
         return;
     }
 
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    building_ = true;
     tReportAcc_->setEnabled(false);
     setEnabled(false);
     TAccountLedger built;
@@ -109,8 +113,7 @@ void Report::tReportAcc_Click()
         built = BuildTAccountLedger(s_.project, s_.state, request, &progress);
     }
     if (built.Outcome == BuildOutcome::Busy) {
-        tReportAcc_->setEnabled(true);
-        setEnabled(true);
+        EndBuild(focused);
         return;
     }
     ledger_ = std::move(built);
@@ -130,9 +133,17 @@ void Report::tReportAcc_Click()
     vs_->SetValue(0);
     SetScrollRange();
     VS_Change();
+    EndBuild(focused);
+    MousePointer::Set(PointerShape::Default);
+}
+
+void Report::EndBuild(QWidget* focused)
+{
     tReportAcc_->setEnabled(true);
     setEnabled(true);
-    MousePointer::Set(PointerShape::Default);
+    if (focused && isAncestorOf(focused))
+        focused->setFocus();
+    building_ = false;
 }
 
 void Report::BuildWith(QWidget* control)
@@ -277,9 +288,8 @@ bool Report::AccountKeyPress(int keyAscii)
         tReportAcc_->setCurrentIndex(outcome.itemIndex);
         edit->setText(outcome.text);
         edit->setSelection(outcome.selectionStart, outcome.selectionLength);
+        // Completing a name is no choice yet: Enter or a click on the list builds.
         s_.state.AutoCompleteBusy = 0;
-        // A name completed by typing is a choice of that account.
-        tReportAcc_Click();
     }
     return true;
 }
@@ -291,12 +301,21 @@ bool Report::eventFilter(QObject* watched, QEvent* event)
         const int column = label->property("reportColumn").toInt();
         const int row = label->property("reportRow").toInt();
         const Side side = column < 3 ? Side::Debit : Side::Credit;
-        if (type == QEvent::MouseMove)
+        // The labels take their own mouse: the window surface beneath would reset the highlight.
+        if (type == QEvent::MouseMove) {
             RowHover(side, row);
-        else if (type == QEvent::MouseButtonRelease && label->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
-            RowClick(side, row);
-        return false;
+            return true;
+        }
+        if (type == QEvent::MouseButtonRelease) {
+            if (label->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
+                RowClick(side, row);
+            return true;
+        }
+        return type == QEvent::MouseButtonPress;
     }
+    // Disabling the window around a build moves the focus about; that is no user's doing.
+    if (building_ && (type == QEvent::FocusIn || type == QEvent::FocusOut))
+        return false;
     for (int k = 0; k < 2; ++k)
         if (watched == dateSearch_[static_cast<size_t>(k)]->DateX()) {
             if (type == QEvent::FocusIn)

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -154,6 +155,31 @@ TEST(ReportWindow, HoverHighlightsTheRowAndShowsTheEntryInTheDetailBar)
     f.w().SurfaceHover();
     EXPECT_EQ(f.w().DetailBar()->Shown(), QString());
     EXPECT_EQ(f.w().Label(Column::DebitR, 2)->palette().color(QPalette::WindowText), QColor(Qt::black));
+}
+
+TEST(ReportWindow, ThePointerOverARowLabelKeepsItsHighlight)
+{
+    CashLedger f;
+    QLabel* sales = f.w().Label(Column::DebitR, 1);
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), sales->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(sales, &move);
+    EXPECT_EQ(f.w().HoverRow(), 1);
+    EXPECT_EQ(sales->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    EXPECT_FALSE(f.w().DetailBar()->Shown().isEmpty());
+}
+
+TEST(ReportWindow, ABuildStartedFromTheAccountBoxRaisesNoFolioComplaint)
+{
+    ReportFixture f(MarchJournal());
+    f.w().tReportAcc()->lineEdit()->setFocus();
+    QApplication::processEvents();
+    f.Choose(QStringLiteral("Cash"));
+    QApplication::processEvents();
+    EXPECT_TRUE(f.journal.helps.isEmpty());
+    EXPECT_NE(f.w().FolioChoiceTx()->palette().color(QPalette::Text), QColor(255, 0, 0));
+    QWidget* focus = f.w().focusWidget();
+    EXPECT_TRUE(focus == f.w().tReportAcc() || focus == f.w().tReportAcc()->lineEdit());
 }
 
 TEST(ReportWindow, SortOrdersBothSidesByDateAndKeepsTheCarriedDownRowLast)
