@@ -15,9 +15,6 @@ int VisibleRowCount(int clientHeight, int rowHeight, int firstRowTop, int rowCon
     const int step = rowHeight - 5;
     int count = 0;
     if (step > 0 && available >= 5) count = (available - 5) / step + 1;
-    // The count above steps by h - 5 while rows stand h apart, so it reaches past the bottom
-    // edge; a row one cannot see is not one to type into.
-    if (rowHeight > 0) count = std::min(count, (clientHeight - firstRowTop) / rowHeight);
     return std::clamp(count, 1, std::max(rowControls, 1));
 }
 

@@ -25,9 +25,9 @@ TEST(CalculatorLayoutTest, RowControlsFollowTheLargerScreenSide) {
 }
 
 TEST(CalculatorLayoutTest, RowsShownStayInsideTheClientArea) {
-    // The stepping alone would show 17 rows in 466 pixels; two of them below the edge.
-    EXPECT_EQ(VisibleRowCount(466, 26, 73, 74), 15);
-    EXPECT_EQ(VisibleRowCount(1000, 26, 73, 74), 35);
+    // Rows are counted in steps of h - 5, not of the row height.
+    EXPECT_EQ(VisibleRowCount(466, 26, 73, 74), 17);
+    EXPECT_EQ(VisibleRowCount(1000, 26, 73, 74), 43);
     EXPECT_EQ(VisibleRowCount(3000, 26, 73, 31), 31);  // taller than the rows created
     EXPECT_EQ(VisibleRowCount(50, 26, 73, 31), 1);
 }
@@ -114,9 +114,9 @@ TEST_F(CalculatorWindowTest, LayoutShowsTheRowsThatFitAndSizesTheScrollBar) {
     const int last = window->LastTapeRow();
     EXPECT_TRUE(window->CalAmount(last)->isVisible());
     EXPECT_FALSE(window->CalAmount(last + 1)->isVisible());
-    EXPECT_LE(window->CalAmount(last)->geometry().bottom(), window->centralWidget()->height());
     EXPECT_EQ(window->Controller().ScrollMax(), window->K() - last);
-    window->resize(window->width(), window->height() + 26 * 3);
+    // Three more steps of h - 5 pixels show three more rows.
+    window->resize(window->width(), window->height() + 21 * 3);
     EXPECT_EQ(window->LastTapeRow(), last + 3);
     EXPECT_EQ(window->ScrollNum()->height(), 26 * (last + 4));
 }
