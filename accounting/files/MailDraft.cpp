@@ -64,12 +64,10 @@ QByteArray SubjectField(const QByteArray& subject)
     return IsAscii(subject) ? subject : EncodedWords(subject);
 }
 
-// MIME takes a body without a character set for ASCII; the draft's own code page is named
-// as soon as the body holds anything beyond it.
-QByteArray ContentType(const QByteArray& body)
+// Every draft names its code page, so a mail program reads any body the same way.
+QByteArray ContentType()
 {
-    const QByteArray type = QByteArrayLiteral("text/html");
-    return IsAscii(body) ? type : type + "; charset=" + DraftCharset;
+    return QByteArrayLiteral("text/html; charset=") + DraftCharset;
 }
 }  // namespace
 
@@ -92,7 +90,7 @@ QByteArray MailDraftText(const QString& htmlBody, const QString& subject, const 
     text += "MIME-Version: 1.0" + Crlf;
     text += "X-Unsent: 1" + Crlf;
     text += "X-MimeOLE: Produced By " + CodePage::Encode(producer) + Crlf;
-    text += "Content-Type: " + ContentType(body) + Crlf;
+    text += "Content-Type: " + ContentType() + Crlf;
     text += Crlf;
     text += body + Crlf;
     return text;

@@ -63,7 +63,7 @@ TEST_F(MailDraftTest, DraftHasTheHeaderLinesAndTheBody)
     EXPECT_EQ(ReadAll(path), QByteArray("Reply-To: \r\nTo: \r\nFrom: \r\nSubject: Trial Balance\r\nDate: \r\n"
                                         "X-Mailer: \r\nMIME-Version: 1.0\r\nX-Unsent: 1\r\n"
                                         "X-MimeOLE: Produced By Calvorn V9.41 : \r\n"
-                                        "Content-Type: text/html\r\n\r\n<p>AB</p>\r\n<p>C</p>\r\n"));
+                                        "Content-Type: text/html; charset=windows-1252\r\n\r\n<p>AB</p>\r\n<p>C</p>\r\n"));
     EXPECT_EQ(shell.opened, QStringList{path});
 }
 
