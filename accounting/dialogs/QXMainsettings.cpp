@@ -162,6 +162,8 @@ void QXMainsettings::BuildControls()
     oku_ = new QPushButton(QStringLiteral("OK"), this);
     oku_->setGeometry(Twips(10200, 2520, 1425, 645));
     oku_->setFont(ArialFont(9, true, true));
+    // Enter in a text box stays in the box; only a click or the space bar presses OK.
+    oku_->setAutoDefault(false);
 
     for (QComboBox* list : {combo2_, combo1_, dateStyle_})
         list->installEventFilter(this);

@@ -147,6 +147,20 @@ TEST_F(SettingsWindowTest, EverySettingReachesTheProjectTheStoreAndASavedFile)
     ExpectChosenSettings(reopened);
 }
 
+TEST_F(SettingsWindowTest, EnterInATextBoxLeavesTheWindowOpen)
+{
+    QPointer<QXMainsettings> window = Open();
+    window->activateWindow();
+    for (QWidget* box : {static_cast<QWidget*>(window->Bname()), static_cast<QWidget*>(window->EnterPassWord())}) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(box, Qt::Key_Enter);
+        ASSERT_TRUE(window);
+        EXPECT_TRUE(window->isVisible());
+    }
+    delete window;
+}
+
 TEST_F(SettingsWindowTest, OpeningShowsTheSettingsAndChangesNothing)
 {
     project.BusinessName.reset();
