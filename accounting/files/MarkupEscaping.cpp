@@ -54,13 +54,13 @@ QString RtfEscaped(QStringView text)
     return out;
 }
 
-QString CsvField(QStringView text, QChar delimiter)
+QString CsvField(const QString& text, QChar delimiter)
 {
     const bool needsQuotes = text.contains(delimiter) || text.contains(u'"') ||
                              text.contains(u'\r') || text.contains(u'\n');
     if (!needsQuotes)
-        return text.toString();
-    QString out = text.toString();
+        return text;  // shared, not copied: most fields need nothing
+    QString out = text;
     out.replace(QStringLiteral("\""), QStringLiteral("\"\""));
     return QChar(u'"') + out + QChar(u'"');
 }

@@ -16,4 +16,4 @@ QString RtfEscaped(QStringView text);
 
 // One CSV field: as it is, or between quotation marks (inner ones doubled) when it holds the
 // delimiter, a quotation mark or a line break.
-QString CsvField(QStringView text, QChar delimiter = u',');
+QString CsvField(const QString& text, QChar delimiter = u',');

@@ -1,9 +1,9 @@
 #include "accounting/ledgers/outputs/GeneralJournalExport.h"
 
+#include "accounting/files/DateTextCache.h"
 #include "accounting/files/MarkupEscaping.h"
 #include "accounting/files/NoteParts.h"
 #include "accounting/model/Project.h"
-#include "platform/DateStyles.h"
 
 namespace {
 
@@ -12,16 +12,14 @@ const QString CreditIndent = QString(14, u' ');
 
 struct ListedLine {
     const JournalLine& line;
-    QString date;
     QString id;       // without outer blanks
     QString account;  // the account's name
 };
 
-ListedLine Describe(const Project& project, int32_t index, const OutputLocale& locale)
+ListedLine Describe(const Project& project, int32_t index)
 {
     const JournalLine& line = project.JournalLines[static_cast<size_t>(index)];
-    return {line, FormatDateByStyle(line.EntryDate, project.DateStyleIndex, locale.system),
-            NoteParts::TrimBlanks(line.EntryId.ToQString()).toString(),
+    return {line, NoteParts::TrimBlanks(line.EntryId.ToQString()).toString(),
             project.Chart.AccountNameOfFolio(line.AccountFolio)};
 }
 
@@ -36,30 +34,41 @@ QString GeneralJournalCsv(const JournalSelection& listing, const Project& projec
                           const OutputLocale& locale)
 {
     QString csv = QStringLiteral("Date,No,Account,Debit,Credit,Notes") + CrLf;
+    csv.reserve(csv.size() + 48 * static_cast<qsizetype>(listing.LineIndex.size()));
     bool entryStart = true;
+    DateTextCache dates(project.DateStyleIndex, locale.system);
     for (const int32_t index : listing.LineIndex) {
-        const ListedLine listed = Describe(project, index, locale);
+        const ListedLine listed = Describe(project, index);
         const JournalLine& line = listed.line;
         if (entryStart) {
-            csv += CsvField(listed.date);
+            csv += CsvField(dates.Text(line.EntryDate));
             entryStart = false;
         }
-        csv += QChar(u',') + CsvField(listed.id) + QChar(u',') +
-               CsvField(QString(listed.account).remove(u',')) + QChar(u',');
+        // Piece by piece: a journal of a million lines makes no temporary texts per field.
+        csv += u',';
+        csv += CsvField(listed.id);
+        csv += u',';
+        csv += CsvField(QString(listed.account).remove(u','));
+        csv += u',';
         const QString amount = CsvField(Plain(line.Amount, locale));
         // A line with neither side still gets its two (empty) amount fields, so the fields
         // after it keep their columns.
-        if (line.Side == LineSide::Debit)
-            csv += amount + QChar(u',');
-        else if (line.Side == LineSide::Credit)
-            csv += QChar(u',') + amount;
-        else
-            csv += QChar(u',');
+        if (line.Side == LineSide::Debit) {
+            csv += amount;
+            csv += u',';
+        } else if (line.Side == LineSide::Credit) {
+            csv += u',';
+            csv += amount;
+        } else {
+            csv += u',';
+        }
         if (line.Notes.isEmpty()) {
             csv += CrLf;
             continue;
         }
-        csv += QChar(u',') + CsvField(NoteParts::NotePart(line.Notes)) + CrLf;
+        csv += u',';
+        csv += CsvField(NoteParts::NotePart(line.Notes));
+        csv += CrLf;
         entryStart = true;
     }
     return csv;
@@ -86,12 +95,13 @@ WorksheetPlan GeneralJournalWorksheet(const JournalSelection& listing, const Pro
     bool pendingId = false;
     QString pendingSuffix;
     const JournalLine* previous = nullptr;
+    DateTextCache dates(project.DateStyleIndex, locale.system);
     for (const int32_t index : listing.LineIndex) {
-        const ListedLine listed = Describe(project, index, locale);
+        const ListedLine listed = Describe(project, index);
         const JournalLine& line = listed.line;
         ++row;
         const bool newDate = previous == nullptr || previous->EntryDate != line.EntryDate;
-        plan.AddCell(row, 1, plain, Left, 0, newDate ? listed.date : QString());
+        plan.AddCell(row, 1, plain, Left, 0, newDate ? dates.Text(line.EntryDate) : QString());
         previous = &line;
         const QString folio = PlainNumberText(line.AccountFolio, locale.numbers.DecimalSeparator);
         const QString amount =

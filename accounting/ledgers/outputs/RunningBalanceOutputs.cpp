@@ -1,5 +1,6 @@
 #include "accounting/ledgers/outputs/RunningBalanceOutputs.h"
 
+#include "accounting/files/DateTextCache.h"
 #include "accounting/files/MarkupEscaping.h"
 #include "accounting/files/NoteParts.h"
 #include "accounting/model/Project.h"
@@ -34,6 +35,7 @@ std::vector<RbRow> RowsOf(const RunningBalanceLedger& ledger, const Project& pro
     std::vector<RbRow> rows;
     rows.reserve(static_cast<size_t>(ledger.RowCount));
     QString marker;
+    DateTextCache dates(project.DateStyleIndex, locale.system);
     for (int32_t i = 0; i < ledger.RowCount; ++i) {
         const auto at = static_cast<size_t>(i);
         RbRow row;
@@ -49,7 +51,7 @@ std::vector<RbRow> RowsOf(const RunningBalanceLedger& ledger, const Project& pro
         row.broughtForward = lineIndex < 0;
         if (!row.broughtForward) {
             const JournalLine& line = project.JournalLines[static_cast<size_t>(lineIndex)];
-            row.date = FormatDateByStyle(line.EntryDate, project.DateStyleIndex, locale.system);
+            row.date = dates.Text(line.EntryDate);
             row.id = NoteParts::TrimBlanks(line.EntryId.ToQString()).toString();
             row.account = project.Chart.AccountNameOfFolio(line.AccountFolio);
         }

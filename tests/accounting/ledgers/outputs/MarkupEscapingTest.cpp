@@ -47,8 +47,8 @@ TEST(CsvField, QuotedOnlyWhenTheFieldWouldSplit)
     };
     for (const Case& c : cases)
         EXPECT_EQ(CsvField(QString::fromUtf16(c.input)), QString::fromUtf16(c.expected));
-    EXPECT_EQ(CsvField(u"a;b", u';'), QStringLiteral("\"a;b\""));
-    EXPECT_EQ(CsvField(u"a,b", u';'), QStringLiteral("a,b"));
+    EXPECT_EQ(CsvField(QStringLiteral("a;b"), u';'), QStringLiteral("\"a;b\""));
+    EXPECT_EQ(CsvField(QStringLiteral("a,b"), u';'), QStringLiteral("a,b"));
 }
 
 }  // namespace
