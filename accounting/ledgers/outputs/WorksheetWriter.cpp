@@ -15,6 +15,18 @@ constexpr int16_t FontPoints = 9;
 constexpr int FontFormats[] = {0, 1, 4, 3};
 constexpr int16_t Ok = 0;
 constexpr int32_t LabelCell = 2;
+// The record's row field counts 65,536 rows; a later row would wrap onto the first ones.
+constexpr int LastWorksheetRow = 65536;
+constexpr int LastWorksheetColumn = 256;
+
+void RefuseCellsBeyondTheSheet(const WorksheetPlan& plan)
+{
+    for (const WorksheetCell& cell : plan.cells)
+        if (cell.row < 1 || cell.row > LastWorksheetRow || cell.column < 1 ||
+            cell.column > LastWorksheetColumn)
+            throw RuntimeError(RuntimeErrorNumber::Overflow,
+                               QStringLiteral("cell %1,%2").arg(cell.row).arg(cell.column));
+}
 }  // namespace
 
 int16_t WriteWorksheetPlan(ExcelFile& file, const WorksheetPlan& plan)
@@ -37,6 +49,7 @@ int16_t WriteWorksheetPlan(ExcelFile& file, const WorksheetPlan& plan)
 
 QByteArray WorksheetBytes(const WorksheetPlan& plan)
 {
+    RefuseCellsBeyondTheSheet(plan);
     // The shared writer writes only to files; the worksheet is built in a scratch file and
     // then saved like every other export.
     QTemporaryFile scratch(QDir::tempPath() + QStringLiteral("/worksheet-XXXXXX.xls"));

@@ -13,7 +13,9 @@ class ExcelFile;
 // first failure of the writer, 0 when none.
 int16_t WriteWorksheetPlan(ExcelFile& file, const WorksheetPlan& plan);
 
-// The worksheet's bytes; throws RuntimeError with the writer's error number when it failed.
+// The worksheet's bytes; throws RuntimeError with the writer's error number when it failed,
+// and error 6 for a plan with a cell beyond row 65,536 or column 256, which the file cannot
+// place without overwriting another.
 QByteArray WorksheetBytes(const WorksheetPlan& plan);
 
 // Writes the worksheet to `path` atomically; throws RuntimeError on any failure.

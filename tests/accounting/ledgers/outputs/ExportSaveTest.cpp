@@ -119,6 +119,21 @@ TEST(ExportSave, AWorksheetTheWriterRefusesLeavesNoFile)
     EXPECT_FALSE(QFile::exists(path));
 }
 
+TEST(ExportSave, RowsBeyondTheWorksheetAreRefusedRatherThanWrapped)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("long.xls");
+    WorksheetPlan plan = SmallPlan();
+    plan.AddCell(65537, 1, CellFont::Plain, CellAlign::Left, 0, QStringLiteral("would land on row 1"));
+    ScriptedPrompt prompt;
+    EXPECT_FALSE(RunReportingFileErrors(prompt, [&] { SaveWorksheet(path, plan); }));
+    EXPECT_EQ(prompt.MessageTexts().size(), 1);
+    EXPECT_FALSE(QFile::exists(path));
+    plan.cells.back().row = 65536;
+    SaveWorksheet(path, plan);
+    EXPECT_EQ(ReadBiff(ReadAll(path)).Text(65536, 1), "would land on row 1");
+}
+
 TEST(ExportSave, AReadOnlyTargetIsReportedAndUntouched)
 {
     QTemporaryDir dir;
