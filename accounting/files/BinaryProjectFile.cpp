@@ -11,7 +11,13 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
+#include <array>
+#include <cstring>
 #include <new>
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 using namespace ProjectEncoding;
 
@@ -56,6 +62,69 @@ QStringList NamedAccounts(const ChartOfAccounts& chart)
     return names;
 }
 
+// A journal of a million lines takes hundreds of megabytes that are written once, line by
+// line. Faulting them in a small page at a time costs more than reading the file on some
+// systems; asking for large pages and taking the whole block in one call avoids that. Both
+// are hints: where the system refuses them the lines are simply built as before.
+void PrepareJournalMemory(void* begin, size_t bytes)
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr uintptr_t page = 4096;
+    constexpr uintptr_t largePage = uintptr_t{2} << 20;
+    constexpr size_t worthIt = size_t{4} << 20;
+    if (bytes < worthIt)
+        return;
+    const auto first = reinterpret_cast<uintptr_t>(begin);
+    const uintptr_t last = first + bytes;
+    const uintptr_t largeFirst = (first + largePage - 1) & ~(largePage - 1);
+    const uintptr_t largeLast = last & ~(largePage - 1);
+    if (largeLast > largeFirst)
+        madvise(reinterpret_cast<void*>(largeFirst), largeLast - largeFirst, MADV_HUGEPAGE);
+#if defined(MADV_POPULATE_WRITE)
+    const uintptr_t pagesFirst = (first + page - 1) & ~(page - 1);
+    const uintptr_t pagesLast = last & ~(page - 1);
+    if (pagesLast > pagesFirst)
+        madvise(reinterpret_cast<void*>(pagesFirst), pagesLast - pagesFirst, MADV_POPULATE_WRITE);
+#endif
+#else
+    (void)begin;
+    (void)bytes;
+#endif
+}
+
+// The characters of the 8-bit code page by byte, for the entry IDs of a million lines.
+const std::array<QChar, 256>& CodePageChars()
+{
+    static const std::array<QChar, 256> chars = [] {
+        std::array<QChar, 256> table;
+        for (int b = 0; b < 256; ++b)
+            table[static_cast<size_t>(b)] = CodePage::DecodeByte(static_cast<unsigned char>(b));
+        return table;
+    }();
+    return chars;
+}
+
+// One line record taken from the buffer in one piece, field for field as ReadLineRecord
+// reads it: the journal is most of the file and this is most of the open.
+void ReadJournalLine(ByteSource& source, JournalLine& line, const std::array<QChar, 256>& chars)
+{
+    constexpr qsizetype notesLengthAt = 35;
+    const char* p = source.Peek(LineRecordMinimum);
+    const qsizetype notesLength = qFromLittleEndian<uint16_t>(p + notesLengthAt);
+    const qsizetype recordSize = LineRecordMinimum + notesLength;
+    p = source.Peek(recordSize);
+    for (int i = 0; i < EntryIdText::Length; ++i)
+        line.EntryId.Set(i, chars[static_cast<unsigned char>(p[i])]);
+    line.EntryDate = qFromLittleEndian<int32_t>(p + 14);
+    line.Side = static_cast<uint8_t>(p[18]);
+    line.AccountFolio = Currency::FromRaw(qFromLittleEndian<int64_t>(p + 19));
+    line.Amount = Currency::FromRaw(qFromLittleEndian<int64_t>(p + 27));
+    if (notesLength > 0)
+        line.Notes = CodePage::Decode(QByteArrayView(p + notesLengthAt + 2, notesLength));
+    line.ReconcileState = static_cast<uint8_t>(p[notesLengthAt + 2 + notesLength]);
+    source.Advance(recordSize);
+}
+
 void ReadJournal(ByteSource& source, Project& project, ProgressHook& progress)
 {
     const int64_t lineCount = int64_t(project.LastLine) + 1;
@@ -64,9 +133,11 @@ void ReadJournal(ByteSource& source, Project& project, ProgressHook& progress)
     // that ends early costs no more than what it held.
     std::vector<JournalLine> lines;
     lines.reserve(static_cast<size_t>(lineCount + Project::SpareLines));
+    PrepareJournalMemory(lines.data(), lines.capacity() * sizeof(JournalLine));
+    const std::array<QChar, 256>& chars = CodePageChars();
     for (int64_t i = 0; i < lineCount; ++i) {
         progress.StepAtMultiple(i);
-        ReadLineRecord(source, lines.emplace_back());
+        ReadJournalLine(source, lines.emplace_back(), chars);
     }
     lines.resize(static_cast<size_t>(lineCount + Project::SpareLines));
     project.JournalLines = std::move(lines);

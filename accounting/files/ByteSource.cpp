@@ -5,6 +5,7 @@
 #include <QIODevice>
 #include <QtEndian>
 #include <algorithm>
+#include <cstring>
 
 namespace {
 constexpr qsizetype BlockSize = 1 << 20;
@@ -20,27 +21,33 @@ void ByteSource::Require(qint64 count) const
         throw RuntimeError(RuntimeErrorNumber::InputPastEnd, QStringLiteral("Input past end of file"));
 }
 
-// Makes at least `count` unread bytes available in the buffer.
+// Makes at least `count` unread bytes available in the buffer. The unread rest moves to the
+// front of the same buffer, so a large file is read through the same pages throughout.
 void ByteSource::Fill(qsizetype count)
 {
     Require(count);
-    const qsizetype available = buffer_.size() - begin_;
+    const qsizetype available = end_ - begin_;
     if (available >= count)
         return;
-    buffer_.remove(0, begin_);
-    begin_ = 0;
     const qint64 unbuffered = Remaining() - available;
     const qsizetype want = static_cast<qsizetype>(std::min<qint64>(std::max(BlockSize, count), unbuffered));
-    const qsizetype old = buffer_.size();
-    buffer_.resize(old + want);
+    if (buffer_.size() < available + want) {
+        QByteArray larger(available + want, Qt::Uninitialized);
+        std::memcpy(larger.data(), buffer_.constData() + begin_, static_cast<size_t>(available));
+        buffer_.swap(larger);
+    } else if (available > 0) {
+        std::memmove(buffer_.data(), buffer_.constData() + begin_, static_cast<size_t>(available));
+    }
+    begin_ = 0;
+    end_ = available;
     qsizetype got = 0;
     while (got < want) {
-        const qint64 n = device_.read(buffer_.data() + old + got, want - got);
+        const qint64 n = device_.read(buffer_.data() + end_ + got, want - got);
         if (n <= 0)
             break;
         got += static_cast<qsizetype>(n);
     }
-    buffer_.resize(old + got);
+    end_ += got;
     if (got < count - available)  // the file shrank while it was read
         throw RuntimeError(RuntimeErrorNumber::InputPastEnd, QStringLiteral("Input past end of file"));
 }
@@ -49,10 +56,8 @@ QByteArrayView ByteSource::Take(qsizetype count)
 {
     if (count > MaxTake)
         throw RuntimeError(RuntimeErrorNumber::BadRecordLength, QStringLiteral("Bad record length"));
-    Fill(count);
-    const QByteArrayView view(buffer_.constData() + begin_, count);
-    begin_ += count;
-    consumed_ += count;
+    const QByteArrayView view(Peek(count), count);
+    Advance(count);
     return view;
 }
 

@@ -30,6 +30,21 @@ public:
     QByteArrayView Take(qsizetype count);
     void Skip(qint64 count);
 
+    // At least the next `count` bytes in one piece, not consumed: for a reader that takes a
+    // whole record at once. Valid until the next call; a record is at most some 64 KiB.
+    const char* Peek(qsizetype count)
+    {
+        if (end_ - begin_ < count)
+            Fill(count);
+        return buffer_.constData() + begin_;
+    }
+    // Consumes `count` bytes that Peek has made available.
+    void Advance(qsizetype count)
+    {
+        begin_ += count;
+        consumed_ += count;
+    }
+
     // Throws the error of a file that ends before `count` more bytes.
     void Require(qint64 count) const;
 
@@ -41,6 +56,7 @@ private:
     QIODevice& device_;
     qint64 size_;
     qint64 consumed_ = 0;
-    QByteArray buffer_;
+    QByteArray buffer_;    // allocated once per size needed; reused for every block
     qsizetype begin_ = 0;  // first unread byte of buffer_
+    qsizetype end_ = 0;    // past the last byte read into buffer_
 };

@@ -7,19 +7,22 @@
 
 namespace {
 
-void Post(AccountTotals::DebitsCredits& account, const JournalLine& line) {
-    if (line.Side == LineSide::Debit)
-        account.debits += line.Amount.Raw();
-    else
-        account.credits += line.Amount.Raw();
+void Post(AccountTotals& totals, int32_t k, const JournalLine& line) {
+    const int64_t amount = line.Amount.Raw();
+    if (line.Side == LineSide::Debit) {
+        totals.balances[static_cast<size_t>(k)] += amount;
+        if (static_cast<size_t>(k) + 1 == totals.balances.size()) totals.lastAccountDebits += amount;
+    } else {
+        totals.balances[static_cast<size_t>(k)] -= amount;
+    }
 }
 
 template <bool AlsoFolded>
 AccountTotals Collect(const Project& project, const FolioIndexMap& folios, const DatedLines& lines,
                       AccountTotals* folded) {
     AccountTotals totals;
-    totals.accounts.assign(static_cast<size_t>(folios.AccountCount()), {});
-    if constexpr (AlsoFolded) folded->accounts.assign(static_cast<size_t>(folios.AccountCount()), {});
+    totals.balances.assign(static_cast<size_t>(folios.AccountCount()), 0);
+    if constexpr (AlsoFolded) folded->balances.assign(static_cast<size_t>(folios.AccountCount()), 0);
     const JournalLine* line = project.JournalLines.data();
     const JournalLine* end = line + CountedLineEnd(project);
     DateSerial earliest = INT32_MAX;
@@ -29,10 +32,10 @@ AccountTotals Collect(const Project& project, const FolioIndexMap& folios, const
         if (line->EntryDate < lines.firstDate || line->EntryDate > lines.lastDate) continue;
         const int64_t folio = line->AccountFolio.Raw();
         const int32_t k = folios.Find(FolioKey(folio, lines.subAccounts));
-        if (k >= 0) Post(totals.accounts[static_cast<size_t>(k)], *line);
+        if (k >= 0) Post(totals, k, *line);
         if constexpr (AlsoFolded) {
             const int32_t main = folios.Find(FolioKey(folio, false));
-            if (main >= 0) Post(folded->accounts[static_cast<size_t>(main)], *line);
+            if (main >= 0) Post(*folded, main, *line);
         }
     }
     if (CountedLineEnd(project) > 0) totals.earliestDate = earliest;

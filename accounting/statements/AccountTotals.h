@@ -19,19 +19,15 @@ struct DatedLines {
 };
 
 struct AccountTotals {
-    struct DebitsCredits {
-        WideAmount debits = 0;
-        WideAmount credits = 0;
-    };
-    std::vector<DebitsCredits> accounts;  // indexed like the chart
+    // Debits minus credits of each account, indexed like the chart.
+    std::vector<WideAmount> balances;
+    // The debits of the chart's last account alone: they size the statements' amount columns.
+    WideAmount lastAccountDebits = 0;
     // The earliest date of all lines 0..LastLine, whatever their state or date; nothing for
     // an empty journal.
     std::optional<DateSerial> earliestDate;
 
-    WideAmount Balance(int32_t k) const {
-        const DebitsCredits& a = accounts[static_cast<size_t>(k)];
-        return a.debits - a.credits;
-    }
+    WideAmount Balance(int32_t k) const { return balances[static_cast<size_t>(k)]; }
 };
 
 AccountTotals CollectAccountTotals(const Project& project, const FolioIndexMap& folios, const DatedLines& lines);

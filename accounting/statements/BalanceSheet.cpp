@@ -60,7 +60,7 @@ BalanceSheet BuildBalanceSheet(const Project& project, const BalanceSheetInputs&
     const AccountTotals totals = inputs.SubAccounts ? CollectAccountTotals(project, folios, lines, listedFolded)
                                                     : CollectAccountTotals(project, folios, lines);
     ListSections(project.Chart, folios, totals, inputs.SubAccounts, sheet);
-    if (!totals.accounts.empty()) sheet.AmountSample = WholeUnitsHeld(totals.accounts.back().debits);
+    sheet.AmountSample = WholeUnitsHeld(totals.lastAccountDebits);
     sheet.NetProfit = SheetProfit(project.Chart, inputs.SubAccounts ? listedFolded : totals, inputs.SheetDate);
     sheet.CA = sheet.CurrentAssets.Total();
     sheet.CL = sheet.CurrentLiabilities.Total();

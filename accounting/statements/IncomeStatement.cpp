@@ -12,7 +12,7 @@ constexpr int StartAfterEndMessage = 336;
 
 void ListAccounts(const ChartOfAccounts& chart, const AccountTotals& totals, IncomeStatement& statement) {
     const std::vector<uint8_t>& types = chart.AccountTypes();
-    for (size_t k = 0; k < totals.accounts.size(); ++k) {
+    for (size_t k = 0; k < totals.balances.size(); ++k) {
         StatementList* list = nullptr;
         WideAmount amount = totals.Balance(static_cast<int32_t>(k));
         switch (types[k]) {
@@ -39,7 +39,7 @@ IncomeStatement BuildIncomeStatement(const Project& project, const StatementPeri
     const AccountTotals totals =
         CollectAccountTotals(project, folios, DatedLines{period.StartDate, period.EndDate, period.SubAccounts});
     ListAccounts(project.Chart, totals, statement);
-    if (!totals.accounts.empty()) statement.AmountSample = WholeUnitsHeld(totals.accounts.back().debits);
+    statement.AmountSample = WholeUnitsHeld(totals.lastAccountDebits);
 
     statement.RevenueTotal = statement.RevenueAccts.Total();
     statement.CogsTotal = statement.CogsAccts.Total();

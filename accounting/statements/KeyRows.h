@@ -9,9 +9,9 @@
 template <typename RowFn>  // RowFn(int32_t firstCarrier, int64_t key, int32_t collector)
 void ForEachKeyRow(const ChartOfAccounts& chart, const FolioIndexMap& folios, bool subAccounts, RowFn&& row) {
     const std::vector<Currency>& chartFolios = chart.AccountFolios();
-    FolioKeySet taken(folios.AccountCount());
+    FolioKeySet taken(chart, folios.AccountCount(), subAccounts);
     for (int32_t k = 0; k < folios.AccountCount(); ++k) {
         const int64_t key = FolioKey(chartFolios[static_cast<size_t>(k)].Raw(), subAccounts);
-        if (taken.Insert(key)) row(k, key, folios.Find(key));
+        if (taken.Insert(key, k)) row(k, key, folios.Find(key));
     }
 }

@@ -3,6 +3,7 @@
 #include "StatementsFileRun.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -39,6 +40,25 @@ TEST(StatementsFile, MissingOrForeignFileFailsWithoutOutput) {
         EXPECT_NE(result.exitCode, 0);
         EXPECT_TRUE(result.output.isEmpty());
         EXPECT_FALSE(result.error.isEmpty());
+    }
+}
+
+TEST(StatementsFile, FileCutShortAnywhereFailsCleanly) {
+    QFile fixture(InTestDir("StatementsFileFixture.cvn"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QByteArray whole = fixture.readAll();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cut.cvn"));
+    // Every length through the journal's last records, and a sample of the earlier ones.
+    const qsizetype everyByteFrom = whole.size() - 120;
+    for (qsizetype size = 0; size < whole.size(); size += size < everyByteFrom ? 13 : 1) {
+        QFile cut(path);
+        ASSERT_TRUE(cut.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        cut.write(whole.left(size));
+        cut.close();
+        const StatementsFileResult result = RunStatementsFile(path, std::nullopt, DateSerials::Today());
+        ASSERT_NE(result.exitCode, 0) << "size " << size;
+        ASSERT_TRUE(result.output.isEmpty()) << "size " << size;
     }
 }
 
