@@ -1,0 +1,65 @@
+#include "accounting/ledgers/windows/LedgerBoxes.h"
+
+#include "accounting/ledgers/windows/ReportKeys.h"
+#include "accounting/model/ComboAutoComplete.h"
+#include "accounting/model/ProgramState.h"
+#include "accounting/model/Project.h"
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <algorithm>
+
+bool AccountBoxTypeAhead(QComboBox& box, ProgramState& state, int keyAscii)
+{
+    QLineEdit* edit = box.lineEdit();
+    QStringList items;
+    for (int i = 0; i < box.count(); ++i)
+        items << box.itemText(i);
+    const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    const int length = static_cast<int>(edit->selectedText().size());
+    const AutoCompleteOutcome outcome = ComboAutoComplete(edit->text(), start, length, keyAscii, items);
+    if (outcome.keyPassesThrough)
+        return false;
+    if (outcome.itemFound) {
+        state.AutoCompleteBusy = 1;
+        box.setCurrentIndex(outcome.itemIndex);
+        edit->setText(outcome.text);
+        edit->setSelection(outcome.selectionStart, outcome.selectionLength);
+        state.AutoCompleteBusy = 0;
+    }
+    return true;
+}
+
+std::optional<std::pair<DateSerial, DateSerial>> JournalDateRange(const Project& p)
+{
+    const auto lines = std::min<int64_t>(p.LastLine, p.JournalUpperBound());
+    if (lines < 0)
+        return std::nullopt;
+    DateSerial earliest = p.JournalLines[0].EntryDate, latest = earliest;
+    for (int64_t i = 1; i <= lines; ++i) {
+        const DateSerial d = p.JournalLines[static_cast<size_t>(i)].EntryDate;
+        earliest = std::min(earliest, d);
+        latest = std::max(latest, d);
+    }
+    return std::make_pair(earliest, latest);
+}
+
+int KeyAsciiOf(const QKeyEvent& key)
+{
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
+        return ReportKeys::Enter;
+    if (key.key() == Qt::Key_Backspace)
+        return ReportKeys::Backspace;
+    const QString text = key.text();
+    return text.size() == 1 && text.at(0).unicode() >= 32 ? text.at(0).unicode() : 0;
+}
+
+void SetBoxLook(QWidget& box, const QColor& colour, bool bold)
+{
+    QPalette palette = box.palette();
+    palette.setColor(QPalette::Text, colour);
+    box.setPalette(palette);
+    QFont font = box.font();
+    font.setBold(bold);
+    box.setFont(font);
+}

@@ -1,0 +1,314 @@
+// The running-balance window's handlers: the build and what starts it, the pointer over the
+// grid and a click that brings the journal to a row's entry, the keys, the page images and
+// the reverse button.
+#include "accounting/files/ProgressHook.h"
+#include "accounting/ledgers/windows/LedgerBoxes.h"
+#include "accounting/ledgers/windows/ReportKeys.h"
+#include "accounting/ledgers/windows/ReportToolBar.h"
+#include "accounting/ledgers/windows/RunningBalanceRows.h"
+#include "accounting/ledgers/windows/Running_Balance.h"
+#include "controls/ButtonUd.h"
+#include "controls/CalanderForm.h"
+#include "controls/KeyCodes.h"
+#include "controls/QelVerticalScroll.h"
+#include "controls/WaitScreen.h"
+#include "platform/MousePointer.h"
+#include "platform/PendingEvents.h"
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+const QString DatesReversedText = QStringLiteral("Start date cannot be bigger than end date");
+const QString NoSuchAccountText = QStringLiteral("This account does not exists...");
+const QColor Blue(0, 0, 0xFF);
+constexpr int GridTop = 54;
+constexpr int ScrollStripGap = 20;
+constexpr int WideRowsBeforeRange = 12;
+constexpr int RowsOffRange = 13;
+}  // namespace
+
+void Running_Balance::ConnectHandlers()
+{
+    connect(vs_, &QelVerticalScroll::Change, this, &Running_Balance::DrawGrid);
+    connect(vs_, &QelVerticalScroll::KeyDown, this, [this](int16_t& keyCode, int16_t&) {
+        // The bar has no keys of its own, so nothing is left to pass the key on to.
+        if (ScrollByKey(keyCode))
+            keyCode = 0;
+    });
+    for (int k = 0; k < 2; ++k) {
+        CalanderForm* box = dateSearch_[static_cast<size_t>(k)];
+        box->DateX()->installEventFilter(this);
+        connect(box, &CalanderForm::Click, this, [this, k] { DateBoxClick(k); });
+        connect(box, &CalanderForm::KeyDown, this, [this](int16_t& keyCode, int16_t&) {
+            if (ScrollByKey(keyCode))
+                keyCode = 0;
+        });
+        connect(box, &CalanderForm::KeyPress, this, [this](int16_t& keyAscii) { DateBoxKeyPress(keyAscii); });
+    }
+    folioChoiceTx_->installEventFilter(this);
+    tReportAcc_->lineEdit()->installEventFilter(this);
+    tReportAcc_->installEventFilter(this);
+    connect(tReportAcc_, &QComboBox::activated, this, [this] { tReportAcc_Click(); });
+    connect(bfYes_, &QPushButton::clicked, this, &Running_Balance::BFYes_Click);
+    connect(command1_, &QPushButton::clicked, this, &Running_Balance::Reverse_Click);
+    for (int i = 0; i < 4; ++i)
+        connect(calcButton_[static_cast<size_t>(i)], &ToolImage::Activated, this, [this, i] { ToolReleased(i); });
+    for (PageImage* page : pnPage_)
+        connect(page, &PageImage::Paged, this, &Running_Balance::PageImageDown);
+}
+
+// --- The build ------------------------------------------------------------------------------------
+
+void Running_Balance::tReportAcc_Click()
+{
+    ProgramState& state = s_.ledger.state;
+    if (state.AutoCompleteBusy == 1)
+        return;
+    command1_->setChecked(false);
+    datesEdited_ = false;
+    LedgerRequest request;
+    request.StartDate = DateOfBox(0);
+    request.EndDate = DateOfBox(1);
+    request.AccountName = tReportAcc_->currentText();
+    request.BroughtForward = bfYes_->isChecked();
+    request.Audit = Audit;
+    if (request.EndDate < request.StartDate) {
+        s_.ledger.prompt.Message(DatesReversedText, MessageButtons::Ok);
+        return;
+    }
+
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    building_ = true;
+    tReportAcc_->setEnabled(false);
+    setEnabled(false);
+    RunningBalanceLedger built;
+    {
+        Project& p = s_.ledger.project;
+        WaitScreen wait(this, state.Progress, p.LastLine, p.GreyShades,
+                        ProgramFont{&p.UserFontName, &p.UserFontCharset}, s_.ledger.screen);
+        ProgressHook progress(state.Progress, [&wait] { StepProgress(wait); });
+        built = BuildRunningBalanceLedger(p, state, request, &progress);
+    }
+    if (built.Outcome != BuildOutcome::Busy) {
+        ledger_ = std::move(built);
+        built_ = true;
+        folioChoiceTx_->setText(ledger_.FolioText);
+        if (!ledger_.Message.isEmpty()) {
+            MousePointer::Set(PointerShape::Default);
+            s_.ledger.prompt.Message(ledger_.Message, MessageButtons::Ok);
+        }
+        if (ledger_.RowCount > WideRowsBeforeRange)
+            vs_->SetValueMax(ledger_.RowCount - RowsOffRange);
+        vs_->SetValue(0);
+        DrawGrid();
+        vs_->Refresh();
+    }
+    MousePointer::Set(PointerShape::Default);
+    tReportAcc_->setEnabled(true);
+    setEnabled(true);
+    if (focused && isAncestorOf(focused))
+        focused->setFocus();
+    building_ = false;
+}
+
+QString Running_Balance::FolioBoxAccount() const
+{
+    const QChar separator = s_.ledger.state.DecimalSeparator.isNull() ? QChar(u'.') : s_.ledger.state.DecimalSeparator;
+    return s_.ledger.project.Chart.AccountNameOfFolio(FolioOfBoxText(folioChoiceTx_->text(), separator));
+}
+
+void Running_Balance::RebuildWhenDatesEdited()
+{
+    if (datesEdited_)
+        tReportAcc_Click();
+}
+
+void Running_Balance::BFYes_Click()
+{
+    bfYes_->setEnabled(false);
+    tReportAcc_Click();
+    bfYes_->setEnabled(true);
+}
+
+// --- Pointer over the grid ---------------------------------------------------------------------------
+
+void Running_Balance::SurfaceMouseMove(QPoint at)
+{
+    pnPage_[0]->Rest();
+    pnPage_[1]->Rest();
+    buttonBorderOver_->hide();
+    if (at.y() > GridTop && at.x() < vs_->x() - ScrollStripGap) {
+        mouseY_ = at.y();
+        DrawGrid();
+    } else {
+        mouseY_ = pageRows_;
+    }
+}
+
+void Running_Balance::SurfaceMouseUp()
+{
+    if (hoverLine_ < 0)
+        return;
+    Project& p = s_.ledger.project;
+    // A line that is gone since the drawing selects nothing, and the rest still goes on.
+    if (hoverLine_ <= p.LastLine && hoverLine_ <= p.JournalUpperBound())
+        p.NSelEntry(hoverLine_);
+    folioChoiceTx_->setFocus();
+    s_.ledger.journal.ScrollJournalTo(p.EntryFirstLine);
+}
+
+// --- Keys and paging ------------------------------------------------------------------------------
+
+bool Running_Balance::ScrollByKey(int keyCode)
+{
+    const std::optional<int32_t> value = ScrolledValue(keyCode, vs_->m_Value, pageRows_);
+    if (!value)
+        return false;
+    vs_->SetValue(*value);
+    return true;
+}
+
+void Running_Balance::PageImageDown(int k)
+{
+    vs_->SetValue(vs_->Value() + (k == 1 ? pageRows_ : -pageRows_));
+}
+
+void Running_Balance::Reverse_Click()
+{
+    tReportAcc_->setFocus();
+    if (!built_)
+        return;
+    ReverseRows(ledger_);
+    DrawGrid();
+}
+
+// --- Date boxes -------------------------------------------------------------------------------------
+
+void Running_Balance::DateBoxGotFocus(int k)
+{
+    CalanderForm* box = dateSearch_[static_cast<size_t>(k)];
+    box->SetFontBold(true);
+    box->SetForeColor(0xFF0000);
+}
+
+void Running_Balance::DateBoxLostFocus(int k)
+{
+    if (datesEdited_) {
+        setEnabled(false);
+        if (!folioChoiceTx_->text().isEmpty())
+            tReportAcc_Click();
+        setEnabled(true);
+    }
+    CalanderForm* box = dateSearch_[static_cast<size_t>(k)];
+    box->SetFontBold(false);
+    box->SetForeColor(0);
+    box->JLostFocus();
+}
+
+void Running_Balance::DateBoxClick(int k)
+{
+    CalanderForm* box = dateSearch_[static_cast<size_t>(k)];
+    box->setEnabled(false);
+    PendingEvents::Process();
+    if (!FolioBoxAccount().isEmpty())
+        tReportAcc_Click();
+    box->setEnabled(true);
+    activateWindow();
+}
+
+void Running_Balance::DateBoxKeyPress(int16_t& keyAscii)
+{
+    if (keyAscii == ReportKeys::Enter) {
+        if (!FolioBoxAccount().isEmpty())
+            tReportAcc_Click();
+        return;
+    }
+    if (DateBoxTakes(keyAscii))
+        datesEdited_ = true;
+    else
+        keyAscii = 0;
+}
+
+// --- Folio box and account box -----------------------------------------------------------------------
+
+void Running_Balance::FolioGotFocus()
+{
+    SetBoxLook(*folioChoiceTx_, Blue, true);
+    const int caret = folioChoiceTx_->cursorPosition();
+    folioChoiceTx_->setSelection(caret, static_cast<int>(folioChoiceTx_->text().size()));
+}
+
+void Running_Balance::FolioLostFocus()
+{
+    SetBoxLook(*folioChoiceTx_, Qt::black, false);
+}
+
+// True when the key is used up.
+bool Running_Balance::FolioKeyPress(int keyAscii)
+{
+    if (keyAscii == ReportKeys::Enter) {
+        const QString account = FolioBoxAccount();
+        if (account.isEmpty()) {
+            s_.ledger.prompt.Message(NoSuchAccountText, MessageButtons::Ok);
+            return true;
+        }
+        tReportAcc_->setEditText(account);
+        folioChoiceTx_->setEnabled(false);
+        tReportAcc_Click();
+        folioChoiceTx_->setEnabled(true);
+        return true;
+    }
+    return !FolioBoxTakes(keyAscii);
+}
+
+// True when the key is used up.
+bool Running_Balance::AccountKeyPress(int keyAscii)
+{
+    if (keyAscii == ReportKeys::Enter) {
+        tReportAcc_Click();
+        return false;
+    }
+    return AccountBoxTypeAhead(*tReportAcc_, s_.ledger.state, keyAscii);
+}
+
+bool Running_Balance::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    // Disabling the window around a build moves the focus about; that is no user's doing.
+    if (building_ && (type == QEvent::FocusIn || type == QEvent::FocusOut))
+        return false;
+    for (int k = 0; k < 2; ++k)
+        if (watched == dateSearch_[static_cast<size_t>(k)]->DateX()) {
+            if (type == QEvent::FocusIn)
+                DateBoxGotFocus(k);
+            else if (type == QEvent::FocusOut && !dateSearch_[static_cast<size_t>(k)]->DropDownOpen())
+                DateBoxLostFocus(k);
+            return false;
+        }
+    if (watched == folioChoiceTx_) {
+        if (type == QEvent::FocusIn)
+            FolioGotFocus();
+        else if (type == QEvent::FocusOut)
+            FolioLostFocus();
+        else if (type == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (ScrollByKey(KeyCodes::FromQtKey(key->key())))
+                return true;
+            const int ascii = KeyAsciiOf(*key);
+            return ascii != 0 && FolioKeyPress(ascii);
+        }
+        return false;
+    }
+    if ((watched == tReportAcc_->lineEdit() || watched == tReportAcc_) && type == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right)
+            return true;
+        const int ascii = KeyAsciiOf(*key);
+        return ascii != 0 && AccountKeyPress(ascii);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,123 @@
+// The running-balance window's four tools: print, e-mail draft, clipboard copy and export.
+// Each renders the rows as they stand; the e-mail and the export refuse to start while a build
+// or another output of this window runs.
+#include "accounting/files/ExportSave.h"
+#include "accounting/files/MailDraft.h"
+#include "accounting/ledgers/outputs/RunningBalanceOutputs.h"
+#include "accounting/ledgers/windows/ReportKeys.h"
+#include "accounting/ledgers/windows/ReportPrinting.h"
+#include "accounting/ledgers/windows/ReportToolBar.h"
+#include "accounting/ledgers/windows/RunningBalancePrint.h"
+#include "accounting/ledgers/windows/Running_Balance.h"
+#include "accounting/print/PrintHeader.h"
+#include "controls/ButtonUd.h"
+#include "controls/CalanderForm.h"
+#include "controls/PrinterSurface.h"
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+const QStringList ExportTypes{QStringLiteral("*.xls"), QStringLiteral("*.csv"), QStringLiteral("*.htm")};
+const QString CrLf = QStringLiteral("\r\n");
+}  // namespace
+
+void Running_Balance::ToolReleased(int i)
+{
+    switch (i) {
+    case PrintTool: PrintAccount(); break;
+    case MailTool: MailDraft(); break;
+    case CopyTool: CopyToClipboard(); break;
+    case ExportTool: ExportAccount(); break;
+    default: break;
+    }
+    buttonBorderOver_->hide();
+    calcButton_[static_cast<size_t>(i)]->Rest();
+}
+
+bool Running_Balance::RunOutput(const std::function<void()>& work)
+{
+    // An event pumped by a dialog or a build may ask for an output again; one at a time.
+    if (Busy())
+        return false;
+    outputting_ = true;
+    work();
+    outputting_ = false;
+    return true;
+}
+
+void Running_Balance::PrintAccount()
+{
+    RunOutput([this] {
+        RebuildWhenDatesEdited();
+        ProgramState& state = s_.ledger.state;
+        PrintServices print{s_.ledger.printers, s_.ledger.prompt, s_.ledger.showPrintSetup};
+        if (folioChoiceTx_->text().isEmpty()) {
+            s_.ledger.showPrintSetup(this);
+            return;
+        }
+        const Project& project = s_.ledger.project;
+        RunningBalancePrintout printout;
+        printout.ledger = built_ ? &ledger_ : nullptr;
+        printout.project = &project;
+        printout.accountName = tReportAcc_->currentText();
+        printout.folioText = folioChoiceTx_->text();
+        printout.startText = dateSearch_[0]->Text();
+        printout.endText = dateSearch_[1]->Text();
+        const QChar separator = state.DecimalSeparator.isNull() ? QChar(u'.') : state.DecimalSeparator;
+        const int k = project.Chart.AccountIndexOfFolio(FolioOfBoxText(printout.folioText, separator)).toInt();
+        const auto& details = project.Chart.AccountDetails();
+        if (k >= 0 && k < static_cast<int>(details.size()) && !details[static_cast<size_t>(k)].isEmpty())
+            printout.holderDetails = details[static_cast<size_t>(k)].split(CrLf);
+        printout.decimals = project.DecimalsTAccounts;
+        printout.style = NumberStyle::Of(state);
+        printout.dateText = [this](DateSerial day) { return DateText(day); };
+        printout.printHeader = [&project](DrawingSurface& surface) {
+            if (auto* printer = dynamic_cast<PrinterSurface*>(&surface))
+                PrintHeader(project, printer->Printer());
+        };
+        RunningBalancePrintRun run;
+        PrintReportCopies(print, state, s_.ledger.screen.TwipsPerPixel(), this,
+                          [&printout, &run, &state](DrawingSurface& surface) {
+                              printout.printScale = state.PrintScale > 0 ? state.PrintScale : 1.0;
+                              if (auto* printer = dynamic_cast<PrinterSurface*>(&surface))
+                                  printout.paperWidth = printer->Printer().Width();
+                              DrawRunningBalanceCopy(printout, run, surface);
+                          });
+    });
+}
+
+void Running_Balance::MailDraft()
+{
+    RunOutput([this] {
+        const ReportMail mail = RunningBalanceMail(ledger_, Boxes(), s_.ledger.project, Outputs());
+        RunReportingFileErrors(s_.ledger.prompt, [&] {
+            ComposeMailDraft(mail.baseName, mail.body, mail.subject,
+                             MailDraftTarget{s_.mailFolder, s_.producer, s_.shell});
+        });
+    });
+}
+
+void Running_Balance::CopyToClipboard()
+{
+    const QString text = RunningBalanceClipboardText(ledger_, Boxes(), s_.ledger.project, Outputs());
+    s_.clipboard.Clear();
+    s_.clipboard.SetText(text);
+}
+
+void Running_Balance::ExportAccount()
+{
+    RunOutput([this] {
+        RebuildWhenDatesEdited();
+        ProgramState& state = s_.ledger.state;
+        state.ChosenFileName.clear();
+        if (s_.showSaveDialog)
+            s_.showSaveDialog(this, ExportTypes, QStringLiteral("Save As..."), QStringLiteral("Save"));
+        if (state.ChosenFileName.isEmpty())
+            return;
+        const QString type = state.FileTypeExt.TrimmedText();
+        const QString path = ExportFileName(state.ChosenFileName, type);
+        state.ChosenFileName = path;
+        const ExportFile file = RunningBalanceExportFile(type, ledger_, Boxes(), s_.ledger.project, Outputs());
+        RunReportingFileErrors(s_.ledger.prompt, [&] { SaveExportFile(path, file); });
+    });
+}
