@@ -12,19 +12,19 @@ namespace {
 // balance collected for the key.
 void PlaceRow(BalanceSheet& sheet, uint8_t type, const QString& name, WideAmount debitMinusCredit) {
     if (debitMinusCredit == 0) return;
-    const Currency debitBalance = NarrowAmount(debitMinusCredit, "an account balance");
-    const Currency creditBalance = NarrowAmount(-debitMinusCredit, "an account balance");
-    const bool debit = debitMinusCredit > 0;
+    // Asset sections show a debit balance as positive, the others a credit balance.
+    const auto asDebit = [&] { return NarrowAmount(debitMinusCredit, "an account balance"); };
+    const auto asCredit = [&] { return NarrowAmount(-debitMinusCredit, "an account balance"); };
     switch (type) {
     case AccountTypeCode::CurrentAsset:
     case AccountTypeCode::CurrentLiability:
         // A current account is listed on the side of its balance.
-        if (debit) sheet.CurrentAssets.Append(name, debitBalance);
-        else sheet.CurrentLiabilities.Append(name, creditBalance);
+        if (debitMinusCredit > 0) sheet.CurrentAssets.Append(name, asDebit());
+        else sheet.CurrentLiabilities.Append(name, asCredit());
         break;
-    case AccountTypeCode::NonCurrentAsset: sheet.NonCurrentAssets.Append(name, debitBalance); break;
-    case AccountTypeCode::NonCurrentLiability: sheet.NonCurrentLiabilities.Append(name, creditBalance); break;
-    case AccountTypeCode::CapitalEquity: sheet.CapitalAccts.Append(name, creditBalance); break;
+    case AccountTypeCode::NonCurrentAsset: sheet.NonCurrentAssets.Append(name, asDebit()); break;
+    case AccountTypeCode::NonCurrentLiability: sheet.NonCurrentLiabilities.Append(name, asCredit()); break;
+    case AccountTypeCode::CapitalEquity: sheet.CapitalAccts.Append(name, asCredit()); break;
     default: break;
     }
 }

@@ -3,6 +3,7 @@
 #include "StatementFixture.h"
 #include "accounting/model/Project.h"
 #include "accounting/statements/IncomeStatement.h"
+#include "common/RuntimeError.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,19 @@ TEST(BalanceSheet, TotalsAndAmountSample) {
     EXPECT_EQ(sheet.CapitalTotal, Amount("800"));
     EXPECT_EQ(sheet.CL + sheet.NCA + sheet.NCL, Currency());
     EXPECT_EQ(sheet.AmountSample, 200);  // the rent account, last in the chart
+}
+
+TEST(BalanceSheet, SectionTotalPastTheAmountRangeIsReportedNotWrapped) {
+    const char* big = "900000000000000";
+    const Project project = ProjectOf({{"1000", "Bank", 0}, {"1100", "Safe", 0}, {"3000", "Capital", 7}},
+                                      {{Day, Dr, "1000", big}, {Day, Dr, "1100", big}, {Day, Cr, "3000", big},
+                                       {Day, Cr, "3000", big}});
+    try {
+        BuildBalanceSheet(project, {Day, true});
+        FAIL() << "no overflow reported";
+    } catch (const RuntimeError& error) {
+        EXPECT_EQ(error.Number(), RuntimeErrorNumber::Overflow);
+    }
 }
 
 }  // namespace
