@@ -2,6 +2,10 @@
 
 #include "common/DecimalErrors.h"
 
+bool IsTextEntry(const QString& text) {
+    return text.indexOf(u'(') > 0 || text.contains(u'%');
+}
+
 void ThrowTypeMismatch() {
     throw RuntimeError(RuntimeErrorNumber::TypeMismatch, QStringLiteral("Type mismatch"));
 }

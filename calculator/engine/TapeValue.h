@@ -38,6 +38,9 @@ private:
     std::variant<std::monostate, Decimal, double, QString> value_;
 };
 
+// A function entry (a "(" after the first character) or a percent entry (a "%" anywhere).
+bool IsTextEntry(const QString& text);
+
 // Texts that are no number in the locale's format fail the step that reads them.
 [[noreturn]] void ThrowTypeMismatch();
 Decimal ReadDecimalText(QStringView text, NumberSeparators separators);

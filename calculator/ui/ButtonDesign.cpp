@@ -85,6 +85,27 @@ std::vector<ButtonDesign> KeypadDesign(QChar decimalSeparator) {
     return keys;
 }
 
+std::vector<ButtonDesign> ReducedKeypadDesign(QChar decimalSeparator) {
+    const auto key = [](int index, const QString& caption, int x, int y, int width, uint32_t render) {
+        return ButtonDesign{index, caption, QRect(x, y, width, 750), KeyBack, render, 20.25, 0, {}};
+    };
+    const auto digit = [&](int d, int x, int y) { return key(d, QString::number(d), x, y, 750, KeyBack); };
+    constexpr uint32_t ClearBase = Bgr(200, 0, 0);
+    return {
+        key(0, QStringLiteral("0"), 4050, 3330, 1560, KeyBack),
+        digit(1, 4050, 2520), digit(2, 4860, 2520), digit(3, 5670, 2520),
+        digit(4, 4050, 1710), digit(5, 4860, 1710), digit(6, 5670, 1710),
+        digit(7, 4050, 900), digit(8, 4860, 900), digit(9, 5670, 900),
+        key(10, QString(decimalSeparator), 5670, 3330, 750, KeyBack),
+        key(11, QStringLiteral("CA"), 4050, 90, 750, ClearBase),
+        key(12, QStringLiteral("+"), 6480, 900, 975, OperatorBase),
+        key(13, QStringLiteral("-"), 6480, 1710, 975, OperatorBase),
+        key(14, QStringLiteral("x"), 6480, 2520, 975, OperatorBase),
+        key(15, QStringLiteral("/"), 6480, 3330, 975, OperatorBase),
+        key(16, QStringLiteral("C"), 4860, 90, 1560, ClearBase),
+    };
+}
+
 ButtonDesign PieValueDesign() {
     return ButtonDesign{0, QStringLiteral("Pi"), QRect(4050, 2970, 750, 735), GreyBack, KeyBack, 12, 0,
                         QStringLiteral("Value of Pi.")};
@@ -116,9 +137,20 @@ std::vector<ButtonDesign> FunctionButtonDesign() {
 }
 
 std::vector<FunctionButton> DefaultFunctionButtons() {
-    std::vector<FunctionButton> buttons;
-    for (size_t k = 0; k + 1 < FunctionTexts.size(); ++k)
-        buttons.push_back(FunctionButton{QString::fromLatin1(FunctionTexts[k].caption),
-                                         QString::fromLatin1(FunctionTexts[k].formula)});
+    return EngineButtons(DefaultFunctionButtonTexts());
+}
+
+FunctionButtonSet DefaultFunctionButtonTexts() {
+    FunctionButtonSet buttons;
+    for (size_t k = 0; k < buttons.size(); ++k)
+        buttons[k] = FunctionButtonTexts{QString::fromLatin1(FunctionTexts[k].caption),
+                                         QString::fromLatin1(FunctionTexts[k].formula),
+                                         QString::fromLatin1(FunctionTexts[k].toolTip)};
     return buttons;
+}
+
+std::vector<FunctionButton> EngineButtons(const FunctionButtonSet& buttons) {
+    std::vector<FunctionButton> engine;
+    for (const FunctionButtonTexts& button : buttons) engine.push_back(FunctionButton{button.caption, button.formula});
+    return engine;
 }

@@ -2,6 +2,7 @@
 // The designed push buttons of the calculator window: place and size in twips, colours as
 // &HBBGGRR, font size, border and tool tip. The window makes each a SuperButton from these.
 #include "calculator/engine/TotalsEngine.h"
+#include "calculator/ui/FunctionButtonEditor.h"
 
 #include <QRect>
 #include <QString>
@@ -21,6 +22,8 @@ struct ButtonDesign {
 
 // CalC_Button(0..20) by index; the caption of key 10 is the locale's decimal separator.
 std::vector<ButtonDesign> KeypadDesign(QChar decimalSeparator);
+// The accounting program's reduced keypad: CalC_Button(0..16) by index.
+std::vector<ButtonDesign> ReducedKeypadDesign(QChar decimalSeparator);
 ButtonDesign PieValueDesign();
 // MemoryRc(0..2) by index.
 std::vector<ButtonDesign> MemoryKeyDesign();
@@ -28,3 +31,7 @@ std::vector<ButtonDesign> MemoryKeyDesign();
 std::vector<ButtonDesign> FunctionButtonDesign();
 // The starting captions and formulas of Stific(0..22), as the totals read them.
 std::vector<FunctionButton> DefaultFunctionButtons();
+// The starting captions, formulas and tool tips of Stific(0..22).
+FunctionButtonSet DefaultFunctionButtonTexts();
+// The captions and formulas of a set, as the totals read them.
+std::vector<FunctionButton> EngineButtons(const FunctionButtonSet& buttons);

@@ -18,6 +18,23 @@ int VisibleRowCount(int clientHeight, int rowHeight, int firstRowTop, int rowCon
     return std::clamp(count, 1, std::max(rowControls, 1));
 }
 
+int ReducedExtraRows(int screenHeight, int rowHeight) {
+    if (rowHeight <= 0 || screenHeight < rowHeight + 9) return 0;
+    return (screenHeight - 9) / rowHeight;
+}
+
+int ReducedVisibleRowCount(int clientHeight, int rowHeight, int rowControls) {
+    const int available = clientHeight - 2 * rowHeight;
+    const int step = rowHeight - 5;
+    int count = 0;
+    if (step > 0 && available >= 5) count = (available - 5) / step + 1;
+    return std::clamp(count, 1, std::max(rowControls, 1));
+}
+
+QSize ReducedLimitedOuterSize(QSize outer) {
+    return QSize(std::clamp(outer.width(), 4125, 7755), std::max(outer.height(), 4000));
+}
+
 QSize LimitedOuterSize(QSize outer, bool normalState) {
     int width = std::max(outer.width(), MinWidthTwips);
     if (normalState) width = std::min(width, NormalWidthTwips);

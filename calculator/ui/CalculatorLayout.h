@@ -24,6 +24,15 @@ int ExtraRowsForScreen(int largerSide, int rowHeight);
 // would stand below the client area; at least one and at most `rowControls`.
 int VisibleRowCount(int clientHeight, int rowHeight, int firstRowTop, int rowControls);
 
+// The accounting program's reduced window: row controls besides row 0 for a screen
+// `screenHeight` pixels high, one for each of h + 9, 2h + 9, ... up to that height.
+int ReducedExtraRows(int screenHeight, int rowHeight);
+// Rows it shows in a client area `clientHeight` pixels high: one for each of 5, 5 + (h - 5), ...
+// up to clientHeight - 2h; at least one and no more than were created.
+int ReducedVisibleRowCount(int clientHeight, int rowHeight, int rowControls);
+// Its outer size within 4125 to 7755 twips across and at least 4000 down.
+QSize ReducedLimitedOuterSize(QSize outerTwips);
+
 // The outer size sprung back into its limits (twips); the width limit holds in the normal state.
 QSize LimitedOuterSize(QSize outerTwips, bool normalState);
 

@@ -2,7 +2,9 @@
 #include "calculator/ui/Rolling_Caculator.h"
 
 #include "calculator/ui/ButtonDesign.h"
+#include "calculator/ui/CalcLoadSave.h"
 #include "calculator/ui/CalculatorSurface.h"
+#include "calculator/ui/EFbutton.h"
 #include "calculator/ui/RowDisplay.h"
 #include "controls/QelVerticalScroll.h"
 #include "controls/SuperButton.h"
@@ -48,12 +50,26 @@ QLabel* MakeLabel(QWidget* parent, const QString& caption, const QRect& place, c
 
 }  // namespace
 
-Rolling_Caculator::Rolling_Caculator(CalculatorServices services) : services_(std::move(services)) {
-    setWindowTitle(ProgramCaption);
+Rolling_Caculator::Rolling_Caculator(CalculatorServices services)
+    : services_(std::move(services)), game_(services_.random ? services_.random : VoxaGame::FixedSequence()) {
     setFont(ArialFont(11.25));
     const NumberSeparators separators =
         CalculatorLayout::SeparatorsFromSample(services_.separatorSample, services_.fallbackSeparators);
     rowHeight_ = Px(390);
+    if (Reduced()) {
+        firstRowTop_ = Px(60);
+        const int extraRows = CalculatorLayout::ReducedExtraRows(services_.screen.SizePixels().height(), rowHeight_);
+        controller_ = std::make_unique<TapeController>(std::min(extraRows + 1, MaxTapeLength), separators,
+                                                       EngineVariant::Reduced);
+        CreateReducedControls();
+        CreateReducedMenus();
+        resize(Px(7515), Px(4140) + menuBar()->sizeHint().height());
+        controller_->ClearAll();
+        Form_Resize();
+        ShowTape();
+        return;
+    }
+    setWindowTitle(ProgramCaption);
     firstRowTop_ = Px(1095);
     const QSize screen = services_.screen.SizePixels();
     const int extraRows = CalculatorLayout::ExtraRowsForScreen(std::max(screen.width(), screen.height()), rowHeight_);
@@ -66,7 +82,10 @@ Rolling_Caculator::Rolling_Caculator(CalculatorServices services) : services_(st
 
     controller_->ClearAll();
     Form_Resize();
-    if (services_.readSettings) services_.readSettings();
+    settings_.buttons = DefaultFunctionButtonTexts();
+    if (!services_.settingsPath.isEmpty())
+        settings_ = CalculatorSettingsFile::Read(services_.settingsPath, settings_);
+    ApplyFunctionButtons();
     ShowTape();
 }
 
@@ -91,6 +110,7 @@ SuperButton* Rolling_Caculator::MakeButton(const ButtonDesign& design) {
 void Rolling_Caculator::CreateControls() {
     surface_ = new CalculatorSurface(Px(QRect(90, 135, 7350, 870)), Px(QRect(4050, 1080, 3390, 1005)), this);
     setCentralWidget(surface_);
+    CreateTapeRows();
 
     totalAmount_ = new QLineEdit(surface_);
     totalAmount_->setGeometry(Px(QRect(450, 315, 6870, 495)));
@@ -105,8 +125,6 @@ void Rolling_Caculator::CreateControls() {
     op11_->move(Px(225), Px(405));
     op11_->setFont(ArialFont(15.75, true));
     op11_->adjustSize();
-
-    CreateTapeRows();
 
     scrollNum_ = new QelVerticalScroll(surface_);
     scrollNum_->setGeometry(Px(QRect(3555, 1080, 465, 5865)));
@@ -131,14 +149,17 @@ void Rolling_Caculator::CreateControls() {
     totalAmount_->raise();
     scrollNum_->raise();
     allTimers_->raise();
-    gameTimer_.setInterval(1000);
+    gameTimer_.setInterval(VoxaGame::StartInterval);
+    connect(&gameTimer_, &QTimer::timeout, this, &Rolling_Caculator::GameTimer_Timer);
+    connect(this, &Rolling_Caculator::TotalAmountKeyDown, this,
+            [this](int16_t& keyCode, int16_t&) { TotalAmount_KeyDown(keyCode); });
 }
 
 void Rolling_Caculator::CreateTapeRows() {
     const int rows = controller_->RowControls();
     shownRows_.assign(static_cast<size_t>(rows), TapeRowView{});
     for (int k = 0; k < rows; ++k) {
-        auto* op = new SuperButton(surface_);
+        auto* op = new SuperButton(centralWidget());
         op->setGeometry(Px(45), firstRowTop_ + k * rowHeight_ + 1, Px(465), rowHeight_);
         op->SetFontSize(11.25);
         op->SetBorder(3);
@@ -148,7 +169,7 @@ void Rolling_Caculator::CreateTapeRows() {
         connect(op, &SuperButton::Click, this, [this, k] { Op_Click(k); });
         op_.push_back(op);
 
-        auto* box = new QLineEdit(surface_);
+        auto* box = new QLineEdit(centralWidget());
         box->setGeometry(Px(450), firstRowTop_ + k * rowHeight_, Px(3090), rowHeight_);
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         box->setMaxLength(40);
@@ -182,7 +203,12 @@ void Rolling_Caculator::CreateKeys() {
     }
     pieValue_ = MakeButton(PieValueDesign());
     connect(pieValue_, &SuperButton::Click, this, &Rolling_Caculator::PieValue_Click);
-    for (const ButtonDesign& design : FunctionButtonDesign()) stific_.push_back(MakeButton(design));
+    for (const ButtonDesign& design : FunctionButtonDesign()) {
+        SuperButton* button = MakeButton(design);
+        const int index = design.index;
+        connect(button, &SuperButton::Click, this, [this, index] { Stific_Click(index); });
+        stific_.push_back(button);
+    }
 }
 
 void Rolling_Caculator::CreateHighScorePanel() {
@@ -203,7 +229,94 @@ void Rolling_Caculator::CreateHighScorePanel() {
     allTimers_->hide();
 }
 
+// The accounting program's calculator: the tape with its operators and scroll bar, the total
+// below the rows and the reduced keypad.
+void Rolling_Caculator::CreateReducedControls() {
+    setWindowTitle(QStringLiteral("Ferrowin 5"));
+    setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
+    auto* client = new QWidget(this);
+    Colour(client, QPalette::Window, QColor(240, 240, 240));
+    client->setAutoFillBackground(true);
+    setCentralWidget(client);
+
+    CreateTapeRows();
+    Op(0)->hide();
+    totalAmount_ = new QLineEdit(client);
+    totalAmount_->setGeometry(Px(QRect(450, 1000, 3090 + 255, 390)));
+    totalAmount_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    totalAmount_->setMaxLength(100);
+    totalAmount_->setReadOnly(true);
+    totalAmount_->setFont(ArialFont(14.25, true));
+    totalAmount_->setToolTip(QStringLiteral("Total..."));
+
+    op11_ = new QLabel(QStringLiteral("="), client);
+    op11_->setFont(ArialFont(15.75, true));
+    op11_->adjustSize();
+
+    scrollNum_ = new QelVerticalScroll(client);
+    scrollNum_->setGeometry(Px(QRect(3600, 45, 420, 7035)));
+    scrollNum_->SetValueLargeChange(1);
+    scrollNum_->SetValueMax(0);
+    connect(scrollNum_, &QelVerticalScroll::Change, this, [this] {
+        if (!showing_) ScrollNum_Change();
+    });
+    for (const ButtonDesign& design : ReducedKeypadDesign(controller_->Separators().decimal)) {
+        auto* key = new SuperButton(client);
+        key->setGeometry(Px(design.twips));
+        key->SetBackColor(design.back);
+        key->SetRenderColor(design.render);
+        key->SetFontSize(design.fontSize);
+        key->SetBorder(design.border);
+        key->SetCaption(design.caption);
+        const int index = design.index;
+        connect(key, &SuperButton::Click, this, [this, index] { CalC_Button_Click(index); });
+        calCButton_.push_back(key);
+    }
+    totalAmount_->raise();
+    scrollNum_->raise();
+}
+
+void Rolling_Caculator::CreateReducedMenus() {
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
+    clearTotal_ = edit->addAction(QStringLiteral("Clear"), this, &Rolling_Caculator::Clear_Total_Click);
+    cM_ = edit->addAction(QStringLiteral("Copy..."), this, &Rolling_Caculator::C_m_Click);
+    pM_ = edit->addAction(QStringLiteral("Paste..."), this, &Rolling_Caculator::P_m_Click);
+    sortNm_ = edit->addAction(QStringLiteral("Sort..."), this, &Rolling_Caculator::SortNm_Click);
+
+    QMenu* decimals = menuBar()->addMenu(QStringLiteral("Decimals"));
+    auto* decimalsGroup = new QActionGroup(this);
+    const QList<QPair<int, QString>> places = {
+        {0, QStringLiteral("None")}, {1, QStringLiteral("1x")}, {2, QStringLiteral("2x")}, {3, QStringLiteral("3x")},
+        {4, QStringLiteral("4x")}, {5, QStringLiteral("5x")}, {6, QStringLiteral("6x")}, {24, QStringLiteral("24x")},
+        {VariableDecimals, QStringLiteral("Variable")}};
+    for (const auto& [count, caption] : places) {
+        const int n = count;
+        QAction* item = decimals->addAction(caption, this, [this, n] { dp1_Click(n); });
+        item->setCheckable(true);
+        item->setActionGroup(decimalsGroup);
+        item->setData(n);
+        dp1_.push_back(item);
+    }
+    dp1(2)->setChecked(true);
+
+    QMenu* settings = menuBar()->addMenu(QStringLiteral("Settings"));
+    auto* totalGroup = new QActionGroup(this);
+    const QStringList modes = {QStringLiteral("Calculator..."), QStringLiteral("Average Calculator..."),
+                               QStringLiteral("Mean Calculator..."), QStringLiteral("Mode Calculator...")};
+    for (int i = 0; i < 4; ++i) {
+        calcFuntions_[i] = settings->addAction(modes[i], this, [this, i] { CalcFuntions_Click(i); });
+        calcFuntions_[i]->setCheckable(true);
+        calcFuntions_[i]->setActionGroup(totalGroup);
+    }
+    calcFuntions_[0]->setChecked(true);
+}
+
 QAction* Rolling_Caculator::dp1(int i) const {
+    if (Reduced()) {
+        for (QAction* item : dp1_)
+            if (item->data().toInt() == i) return item;
+        return nullptr;
+    }
     if (i == VariableDecimals) return dp1_.back();
     return dp1_.at(static_cast<size_t>(i));
 }
@@ -212,15 +325,15 @@ void Rolling_Caculator::CreateMenus() {
     QMenu* options = menuBar()->addMenu(QStringLiteral("Options"));
     clearTotal_ = options->addAction(QStringLiteral("Clear All..."), this, &Rolling_Caculator::Clear_Total_Click);
     options->addSeparator();
-    ld_[0] = options->addAction(QStringLiteral("Open Calculation..."));
-    ld_[1] = options->addAction(QStringLiteral("Save Calculation..."));
+    ld_[0] = options->addAction(QStringLiteral("Open Calculation..."), this, [this] { LD_Click(0); });
+    ld_[1] = options->addAction(QStringLiteral("Save Calculation..."), this, [this] { LD_Click(1); });
     options->addSeparator();
     cM_ = options->addAction(QStringLiteral("Copy Numbers..."), this, &Rolling_Caculator::C_m_Click);
     pM_ = options->addAction(QStringLiteral("Paste Numbers..."), this, &Rolling_Caculator::P_m_Click);
     options->addSeparator();
     sortNm_ = options->addAction(QStringLiteral("Sort Numbers..."), this, &Rolling_Caculator::SortNm_Click);
     options->addSeparator();
-    printCalc_ = options->addAction(QStringLiteral("Print Calculation..."));
+    printCalc_ = options->addAction(QStringLiteral("Print Calculation..."), this, &Rolling_Caculator::PrintCalc_Click);
 
     QMenu* decimals = menuBar()->addMenu(QStringLiteral("Decimals"));
     auto* decimalsGroup = new QActionGroup(this);
@@ -248,6 +361,8 @@ void Rolling_Caculator::CreateMenus() {
     calcFuntions_[0]->setChecked(true);
 
     QMenu* games = menuBar()->addMenu(QStringLiteral("Games"));
-    voxaInvadersGo_[0] = games->addAction(QStringLiteral("Start Voxa Invaders..."));
-    voxaInvadersGo_[1] = games->addAction(QStringLiteral("Start Voxa Blaster..."));
+    voxaInvadersGo_[0] = games->addAction(QStringLiteral("Start Voxa Invaders..."), this,
+                                          [this] { Voxa_Invaders_Go_Click(0); });
+    voxaInvadersGo_[1] = games->addAction(QStringLiteral("Start Voxa Blaster..."), this,
+                                          [this] { Voxa_Invaders_Go_Click(1); });
 }

@@ -4,16 +4,22 @@
 // behaviour lives in TapeController; the window forwards its controls' events there and shows
 // the state that comes back.
 #include "calculator/ui/CalculatorLayout.h"
+#include "calculator/ui/FunctionButtonEditor.h"
 #include "calculator/ui/TapeController.h"
+#include "calculator/ui/VoxaGame.h"
 #include "platform/ScreenMetrics.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
 #include <memory>
 #include <vector>
 
+class CalcLoadSave;
 class Clipboard;
+class EFbutton;
+class Printers;
 class Prompt;
 class QAction;
 class QLabel;
@@ -28,8 +34,8 @@ struct MainsVars {
     QString ChosenFileName;
 };
 
-// What the program hands its window. The periphery (settings file, calculation files) plugs
-// in through the routines; unset ones do nothing.
+// What the program hands its window. The reduced variant is the accounting program's
+// calculator window: no function buttons, memory, games, files, printing or command line.
 struct CalculatorServices {
     MainsVars& vars;
     Clipboard& clipboard;
@@ -40,9 +46,15 @@ struct CalculatorServices {
     QString separatorSample;
     NumberSeparators fallbackSeparators;
     QString commandLine;
-    std::function<void()> readSettings;
-    std::function<void()> writeSettings;
-    std::function<void()> openChosenCalculation;  // opens vars.ChosenFileName without a dialog
+    // The settings file, read at creation and written at close; "" keeps none.
+    QString settingsPath;
+    // Where the tape prints; none: printing does nothing.
+    Printers* printers = nullptr;
+    // The games' digits; unset: the same sequence on every run.
+    VoxaGame::RandomSource random;
+    // Shows the calculation dialog modally over the window; unset: the dialog's own showing.
+    std::function<void(CalcLoadSave&, QWidget*)> showFileDialog;
+    EngineVariant variant = EngineVariant::Full;
 };
 
 class Rolling_Caculator : public QMainWindow {
@@ -71,6 +83,12 @@ public:
     QLabel* HiNames(int k) const { return hiNames_.at(static_cast<size_t>(k)); }
     QLabel* ScoreTitle(int k) const { return scoreTitle_.at(static_cast<size_t>(k)); }
     QTimer& GameTimer() { return gameTimer_; }
+    const VoxaGame& Game() const { return game_; }
+    const CalculatorSettings& Settings() const { return settings_; }
+    EFbutton* Editor() const;
+    CalcLoadSave* FileDialog() const { return fileDialog_.get(); }
+    bool InputPaused() const { return inputPaused_; }
+    bool Reduced() const { return services_.variant == EngineVariant::Reduced; }
 
     QAction* Clear_Total() const { return clearTotal_; }
     QAction* LD(int i) const { return ld_[i]; }
@@ -94,6 +112,16 @@ public:
     void MemoryRc_Click(int index);
     void Op_Click(int index);
     void ScrollNum_Change();
+    void Stific_Click(int index);
+    // The editor's "Use": the calculator's buttons take these.
+    void UseFunctionButtons(const FunctionButtonSet& buttons);
+    // 0 open through the dialog, 1 save through it, 5 open ChosenFileName.
+    void LD_Click(int index);
+    void PrintCalc_Click();
+    void Voxa_Invaders_Go_Click(int index);
+    void GameTimer_Timer();
+    // Keys on the total box: a shot while a game runs.
+    void TotalAmount_KeyDown(int16_t keyCode);
     // The layout pass.
     void Form_Resize();
     // First activation: Clear All, focus on the first row, a calculation named on the command line.
@@ -114,6 +142,16 @@ protected:
 
 private:
     void CreateControls();
+    void CreateReducedControls();
+    void CreateReducedMenus();
+    void ReducedLayout();
+    void ApplyFunctionButtons();
+    void OpenCalculation(const QString& name);
+    void SaveCalculation(const QString& name);
+    void GameOver();
+    void ShowGameDigits();
+    void EndInputPause();
+    bool DropsInput(QObject* watched, QEvent* event) const;
     void CreateTapeRows();
     void CreateKeys();
     void CreateHighScorePanel();
@@ -130,6 +168,15 @@ private:
 
     CalculatorServices services_;
     std::unique_ptr<TapeController> controller_;
+    CalculatorSettings settings_;
+    QPointer<EFbutton> editor_;
+    std::unique_ptr<CalcLoadSave> fileDialog_;
+    VoxaGame game_;
+    // What the total box shows instead of the total (a game's digits, its score) until the
+    // total is next recomputed.
+    std::optional<QString> totalOverride_;
+    int overrideRun_ = 0;
+    bool inputPaused_ = false;
     CalculatorLayout::MaximiseToggle maximise_;
     bool started_ = false;
     bool showing_ = false;  // ShowTape is running: the controls' own notifications are ours

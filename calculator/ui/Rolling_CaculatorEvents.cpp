@@ -61,6 +61,7 @@ int Rolling_Caculator::RowOf(QObject* watched) const {
 }
 
 bool Rolling_Caculator::eventFilter(QObject* watched, QEvent* event) {
+    if (inputPaused_ && DropsInput(watched, event)) return true;
     const int row = RowOf(watched);
     if (row >= 0) return RowEvent(row, event);
     if (watched == totalAmount_) {
@@ -126,7 +127,8 @@ void Rolling_Caculator::ApplyRow(int i) {
     QLineEdit* box = CalAmount(i);
     if (box->text() != view.text) box->setText(view.text);
     if (shown.negativeInk != view.negativeInk || shown.back != view.back || !box->property("drawn").toBool()) {
-        SetBaseAndText(box, RowBack(view.back), view.negativeInk ? NegativeInk : QColor(Qt::black));
+        const QColor ink = Reduced() ? QColor(255, 0, 0) : NegativeInk;
+        SetBaseAndText(box, RowBack(view.back), view.negativeInk ? ink : QColor(Qt::black));
         box->setProperty("drawn", true);
     }
     SuperButton* op = Op(i);
@@ -140,7 +142,9 @@ void Rolling_Caculator::ShowTape() {
     if (showing_) return;
     showing_ = true;
     for (int i = 0; i < controller_->RowControls(); ++i) ApplyRow(i);
-    if (totalAmount_->text() != controller_->TotalText()) totalAmount_->setText(controller_->TotalText());
+    if (totalOverride_ && controller_->TotalRuns() != overrideRun_) totalOverride_.reset();
+    const QString total = totalOverride_.value_or(controller_->TotalText());
+    if (totalAmount_->text() != total) totalAmount_->setText(total);
     SetBaseAndText(totalAmount_, controller_->TotalMemoryBack() ? QColor(255, 224, 192) : QColor(Qt::white),
                    controller_->TotalInk() == TotalBox::Ink::NegativeRed ? NegativeInk : QColor(Qt::black));
     mBuff_->setText(controller_->MemoryCaption());
@@ -171,6 +175,11 @@ void Rolling_Caculator::Op_Click(int index) {
 }
 
 void Rolling_Caculator::CalC_Button_Click(int index) {
+    if (game_.Running()) {
+        // During a game the keypad only shoots.
+        if (game_.ShootKeypad(index)) ShowGameDigits();
+        return;
+    }
     controller_->Keypad(static_cast<KeypadKey>(index));
     ShowTape();
 }

@@ -1,11 +1,14 @@
 // The calculator window's layout pass, its maximise switch, first activation and close.
 #include "calculator/ui/Rolling_Caculator.h"
 
+#include "calculator/engine/CalculatorSettingsFile.h"
 #include "calculator/ui/CalculatorSurface.h"
+#include "calculator/ui/EFbutton.h"
 #include "controls/QelVerticalScroll.h"
 #include "controls/SuperButton.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTimer>
@@ -16,6 +19,10 @@ constexpr int RowWidth = 200;  // pixels
 }
 
 void Rolling_Caculator::Form_Resize() {
+    if (Reduced()) {
+        ReducedLayout();
+        return;
+    }
     const int clientWidth = surface_->width();
     surface_->SetDzxWidth(clientWidth - 12);
     totalAmount_->resize(std::max(clientWidth - 42, 1), totalAmount_->height());
@@ -41,9 +48,32 @@ void Rolling_Caculator::Form_Resize() {
     ShowTape();
 }
 
+// Rows step by h - 5 while they stand h apart, so the rows shown are limited to those made.
+void Rolling_Caculator::ReducedLayout() {
+    if (isMinimized()) return;
+    const int rows = controller_->RowControls();
+    const int shown = CalculatorLayout::ReducedVisibleRowCount(centralWidget()->height(), rowHeight_, rows);
+    for (int i = 0; i < rows; ++i) {
+        QLineEdit* box = CalAmount(i);
+        const bool visible = i < shown;
+        if (visible) box->resize(RowWidth, box->height());
+        box->setVisible(visible);
+        if (i > 0) Op(i)->setVisible(visible);
+    }
+    controller_->SetVisibleRows(shown - 1);
+    const int last = controller_->LastTapeRow();
+    const int totalTop = Op(last)->y() + Op(last)->height();
+    totalAmount_->setGeometry(CalAmount(0)->x(), totalTop, CalAmount(0)->width() + 17, totalAmount_->height());
+    op11_->move(Px(225), totalTop + 5);
+    const int scrollTop = scrollNum_->y();
+    scrollNum_->setGeometry(CalAmount(0)->geometry().right() + 1, scrollTop, scrollNum_->width(),
+                            std::max(totalTop - scrollTop, 1));
+    ShowTape();
+}
+
 void Rolling_Caculator::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    if (!surface_) return;
+    if (!totalAmount_) return;
     SpringBackSize();
     Form_Resize();
 }
@@ -55,7 +85,8 @@ void Rolling_Caculator::SpringBackSize() {
     const QSize frame = frameGeometry().size() - size();
     const int twips = services_.screen.TwipsPerPixel();
     const QSize outer = size() + frame;
-    const QSize limited = CalculatorLayout::LimitedOuterSize(outer * twips, true);
+    const QSize limited = Reduced() ? CalculatorLayout::ReducedLimitedOuterSize(outer * twips)
+                                    : CalculatorLayout::LimitedOuterSize(outer * twips, true);
     const QSize wanted(Px(limited.width()), Px(limited.height()));
     if (wanted != outer) resize(wanted - frame);
 }
@@ -64,7 +95,7 @@ void Rolling_Caculator::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange) return;
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-    if (isMaximized() && !(change->oldState() & Qt::WindowMaximized)) {
+    if (!Reduced() && isMaximized() && !(change->oldState() & Qt::WindowMaximized)) {
         // The maximise button switches between the tall and the normal window instead.
         QTimer::singleShot(0, this, &Rolling_Caculator::ToggleMaximise);
     }
@@ -98,13 +129,14 @@ void Rolling_Caculator::Form_Activate() {
             QString name = services_.commandLine;
             name.remove(u'"');
             services_.vars.ChosenFileName = name;
-            if (services_.openChosenCalculation) services_.openChosenCalculation();
+            LD_Click(5);
         }
     }
     scrollNum_->Refresh();
 }
 
 void Rolling_Caculator::closeEvent(QCloseEvent* event) {
-    if (services_.writeSettings) services_.writeSettings();
+    if (editor_) editor_->close();
+    if (!services_.settingsPath.isEmpty()) CalculatorSettingsFile::Write(services_.settingsPath, settings_);
     QMainWindow::closeEvent(event);
 }

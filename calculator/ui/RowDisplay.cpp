@@ -4,10 +4,6 @@
 
 #include <exception>
 
-bool IsTextEntry(const QString& text) {
-    return text.indexOf(u'(') > 0 || text.contains(u'%');
-}
-
 namespace {
 
 // The number a value stands for, when it stands for one.
@@ -44,6 +40,15 @@ QString RowTextOf(const TapeValue& value, int decimals, NumberSeparators separat
     if (value.IsEmpty()) return {};
     if (auto number = NumberOf(value, separators)) return NumberText(*number, decimals, separators);
     return value.TextValue();
+}
+
+QString ReducedRowTextOf(const TapeValue& value, int decimals, NumberSeparators separators) {
+    const std::optional<CalcNumber> number = NumberOf(value, separators);
+    if (!number || number->Digits().IsZero()) return {};
+    if (decimals == VariableDecimals) return number->PlainText(separators.decimal);
+    NumberFormat format = RowFormat(decimals, separators);
+    format.parenthesesForNegative = true;
+    return number->FormattedText(format);
 }
 
 QString ReformattedRowText(const TapeValue& value, int decimals, NumberSeparators separators) {

@@ -12,13 +12,14 @@ constexpr uint32_t Bgr(int red, int green, int blue) {
 
 inline constexpr uint32_t NegativeInkBgr = Bgr(192, 0, 0);
 
-// A function entry (a "(" after the first character) or a percent entry (a "%" anywhere).
-bool IsTextEntry(const QString& text);
-
 // The row text of an element: a text entry as it is, zero and no value blank, a number plain
 // with "Variable" decimals, else with the decimals, no leading zero and the locale's grouping.
 // A text that is neither an entry nor a number shows as it is.
 QString RowTextOf(const TapeValue& value, int decimals, NumberSeparators separators);
+
+// The reduced tape's row text: blank for zero, plain with "Variable" decimals, else with the
+// decimals, no leading zero, grouping and a negative value in parentheses.
+QString ReducedRowTextOf(const TapeValue& value, int decimals, NumberSeparators separators);
 
 // The same rule for a row already showing text, except that a text that is neither an entry
 // nor a number blanks the row.

@@ -57,14 +57,14 @@ void TapeController::FinalStore() {
 void TapeController::DigitKey(KeypadKey key) {
     QString& text = RowAt(curTapeRow_).text;
     const bool separatorKey = key == KeypadKey::Separator;
-    if (separatorKey && text.contains(separators_.decimal)) return;
+    if (separatorKey && !Reduced() && text.contains(separators_.decimal)) return;
     if (text.size() < RowTextLimit) {
         const QChar c = separatorKey ? separators_.decimal : QChar(u'0' + static_cast<int>(key));
         const int caret = std::clamp(caretPos_, 0, static_cast<int>(text.size()));
         text.insert(caret, c);
         caretPos_ = caret + 1;
     }
-    if (IsTextEntry(text)) SetElement(CurrentElement(), TapeValue::Text(text));
+    if (!Reduced() && IsTextEntry(text)) SetElement(CurrentElement(), TapeValue::Text(text));
     else StoreNumberOf(CurrentElement(), text);
     InkFromText(curTapeRow_);
     MailCalc();
@@ -202,7 +202,8 @@ void TapeController::ClearAll() {
     scrollMax_ = 0;
     SetScroll(0);
     Tape cleared;
-    cleared.Resize(std::max(tape_.Length(), RowControls()), QChar());
+    // The reduced tape is cut back to its rows; the full one keeps its length.
+    cleared.Resize(Reduced() ? RowControls() : std::max(tape_.Length(), RowControls()), QChar());
     for (int i = 0; i < RowControls(); ++i) {
         cleared.SetValue(i, TapeValue::Of(Decimal()));
         cleared.SetOp(i, u'+');
@@ -255,5 +256,37 @@ void TapeController::PasteLine(int index, const QString& line, bool journal) {
 void TapeController::SortNumbers() {
     Selectionsort(tape_.Values(), separators_);
     DrawRows();
+    MailCalc();
+}
+
+void TapeController::Stific_Click(int k) {
+    if (k < 0 || k >= static_cast<int>(buttons_.size()) || !ElementShown(curTapeRow_)) return;
+    QString argument = RowAt(curTapeRow_).text;
+    if (argument.contains(u'(') || argument.contains(u')')) {
+        // An entry already there gives up everything but its digits and decimal separator.
+        QString digits;
+        for (QChar c : argument)
+            if ((c.isDigit() && c.unicode() < 128) || c == separators_.decimal) digits += c;
+        argument = digits;
+    }
+    const QString entry = buttons_[static_cast<size_t>(k)].caption + u'(' + argument + u')';
+    SetElement(CurrentElement(), TapeValue::Text(entry));
+    RowAt(curTapeRow_).text = entry;
+    InkFromText(curTapeRow_);
+    // The caret waits inside the brackets for the argument to be typed.
+    MoveFocus(curTapeRow_, static_cast<int>(entry.size()) - 1);
+    MailCalc();
+}
+
+void TapeController::ReplaceTape(Tape tape) {
+    const int covered = std::max(RowControls(), scrollValue_ + lastTapeRow_ + 1);
+    const int length = tape.Length();
+    if (length < covered) {
+        tape.Resize(covered, u'+');
+        for (int i = length; i < covered; ++i) tape.SetValue(i, TapeValue::Of(Decimal()));
+    }
+    tape_ = std::move(tape);
+    scrollMax_ = std::max(tape_.Length() - 1 - lastTapeRow_, 0);
+    SetScroll(scrollValue_);
     MailCalc();
 }

@@ -24,13 +24,14 @@ QChar OperatorOfCharacter(QChar c) {
     }
 }
 
-// The operator cycle of the operator buttons; the first element never divides or raises.
-QChar NextOperator(QChar op, bool firstElement) {
+// The operator cycle of the operator buttons; the first element never divides or raises, and
+// the reduced tape has no power.
+QChar NextOperator(QChar op, bool firstElement, bool reduced) {
     switch (op.unicode()) {
     case u'+': return u'-';
     case u'-': return u'x';
-    case u'x': return firstElement ? u'+' : u'/';
-    case u'/': return u'^';
+    case u'x': return firstElement && !reduced ? u'+' : u'/';
+    case u'/': return reduced ? u'+' : u'^';
     case u'^': return u'+';
     default: return op;
     }
@@ -38,10 +39,15 @@ QChar NextOperator(QChar op, bool firstElement) {
 
 }  // namespace
 
-TapeController::TapeController(int rowControls, NumberSeparators separators)
+TapeController::TapeController(int rowControls, NumberSeparators separators, EngineVariant variant)
     : separators_(separators), tape_(std::max(rowControls, 1)), buttons_(DefaultFunctionButtons()),
       rows_(static_cast<size_t>(std::max(rowControls, 1))) {
     engine_.Settings().separators = separators;
+    engine_.Settings().variant = variant;
+    if (variant == EngineVariant::Reduced) {
+        engine_.Settings().decimals = 2;
+        buttons_.clear();
+    }
     lastTapeRow_ = RowControls() - 1;
 }
 
@@ -66,6 +72,7 @@ void TapeController::SetElement(int element, const TapeValue& value) {
 }
 
 void TapeController::MailCalc() {
+    ++totalRuns_;
     const TotalBox box = engine_.MailCalc(tape_, buttons_, totalText_);
     totalText_ = box.text;
     if (box.ink != TotalBox::Ink::Keep) totalInk_ = box.ink;
@@ -108,10 +115,11 @@ void TapeController::DrawRows() {
             row.text.clear();
             row.op = u'+';
         } else {
-            row.text = RowTextOf(tape_.Value(e), decimals, separators_);
+            row.text = Reduced() ? ReducedRowTextOf(tape_.Value(e), decimals, separators_)
+                                 : RowTextOf(tape_.Value(e), decimals, separators_);
             row.op = tape_.Op(e);
         }
-        row.negativeInk = row.text.startsWith(u'-');
+        InkFromText(i);
     }
 }
 
@@ -133,7 +141,8 @@ void TapeController::RowCaretMoved(int row, int caret) {
 }
 
 void TapeController::InkFromText(int row) {
-    RowAt(row).negativeInk = RowAt(row).text.startsWith(u'-');
+    const QString& text = RowAt(row).text;
+    RowAt(row).negativeInk = Reduced() ? text.contains(u'(') : text.startsWith(u'-');
 }
 
 bool TapeController::RowKeyPress(int row, QChar c) {
@@ -144,7 +153,7 @@ bool TapeController::RowKeyPress(int row, QChar c) {
     } else if (c == separators_.group) {
         take = true;
     } else if (c == separators_.decimal) {
-        take = !RowAt(row).text.contains(separators_.decimal);
+        take = Reduced() || !RowAt(row).text.contains(separators_.decimal);
     } else if (c == CtrlC || c == CtrlV) {
         take = true;
     } else if (c == Enter) {
@@ -186,7 +195,7 @@ bool TapeController::GrowTape() {
 // The operator belongs to the element after the row: it is set there, and the focus or the
 // view moves on to it, growing the tape at its end.
 void TapeController::OperatorKey(int row, QChar op) {
-    FmNo();
+    if (!Reduced()) FmNo();
     if (row < lastTapeRow_) {
         RowAt(row + 1).op = op;
         tape_.SetOp(scrollValue_ + row + 1, op);
@@ -219,14 +228,15 @@ void TapeController::StoreRowText(int row) {
     const int e = scrollValue_ + row;
     const QString& text = RowAt(row).text;
     const TapeValue& before = tape_.Value(e);
-    if (before.IsText() && (before.TextValue().contains(u'(') || before.TextValue().contains(u'%'))) {
+    if (!Reduced() && before.IsText() && (before.TextValue().contains(u'(') || before.TextValue().contains(u'%'))) {
         tape_.SetValue(e, TapeValue::Text(text));
     } else if (text.isEmpty()) {
         tape_.SetValue(e, TapeValue::Of(Decimal()));
     } else {
         StoreNumberOf(e, text);
     }
-    RowAt(row).negativeInk = tape_.Value(e).Text(separators_.decimal).startsWith(u'-');
+    if (Reduced()) InkFromText(row);
+    else RowAt(row).negativeInk = tape_.Value(e).Text(separators_.decimal).startsWith(u'-');
 }
 
 void TapeController::StoreNumberOf(int element, const QString& text) {
@@ -251,7 +261,7 @@ void TapeController::OpClicked(int row) {
     DrawRows();
     if (!ElementShown(row)) return;
     const int e = scrollValue_ + row;
-    const QChar op = NextOperator(tape_.Op(e), e == 0);
+    const QChar op = NextOperator(tape_.Op(e), e == 0, Reduced());
     tape_.SetOp(e, op);
     RowAt(row).op = op;
     MailCalc();

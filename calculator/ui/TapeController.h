@@ -38,8 +38,10 @@ enum class KeypadKey : int {
 
 class TapeController {
 public:
-    // `rowControls` row boxes (K + 1), all of them shown until the first layout.
-    TapeController(int rowControls, NumberSeparators separators);
+    // `rowControls` row boxes (K + 1), all of them shown until the first layout. The reduced
+    // tape of the accounting program's calculator reads every row as a number, shows negative
+    // values in parentheses and knows no power operator.
+    TapeController(int rowControls, NumberSeparators separators, EngineVariant variant = EngineVariant::Full);
 
     // ---- state the window shows
     const Tape& TapeData() const { return tape_; }
@@ -59,6 +61,7 @@ public:
     int Decimals() const { return engine_.Settings().decimals; }
     TotalMode Mode() const { return engine_.Settings().totalMode; }
     NumberSeparators Separators() const { return separators_; }
+    bool Reduced() const { return engine_.Settings().variant == EngineVariant::Reduced; }
     int CurrentElement() const { return scrollValue_ + curTapeRow_; }
 
     // The function buttons' captions and formulas, as the totals read them.
@@ -103,8 +106,15 @@ public:
     void PasteNumbers(const QString& clipboardText);
     void SortNumbers();
 
+    // Function button k (0..22): the current row becomes the entry Caption(number).
+    void Stific_Click(int k);
+    // Replaces the tape by an opened calculation, padded to cover the rows shown.
+    void ReplaceTape(Tape tape);
+
     // Recomputes the total box from the tape.
     void MailCalc();
+    // How many times the total has been recomputed.
+    int TotalRuns() const { return totalRuns_; }
 
 private:
     TapeRowView& RowAt(int row) { return rows_.at(static_cast<size_t>(row)); }
@@ -150,4 +160,5 @@ private:
     QString memoryCaption_ = QStringLiteral("0");
     std::optional<FocusRequest> focusRequest_;
     QString notice_;
+    int totalRuns_ = 0;
 };

@@ -1,0 +1,87 @@
+#include "calculator/engine/CalculationFile.h"
+
+#include "common/RuntimeError.h"
+#include "platform/CodePage.h"
+#include "platform/FileErrors.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace CalculationFile {
+
+namespace {
+
+constexpr QByteArrayView LineEnd = "\r\n";
+
+[[noreturn]] void NotACalculation() {
+    throw RuntimeError(RuntimeErrorNumber::TypeMismatch, QStringLiteral("not a calculation"));
+}
+
+// What the tape holds as text: function entries (also of a button without a name, "(5)"),
+// percent entries and what is typed over an entry.
+bool IsEntryLike(const QString& text) {
+    return IsTextEntry(text) || text.contains(u'(') || text.contains(u')');
+}
+
+TapeValue ValueOfText(const QString& text, NumberSeparators separators) {
+    if (text.isEmpty()) return TapeValue();
+    if (const std::optional<Decimal> number = Decimal::FromText(text, separators)) return TapeValue::Of(*number);
+    if (IsEntryLike(text)) return TapeValue::Text(text);
+    // A double beyond the Decimal's range was written in its exponent form.
+    if (const std::optional<NumberDigits> digits = ParseNumberText(text, separators))
+        return TapeValue::Of(DoubleFromDigits(*digits));
+    NotACalculation();
+}
+
+// The file's lines after the header; a last line without its line end counts too.
+QList<QByteArray> DataLines(const QByteArray& bytes) {
+    QList<QByteArray> lines = bytes.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    if (!lines.isEmpty()) lines.removeFirst();
+    for (QByteArray& line : lines)
+        if (line.endsWith('\r')) line.chop(1);
+    return lines;
+}
+
+}  // namespace
+
+QByteArray Encode(const Tape& tape, NumberSeparators separators) {
+    QByteArray bytes = CodePage::Encode(CalculationHeader);
+    bytes += LineEnd;
+    for (int i = 0; i < tape.Length(); ++i) {
+        bytes += CodePage::Encode(QString(tape.Op(i)) + tape.Value(i).Text(separators.decimal));
+        bytes += LineEnd;
+    }
+    return bytes;
+}
+
+Tape Decode(const QByteArray& bytes, NumberSeparators separators) {
+    const QList<QByteArray> lines = DataLines(bytes);
+    if (lines.isEmpty() || lines.size() > MaxCalculationRows) NotACalculation();
+    Tape tape(static_cast<int>(lines.size()));
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString line = CodePage::Decode(lines[i]);
+        if (line.isEmpty()) NotACalculation();
+        tape.SetOp(i, line.front());
+        tape.SetValue(i, ValueOfText(line.mid(1), separators));
+    }
+    return tape;
+}
+
+void Save(const QString& path, const Tape& tape, NumberSeparators separators) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) FileErrors::Throw(file);
+    const QByteArray bytes = Encode(tape, separators);
+    if (file.write(bytes) != bytes.size()) FileErrors::Throw(file);
+    if (!file.commit()) FileErrors::Throw(file);
+}
+
+Tape Load(const QString& path, NumberSeparators separators) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) FileErrors::Throw(file);
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) FileErrors::Throw(file);
+    return Decode(bytes, separators);
+}
+
+}  // namespace CalculationFile

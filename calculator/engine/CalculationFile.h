@@ -1,0 +1,31 @@
+#pragma once
+// Calculation files (".Clc"): a header line, then one line per tape row, the row's operator
+// followed by its value as text in the locale's number format (nothing for a row without
+// value), lines ending in CR LF, texts in the 8-bit code page. A calculation is read into a
+// tape of its own, so that a file that fails leaves the user's tape as it was.
+#include "calculator/engine/Tape.h"
+#include "common/DecimalText.h"
+
+#include <QByteArray>
+#include <QString>
+
+inline const QString CalculationHeader = QStringLiteral("Ferrowin 6");
+// Rows a tape can hold: its row indexes are 16-bit.
+inline constexpr int MaxCalculationRows = 32768;
+
+namespace CalculationFile {
+
+// The file's bytes for a tape.
+QByteArray Encode(const Tape& tape, NumberSeparators separators);
+// The tape a file's bytes hold. Throws RuntimeError when a line is no row (a value that is
+// neither a number nor an entry's text), when no row follows the header, or when the file
+// holds more rows than a tape can.
+Tape Decode(const QByteArray& bytes, NumberSeparators separators);
+
+// Writes a temporary file beside `path` and renames it over `path` once it is whole; the old
+// file stays as it was when that fails. Throws RuntimeError.
+void Save(const QString& path, const Tape& tape, NumberSeparators separators);
+// Throws RuntimeError for a file that cannot be read or decoded.
+Tape Load(const QString& path, NumberSeparators separators);
+
+}  // namespace CalculationFile

@@ -1,0 +1,126 @@
+#include "calculator/engine/CalculatorSettingsFile.h"
+
+#include "platform/CodePage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+
+namespace CalculatorSettingsFile {
+
+namespace {
+
+constexpr int16_t TextCode = 8;
+constexpr int16_t EmptyCode = 0;
+
+void PutInt16(QByteArray& bytes, int16_t value) {
+    char le[2];
+    qToLittleEndian(value, le);
+    bytes.append(le, 2);
+}
+
+void PutText(QByteArray& bytes, const QString& text) {
+    const QByteArray encoded = CodePage::Encode(text).left(INT16_MAX);
+    PutInt16(bytes, TextCode);
+    PutInt16(bytes, static_cast<int16_t>(encoded.size()));
+    bytes += encoded;
+}
+
+// Reads items in order; once one fails, nothing after it is read.
+class ItemReader {
+public:
+    explicit ItemReader(const QByteArray& bytes) : bytes_(bytes) {}
+
+    std::optional<int16_t> Int16() {
+        if (failed_ || bytes_.size() - at_ < 2) return Fail<int16_t>();
+        const int16_t value = qFromLittleEndian<int16_t>(bytes_.constData() + at_);
+        at_ += 2;
+        return value;
+    }
+
+    // A text item, or an empty one (an absent name).
+    std::optional<std::optional<QString>> Item() {
+        const std::optional<int16_t> code = Int16();
+        if (!code) return std::nullopt;
+        if (*code == EmptyCode) return std::optional<QString>();
+        if (*code != TextCode) return Fail<std::optional<QString>>();
+        const std::optional<int16_t> length = Int16();
+        if (!length || *length < 0 || bytes_.size() - at_ < *length) return Fail<std::optional<QString>>();
+        const QString text = CodePage::Decode(QByteArrayView(bytes_.constData() + at_, *length));
+        at_ += *length;
+        return std::optional<QString>(text);
+    }
+
+    void Text(QString& into) {
+        if (const auto item = Item()) into = item->value_or(QString());
+    }
+
+private:
+    template <typename T>
+    std::optional<T> Fail() {
+        failed_ = true;
+        return std::nullopt;
+    }
+
+    const QByteArray& bytes_;
+    qsizetype at_ = 0;
+    bool failed_ = false;
+};
+
+}  // namespace
+
+QByteArray Encode(const CalculatorSettings& settings) {
+    QByteArray bytes;
+    for (const FunctionButtonTexts& button : settings.buttons) {
+        PutText(bytes, button.caption);
+        PutText(bytes, button.formula);
+        PutText(bytes, button.toolTip);
+    }
+    for (const HighScore& slot : settings.scores) {
+        if (slot.name) PutText(bytes, *slot.name);
+        else PutInt16(bytes, EmptyCode);
+        PutInt16(bytes, slot.score);
+    }
+    return bytes;
+}
+
+CalculatorSettings Decode(const QByteArray& bytes, const CalculatorSettings& defaults) {
+    CalculatorSettings settings = defaults;
+    ItemReader reader(bytes);
+    for (FunctionButtonTexts& button : settings.buttons) {
+        reader.Text(button.caption);
+        reader.Text(button.formula);
+        reader.Text(button.toolTip);
+    }
+    for (HighScore& slot : settings.scores) {
+        if (const auto name = reader.Item()) slot.name = *name;
+        if (const auto score = reader.Int16()) slot.score = *score;
+    }
+    return settings;
+}
+
+CalculatorSettings Read(const QString& path, const CalculatorSettings& defaults) {
+    const QFileInfo info(path);
+    if (!info.isFile() || info.isHidden()) return defaults;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return defaults;
+    return Decode(file.readAll(), defaults);
+}
+
+void Write(const QString& path, const CalculatorSettings& settings) {
+    QFile file(path);
+    if (file.exists()) file.setPermissions(file.permissions() | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
+    if (!file.open(QIODevice::ReadWrite)) return;
+    file.write(Encode(settings));
+}
+
+QString PathFor(const QString& programFolder, const QString& baseName, const QString& configFolder) {
+    const QString fileName = baseName + QStringLiteral(".cfg");
+    const QFileInfo folder(programFolder);
+    if (folder.isDir() && folder.isWritable()) return QDir(programFolder).filePath(fileName);
+    QDir().mkpath(configFolder);
+    return QDir(configFolder).filePath(fileName);
+}
+
+}  // namespace CalculatorSettingsFile
