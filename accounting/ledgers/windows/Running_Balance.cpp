@@ -94,7 +94,15 @@ Running_Balance::Running_Balance(RunningBalanceServices services, QWidget* owner
     resize(1059, 320);
 }
 
-Running_Balance::~Running_Balance() = default;
+Running_Balance::~Running_Balance()
+{
+    // The close that the base destructor starts moves the focus about; none of this window's
+    // handlers may run on a window that is half gone.
+    for (QObject* child : surface_->findChildren<QObject*>()) {
+        child->removeEventFilter(this);
+        child->disconnect(this);
+    }
+}
 
 QWidget* Running_Balance::Surface() const { return surface_; }
 const ImageSurface& Running_Balance::Picture() const { return surface_->Image(); }
