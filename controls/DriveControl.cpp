@@ -42,6 +42,13 @@ QString WithSeparator(const QString& folder)
     return native.endsWith(QDir::separator()) ? native : native + QDir::separator();
 }
 
+// An entry's full path: the folder, a separator unless the folder is a root, the name.
+QString PathInFolder(const QString& folder, const QString& name)
+{
+    return DriveEntries::IsRootFolder(folder) ? WithSeparator(folder) + name
+                                              : QDir::toNativeSeparators(folder) + QDir::separator() + name;
+}
+
 }  // namespace
 
 DriveControl::DriveControl(QWidget* parent, ProgramFont programFont, ScreenMetrics metrics, DriveSources sources)
@@ -88,10 +95,21 @@ void DriveControl::GetDir(QString& PathDir)
     Rebuild();
 }
 
+void DriveControl::UseCalculatorStyle()
+{
+    calculator_ = true;
+    currentPath_.clear();
+    font_ = QFont(QStringLiteral("Arial"));
+    font_.setPointSizeF(15.75);
+    sFiles_->SetBackColor(0xFFFFFF);
+    GetDir();
+}
+
 void DriveControl::Rebuild()
 {
     const QList<DriveEntry> entries =
-        DriveEntries::Collect(sources_, QDir::currentPath(), extensionFilter_, showFiles_);
+        DriveEntries::Collect(sources_, QDir::currentPath(), extensionFilter_, showFiles_ || calculator_,
+                              calculator_ ? DriveEntries::UpEntry::ParentDots : DriveEntries::UpEntry::CurrentFolder);
     entryNames_ = QStringList{QString()};
     entryKinds_.assign(1, 0);
     entryPaths_ = QStringList{QString()};
@@ -120,11 +138,17 @@ QString DriveControl::FileExtention(const QString& pattern)
 
 QString DriveControl::SelectPath() const
 {
+    if (calculator_)
+        return currentPath_;
     return DriveEntries::IsRootFolder(currentPath_) ? currentPath_ : WithSeparator(currentPath_);
 }
 
 void DriveControl::UserControl_Resize()
 {
+    if (calculator_) {
+        CalculatorResize();
+        return;
+    }
     const int sw = ScaleWidth();
     const int sh = ScaleHeight();
     sFiles_->setGeometry(width() - sFiles_->width(), Px(60), sFiles_->width(), std::max(0, Px(sh - 120)));
@@ -154,8 +178,71 @@ void DriveControl::UserControl_Resize()
     DrawOutline();
 }
 
+void DriveControl::CalculatorResize()
+{
+    const int sw = ScaleWidth();
+    const int sh = ScaleHeight();
+    sFiles_->setGeometry(width() - sFiles_->width(), 0, sFiles_->width(), height());
+
+    SyncCanvasSize();
+    Surface& s = Canvas();
+    s.RemoveBackgroundPicture();
+    s.FilledBox(Px(sw - 60), 0, Px(sw), Px(sh), ControlColour::Resolve(0xE0E0E0));
+    s.SetBackgroundPicture(s.Image());
+
+    listRowHeight_ = std::max(1, s.TextHeight(font_) * metrics_.TwipsPerPixel());
+    const int32_t count = EntryCount();
+    rowsPerPage_ = count + 1;
+    sFiles_->SetValueLargeChange(1);
+    sFiles_->SetValueMax(2);
+    bool overflow = false;
+    for (int32_t k = 1; k <= count; ++k) {
+        if (k * listRowHeight_ > sh) {
+            rowsPerPage_ = k - 1;
+            sFiles_->SetValueLargeChange(std::max(k - 1, 1));
+            const int32_t max = count - (k - 1);
+            sFiles_->SetValueMax(max < k - 1 ? k : max);
+            overflow = true;
+            break;
+        }
+    }
+    sFiles_->SetValue(1);
+    sFiles_->setVisible(overflow);
+    sFiles_->Refresh();
+    DrawCalculatorRows(nullptr, 0, 0);
+}
+
+void DriveControl::DrawCalculatorRows(const RowShade* shade, double pointerX, double pointerY)
+{
+    Surface& s = Canvas();
+    const int sw = ScaleWidth();
+    int y = 0;
+    const int32_t first = sFiles_->Value();
+    for (int32_t i = first; i <= first + rowsPerPage_ && i <= EntryCount(); ++i) {
+        if (i < 1)
+            continue;
+        const int32_t kind = entryKinds_[static_cast<size_t>(i)];
+        if (shade) {
+            const bool lit = y < pointerY && pointerY < y + listRowHeight_ && shade->left < pointerX &&
+                             pointerX < shade->right && shade->top < pointerY && pointerY < shade->bottom;
+            s.FilledBox(Px(TextOffset), Px(y), Px(sw - 60), Px(y + listRowHeight_), lit ? shade->highlight : shade->normal);
+        }
+        QFont rowFont = font_;
+        rowFont.setBold(i == selectedIndex_);
+        const QString& name = entryNames_[i];
+        s.PaintPicture(pImage_[static_cast<size_t>(DriveEntries::IconOf(kind, name, false))], 0, Px(y + 20));
+        s.Print(name, Px(TextOffset), Px(y), rowFont, ControlColour::Resolve(LookOf(kind).colour));
+        y += listRowHeight_;
+    }
+    update();
+}
+
 void DriveControl::DrawOutline()
 {
+    if (calculator_) {
+        update();
+        return;
+    }
     Canvas().Box(0, 0, Px(ScaleWidth() - StripWidth), Px(ScaleHeight() - 10), qRgb(0, 0, 0));
     update();
 }
@@ -163,7 +250,10 @@ void DriveControl::DrawOutline()
 void DriveControl::sFiles_Change()
 {
     Canvas().Clear();
-    DrawRows(nullptr, 0, 0);
+    if (calculator_)
+        DrawCalculatorRows(nullptr, 0, 0);
+    else
+        DrawRows(nullptr, 0, 0);
 }
 
 void DriveControl::DrawRows(const RowShade* shade, double pointerX, double pointerY)
@@ -225,8 +315,7 @@ void DriveControl::OpenEntry(int index)
     clickedEntry_ = name;
     const QString current = QDir::currentPath();
     if (kind == EntryFolder) {
-        clickedEntry_ = DriveEntries::IsRootFolder(current) ? WithSeparator(current) + name
-                                                             : QDir::toNativeSeparators(current) + QDir::separator() + name;
+        clickedEntry_ = PathInFolder(current, name);
         currentPath_ = clickedEntry_;
         GetDir(currentPath_);
     } else if (kind == EntryUp && name.endsWith(QDir::separator() + QStringLiteral(".."))) {
@@ -234,14 +323,17 @@ void DriveControl::OpenEntry(int index)
         clickedEntry_ = QDir::toNativeSeparators(QDir::currentPath());
         currentPath_ = clickedEntry_;
         GetDir(currentPath_);
-    } else if (kind == EntryUp || kind == EntryFloppy || (kind > EntryDriveBase && kind < EntryFloppy)) {
-        currentPath_ = QDir::toNativeSeparators(entryPaths_[index]);
-        GetDir(currentPath_);
-    } else if (kind == EntryProfile) {
-        currentPath_ = QDir::toNativeSeparators(entryPaths_[index]);
-        GetDir(currentPath_);
+    } else if (kind == EntryUp || kind == EntryFloppy || kind == EntryProfile ||
+               (kind > EntryDriveBase && kind < EntryFloppy)) {
+        QString path = QDir::toNativeSeparators(entryPaths_[index]);
+        // The calculator's list keeps its path for folders alone.
+        if (!calculator_)
+            currentPath_ = path;
+        GetDir(path);
     } else if (kind == EntryFile || kind == EntryReadOnlyFile) {
         selectedFile_ = name;
+        if (calculator_)
+            clickedEntry_ = PathInFolder(current, name);
     }
 }
 
@@ -278,6 +370,11 @@ void DriveControl::resizeEvent(QResizeEvent*)
 void DriveControl::mousePressEvent(QMouseEvent* event)
 {
     RaiseMouse(&DriveControl::MouseDown, *event);
+    if (calculator_) {
+        ShadePass(*event, RowShade{ControlColour::Resolve(0x0000FF), ControlColour::Resolve(0x80000005), 500,
+                                   ScaleWidth() - 500, 20, ScaleHeight() - 20});
+        return;
+    }
     ShadePass(*event, RowShade{ControlColour::Resolve(0x80000002), ControlColour::Resolve(0x80000005), 500,
                                ScaleWidth() - 530, 30, ScaleHeight() - 30});
 }
@@ -285,6 +382,11 @@ void DriveControl::mousePressEvent(QMouseEvent* event)
 void DriveControl::mouseMoveEvent(QMouseEvent* event)
 {
     RaiseMouse(&DriveControl::MouseMove, *event);
+    if (calculator_) {
+        ShadePass(*event, RowShade{ControlColour::Resolve(0xFFEDED), ControlColour::Resolve(0xFFFFFF), 500,
+                                   ScaleWidth() - 800, 100, ScaleHeight() - 100});
+        return;
+    }
     ShadePass(*event, RowShade{ControlColour::Resolve(0xFFEDED), ControlColour::Resolve(0xFFFFFF), 530,
                                ScaleWidth() - 800, 30, ScaleHeight() - 20});
 }
@@ -292,7 +394,10 @@ void DriveControl::mouseMoveEvent(QMouseEvent* event)
 void DriveControl::ShadePass(const QMouseEvent& event, const RowShade& shade)
 {
     const double tpp = metrics_.TwipsPerPixel();
-    DrawRows(&shade, event.position().x() * tpp, event.position().y() * tpp);
+    if (calculator_)
+        DrawCalculatorRows(&shade, event.position().x() * tpp, event.position().y() * tpp);
+    else
+        DrawRows(&shade, event.position().x() * tpp, event.position().y() * tpp);
 }
 
 void DriveControl::mouseReleaseEvent(QMouseEvent* event)
@@ -301,14 +406,15 @@ void DriveControl::mouseReleaseEvent(QMouseEvent* event)
     ActOnRelease(event->position().y() * metrics_.TwipsPerPixel(), raiseMouseUp);
     if (raiseMouseUp)
         RaiseMouse(&DriveControl::MouseUp, *event);
-    if (rect().contains(event->position().toPoint()))
+    if (!calculator_ && rect().contains(event->position().toPoint()))
         emit Click();
 }
 
 void DriveControl::mouseDoubleClickEvent(QMouseEvent*)
 {
-    // The click that began the double-click has already acted: only a file is handed on.
-    if (clickedKind_ == EntryFile || clickedKind_ == EntryReadOnlyFile)
+    // The click that began the double-click has already acted: only a file is handed on, except
+    // to the calculator's dialog, which decides itself.
+    if (calculator_ || clickedKind_ == EntryFile || clickedKind_ == EntryReadOnlyFile)
         emit DblClick();
 }
 

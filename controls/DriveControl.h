@@ -41,6 +41,12 @@ public:
     QString SelectPath() const;
     // 0 lists drives and folders only; takes effect at the next rebuild.
     void SetShowTHeFiles(int32_t New_ShowFiles) { showFiles_ = New_ShowFiles != 0; }
+    // The calculator's list: a ".." folder entry (not at a drive root) in place of the current
+    // folder's, files always listed, seven icons, larger text, rows from the very top without
+    // indentation or outline, no Click, a double click raised on every double click, and a
+    // path that changes only when a folder entry is clicked. Rebuilds the list.
+    void UseCalculatorStyle();
+    bool CalculatorStyle() const { return calculator_; }
 
     // Read access for hosts and tests.
     int EntryCount() const { return static_cast<int>(entryNames_.size()) - 1; }
@@ -55,7 +61,7 @@ public:
     QelVerticalScroll* sFiles() const { return sFiles_; }
     const QFont& ListFont() const { return font_; }
     // Where row `i` of the page starts, in twips from the top (for hosts and tests).
-    int RowTopTwips(int row) const { return 30 + row * listRowHeight_; }
+    int RowTopTwips(int row) const { return (calculator_ ? 0 : 30) + row * listRowHeight_; }
     int TwipsPerPixel() const { return metrics_.TwipsPerPixel(); }
 
 signals:
@@ -82,6 +88,8 @@ private:
     void DrawRows(const RowShade* shade, double pointerX, double pointerY);
     void ShadePass(const QMouseEvent& event, const RowShade& shade);
     void DrawOutline();
+    void CalculatorResize();
+    void DrawCalculatorRows(const RowShade* shade, double pointerX, double pointerY);
     void ActOnRelease(double y, bool& raiseMouseUp);
     void OpenEntry(int index);
     void ScrollBy(int32_t rows);
@@ -109,5 +117,6 @@ private:
     QString selectedFile_;
     QString currentPath_;
     bool showFiles_ = true;
+    bool calculator_ = false;
     int32_t clickedKind_ = 0;
 };

@@ -39,7 +39,7 @@ bool MatchesFilter(const QString& fileName, const QString& filter)
     return fileName.toLower().contains(filter.toLower());
 }
 
-int IconOf(int32_t kind, const QString& name)
+int IconOf(int32_t kind, const QString& name, bool extensionIcons)
 {
     switch (kind) {
     case EntryFolder:
@@ -47,6 +47,8 @@ int IconOf(int32_t kind, const QString& name)
         return 1;
     case EntryFile:
     case EntryReadOnlyFile: {
+        if (!extensionIcons)
+            return 5;
         const QString lower = name.toLower();
         if (lower.contains(QLatin1String(".xls")))
             return 7;
@@ -97,8 +99,13 @@ void AddProfile(const DriveSources& sources, QList<DriveEntry>& work)
         work.append(DriveEntry{LastPart(profile), EntryProfile, profile});
 }
 
-void AddCurrentFolder(const QString& currentFolder, QList<DriveEntry>& work)
+void AddCurrentFolder(const QString& currentFolder, UpEntry upEntry, QList<DriveEntry>& work)
 {
+    if (upEntry == UpEntry::ParentDots) {
+        if (!IsRootFolder(currentFolder))
+            work.append(DriveEntry{QStringLiteral(".."), EntryFolder, {}});
+        return;
+    }
     const QString native = QDir::toNativeSeparators(currentFolder);
     if (IsRootFolder(currentFolder))
         work.append(DriveEntry{native, EntryUp, currentFolder});
@@ -127,12 +134,12 @@ void AddFolderContents(const QString& currentFolder, const QString& filter, bool
 }  // namespace
 
 QList<DriveEntry> Collect(const DriveSources& sources, const QString& currentFolder, const QString& filter,
-                          bool showFiles)
+                          bool showFiles, UpEntry upEntry)
 {
     QList<DriveEntry> work;
     AddDrives(sources, work);
     AddProfile(sources, work);
-    AddCurrentFolder(currentFolder, work);
+    AddCurrentFolder(currentFolder, upEntry, work);
     AddFolderContents(currentFolder, filter, showFiles, work);
 
     QList<DriveEntry> list;

@@ -42,12 +42,17 @@ QString RootText(const QString& root);
 // is found anywhere in the name, without regard to case.
 bool MatchesFilter(const QString& fileName, const QString& filter);
 // Picture of an entry: 0 fixed or other drive, 1 folder, 2 CD-ROM, 3 floppy, 4 removable,
-// 5 file, 6 profile, 7 spreadsheet file, 8 project file.
-int IconOf(int32_t kind, const QString& name);
+// 5 file, 6 profile, 7 spreadsheet file, 8 project file. Without extension icons every file
+// is 5.
+int IconOf(int32_t kind, const QString& name, bool extensionIcons = true);
 bool IsRootFolder(const QString& folder);
+
+// How the list leads to the parent folder: through an entry for the current folder (kind 11,
+// also at a drive root), or through a ".." folder entry (kind 1) that a drive root lacks.
+enum class UpEntry { CurrentFolder, ParentDots };
 
 // The whole list in showing order: drives, profile, current folder and sub-folders first,
 // files after them, each group in listing order; drives of unknown type left out.
 QList<DriveEntry> Collect(const DriveSources& sources, const QString& currentFolder, const QString& filter,
-                          bool showFiles);
+                          bool showFiles, UpEntry upEntry = UpEntry::CurrentFolder);
 }  // namespace DriveEntries

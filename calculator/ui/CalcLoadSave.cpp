@@ -28,8 +28,19 @@ void CalcLoadSave::FollowDriveList() {
     DriveControl* list = DriveList();
     if (followedList_ == list) return;
     followedList_ = list;
+    list->UseCalculatorStyle();
+    // The list raises a double click on every entry; only a file's ends the dialog here.
+    disconnect(list, &DriveControl::DblClick, this, nullptr);
     connect(list, &DriveControl::MouseUp, this, [this](int16_t&, int16_t&, float&, float&) { TakePickedName(); });
-    connect(list, &DriveControl::DblClick, this, &CalcLoadSave::EndWithCalculationName);
+    connect(list, &DriveControl::DblClick, this, &CalcLoadSave::ListDoubleClicked);
+}
+
+void CalcLoadSave::ListDoubleClicked() {
+    TakePickedName();
+    const int32_t kind = DriveList()->ClickedKind();
+    if (kind != DriveEntryKinds::EntryFile && kind != DriveEntryKinds::EntryReadOnlyFile) return;
+    Command1_Click(1);
+    EndWithCalculationName();
 }
 
 void CalcLoadSave::showEvent(QShowEvent* event) {

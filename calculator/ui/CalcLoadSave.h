@@ -26,6 +26,7 @@ protected:
 private:
     void FollowDriveList();
     void TakePickedName();
+    void ListDoubleClicked();
     void EndWithCalculationName();
 
     MainsVars& vars_;

@@ -50,8 +50,8 @@ QLabel* MakeLabel(QWidget* parent, const QString& caption, const QRect& place, c
 
 }  // namespace
 
-Rolling_Caculator::Rolling_Caculator(CalculatorServices services)
-    : services_(std::move(services)), game_(services_.random ? services_.random : VoxaGame::FixedSequence()) {
+Rolling_Caculator::Rolling_Caculator(CalculatorServices services, QWidget* parent)
+    : QMainWindow(parent), services_(std::move(services)), game_(services_.random ? services_.random : VoxaGame::FixedSequence()) {
     setFont(ArialFont(11.25));
     const NumberSeparators separators =
         CalculatorLayout::SeparatorsFromSample(services_.separatorSample, services_.fallbackSeparators);

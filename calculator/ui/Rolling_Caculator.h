@@ -60,7 +60,8 @@ struct CalculatorServices {
 class Rolling_Caculator : public QMainWindow {
     Q_OBJECT
 public:
-    explicit Rolling_Caculator(CalculatorServices services);
+    // A parent makes the window one it owns (stays above it, closes with it).
+    explicit Rolling_Caculator(CalculatorServices services, QWidget* parent = nullptr);
     ~Rolling_Caculator() override;
 
     TapeController& Controller() { return *controller_; }
