@@ -1,6 +1,7 @@
 #include "accounting/ui/LedgerOpeners.h"
 
 #include "accounting/ledgers/windows/Report.h"
+#include "accounting/ui/JournalListingOpeners.h"
 #include "accounting/ui/JournalWidgets.h"
 #include "accounting/ui/TAcount.h"
 #include "platform/PendingEvents.h"
@@ -46,6 +47,7 @@ LedgerOpeners::LedgerOpeners(TAcount& window, JournalServices& services, Printer
       link_(std::make_unique<Link>(window))
 {
     defaults_.Register(DrillDownLedger, [this] { return new Report(Services(), &window_); });
+    listings_ = std::make_unique<JournalListingOpeners>(window_, s_, *this);
 }
 
 LedgerOpeners::~LedgerOpeners() = default;

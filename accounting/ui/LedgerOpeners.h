@@ -9,6 +9,7 @@
 
 class TAcount;
 class Report;
+class JournalListingOpeners;
 
 class LedgerOpeners {
 public:
@@ -21,6 +22,8 @@ public:
     // The statements' drill-down ledger, loaded when first asked for.
     DefaultWindows& Defaults() { return defaults_; }
     LedgerWindowServices Services();
+    // The general journal listings and the search listing.
+    JournalListingOpeners& Listings() { return *listings_; }
 
 private:
     void PlaceBesideJournal(QWidget& ledger, int index) const;
@@ -32,4 +35,5 @@ private:
     std::function<void(QWidget*)> showPrintSetup_;
     std::unique_ptr<Link> link_;
     DefaultWindows defaults_;
+    std::unique_ptr<JournalListingOpeners> listings_;
 };

@@ -1,0 +1,299 @@
+// The general journal window's handlers: the selection and what starts it, the boxes' keys and
+// focus looks, paging, and the print and export tools. Print and export refuse to start while
+// a selection or an export of this window runs.
+#include "accounting/files/ExportSave.h"
+#include "accounting/files/ProgressHook.h"
+#include "accounting/ledgers/outputs/GeneralJournalExport.h"
+#include "accounting/ledgers/windows/GeneralJournal.h"
+#include "accounting/ledgers/windows/GeneralJournalPrint.h"
+#include "accounting/ledgers/windows/LedgerBoxes.h"
+#include "accounting/ledgers/windows/ReportKeys.h"
+#include "accounting/ledgers/windows/ReportPrinting.h"
+#include "accounting/ledgers/windows/ReportToolBar.h"
+#include "common/Rounding.h"
+#include "controls/CalanderForm.h"
+#include "controls/KeyCodes.h"
+#include "controls/QelVerticalScroll.h"
+#include "controls/WaitScreen.h"
+#include "platform/MousePointer.h"
+#include "platform/PendingEvents.h"
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+const QStringList ExportTypes{QStringLiteral("*.xls"), QStringLiteral("*.csv")};
+const QString NoSuchAccount = QStringLiteral("This account does not exists...");
+const QColor Blue(0, 0, 0xFF);
+
+// The flag stays set while `work` runs, also when it throws.
+template <class Work>
+void WhileSet(bool& flag, Work&& work)
+{
+    flag = true;
+    struct Clear {
+        bool& f;
+        ~Clear() { f = false; }
+    } clear{flag};
+    work();
+}
+}  // namespace
+
+void GeneralJournal::ConnectHandlers()
+{
+    connect(jJournal_, &QelVerticalScroll::Change, this, &GeneralJournal::JJournal_Change);
+    connect(jJournal_, &QelVerticalScroll::KeyDown, this, [this](int16_t& keyCode, int16_t&) {
+        if (PageByKey(keyCode))
+            keyCode = 0;
+    });
+    for (int k = 0; k < 2; ++k) {
+        CalanderForm* box = dateSearch_[static_cast<size_t>(k)];
+        box->DateX()->installEventFilter(this);
+        connect(box, &CalanderForm::Click, this, [this, box] { BuildWith(box); });
+        connect(box, &CalanderForm::KeyDown, this, [this](int16_t& keyCode, int16_t&) {
+            if (PageByKey(keyCode))
+                keyCode = 0;
+        });
+        connect(box, &CalanderForm::KeyPress, this, [this, k](int16_t& keyAscii) { DateBoxKeyPress(k, keyAscii); });
+    }
+    folioChoiceTx_->installEventFilter(this);
+    tReportAcc_->lineEdit()->installEventFilter(this);
+    connect(tReportAcc_, &QComboBox::activated, this, [this] { tReportAcc_Click(); });
+    connect(calcButton_[0], &ToolImage::Activated, this, &GeneralJournal::PrintJournal);
+    connect(calcButton_[1], &ToolImage::Activated, this, &GeneralJournal::SaveJournal);
+    for (PageImage* page : pnPage_)
+        connect(page, &PageImage::Paged, this, &GeneralJournal::PageImageDown);
+}
+
+// --- The selection ----------------------------------------------------------------------------
+
+void GeneralJournal::tReportAcc_Click()
+{
+    if (building_ || s_.ledger.state.AutoCompleteBusy == 1)
+        return;
+    SelectionRequest request;
+    request.Kind = kind_;
+    request.StartDate = DateOfBox(0);
+    request.EndDate = DateOfBox(1);
+    request.AccountText = tReportAcc_->currentText();
+    request.SearchKind = search_.kind;
+    request.SearchText = search_.text;
+    Project& project = s_.ledger.project;
+    ProgramState& state = s_.ledger.state;
+    if (request.EndDate < request.StartDate) {
+        s_.ledger.prompt.Message(SelectionMessage(BuildOutcome::DatesReversed), MessageButtons::Ok);
+        return;
+    }
+
+    JournalSelection selected;
+    WhileSet(building_, [&] {
+        setEnabled(false);
+        dateTyped_ = 0;
+        WaitScreen wait(this, state.Progress, project.LastLine, project.GreyShades,
+                        ProgramFont{&project.UserFontName, &project.UserFontCharset}, s_.ledger.screen);
+        wait.show();
+        PendingEvents::Process();
+        ProgressHook progress(state.Progress, [&wait] { StepProgress(wait); });
+        selected = SelectJournalLines(project, state, request, &progress);
+    });
+    setEnabled(true);
+    if (selected.Outcome == BuildOutcome::Busy)
+        return;
+    listing_ = std::move(selected);
+    tReportAcc_->setEditText(listing_.AccountText);
+    folioChoiceTx_->setText(listing_.FolioText);
+    if (listing_.ListCount() > 0)
+        jJournal_->SetValueMax(listing_.ListCount() - 1);
+    jJournal_->SetValue(0);
+    if (!listing_.Message.isEmpty()) {
+        MousePointer::Set(PointerShape::Default);
+        s_.ledger.prompt.Message(listing_.Message, MessageButtons::Ok);
+    }
+}
+
+void GeneralJournal::BuildWith(QWidget* control)
+{
+    control->setEnabled(false);
+    tReportAcc_Click();
+    control->setEnabled(true);
+}
+
+void GeneralJournal::RebuildWhenDatesTyped()
+{
+    if (dateTyped_ == 1)
+        tReportAcc_Click();
+}
+
+// --- Paging -----------------------------------------------------------------------------------
+
+bool GeneralJournal::PageByKey(int keyCode)
+{
+    const std::optional<int32_t> value = PagedValue(keyCode, jJournal_->m_Value, drawn_.PageRows, jJournal_->ValueMax());
+    if (!value)
+        return false;
+    jJournal_->SetValue(*value);
+    return true;
+}
+
+void GeneralJournal::PageImageDown(int k)
+{
+    jJournal_->SetValue(jJournal_->Value() + (k == 1 ? drawn_.VisibleRows : -drawn_.VisibleRows));
+}
+
+// --- Boxes --------------------------------------------------------------------------------------
+
+bool GeneralJournal::DateBoxKeyPress(int, int16_t& keyAscii)
+{
+    dateTyped_ = 1;
+    if (keyAscii == ReportKeys::Enter) {
+        // "ALL" names no account; the selection turns the empty text back into "ALL".
+        tReportAcc_->setEditText(s_.ledger.project.Chart.AccountNameOfFolio(listing_.SelectedFolio));
+        tReportAcc_Click();
+        keyAscii = 0;
+        return true;
+    }
+    if (!DateBoxTakes(keyAscii)) {
+        dateTyped_ = 0;
+        keyAscii = 0;
+    }
+    return keyAscii == 0;
+}
+
+void GeneralJournal::DateBoxLostFocus(int k)
+{
+    CalanderForm* box = dateSearch_[static_cast<size_t>(k)];
+    box->SetFontBold(false);
+    box->SetForeColor(0);
+    box->SetText(DateText(DateOfBox(k)));
+    box->JLostFocus();
+    RebuildWhenDatesTyped();
+}
+
+// True when the key is used up.
+bool GeneralJournal::FolioKeyPress(int keyAscii)
+{
+    if (keyAscii == ReportKeys::Enter) {
+        const QChar separator = s_.ledger.state.DecimalSeparator.isNull() ? QChar(u'.') : s_.ledger.state.DecimalSeparator;
+        const QString account =
+            s_.ledger.project.Chart.AccountNameOfFolio(FolioOfBoxText(folioChoiceTx_->text(), separator));
+        if (account.isEmpty()) {
+            s_.ledger.prompt.Message(NoSuchAccount, MessageButtons::Ok);
+            return false;
+        }
+        tReportAcc_->setEditText(account);
+        BuildWith(folioChoiceTx_);
+        return true;
+    }
+    return !FolioBoxTakes(keyAscii);
+}
+
+bool GeneralJournal::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    // Disabling the window around a selection moves the focus about; that is no user's doing.
+    if (building_ && (type == QEvent::FocusIn || type == QEvent::FocusOut))
+        return false;
+    for (int k = 0; k < 2; ++k) {
+        CalanderForm* box = dateSearch_[static_cast<size_t>(k)];
+        if (watched != box->DateX())
+            continue;
+        if (type == QEvent::FocusIn) {
+            box->SetForeColor(0xFF0000);
+            box->SetFontBold(true);
+        } else if (type == QEvent::FocusOut && !box->DropDownOpen()) {
+            DateBoxLostFocus(k);
+        }
+        return false;
+    }
+    if (watched == folioChoiceTx_) {
+        if (type == QEvent::FocusIn) {
+            SetBoxLook(*folioChoiceTx_, Blue, true);
+            folioChoiceTx_->selectAll();
+        } else if (type == QEvent::FocusOut) {
+            SetBoxLook(*folioChoiceTx_, Qt::black, false);
+        } else if (type == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (PageByKey(KeyCodes::FromQtKey(key->key())))
+                return true;
+            const int ascii = KeyAsciiOf(*key);
+            return ascii != 0 && FolioKeyPress(ascii);
+        }
+        return false;
+    }
+    if (watched == tReportAcc_->lineEdit() && type == QEvent::KeyPress) {
+        const int ascii = KeyAsciiOf(*static_cast<QKeyEvent*>(event));
+        if (ascii == ReportKeys::Enter) {
+            tReportAcc_Click();
+            return false;
+        }
+        return ascii != 0 && AccountBoxTypeAhead(*tReportAcc_, s_.ledger.state, ascii);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// --- Print and export -----------------------------------------------------------------------------
+
+void GeneralJournal::PrintJournal()
+{
+    if (Busy())
+        return;
+    RebuildWhenDatesTyped();
+    const Project& project = s_.ledger.project;
+    GeneralJournalPrintout printout;
+    printout.project = &project;
+    printout.lineIndex = &listing_.LineIndex;
+    printout.businessName = TextOf(project.BusinessName);
+    printout.startText = dateSearch_[0]->Text();
+    printout.endText = dateSearch_[1]->Text();
+    printout.decimals = project.DecimalsJournals;
+    printout.style = NumberStyle::Of(s_.ledger.state);
+    printout.dateText = [this](DateSerial day) { return DateText(day); };
+    const QString userFont = TextOf(project.UserFontName);
+    if (!userFont.isEmpty())
+        printout.fontName = userFont;
+    printout.fontCharset = project.UserFontCharset;
+
+    int pages = 0;
+    PrintServices print{s_.ledger.printers, s_.ledger.prompt, s_.ledger.showPrintSetup};
+    PrintReportCopies(print, s_.ledger.state, s_.ledger.screen.TwipsPerPixel(), this,
+                      [&](DrawingSurface& surface) {
+                          printout.printScale = s_.ledger.state.PrintScale > 0 ? s_.ledger.state.PrintScale : 1.0;
+                          DrawGeneralJournal(printout, surface, pages);
+                      });
+}
+
+void GeneralJournal::SaveJournal()
+{
+    if (Busy())
+        return;
+    WhileSet(exporting_, [this] {
+        RebuildWhenDatesTyped();
+        Project& project = s_.ledger.project;
+        ProgramState& state = s_.ledger.state;
+        state.ChosenFileName.clear();
+        if (s_.showSaveDialog)
+            s_.showSaveDialog(this, ExportTypes, QStringLiteral("Save As..."), QStringLiteral("Save"));
+        if (state.ChosenFileName.isEmpty())
+            return;
+        const QString type = state.FileTypeExt.TrimmedText();
+        const QString path = ExportFileName(state.ChosenFileName, type);
+        state.ChosenFileName = path;
+
+        MousePointer::Set(PointerShape::Hourglass);
+        WaitScreen wait(this, state.Progress, listing_.ListCount(), project.GreyShades,
+                        ProgramFont{&project.UserFontName, &project.UserFontCharset}, s_.ledger.screen);
+        wait.Label2()->setText(QStringLiteral("Saving"));
+        wait.show();
+        state.Progress.ProgressStep = static_cast<int32_t>(RoundHalfEven(listing_.ListCount() / 100.0));
+        PendingEvents::Process();
+
+        OutputLocale locale;
+        locale.system = s_.ledger.locale;
+        locale.numbers = NumberStyle::Of(state);
+        locale.twipsPerPixel = s_.ledger.screen.TwipsPerPixel();
+        const ExportFile file = GeneralJournalExportFile(type, listing_, project, locale);
+        RunReportingFileErrors(s_.ledger.prompt, [&] { SaveExportFile(path, file); });
+        MousePointer::Set(PointerShape::Default);
+    });
+}

@@ -1,0 +1,134 @@
+#include "accounting/ledgers/windows/GeneralJournalPrint.h"
+
+#include "accounting/ledgers/windows/NoteWrapping.h"
+#include "accounting/model/Project.h"
+
+namespace {
+constexpr double HeadingPoints = 12;
+constexpr double BodyPoints = 8.16;
+constexpr double DateGap = 100;        // twips between the date and the account column
+constexpr double CreditIndent = 500;   // a credit line's account stands further right
+constexpr double AmountGap = 200;
+constexpr double PageNumberInset = 500;
+constexpr double EntryGap = 90;
+
+class JournalPages {
+public:
+    JournalPages(const GeneralJournalPrintout& p, DrawingSurface& s, int& counter)
+        : p_(p), s_(s), counter_(counter), W_(0.95 * s.ScaleWidth()), bottom_(s.ScaleHeight()),
+          range_(QStringLiteral("Dated from ") + p.startText + QStringLiteral(" to the ") + p.endText)
+    {
+    }
+
+    void Draw()
+    {
+        s_.SetFontName(p_.fontName);
+        s_.SetFontCharset(p_.fontCharset);
+        s_.SetFontBold(true);
+        s_.SetFontItalic(false);
+        s_.SetFontSize(HeadingPoints * p_.printScale);
+        s_.Print();
+        PrintCentred(s_, p_.businessName);
+        s_.Print();
+        PrintCentred(s_, QStringLiteral("General Journal"));
+        s_.SetFontSize(BodyPoints * p_.printScale);
+        s_.Print();
+        const std::vector<int32_t>& index = *p_.lineIndex;
+        for (size_t i = 0; i < index.size(); ++i)
+            PrintListedLine(i);
+        s_.EndDoc();
+    }
+
+private:
+    const JournalLine& LineAt(size_t i) const { return p_.project->JournalLines[static_cast<size_t>((*p_.lineIndex)[i])]; }
+
+    void Heading(size_t i)
+    {
+        if (i > 0)
+            s_.NewPage();
+        ++counter_;
+        const QString page = QStringLiteral("Page ") + QString::number(counter_);
+        s_.Print();
+        s_.SetCurrentX(s_.ScaleWidth() - s_.TextWidth(page) - PageNumberInset);
+        s_.Print(page, false);
+        s_.SetCurrentX((s_.ScaleWidth() - s_.TextWidth(range_)) / 2);
+        s_.Print(range_, true);
+        s_.Print();
+        s_.Print();
+    }
+
+    bool Passes(double height) const { return s_.CurrentY() + height > bottom_; }
+
+    void PrintListedLine(size_t i)
+    {
+        const JournalLine& line = LineAt(i);
+        s_.SetFontBold(true);
+        // The date range with the empty line its closing break leaves.
+        if (i == 0 || Passes(2 * s_.TextHeight()))
+            Heading(i);
+        s_.SetFontBold(false);
+        if (i == 0 || line.EntryDate != LineAt(i - 1).EntryDate)
+            PrintEndingAt(s_, p_.dateText(line.EntryDate), 0.1 * W_ - DateGap, false);
+        if (line.Side == LineSide::Debit || line.Side == LineSide::Credit)
+            PrintAccountLine(i, line);
+        s_.SetFontBold(true);
+        s_.SetFontItalic(true);
+        PrintNote(i, line);
+        s_.SetFontItalic(false);
+    }
+
+    void PrintAccountLine(size_t i, const JournalLine& line)
+    {
+        const bool debit = line.Side == LineSide::Debit;
+        s_.SetCurrentX(0.1 * W_ + (debit ? 0 : CreditIndent));
+        s_.Print(p_.project->Chart.AccountNameOfFolio(line.AccountFolio), false);
+        s_.SetCurrentX(0.66 * W_);
+        s_.Print(u' ' + PlainNumberText(line.AccountFolio, p_.style.DecimalSeparator), false);
+        const QString amount = AmountTextLeadingZero(line.Amount, p_.decimals, p_.style);
+        if (Passes(s_.TextHeight()))
+            Heading(i);
+        PrintEndingAt(s_, amount, (debit ? 0.88 : 1.0) * W_ - AmountGap, true);
+    }
+
+    void PrintNote(size_t i, const JournalLine& line)
+    {
+        const QString notes = line.Notes.trimmed();
+        if (notes.isEmpty())
+            return;
+        QString text = notes.section(u'_', 0, 0);
+        if (!line.EntryId.TrimmedText().trimmed().isEmpty())
+            text += QStringLiteral(" / ") + line.EntryId.ToQString();
+        if (Passes(s_.TextHeight()))
+            Heading(i);
+        const double limit = s_.ScaleWidth() - 0.1 * W_;
+        const std::vector<QString> lines = WrapNote(text, [&](const QString& o) { return s_.TextWidth(o) < limit; });
+        for (size_t k = 0; k < lines.size(); ++k) {
+            s_.SetCurrentX((s_.ScaleWidth() - s_.TextWidth(lines[k])) / 2);
+            s_.Print(lines[k], true);
+            if (k + 1 < lines.size() && Passes(s_.TextHeight()))
+                Heading(i);
+        }
+        if (Passes(EntryGap))
+            Heading(i);
+        s_.SetCurrentY(s_.CurrentY() + EntryGap);
+    }
+
+    const GeneralJournalPrintout& p_;
+    DrawingSurface& s_;
+    int& counter_;
+    double W_;
+    double bottom_;
+    QString range_;
+};
+}  // namespace
+
+void DrawGeneralJournal(const GeneralJournalPrintout& printout, DrawingSurface& surface, int& pageCounter)
+{
+    static const std::vector<int32_t> none;
+    GeneralJournalPrintout p = printout;
+    if (!p.lineIndex || !p.project)
+        p.lineIndex = &none;
+    if (!p.dateText)
+        p.dateText = [](DateSerial) { return QString(); };
+    JournalPages(p, surface, pageCounter).Draw();
+}

@@ -1,0 +1,25 @@
+#include "accounting/ledgers/windows/NoteWrapping.h"
+
+std::vector<QString> WrapNote(const QString& note, const std::function<bool(const QString&)>& fits)
+{
+    std::vector<QString> lines;
+    qsizetype start = 0;  // first character of the line being built
+    qsizetype next = 0;   // next character to take
+    while (next < note.size()) {
+        const QString line = note.mid(start, next - start);
+        if (line.isEmpty() || fits(line)) {
+            ++next;
+            continue;
+        }
+        const qsizetype blank = line.lastIndexOf(u' ');
+        if (blank >= 0) {
+            lines.push_back(line.left(blank + 1));
+            next = start + blank + 1;
+        } else {
+            lines.push_back(line.trimmed());
+        }
+        start = next;
+    }
+    lines.push_back(note.mid(start).trimmed());
+    return lines;
+}

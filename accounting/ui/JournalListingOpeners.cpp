@@ -1,0 +1,115 @@
+#include "accounting/ui/JournalListingOpeners.h"
+
+#include "accounting/dialogs/ControlHandOvers.h"
+#include "accounting/ui/JournalServices.h"
+#include "accounting/ui/LedgerOpeners.h"
+#include "accounting/ui/TAcount.h"
+#include "controls/LoadSave.h"
+#include "controls/SuperButton.h"
+#include "platform/MousePointer.h"
+#include "platform/PendingEvents.h"
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+JournalListingOpeners::JournalListingOpeners(TAcount& window, JournalServices& services, LedgerOpeners& ledgers)
+    : window_(window), s_(services), ledgers_(ledgers)
+{
+    using Panel = TAcount::Panel;
+    connect(window_.PanelButton(Panel::JESelection), &SuperButton::Click, this, [this] { JESelection_Click(); });
+    connect(window_.PanelButton(Panel::RA1), &SuperButton::Click, this, [this] { RA1_Click(); });
+    for (int k = 0; k < 2; ++k)
+        connect(window_.Search_Notes(k), &SuperButton::Click, this, [this, k] { Search_Notes_Click(k); });
+    // Enter in the notes box searches as its button does.
+    window_.Text1(0)->installEventFilter(this);
+}
+
+JournalListingOpeners::~JournalListingOpeners() = default;
+
+bool JournalListingOpeners::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == window_.Text1(0) && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Search_Notes_Click(0);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+GeneralJournalServices JournalListingOpeners::Services()
+{
+    auto showSaveDialog = [this](QWidget* owner, const QStringList& patterns, const QString& caption,
+                                 const QString& okCaption) {
+        if (!saveDialog_)
+            saveDialog_ = std::make_unique<LoadSave>(FileDialogHandOverOf(s_.state),
+                                                     ProgramFont{&s_.project.UserFontName, &s_.project.UserFontCharset},
+                                                     s_.screen);
+        saveDialog_->Prepare(patterns, caption, okCaption);
+        saveDialog_->Combo1()->setEditText(patterns.value(0));
+        saveDialog_->ShowModal(owner);
+    };
+    return GeneralJournalServices{ledgers_.Services(), showSaveDialog};
+}
+
+GeneralJournal* JournalListingOpeners::OpenListed(ListingKind kind)
+{
+    ProgramState& state = s_.state;
+    state.SearchMode = 0;
+    auto* listing = new GeneralJournal(Services(), kind, {}, &window_);
+    state.JournalWindows.append(listing);
+    listing->show();
+    if (state.JournalWindowCount < INT16_MAX)
+        ++state.JournalWindowCount;
+    return listing;
+}
+
+GeneralJournal* JournalListingOpeners::JESelection_Click()
+{
+    // The journal window waits while the new window is made.
+    window_.setCursor(Qt::WaitCursor);
+    window_.setEnabled(false);
+    PendingEvents::Process();
+    GeneralJournal* listing = OpenListed(ListingKind::Journal);
+    window_.setEnabled(true);
+    window_.unsetCursor();
+    return listing;
+}
+
+GeneralJournal* JournalListingOpeners::RA1_Click()
+{
+    // The whole screen waits, not only the journal window.
+    window_.setEnabled(false);
+    MousePointer::Set(PointerShape::Hourglass);
+    PendingEvents::Process();
+    GeneralJournal* listing = OpenListed(ListingKind::Unreconciled);
+    window_.setEnabled(true);
+    MousePointer::Set(PointerShape::Default);
+    return listing;
+}
+
+GeneralJournal* JournalListingOpeners::Search_Notes_Click(int k)
+{
+    const QString text = window_.Text1(k)->text();
+    if (text.isEmpty())
+        return nullptr;
+    MousePointer::Set(PointerShape::Hourglass);
+    window_.setEnabled(false);
+    ProgramState& state = s_.state;
+    state.SearchKind = static_cast<int16_t>(k);
+    if (window_.SearchJournal)
+        window_.SearchJournal->close();
+    state.SearchMode = 1;
+    state.SearchText = text;
+    auto* listing = new GeneralJournal(Services(), ListingKind::Search, ListingSearch{state.SearchKind, text}, &window_);
+    window_.SearchJournal = listing;
+    listing->setWindowTitle(listing->windowTitle() +
+                            (k == 1 ? QStringLiteral("    Find Entry Number '") : QStringLiteral("    Find '")) + text +
+                            QStringLiteral("' In:"));
+    listing->show();
+    MousePointer::Set(PointerShape::Default);
+    window_.setEnabled(true);
+    PendingEvents::Process();
+    return listing;
+}

@@ -1,0 +1,119 @@
+#include "tests/accounting/ledgers/LedgerFixture.h"
+
+#include "accounting/ledgers/windows/GeneralJournalPrint.h"
+#include "controls/PrinterSurface.h"
+#include "controls/RecordingSurface.h"
+#include "platform/PrinterSystem.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+struct PrintCase {
+    explicit PrintCase(int entries)
+    {
+        JournalBuilder b;
+        b.Account(1000, QStringLiteral("Cash")).Account(4000, QStringLiteral("Sales"));
+        for (int k = 0; k < entries; ++k)
+            b.Entry(Day(2026, 3, 2 + k / 40), {Dr(1000, 10 + k), Cr(4000, 10 + k)}, QStringLiteral("Sale %1").arg(k),
+                    QString::number(100 + k));
+        project = b.Build();
+        for (int32_t i = 0; i <= project.LastLine; ++i)
+            lines.push_back(i);
+        printout.project = &project;
+        printout.lineIndex = &lines;
+        printout.businessName = QStringLiteral("Harbour Traders");
+        printout.startText = QStringLiteral("02/03/2026");
+        printout.endText = QStringLiteral("09/03/2026");
+        printout.dateText = [](DateSerial d) { return QStringLiteral("d%1").arg(d); };
+    }
+    Project project;
+    std::vector<int32_t> lines;
+    GeneralJournalPrintout printout;
+};
+
+int CountOn(const RecordedPage& page, const QString& text)
+{
+    int n = 0;
+    for (const RecordedText& t : page.texts)
+        n += t.text == text;
+    return n;
+}
+}  // namespace
+
+TEST(GeneralJournalPrint, PageHeadingsDatesAndPageNumbersAcrossCopies)
+{
+    PrintCase c(60);
+    RecordingSurface surface;
+    int pages = 0;
+    DrawGeneralJournal(c.printout, surface, pages);
+    const int perCopy = pages;
+    DrawGeneralJournal(c.printout, surface, pages);
+    ASSERT_GE(perCopy, 2);
+    EXPECT_EQ(pages, 2 * perCopy);
+    const auto& docs = surface.Documents();
+    ASSERT_EQ(docs.size(), 2u);
+    EXPECT_TRUE(docs[0].ended);
+    // The second copy numbers on from the first.
+    EXPECT_NE(docs[1].pages[0].Find(QStringLiteral("Page %1").arg(perCopy + 1)), nullptr);
+    EXPECT_NE(docs[0].pages[0].Find(QStringLiteral("Harbour Traders")), nullptr);
+    EXPECT_EQ(docs[1].pages[1].Find(QStringLiteral("Harbour Traders")), nullptr);
+
+    const QString range = QStringLiteral("Dated from 02/03/2026 to the 09/03/2026");
+    const QString firstDay = QStringLiteral("d%1").arg(Day(2026, 3, 2));
+    const QString secondDay = QStringLiteral("d%1").arg(Day(2026, 3, 3));
+    int datesOfFirstDay = 0, datesOfSecondDay = 0;
+    for (size_t p = 0; p < docs[0].pages.size(); ++p) {
+        const RecordedPage& page = docs[0].pages[p];
+        EXPECT_EQ(CountOn(page, range), 1) << p;
+        EXPECT_NE(page.Find(QStringLiteral("Page %1").arg(p + 1)), nullptr);
+        datesOfFirstDay += CountOn(page, firstDay);
+        datesOfSecondDay += CountOn(page, secondDay);
+    }
+    // Forty entries of one day show its date once, also across the page break.
+    EXPECT_EQ(datesOfFirstDay, 1);
+    EXPECT_EQ(datesOfSecondDay, 1);
+
+    // The credit line's name 500 twips right of the debit line's; the note carries the whole ID field.
+    const RecordedPage& first = docs[0].pages[0];
+    EXPECT_DOUBLE_EQ(first.Find(QStringLiteral("Sales"))->topLeft.x() - first.Find(QStringLiteral("Cash"))->topLeft.x(), 500);
+    const QString note = QStringLiteral("Sale 0 / 100");
+    bool found = false;
+    for (const RecordedText& t : first.texts)
+        found |= t.text.startsWith(note);
+    EXPECT_TRUE(found);
+}
+
+TEST(GeneralJournalPrint, EmptyListPrintsTheTitlesOnly)
+{
+    PrintCase c(0);
+    c.lines.clear();
+    RecordingSurface surface;
+    int pages = 0;
+    DrawGeneralJournal(c.printout, surface, pages);
+    EXPECT_EQ(pages, 0);
+    const RecordedPage& page = surface.Documents().at(0).pages.at(0);
+    EXPECT_NE(page.Find(QStringLiteral("General Journal")), nullptr);
+    EXPECT_EQ(page.texts.size(), 2u);
+}
+
+TEST(GeneralJournalPrint, ARealPdfCarriesTheListing)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    std::unique_ptr<PrinterSystem> pdf = PrinterSystem::PdfFile(folder.path());
+    PrintCase c(3);
+    PrinterSurface surface(*pdf, 15);
+    int pages = 0;
+    DrawGeneralJournal(c.printout, surface, pages);
+    const QString file = pdf->LastPdfFile();
+    ASSERT_FALSE(file.isEmpty());
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(20000));
+    const QString out = QString::fromUtf8(text.readAllStandardOutput());
+    for (const char* expected : {"Harbour Traders", "General Journal", "Page 1", "Dated from 02/03/2026 to the 09/03/2026",
+                                 "Sale 1 / 101", "Cash", "Sales", "11.00"})
+        EXPECT_TRUE(out.simplified().contains(QString::fromUtf8(expected))) << expected << "\n" << out.toStdString();
+}

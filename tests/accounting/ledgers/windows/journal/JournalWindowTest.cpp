@@ -1,0 +1,127 @@
+#include "tests/accounting/ledgers/windows/ReportFixture.h"
+
+#include "accounting/ledgers/windows/GeneralJournal.h"
+#include "controls/CalanderForm.h"
+#include "accounting/ledgers/windows/ReportKeys.h"
+#include "controls/QelVerticalScroll.h"
+
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace {
+Project Journal()
+{
+    return SmallChart()
+        .Entry(Day(2026, 3, 2), {Dr(6000, 100), Cr(1000, 100)}, QStringLiteral("Office RENT March"), QStringLiteral("112"))
+        .Entry(Day(2026, 3, 3), {Dr(1000, 60, 1), Cr(4000, 60, 1)}, QStringLiteral("Sale_rent free"), QStringLiteral("1203"))
+        .Entry(Day(2026, 3, 4), {Dr(1020.1, 30), Cr(4000, 30)}, QStringLiteral("Deposit"), QStringLiteral("7"))
+        .Build();
+}
+
+struct ListingFixture : ReportFixture {
+    ListingFixture() : ReportFixture(Journal()) { window->hide(); }
+
+    std::unique_ptr<GeneralJournal> Open(ListingKind kind, ListingSearch search = {})
+    {
+        auto listing = std::make_unique<GeneralJournal>(
+            GeneralJournalServices{LedgerWindowServices{project, state, prompt, LocaleInfo::MonthFirst(),
+                                                        ScreenMetrics(QSize(1024, 768), 15), printers,
+                                                        [this](QWidget*) { state.PrintCopies = copies; }, journal},
+                                   {}},
+            kind, std::move(search));
+        listing->setAttribute(Qt::WA_DeleteOnClose, false);
+        listing->show();
+        return listing;
+    }
+};
+
+std::vector<int32_t> Lines(std::initializer_list<int32_t> l)
+{
+    return l;
+}
+}  // namespace
+
+TEST(GeneralJournalWindow, TheThreeKindsAsTheJournalWindowMakesThem)
+{
+    ListingFixture f;
+    auto all = f.Open(ListingKind::Journal);
+    EXPECT_EQ(all->windowTitle(), QStringLiteral("General Journal..."));
+    EXPECT_FALSE(all->Audit);
+    EXPECT_EQ(all->tReportAcc()->currentText(), QStringLiteral("ALL"));
+    EXPECT_EQ(all->tReportAcc()->itemText(0), QStringLiteral("ALL"));
+    EXPECT_EQ(all->Listing().LineIndex, Lines({0, 1, 2, 3, 4, 5}));
+
+    auto open = f.Open(ListingKind::Unreconciled);
+    EXPECT_EQ(open->windowTitle(), QStringLiteral("Unreconciled Entries"));
+    EXPECT_TRUE(open->Audit);
+    EXPECT_EQ(open->Listing().LineIndex, Lines({0, 1, 4, 5}));  // the reconciled sale is left out
+    EXPECT_EQ(open->Picture().pixelColor(open->width() / 2, 20), QColor(0xE0, 0xE0, 0xFF));
+
+    // Searches look without regard to case, in the whole notes and anywhere in the ID.
+    auto notes = f.Open(ListingKind::Search, {SearchKinds::Notes, QStringLiteral("rent")});
+    EXPECT_EQ(notes->Listing().LineIndex, Lines({0, 1, 2, 3}));
+    auto ids = f.Open(ListingKind::Search, {SearchKinds::EntryId, QStringLiteral("12")});
+    EXPECT_EQ(ids->Listing().LineIndex, Lines({0, 1, 2, 3}));
+    // A search window narrowed to one account.
+    notes->tReportAcc()->setEditText(QStringLiteral("Sales"));
+    notes->tReportAcc_Click();
+    EXPECT_EQ(notes->Listing().LineIndex, Lines({2, 3}));
+    EXPECT_EQ(notes->FolioChoiceTx()->text(), QStringLiteral("4000"));
+}
+
+TEST(GeneralJournalWindow, ClickOnARowBringsTheJournalToTheEntry)
+{
+    ListingFixture f;
+    auto w = f.Open(ListingKind::Journal);
+    w->resize(944, 419);
+    QCoreApplication::processEvents();
+    w->PointerMoved(QPointF(200, 68 + 2));
+    ASSERT_EQ(w->Drawn().HoverLine, 0);
+    w->PointerReleased(QPointF(200, 70));
+    EXPECT_EQ(f.project.EntryFirstLine, 0);
+    ASSERT_FALSE(f.journal.scrolledTo.empty());
+    EXPECT_EQ(f.journal.scrolledTo.back(), -1);
+
+    // Off the rows nothing is highlighted and a click does nothing.
+    f.journal.scrolledTo.clear();
+    w->PointerMoved(QPointF(200, 400));
+    w->PointerReleased(QPointF(200, 30));
+    EXPECT_TRUE(f.journal.scrolledTo.empty());
+}
+
+TEST(GeneralJournalWindow, TypedDatesRebuildOnlyWhileAFigureWasLastTyped)
+{
+    ListingFixture f;
+    auto w = f.Open(ListingKind::Journal);
+    CalanderForm* from = w->DateSearch(0);
+    from->DateX()->setFocus();
+    QTest::keyClick(from->DateX(), Qt::Key_1);
+    EXPECT_EQ(w->DateTyped(), 1);
+    QTest::keyClick(from->DateX(), Qt::Key_A);
+    EXPECT_EQ(w->DateTyped(), 0);
+
+    // A later start date typed and confirmed with Enter rebuilds.
+    from->SetText(QStringLiteral("04/03/2026"));
+    QTest::keyClick(from->DateX(), Qt::Key_2);
+    from->SetText(QStringLiteral("04/03/2026"));
+    QTest::keyClick(from->DateX(), Qt::Key_Return);
+    EXPECT_EQ(w->DateTyped(), 0);
+    EXPECT_EQ(w->Listing().LineIndex, Lines({4, 5}));
+
+    // Reversed dates: the message, and the list stays.
+    w->DateSearch(1)->SetText(QStringLiteral("01/03/2026"));
+    w->tReportAcc_Click();
+    EXPECT_TRUE(f.prompt.MessageTexts().contains(QStringLiteral("Start date cannot be bigger than end date")));
+    EXPECT_EQ(w->Listing().LineIndex, Lines({4, 5}));
+}
+
+TEST(GeneralJournalWindow, HomeGoesToRowOneAndEndToTheLast)
+{
+    ListingFixture f;
+    auto w = f.Open(ListingKind::Journal);
+    EXPECT_TRUE(w->PageByKey(ReportKeys::End));
+    EXPECT_EQ(w->JJournal()->Value(), 5);
+    EXPECT_TRUE(w->PageByKey(ReportKeys::Home));
+    EXPECT_EQ(w->JJournal()->Value(), 1);
+    EXPECT_FALSE(w->PageByKey('A'));
+}
