@@ -1,7 +1,7 @@
 #include "csveditor/data/DelimitedReader.h"
 
 #include "csveditor/data/DelimitedField.h"
-#include "csveditor/data/TypingRule.h"
+#include "csveditor/data/FieldTyping.h"
 
 #include <bit>
 #include <climits>
@@ -100,25 +100,6 @@ private:
     char delimiter_;
 };
 
-bool IsAscii(QByteArrayView text) {
-    for (const char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    return true;
-}
-
-// Short texts and texts without figures are never dates.
-bool MayBeNamedDate(QByteArrayView text) {
-    if (text.size() < 6) return false;
-    for (const char c : text)
-        if (c >= '0' && c <= '9') return true;
-    return false;
-}
-
-bool SeparatorsAscii(const LocaleInfo& locale) {
-    return locale.decimalSeparator.unicode() < 0x80 && locale.groupSeparator.unicode() < 0x80 &&
-           locale.dateSeparator.unicode() < 0x80;
-}
-
 }  // namespace
 
 LoadStatus DelimitedReader::Read(SheetModel& model, QByteArray bytes, Delimiter delimiter,
@@ -164,52 +145,41 @@ LoadStatus DelimitedReader::Read(SheetModel& model, QByteArray bytes, Delimiter 
         fresh.loadedDelimiter_ = delimiter;
         fresh.defaultLineEnd_ = firstEnd == LineEnd::None ? LineEnd::CrLf : firstEnd;
 
-        // Second pass: every field becomes a cell holding its bytes and its typed value.
-        const LocaleInfo& locale = fresh.locale_;
-        const bool asciiSeparators = SeparatorsAscii(locale);
+        // Second pass: every field becomes a cell pointing at its bytes; its value is typed
+        // once here for the totals, and again from the bytes whenever it is needed later.
+        FieldTyping typing(fresh.locale_, fresh.encoding_);
         const char* data = bytes.constData();
         const int64_t step = std::max<int64_t>(records / 100, 1);
         RecordScanner scanner(bytes, start, d);
         int row = 0;
         LineEnd end;
         uint32_t fields = 0;
+        SheetModel::Wide rowSum = 0;
+        int32_t rowOutside = 0;
         // Each row is built in a small buffer and appended, so the big table is written once.
         std::vector<SheetModel::Cell> rowCells(static_cast<size_t>(columns));
         fresh.cells_.reserve(static_cast<size_t>(records) * static_cast<size_t>(columns));
+        size_t rowBegin = 0, rowEnd = 0;
         auto onField = [&](uint32_t index, size_t begin, size_t finish) {
             fields = index + 1;
+            if (index == 0) rowBegin = begin;
+            rowEnd = finish;
             SheetModel::Cell& cell = rowCells[index];
             cell.kind = CellKind::Text;
             if (finish == begin) return;
-            cell.origin = SheetModel::Origin::Loaded;
-            cell.ref = static_cast<uint32_t>(begin);
-            cell.length = static_cast<uint32_t>(finish - begin);
-            const QByteArrayView raw(data + begin, static_cast<qsizetype>(finish - begin));
-            QByteArray unquoted;
-            QByteArrayView text = raw;
-            if (DelimitedField::OpeningQuote(raw) >= 0) {
-                unquoted = DelimitedField::Content(raw);
-                text = unquoted;
-            }
-            text = DelimitedField::TrimSpaces(text);
-            TypedText typed;
-            // Numbers start with neither a letter nor a non-ASCII character; a text that does
-            // can still be a date with its month written as a name, but only with figures in it.
-            const char first = text.isEmpty() ? 'x' : static_cast<char>(text[0] | 0x20);
-            const bool letter = first >= 'a' && first <= 'z';
-            const bool ascii = IsAscii(text);
-            const std::string_view asciiText(text.data(), static_cast<size_t>(text.size()));
-            if (!letter && ascii)
-                typed = TypingRule::Classify(asciiText, locale);
-            else if (!letter && !asciiSeparators)
-                typed = TypingRule::Classify(TextEncodings::Decode(text, fresh.encoding_), locale);
-            else if (MayBeNamedDate(text))
-                typed = ascii ? TypingRule::ClassifyDate(asciiText, locale)
-                              : TypingRule::ClassifyDate(TextEncodings::Decode(text, fresh.encoding_), locale);
+            fresh.SetLoaded(cell, static_cast<uint32_t>(begin), static_cast<uint32_t>(finish - begin));
+            const TypedText typed =
+                typing.Type(QByteArrayView(data + begin, static_cast<qsizetype>(finish - begin)));
             cell.kind = typed.kind;
             cell.numberOutOfRange = typed.numberOutOfRange;
-            if (typed.kind == CellKind::Number) cell.value = typed.number.Raw();
-            if (typed.kind == CellKind::Date) cell.value = std::bit_cast<int64_t>(typed.date);
+            if (row == 0 || index == 0) return;
+            if (typed.kind == CellKind::Number) {
+                rowSum += typed.number.Raw();
+                fresh.colSums_[index] += typed.number.Raw();
+            } else if (typed.numberOutOfRange) {
+                ++rowOutside;
+                ++fresh.colOutOfRange_[index];
+            }
         };
         while (scanner.Next(onField, end)) {
             // A short line is filled with empty texts up to the spare column.
@@ -218,17 +188,24 @@ LoadStatus DelimitedReader::Read(SheetModel& model, QByteArray bytes, Delimiter 
             std::fill(rowCells.begin(), rowCells.end(), SheetModel::Cell{});
             fresh.fieldCounts_[static_cast<size_t>(row)] = fields;
             fresh.lineEnds_[static_cast<size_t>(row)] = end;
+            fresh.rowSpans_[static_cast<size_t>(row)] = {static_cast<uint32_t>(rowBegin),
+                                                         static_cast<uint32_t>(rowEnd - rowBegin)};
+            fresh.rowSums_[static_cast<size_t>(row)] = rowSum;
+            fresh.rowOutOfRange_[static_cast<size_t>(row)] = rowOutside;
+            fresh.grandSum_ += rowSum;
+            fresh.grandOutOfRange_ += rowOutside;
+            rowSum = 0;
+            rowOutside = 0;
             if (progress && row % step == 0) progress(static_cast<int>(int64_t{row} * 100 / records));
             ++row;
         }
+        fresh.totalsStale_ = false;
 
         fresh.bytes_ = std::move(bytes);
         fresh.totalsShown_ = model.totalsShown_;
         fresh.findNextRow_ = model.findNextRow_;
         fresh.findNextCol_ = model.findNextCol_;
         fresh.filePath_ = model.filePath_;
-        fresh.MarkTotalsStale();
-        fresh.AddTotals();
         model = std::move(fresh);
         return LoadStatus::Loaded;
     } catch (const std::bad_alloc&) {

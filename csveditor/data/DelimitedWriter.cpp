@@ -16,7 +16,7 @@ void Flush(QIODevice& device, QByteArray& buffer) {
         if (const auto* file = qobject_cast<QFileDevice*>(&device)) FileErrors::Throw(*file);
         throw RuntimeError(RuntimeErrorNumber::PathFileAccess, device.errorString());
     }
-    buffer.clear();
+    buffer.resize(0);  // keeps its room: a buffer that grows again from nothing copies itself over and over
 }
 
 QString TrimmedOfSpaces(const QString& text) {
@@ -55,8 +55,8 @@ int DelimitedWriter::FieldsToWrite(const SheetModel& model, int row) {
 
 void DelimitedWriter::AppendCell(const SheetModel& model, QByteArray& out, int col, int row, char delimiter) {
     const SheetModel::Cell& cell = model.RowCells(row)[col];
-    if (cell.origin == SheetModel::Origin::Loaded) {
-        const QByteArrayView raw(model.bytes_.constData() + cell.ref, cell.length);
+    if (cell.origin == SheetModel::Origin::Loaded || cell.origin == SheetModel::Origin::LoadedLong) {
+        const QByteArrayView raw = model.LoadedBytes(cell);
         if (delimiter == DelimiterChar(model.loadedDelimiter_))
             out += raw;
         else
@@ -74,6 +74,8 @@ void DelimitedWriter::Write(const SheetModel& model, QIODevice& device, Delimite
     if (model.lastCol_ < 1)
         throw RuntimeError(RuntimeErrorNumber::InvalidPropertyValue, QStringLiteral("no column to write"));
     const char d = DelimiterChar(delimiter);
+    // A row still as it was read is written as its slice of the file.
+    const bool sameDelimiter = d == DelimiterChar(model.loadedDelimiter_);
     QByteArray buffer;
     // A small table needs no megabyte of buffer; a loaded one is about as long as its file.
     buffer.reserve(std::min(FlushSize, model.bytes_.size() + 64 * qsizetype{model.lastRow_ + 1}) + 4096);
@@ -82,10 +84,15 @@ void DelimitedWriter::Write(const SheetModel& model, QIODevice& device, Delimite
     const int step = std::max(lastRow / 100, 1);
     for (int r = 0; r <= lastRow; ++r) {
         if (progress && r % step == 0) progress(static_cast<int>(int64_t{r} * 100 / (lastRow + 1)));
-        const int fields = FieldsToWrite(model, r);
-        for (int k = 0; k < fields; ++k) {
-            if (k > 0) buffer += d;
-            AppendCell(model, buffer, k, r, d);
+        const SheetModel::FieldBytes span = model.rowSpans_[static_cast<size_t>(r)];
+        if (sameDelimiter && span.length != SheetModel::ChangedRow.length) {
+            buffer.append(model.bytes_.constData() + span.offset, static_cast<qsizetype>(span.length));
+        } else {
+            const int fields = FieldsToWrite(model, r);
+            for (int k = 0; k < fields; ++k) {
+                if (k > 0) buffer += d;
+                AppendCell(model, buffer, k, r, d);
+            }
         }
         LineEnd end = model.lineEnds_[static_cast<size_t>(r)];
         // A last line read without a line end gets one when rows follow it now.

@@ -11,6 +11,7 @@ void SheetModel::GrowRowCapacity(int rowCapacity) {
     if (cells_.size() >= allRows * static_cast<size_t>(stride_)) cells_.resize(rows * static_cast<size_t>(stride_));
     fieldCounts_.resize(rows, WholeRow);
     lineEnds_.resize(rows, LineEnd::Default);
+    rowSpans_.resize(rows, ChangedRow);
     rowSums_.resize(rows, 0);
     rowOutOfRange_.resize(rows, 0);
     rowCapacity_ = rowCapacity;

@@ -1,6 +1,7 @@
 #include "csveditor/data/SheetModel.h"
 
 #include "csveditor/data/DelimitedField.h"
+#include "csveditor/data/FieldTyping.h"
 #include "csveditor/data/LocaleDate.h"
 #include "csveditor/data/TypingRule.h"
 
@@ -33,6 +34,9 @@ void SheetModel::Reset() {
 void SheetModel::Allocate(int columns, int rowCapacity, CellKind fill, bool rowsFollow) {
     texts_.clear();
     freeTexts_.clear();
+    values_.clear();
+    freeValues_.clear();
+    longFields_.clear();
     stride_ = columns;
     rowCapacity_ = rowCapacity;
     const size_t rows = static_cast<size_t>(rowCapacity) + 1;
@@ -43,6 +47,7 @@ void SheetModel::Allocate(int columns, int rowCapacity, CellKind fill, bool rows
     spareFillColumns_ = columns;
     fieldCounts_.assign(rows, WholeRow);
     lineEnds_.assign(rows, LineEnd::Default);
+    rowSpans_.assign(rows, ChangedRow);
     rowSums_.assign(rows, 0);
     rowOutOfRange_.assign(rows, 0);
     colSums_.assign(static_cast<size_t>(columns), 0);
@@ -118,19 +123,48 @@ CellKind SheetModel::Kind(int col, int row) const {
 
 Currency SheetModel::NumberAt(int col, int row) const {
     const Cell* cell = Find(col, row);
-    return cell && cell->kind == CellKind::Number ? Currency::FromRaw(cell->value) : Currency();
+    return cell && cell->kind == CellKind::Number ? Currency::FromRaw(ValueOf(*cell)) : Currency();
 }
 
 double SheetModel::DateAt(int col, int row) const {
     const Cell* cell = Find(col, row);
-    return cell && cell->kind == CellKind::Date ? std::bit_cast<double>(cell->value) : 0.0;
+    return cell && cell->kind == CellKind::Date ? std::bit_cast<double>(ValueOf(*cell)) : 0.0;
+}
+
+void SheetModel::SetLoaded(Cell& cell, uint32_t offset, uint32_t length) {
+    if (length <= LongestShortField) {
+        cell.origin = Origin::Loaded;
+        cell.ref = offset;
+        cell.length = length;
+        return;
+    }
+    cell.origin = Origin::LoadedLong;
+    cell.ref = static_cast<uint32_t>(longFields_.size());
+    longFields_.push_back({offset, length});
+}
+
+QByteArrayView SheetModel::LoadedBytes(const Cell& cell) const {
+    if (cell.origin == Origin::LoadedLong) {
+        const FieldBytes& field = longFields_[cell.ref];
+        return {bytes_.constData() + field.offset, static_cast<qsizetype>(field.length)};
+    }
+    return {bytes_.constData() + cell.ref, static_cast<qsizetype>(cell.length)};
 }
 
 QString SheetModel::LoadedText(const Cell& cell) const {
-    const QByteArrayView raw(bytes_.constData() + cell.ref, cell.length);
-    if (DelimitedField::OpeningQuote(raw) < 0)
-        return TextEncodings::Decode(DelimitedField::TrimSpaces(raw), encoding_);
-    return TextEncodings::Decode(DelimitedField::TrimSpaces(DelimitedField::Content(raw)), encoding_);
+    FieldTyping typing(locale_, encoding_);
+    return TextEncodings::Decode(typing.Text(LoadedBytes(cell)), encoding_);
+}
+
+int64_t SheetModel::ValueOf(const Cell& cell) const {
+    if (cell.kind != CellKind::Number && cell.kind != CellKind::Date) return 0;
+    if (cell.origin == Origin::Value) return values_[cell.ref];
+    if (cell.origin != Origin::Loaded && cell.origin != Origin::LoadedLong) return 0;
+    FieldTyping typing(locale_, encoding_);
+    const TypedText typed = typing.Type(LoadedBytes(cell));
+    if (typed.kind == CellKind::Number) return typed.number.Raw();
+    if (typed.kind == CellKind::Date) return std::bit_cast<int64_t>(typed.date);
+    return 0;
 }
 
 QString SheetModel::TextForm(int col, int row) const {
@@ -140,13 +174,13 @@ QString SheetModel::TextForm(int col, int row) const {
     case CellKind::Unset:
         return {};
     case CellKind::Number:
-        return Currency::FromRaw(cell->value).ToPlainText(locale_.decimalSeparator);
+        return Currency::FromRaw(ValueOf(*cell)).ToPlainText(locale_.decimalSeparator);
     case CellKind::Date:
-        return LocaleDateText(std::bit_cast<double>(cell->value), locale_);
+        return LocaleDateText(std::bit_cast<double>(ValueOf(*cell)), locale_);
     case CellKind::Text:
         break;
     }
-    if (cell->origin == Origin::Loaded) return LoadedText(*cell);
+    if (cell->origin == Origin::Loaded || cell->origin == Origin::LoadedLong) return LoadedText(*cell);
     if (cell->origin == Origin::Typed) return texts_[cell->ref];
     return {};
 }
@@ -154,19 +188,21 @@ QString SheetModel::TextForm(int col, int row) const {
 QString SheetModel::EditorText(int col, int row) const {
     const Cell* cell = Find(col, row);
     if (!cell || cell->kind == CellKind::Unset) return {};
-    if ((cell->kind == CellKind::Number || cell->kind == CellKind::Date) && cell->value == 0) return {};
+    if ((cell->kind == CellKind::Number || cell->kind == CellKind::Date) && ValueOf(*cell) == 0) return {};
     return TextForm(col, row);
 }
 
 bool SheetModel::IsAsLoaded(int col, int row) const {
     const Cell* cell = Find(col, row);
-    return cell && cell->origin == Origin::Loaded;
+    return cell && (cell->origin == Origin::Loaded || cell->origin == Origin::LoadedLong);
 }
 
 void SheetModel::Release(Cell& cell) {
     if (cell.origin == Origin::Typed) {
         texts_[cell.ref].clear();
         freeTexts_.push_back(cell.ref);
+    } else if (cell.origin == Origin::Value) {
+        freeValues_.push_back(cell.ref);
     }
     cell = Cell{};
 }
@@ -177,24 +213,41 @@ SheetModel::Cell SheetModel::EmptyText() const {
     return cell;
 }
 
+namespace {
+// A slot for `item`: one freed earlier when there is one, else a new one at the end.
+template <class Item>
+uint32_t TakeSlot(std::vector<Item>& items, std::vector<uint32_t>& freed, const Item& item) {
+    if (freed.empty()) {
+        items.push_back(item);
+        return static_cast<uint32_t>(items.size() - 1);
+    }
+    const uint32_t slot = freed.back();
+    freed.pop_back();
+    items[slot] = item;
+    return slot;
+}
+}  // namespace
+
 SheetModel::Cell SheetModel::TypedCell(const QString& text) {
     Cell cell = EmptyText();
     if (text.isEmpty()) return cell;
     cell.origin = Origin::Typed;
-    if (freeTexts_.empty()) {
-        cell.ref = static_cast<uint32_t>(texts_.size());
-        texts_.push_back(text);
-    } else {
-        cell.ref = freeTexts_.back();
-        freeTexts_.pop_back();
-        texts_[cell.ref] = text;
-    }
+    cell.ref = TakeSlot(texts_, freeTexts_, text);
+    return cell;
+}
+
+SheetModel::Cell SheetModel::ValueCell(CellKind kind, int64_t value) {
+    Cell cell;
+    cell.kind = kind;
+    cell.origin = Origin::Value;
+    cell.ref = TakeSlot(values_, freeValues_, value);
     return cell;
 }
 
 void SheetModel::Store(int col, int row, const Cell& replacement) {
     Cell* cell = Writable(col, row);
     if (!cell) return;
+    rowSpans_[static_cast<size_t>(row)] = ChangedRow;
     Contribute(*cell, col, row, -1);
     Release(*cell);
     *cell = replacement;
@@ -207,17 +260,13 @@ void SheetModel::SetText(int col, int row, const QString& text) {
 }
 
 void SheetModel::SetNumber(int col, int row, Currency value) {
-    Cell cell;
-    cell.kind = CellKind::Number;
-    cell.value = value.Raw();
-    Store(col, row, cell);
+    if (!Writable(col, row)) return;
+    Store(col, row, ValueCell(CellKind::Number, value.Raw()));
 }
 
 void SheetModel::SetDate(int col, int row, double serial) {
-    Cell cell;
-    cell.kind = CellKind::Date;
-    cell.value = std::bit_cast<int64_t>(serial);
-    Store(col, row, cell);
+    if (!Writable(col, row)) return;
+    Store(col, row, ValueCell(CellKind::Date, std::bit_cast<int64_t>(serial)));
 }
 
 void SheetModel::SetUnset(int col, int row) { Store(col, row, Cell{}); }
@@ -246,12 +295,14 @@ void SheetModel::SetRowEmpty(int row) {
     }
     fieldCounts_[static_cast<size_t>(row)] = WholeRow;
     lineEnds_[static_cast<size_t>(row)] = LineEnd::Default;
+    rowSpans_[static_cast<size_t>(row)] = ChangedRow;
 }
 
 void SheetModel::MoveRow(int from, int to) {
     std::copy_n(RowCells(from), stride_, RowCells(to));
     fieldCounts_[static_cast<size_t>(to)] = fieldCounts_[static_cast<size_t>(from)];
     lineEnds_[static_cast<size_t>(to)] = lineEnds_[static_cast<size_t>(from)];
+    rowSpans_[static_cast<size_t>(to)] = rowSpans_[static_cast<size_t>(from)];
 }
 
 bool SheetModel::InsertRow() {
@@ -269,6 +320,8 @@ bool SheetModel::InsertRow() {
                            fieldCounts_.begin() + lastRow_ + 1);
         std::move_backward(lineEnds_.begin() + below, lineEnds_.begin() + lastRow_,
                            lineEnds_.begin() + lastRow_ + 1);
+        std::move_backward(rowSpans_.begin() + below, rowSpans_.begin() + lastRow_,
+                           rowSpans_.begin() + lastRow_ + 1);
         std::fill_n(RowCells(below), stride_, Cell{});
     }
     SetRowEmpty(below);
@@ -288,6 +341,8 @@ bool SheetModel::DelRow(int pageRows) {
                   fieldCounts_.begin() + curRow_);
         std::move(lineEnds_.begin() + curRow_ + 1, lineEnds_.begin() + lastRow_ + 1,
                   lineEnds_.begin() + curRow_);
+        std::move(rowSpans_.begin() + curRow_ + 1, rowSpans_.begin() + lastRow_ + 1,
+                  rowSpans_.begin() + curRow_);
         std::fill_n(RowCells(lastRow_), stride_, Cell{});
     }
     SetRowEmpty(lastRow_);
@@ -301,6 +356,7 @@ bool SheetModel::DelRow(int pageRows) {
 }
 
 void SheetModel::InsertCol() {
+    std::fill(rowSpans_.begin(), rowSpans_.end(), ChangedRow);
     ++lastCol_;
     ++curCol_;
     EnsureColumns(std::max(lastCol_, curCol_) + 1);
@@ -331,6 +387,7 @@ bool SheetModel::DelCol() {
     if (curCol_ == 0 || lastCol_ == 0) return false;
     const int oldLast = lastCol_;
     --lastCol_;
+    std::fill(rowSpans_.begin(), rowSpans_.end(), ChangedRow);
     for (int r = 0; r <= lastRow_; ++r) {
         Cell* cells = RowCells(r);
         if (curCol_ <= oldLast) {

@@ -2,8 +2,8 @@
 // The grid's table: cells from row 0 (column titles) to LastRow and column 0 (row titles) to
 // LastCol, with the current cell, the totals, sorting and find. Cells read from a file keep
 // their bytes as read until they are edited, so that a save gives back what was loaded; the
-// typed value serves display, totals and sorting. A cell is 24 bytes and its loaded text a
-// slice of the file's bytes, so a million-row file fits in a few hundred megabytes.
+// typed value serves display, totals and sorting. A cell is 8 bytes and its loaded text a
+// slice of the file's bytes, so a million-row file takes little more than twice its size.
 #include "common/Currency.h"
 #include "csveditor/data/CellKind.h"
 #include "csveditor/data/Delimiter.h"
@@ -110,16 +110,24 @@ private:
     friend class DelimitedWriter;
     using Wide = __int128;
 
-    enum class Origin : uint8_t { None, Loaded, Typed };
+    // Loaded: `ref` is the offset of the cell's bytes in the file, `length` their count
+    // (LoadedLong: `ref` indexes longFields_). Typed: `ref` indexes texts_. Value: a number or
+    // date set by an edit, `ref` indexes values_. A loaded number or date is read again from
+    // its bytes when its value is needed, so a cell is 8 bytes.
+    enum class Origin : uint8_t { None, Loaded, LoadedLong, Typed, Value };
+    static constexpr uint32_t LongestShortField = (uint32_t{1} << 26) - 1;
     struct Cell {
-        int64_t value = 0;    // Currency raw, or the date's double bits
-        uint32_t ref = 0;     // offset in the file's bytes, or index of a typed text
-        uint32_t length = 0;  // length in the file's bytes
-        CellKind kind = CellKind::Unset;
-        Origin origin = Origin::None;
-        bool numberOutOfRange = false;
+        uint32_t ref = 0;
+        uint32_t length : 26 = 0;
+        CellKind kind : 2 = CellKind::Unset;
+        Origin origin : 3 = Origin::None;
+        bool numberOutOfRange : 1 = false;
     };
-    static_assert(sizeof(Cell) <= 24, "a million rows of ten cells must stay far below a gigabyte");
+    static_assert(sizeof(Cell) == 8, "a million rows of ten cells must stay below the file's size");
+    struct FieldBytes {
+        uint32_t offset = 0;
+        uint32_t length = 0;
+    };
     static constexpr uint32_t WholeRow = UINT32_MAX;  // a row written to LastCol
 
     const Cell* Find(int col, int row) const;
@@ -137,8 +145,13 @@ private:
     void Release(Cell& cell);
     void Store(int col, int row, const Cell& replacement);
     Cell TypedCell(const QString& text);
+    Cell ValueCell(CellKind kind, int64_t value);
     Cell EmptyText() const;
+    void SetLoaded(Cell& cell, uint32_t offset, uint32_t length);
+    QByteArrayView LoadedBytes(const Cell& cell) const;
     QString LoadedText(const Cell& cell) const;
+    // Currency raw or the date's double bits; 0 for cells holding neither.
+    int64_t ValueOf(const Cell& cell) const;
     void SetRowEmpty(int row);
     void MoveRow(int from, int to);
 
@@ -158,6 +171,10 @@ private:
     int curRow_ = 0;
     std::vector<uint32_t> fieldCounts_;  // per row: fields on its line, or WholeRow
     std::vector<LineEnd> lineEnds_;
+    // Per row: where its fields stand in the file while the row is as it was read, so that a
+    // save writes it as one slice; ChangedRow once anything in it changed.
+    std::vector<FieldBytes> rowSpans_;
+    static constexpr FieldBytes ChangedRow{0, UINT32_MAX};
     LineEnd defaultLineEnd_ = LineEnd::CrLf;
 
     QByteArray bytes_;  // the loaded file
@@ -168,6 +185,9 @@ private:
 
     std::vector<QString> texts_;  // typed texts, reused through freeTexts_
     std::vector<uint32_t> freeTexts_;
+    std::vector<int64_t> values_;  // numbers and dates set by edits, reused through freeValues_
+    std::vector<uint32_t> freeValues_;
+    std::vector<FieldBytes> longFields_;
 
     bool totalsShown_ = true;
     bool totalsStale_ = true;

@@ -93,18 +93,22 @@ void SheetModel::SortRows(int AZ) {
     std::vector<Cell> spareCells(static_cast<size_t>(width));
     uint32_t spareFields = WholeRow;
     LineEnd spareEnd = LineEnd::Default;
+    FieldBytes spareSpan = ChangedRow;
     Permute(sourceOf, [&](int from, int to) {
         Cell* source = from < 0 ? spareCells.data() : RowCells(from);
         Cell* target = to < 0 ? spareCells.data() : RowCells(to);
         std::copy_n(source, width, target);
         const uint32_t fields = from < 0 ? spareFields : fieldCounts_[static_cast<size_t>(from)];
         const LineEnd end = from < 0 ? spareEnd : lineEnds_[static_cast<size_t>(from)];
+        const FieldBytes span = from < 0 ? spareSpan : rowSpans_[static_cast<size_t>(from)];
         if (to < 0) {
             spareFields = fields;
             spareEnd = end;
+            spareSpan = span;
         } else {
             fieldCounts_[static_cast<size_t>(to)] = fields;
             lineEnds_[static_cast<size_t>(to)] = end;
+            rowSpans_[static_cast<size_t>(to)] = span;
         }
     });
     MarkTotalsStale();

@@ -11,7 +11,7 @@ void SheetModel::Contribute(const Cell& cell, int col, int row, int sign) {
         totalsStale_ = true;
         return;
     }
-    const Wide amount = cell.kind == CellKind::Number ? sign * static_cast<Wide>(cell.value) : 0;
+    const Wide amount = cell.kind == CellKind::Number ? sign * static_cast<Wide>(ValueOf(cell)) : 0;
     const int32_t outside = cell.numberOutOfRange ? sign : 0;
     rowSums_[static_cast<size_t>(row)] += amount;
     rowOutOfRange_[static_cast<size_t>(row)] += outside;
@@ -42,8 +42,9 @@ void SheetModel::RecomputeTotals() {
         for (int k = 1; k <= lastCol_; ++k) {
             const Cell& cell = cells[k];
             if (cell.kind == CellKind::Number) {
-                rowSum += cell.value;
-                colSums_[static_cast<size_t>(k)] += cell.value;
+                const int64_t value = ValueOf(cell);
+                rowSum += value;
+                colSums_[static_cast<size_t>(k)] += value;
             } else if (cell.numberOutOfRange) {
                 ++rowOutside;
                 ++colOutOfRange_[static_cast<size_t>(k)];
