@@ -27,6 +27,7 @@ class CalanderForm;
 class EntryEditing;
 struct JournalCommandTools;
 class LedgerOpeners;
+class StatementOpeners;
 
 class TAcount : public QWidget, public ProjectWindow {
     Q_OBJECT
@@ -70,6 +71,7 @@ public:
     void SetJournalScrollValue(int32_t value) override;
     int32_t JournalScrollValue() const override;
     void CloseChartEditor() override;
+    void CloseIncomeStatement() override;
 
     // --- Project, print and settings commands -----------------------------------------------
     // 0 = ask through the open dialog; 1 = the binary project file named by ChosenFileName.
@@ -135,6 +137,7 @@ public:
     const QPixmap& ButtonBarPicture() const;
     // The openers of the ledger windows and their drill-down windows.
     LedgerOpeners& Ledgers() const;
+    StatementOpeners& Statements() const;
     // The general journal listing that serves searches; made once that window exists.
     QPointer<QWidget> SearchJournal;
 
@@ -177,6 +180,7 @@ private:
     void CreateRows();
     void AttachEntryEditing();
     void AttachCommands();
+    void AttachStatementOpeners();
     void ToolImagePressed(int i);
     void ToolImageMoved(int i, QPoint at);
     void ToolImageReleased(int i, QPoint at);

@@ -8,9 +8,12 @@
 #include "accounting/dialogs/ConfigAccounts.h"
 #include "accounting/dialogs/QXMainsettings.h"
 #include "accounting/print/InvoicePrint.h"
+#include "accounting/ui/CalculatorOpener.h"
 #include "accounting/ui/JournalWidgets.h"
 #include "accounting/ui/LedgerOpeners.h"
+#include "accounting/ui/StatementOpeners.h"
 #include "accounting/ui/PanelHelpTexts.h"
+#include "accounting/ui/RunningOpeners.h"
 #include "accounting/ui/ProjectCommands.h"
 #include "accounting/ui/TAcount.h"
 #include <QApplication>
@@ -53,6 +56,7 @@ struct JournalCommandTools {
     // One settings window: a second click moves the open one to the pointer.
     QPointer<QXMainsettings> settingsWindow;
     std::unique_ptr<LedgerOpeners> ledgers;
+    std::unique_ptr<StatementOpeners> statements;
     std::array<QPixmap, 8> toolPictures;  // the resting look of tool images 1 to 7
 
 private:
@@ -126,6 +130,9 @@ void TAcount::AttachCommands()
     tools_->ledgers = std::make_unique<LedgerOpeners>(*this, s_, tools_->ThePrinters(), tools_->PrintSetup());
     connect(PanelButton(Panel::TAcountSelection), &SuperButton::Click, this,
             [this] { tools_->ledgers->TAcountSelection_Click(); });
+    AttachRunningOpeners(*this, s_, *tools_->ledgers, tools_->TheClipboard(), tools_->Shell(), tools_->loadSave);
+    AttachCalculatorOpener(*this, s_, tools_->TheClipboard(), *calcButtons0_);
+    AttachStatementOpeners();
     connect(userOps_, &SuperButton::Click, this, &TAcount::UserOps_Click);
 }
 
@@ -220,6 +227,37 @@ void TAcount::EditAccounts_Click()
 }
 
 LedgerOpeners& TAcount::Ledgers() const { return *tools_->ledgers; }
+
+// --- Statements -------------------------------------------------------------------------------
+
+void TAcount::AttachStatementOpeners()
+{
+    JournalCommandTools& t = *tools_;
+    SaveDialogOpener saveDialog = [this](QWidget* owner, const QStringList& patterns, const QString& caption,
+                                         const QString& okCaption) {
+        LoadSave& dialog = tools_->loadSave;
+        dialog.Prepare(patterns, caption, okCaption);
+        dialog.Combo1()->setEditText(patterns.value(0));
+        dialog.ShowModal(owner);
+    };
+    t.statements = std::make_unique<StatementOpeners>(
+        *this, s_,
+        StatementOpenerTools{t.ThePrinters(), t.PrintSetup(), std::move(saveDialog), t.TheClipboard(), t.Shell(),
+                             t.ledgers->Defaults()});
+    connect(PanelButton(Panel::Trial_Button), &SuperButton::Click, this, [this] { tools_->statements->Trial_Button_Click(); });
+    connect(PanelButton(Panel::Income_Button), &SuperButton::Click, this,
+            [this] { tools_->statements->Income_Button_Click(); });
+    connect(PanelButton(Panel::Balance_Button), &SuperButton::Click, this,
+            [this] { tools_->statements->Balance_Button_Click(); });
+}
+
+StatementOpeners& TAcount::Statements() const { return *tools_->statements; }
+
+void TAcount::CloseIncomeStatement()
+{
+    if (tools_ && tools_->statements)
+        tools_->statements->CloseIncomeStatement();
+}
 
 void TAcount::CloseChartEditor()
 {

@@ -1,0 +1,86 @@
+#pragma once
+// What the three statement drawings share: where and how they draw (the window with its
+// pointer, or the printer), what a drawing hands back, the run of account rows that draws
+// only the rows a window can show, and the column plan of the income statement and the
+// balance sheet.
+#include "accounting/model/Project.h"
+#include "common/Currency.h"
+#include "controls/DrawingSurface.h"
+#include <QColor>
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace StatementColours {
+inline const QColor Hover = QColor(0, 0, 255);        // the row under the pointer
+inline const QColor KeyOne = QColor(255, 0, 0);       // the trial balance row of account 1
+inline const QColor HeaderBand = QColor(0xE0, 0xE0, 0xE0);
+inline const QColor RowBand = QColor(0xF0, 0xF0, 0xF0);
+inline const QColor Margin = QColor(0xEF, 0xEF, 0xEF);
+inline const QColor Window = QColor(0xFF, 0xFF, 0xFF);
+inline const QColor OtherInstance = QColor(0xFF, 0xFF, 0xC0);  // &HC0FFFF
+}  // namespace StatementColours
+
+struct StatementDrawContext {
+    bool onWindow = false;          // hover rows, grey margins; never on the printer
+    double hoverY = -1;             // the pointer's y on the window, in the window's units
+    double printScale = 1.0;        // font sizes are multiplied by it
+    QString fontName;
+    int fontCharset = 0;
+};
+
+struct StatementDrawResult {
+    std::optional<Currency> hoverFolio;  // the account of the row under the pointer
+    double endY = 0;                     // the drawing position after the last line
+};
+
+// A row is under the pointer when the pointer lies strictly inside its line.
+inline bool RowUnderPointer(const StatementDrawContext& ctx, double y, double lineHeight)
+{
+    return ctx.onWindow && lineHeight > 0 && y < ctx.hoverY && ctx.hoverY < y + lineHeight;
+}
+
+// Draws rows 0..count-1 one line each. On a window only the rows inside the window are drawn
+// and the others pass as empty lines of `rowHeight`, so that a long statement costs the same
+// as a short one; on the printer every row is drawn and a row that would not fit starts a new
+// page. `drawRow(i)` prints the row's texts without ending the line.
+void DrawRowRun(DrawingSurface& target, const StatementDrawContext& ctx, int64_t count,
+                const std::function<void(int64_t i, double y)>& drawRow);
+
+// The text underlined by a rule, since the surfaces draw no underlined fonts.
+void PrintUnderlined(DrawingSurface& target, const QString& text, double x, bool lineEnd = true);
+// Centred on the surface's width, underlined.
+void PrintCentredUnderlined(DrawingSurface& target, const QString& text);
+
+// The widest account name of the chart on a target, measured once per font: the window
+// measures it again only after a recomputation or in another font.
+class WidestNameCache {
+public:
+    double Width(const ChartOfAccounts& chart, const DrawingSurface& target);
+    void Clear() { known_.reset(); }
+
+private:
+    struct Known {
+        double size;
+        bool bold;
+        double unitsPerPixel;
+        double width;
+    };
+    std::optional<Known> known_;
+};
+
+// The amount columns of the income statement and the balance sheet, measured in the font the
+// target has when the drawing starts.
+struct AmountColumns {
+    double amountWidth = 0;
+    double nameSpan = 0;
+    double leftMargin = 0;
+
+    double RowEdge() const { return leftMargin + nameSpan; }
+    double TotalEdge() const { return leftMargin + nameSpan + amountWidth; }
+    double SummaryEdge() const { return leftMargin + nameSpan + 2 * amountWidth; }
+};
+AmountColumns MeasureAmountColumns(const DrawingSurface& target, int64_t amountSample, double widestNameWidth);
+
+// The grey margins beside a statement on a window whose left margin exceeds 900 twips.
+void PaintGreyMargins(DrawingSurface& target, double leftMargin);

@@ -1,0 +1,35 @@
+#include "accounting/statements/windows/StatementDrillDown.h"
+
+#include "accounting/ledgers/windows/Report.h"
+#include "controls/CalanderForm.h"
+#include <QComboBox>
+#include <QMetaObject>
+
+namespace {
+void FillLedger(Report& ledger, const QString& endDateText, const QString& accountName)
+{
+    ledger.DateSearch(1)->SetText(endDateText);
+    ledger.tReportAcc()->setCurrentText(accountName);
+    ledger.tReportAcc_Click();
+    ledger.show();
+    ledger.raise();
+}
+}  // namespace
+
+DrillDownOpener DrillDownThrough(DefaultWindows& defaults)
+{
+    return [&defaults](DrillDownKind kind, const QString& endDateText, const QString& accountName) {
+        const QString name = kind == DrillDownKind::Ledger ? DrillDownLedger : DrillDownRunningBalance;
+        QWidget* window = defaults.Window(name);
+        if (!window)
+            return;
+        if (auto* ledger = qobject_cast<Report*>(window)) {
+            FillLedger(*ledger, endDateText, accountName);
+            return;
+        }
+        if (QMetaObject::invokeMethod(window, "DrillDown", Q_ARG(QString, endDateText), Q_ARG(QString, accountName))) {
+            window->show();
+            window->raise();
+        }
+    };
+}

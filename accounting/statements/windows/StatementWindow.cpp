@@ -1,0 +1,317 @@
+#include "accounting/statements/windows/StatementWindow.h"
+
+#include "accounting/files/ExportSave.h"
+#include "accounting/files/MailDraft.h"
+#include "accounting/ledgers/windows/ReportKeys.h"
+#include "accounting/ledgers/windows/ReportPrinting.h"
+#include "platform/MousePointer.h"
+#include "accounting/ledgers/windows/ReportToolBar.h"
+#include "accounting/model/ReportFileError.h"
+#include "accounting/model/StringTable.h"
+#include "accounting/statements/windows/StatementPictures.h"
+#include "common/Rounding.h"
+#include "common/RuntimeError.h"
+#include "controls/ButtonUd.h"
+#include "controls/QelVerticalScroll.h"
+#include "platform/CodePage.h"
+#include <QMouseEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <algorithm>
+
+namespace {
+constexpr int ToolPixels = 32;
+constexpr std::array<int, 4> ToolLeftTwips{90, 630, 1125, 1620};
+constexpr int ScrollTopTwips = 540;
+constexpr int ScrollWidthTwips = 450;
+constexpr std::array<int, 4> ToolTips{157, 0, 158, 159};
+}  // namespace
+
+// The window's kept drawing; the pointer over it hovers and drills down.
+class StatementSurface : public QWidget {
+public:
+    StatementSurface(StatementWindow& window, const ImageSurface& image)
+        : QWidget(&window), window_(window), image_(image)
+    {
+        setMouseTracking(true);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.drawImage(0, 0, image_.Image());
+    }
+    void mouseMoveEvent(QMouseEvent* event) override { window_.SurfaceMouseMove(event->position().toPoint()); }
+    void mouseReleaseEvent(QMouseEvent* event) override { window_.SurfaceMouseUp(event->button()); }
+
+private:
+    StatementWindow& window_;
+    const ImageSurface& image_;
+};
+
+StatementWindow::StatementWindow(StatementWindowServices services, QWidget* owner, QSize designTwips)
+    : QMainWindow(owner, Qt::Window), s_(std::move(services)),
+      image_(QSize(1, 1), s_.screen.TwipsPerPixel(),
+             s_.anotherInstanceRunning ? StatementColours::OtherInstance : StatementColours::Window)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    // The first drawing measures its columns in the design font.
+    image_.SetFontName(QStringLiteral("Arial"));
+    image_.SetFontSize(14.25);
+    image_.SetFontBold(true);
+    surface_ = new StatementSurface(*this, image_);
+    setCentralWidget(surface_);
+
+    frame_ = new ButtonUd(surface_);
+    frame_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    frame_->resize(ToolPixels, ToolPixels);
+    frame_->hide();
+    CreateToolImages();
+
+    scroll_ = new QelVerticalScroll(surface_);
+    scroll_->SetValueMax(0);
+    scroll_->SetValueLargeChange(200);
+    scroll_->SetValueSmallChange(200);
+    scroll_->hide();
+    connect(scroll_, &QelVerticalScroll::Change, this, &StatementWindow::Redraw);
+
+    setMinimumSize(Pixels(5000), Pixels(2000));
+    resize(Pixels(designTwips.width()), Pixels(designTwips.height()));
+}
+
+StatementWindow::~StatementWindow() = default;
+
+QWidget* StatementWindow::Surface() const { return surface_; }
+
+int StatementWindow::Pixels(double twips) const
+{
+    return static_cast<int>(RoundHalfEven(twips / s_.screen.TwipsPerPixel()));
+}
+
+void StatementWindow::PlaceAtTwips(QWidget* child, int x, int y, int width, int height) const
+{
+    child->move(Pixels(x), Pixels(y));
+    if (width > 0 && height > 0)
+        child->resize(Pixels(width), Pixels(height));
+}
+
+void StatementWindow::CreateToolImages()
+{
+    for (int i = 0; i < 4; ++i) {
+        auto* image = new ToolImage(surface_, StatementPictures::Tool(i, ToolPixels, false),
+                                    StatementPictures::Tool(i, ToolPixels, true), frame_, s_.screen);
+        image->setGeometry(Pixels(ToolLeftTwips[static_cast<size_t>(i)]), Pixels(30), ToolPixels, ToolPixels);
+        if (ToolTips[static_cast<size_t>(i)] != 0)
+            image->setToolTip(LoadResString(ToolTips[static_cast<size_t>(i)]));
+        connect(image, &ToolImage::Activated, this, [this, i] { RunTool(i); });
+        tools_[static_cast<size_t>(i)] = image;
+    }
+    frame_->raise();
+}
+
+StatementDrawContext StatementWindow::ContextFor(bool onWindow) const
+{
+    StatementDrawContext ctx;
+    ctx.onWindow = onWindow;
+    ctx.hoverY = hoverY_;
+    ctx.printScale = s_.state.PrintScale > 0 ? s_.state.PrintScale : 1.0;
+    ctx.fontName = TextOf(s_.project.UserFontName);
+    if (ctx.fontName.isEmpty())
+        ctx.fontName = QStringLiteral("Arial");
+    ctx.fontCharset = s_.project.UserFontCharset;
+    return ctx;
+}
+
+NumberStyle StatementWindow::Numbers() const { return NumberStyle::Of(s_.state); }
+
+OutputLocale StatementWindow::OutputLocaleOf() const
+{
+    OutputLocale locale;
+    locale.system = s_.locale;
+    locale.numbers = Numbers();
+    locale.language = s_.language;
+    locale.twipsPerPixel = s_.screen.TwipsPerPixel();
+    locale.today = s_.today ? s_.today() : 0;
+    return locale;
+}
+
+void StatementWindow::Redraw()
+{
+    image_.Cls();
+    if (ShowsBackground() && !s_.background.isNull())
+        image_.PaintPicture(s_.background, QRectF(0, 0, s_.background.width() * image_.UnitsPerPixel(),
+                                                   s_.background.height() * image_.UnitsPerPixel()));
+    const double top = -static_cast<double>(scroll_->Value());
+    image_.SetCurrentX(0);
+    image_.SetCurrentY(top);
+    hoverFolio_.reset();
+    try {
+        const StatementDrawResult drawn = DrawOn(image_, ContextFor(true));
+        hoverFolio_ = drawn.hoverFolio;
+        contentHeight_ = drawn.endY - top + ContentPad();
+    } catch (const std::exception&) {
+        // A drawing that fails keeps what it drew so far.
+    }
+    PaintToolBar();
+    AfterDraw();
+    surface_->update();
+}
+
+void StatementWindow::PaintToolBar()
+{
+    if (s_.toolBar.isNull())
+        return;
+    QImage& picture = const_cast<QImage&>(image_.Image());
+    QPainter painter(&picture);
+    painter.drawPixmap(0, 0, s_.toolBar);
+}
+
+void StatementWindow::LayOut()
+{
+    const int inner = surface_->height();
+    const int top = Pixels(ScrollTopTwips);
+    scroll_->setGeometry(surface_->width() - Pixels(ScrollWidthTwips), top, Pixels(ScrollWidthTwips),
+                         std::max(1, inner - top));
+    // The range comes from the drawing's height as it is now.
+    Redraw();
+    const double innerTwips = inner * static_cast<double>(s_.screen.TwipsPerPixel());
+    if (contentHeight_ > innerTwips) {
+        const double range = contentHeight_ - (innerTwips - ScrollAllowance());
+        scroll_->SetValueMax(static_cast<int32_t>(std::clamp(range, 0.0, double(INT32_MAX))));
+        scroll_->show();
+    } else {
+        scroll_->hide();
+        scroll_->SetValueMax(0);
+        if (scroll_->Value() != 0)
+            scroll_->SetValue(0);
+    }
+    Redraw();
+}
+
+void StatementWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (isMinimized())
+        return;
+    image_.Resize(surface_->size());
+    LayOut();
+}
+
+void StatementWindow::SurfaceMouseMove(QPoint pixels)
+{
+    frame_->hide();
+    const QPoint twips(s_.screen.ToTwips(pixels.x()), s_.screen.ToTwips(pixels.y()));
+    const double y = HoverYAt(twips);
+    if (y == hoverY_)
+        return;
+    hoverY_ = y;
+    Redraw();
+}
+
+void StatementWindow::SurfaceMouseUp(Qt::MouseButton button)
+{
+    if (busy_ || !hoverFolio_ || hoverFolio_->Raw() <= 0 || !s_.drillDown)
+        return;
+    const QString account = s_.project.Chart.AccountNameOfFolio(*hoverFolio_);
+    const QString date = DrillDownDateText();
+    setEnabled(false);
+    if (button == Qt::LeftButton)
+        s_.drillDown(DrillDownKind::RunningBalance, date, account);
+    else if (button == Qt::RightButton)
+        s_.drillDown(DrillDownKind::Ledger, date, account);
+    setEnabled(true);
+}
+
+void StatementWindow::RunTool(int i)
+{
+    switch (i) {
+    case PrintTool: PrintStatement(); break;
+    case MailTool: Mail(); break;
+    case CopyTool: Copy(); break;
+    case ExportTool: Export(); break;
+    default: break;
+    }
+    frame_->hide();
+    tools_[static_cast<size_t>(i)]->Rest();
+}
+
+void StatementWindow::PrintStatement()
+{
+    BusyScope busy(*this);
+    if (!busy)
+        return;
+    PrintServices print{s_.printers, s_.prompt, s_.showPrintSetup};
+    PrintReportCopies(print, s_.state, s_.screen.TwipsPerPixel(), this, [this](DrawingSurface& target) {
+        if (ShowsBackground() && !s_.background.isNull())
+            target.PaintPicture(s_.background, QRectF(0, 0, target.ScaleWidth(), target.PageHeight()));
+        target.SetCurrentX(0);
+        target.SetCurrentY(0);
+        for (int k = 0; k < PrinterLeadLines(); ++k)
+            target.Print();
+        DrawOn(target, ContextFor(false));
+        target.EndDoc();
+    });
+    s_.state.PrintScale = 1.0f;
+    // Nothing is highlighted after a print until the pointer moves again.
+    hoverY_ = -1;
+    Redraw();
+}
+
+void StatementWindow::CopyTexts(const QString& text, const QString& rtf)
+{
+    s_.clipboard.Clear();
+    s_.clipboard.SetTextAndRtf(text, CodePage::Encode(rtf));
+}
+
+void StatementWindow::MailDraft(const QString& baseName, const QString& body, const QString& subject)
+{
+    try {
+        ComposeMailDraft(baseName, body, subject, MailDraftTarget{s_.mailFolder, s_.producer, s_.shell});
+    } catch (const std::exception&) {
+        // The draft is a convenience; the mail program reports its own troubles.
+    }
+}
+
+bool StatementWindow::ExportStatement(const QStringList& patterns,
+                                      const std::function<ExportFile(const QString& ext)>& build)
+{
+    BusyScope busy(*this);
+    if (!busy || !s_.showSaveDialog)
+        return false;
+    s_.showSaveDialog(this, patterns, LoadResString(166), LoadResString(165));
+    if (s_.state.ChosenFileName.isEmpty())
+        return false;
+    const QString ext = s_.state.FileTypeExt.TrimmedText();
+    s_.state.ChosenFileName = ExportFileName(s_.state.ChosenFileName, ext);
+    const QString path = s_.state.ChosenFileName;
+    return RunReportingFileErrors(s_.prompt, [&] {
+        const ExportFile file = build(ext);
+        if (ext == QStringLiteral("rtf"))
+            Copy();
+        SaveExportFile(path, file);
+    });
+}
+
+void StatementWindow::Compute(const std::function<void()>& work)
+{
+    MousePointer::Set(PointerShape::Hourglass);
+    try {
+        work();
+    } catch (const RuntimeError& error) {
+        ReportFileError(error.Number(), s_.prompt);
+    } catch (const std::bad_alloc&) {
+        ReportFileError(RuntimeErrorNumber::OutOfMemory, s_.prompt);
+    }
+    MousePointer::Set(PointerShape::Default);
+}
+
+bool StatementWindow::DateKeyIsEnter(int16_t& keyAscii)
+{
+    if (keyAscii == ReportKeys::Enter)
+        return true;
+    if (!DateBoxTakes(keyAscii))
+        keyAscii = 0;
+    return false;
+}

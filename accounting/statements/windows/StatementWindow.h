@@ -1,0 +1,132 @@
+#pragma once
+// What the trial balance, income statement and balance sheet windows share: a kept drawing
+// of the statement under the tool bar, drawn by the statement's one routine at minus the
+// scroll value; the row under the pointer and the drill-down of a click into the ledgers; the
+// scroll range from the drawing's height; the four tool images; and one guard that refuses a
+// second computation, print or export while one runs.
+#include "accounting/ledgers/outputs/ExportFile.h"
+#include "accounting/ledgers/outputs/OutputLocale.h"
+#include "accounting/statements/windows/StatementDrawing.h"
+#include "accounting/statements/windows/StatementWindowServices.h"
+#include "controls/ImageSurface.h"
+#include <QMainWindow>
+#include <array>
+#include <memory>
+#include <optional>
+
+class ButtonUd;
+class QelVerticalScroll;
+class ToolImage;
+class StatementSurface;
+
+class StatementWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    enum Tool { PrintTool = 0, MailTool = 1, CopyTool = 2, ExportTool = 3 };
+
+    StatementWindow(StatementWindowServices services, QWidget* owner, QSize designTwips);
+    ~StatementWindow() override;
+
+    // Clears the drawing and draws the statement at minus the scroll value, then the tool-bar
+    // background over its top.
+    void Redraw();
+    // The scroll bar's range from the last drawing's height, then a redraw.
+    void LayOut();
+
+    // The pointer over the drawing (pixels of the surface) and a button coming up there.
+    void SurfaceMouseMove(QPoint pixels);
+    void SurfaceMouseUp(Qt::MouseButton button);
+    // Tool image i came up: print, e-mail, copy or export.
+    void RunTool(int i);
+
+    QelVerticalScroll* ScrollBar() const { return scroll_; }
+    ToolImage* CalcButton(int i) const { return tools_[static_cast<size_t>(i)]; }
+    ButtonUd* ButtonBorderOver() const { return frame_; }
+    QWidget* Surface() const;
+    const QImage& Picture() const { return image_.Image(); }
+    std::optional<Currency> HoverFolio() const { return hoverFolio_; }
+    double HoverY() const { return hoverY_; }
+    // The whole drawing's height in twips with the room below it; sets the scroll range.
+    double ContentHeight() const { return contentHeight_; }
+    bool Busy() const { return busy_; }
+
+protected:
+    // The statement's drawing routine on `target`.
+    virtual StatementDrawResult DrawOn(DrawingSurface& target, const StatementDrawContext& ctx) = 0;
+    // Room kept below the drawing, and how much of the window the scroll range leaves shown.
+    virtual double ContentPad() const = 0;
+    virtual double ScrollAllowance() const = 0;
+    // The date the drill-down ledgers end at: the date box's text as it stands.
+    virtual QString DrillDownDateText() const = 0;
+    // The pointer's y as the statement reads it (the balance sheet ignores its right strip).
+    virtual double HoverYAt(QPoint twips) const { return twips.y(); }
+    // After each drawing on the window.
+    virtual void AfterDraw() {}
+    // The background picture under the window's drawing and under every printed copy.
+    virtual bool ShowsBackground() const { return false; }
+    // Lines printed before the statement on paper.
+    virtual int PrinterLeadLines() const { return 0; }
+
+    virtual void Mail() = 0;
+    virtual void Copy() = 0;
+    virtual void Export() = 0;
+
+    // Print set-up dialog, then one document per copy; PrintScale is 1 again afterwards,
+    // whatever happened, so the window never stays drawn at the print's scale.
+    void PrintStatement();
+    // The clipboard gets the plain text and the RTF document together.
+    void CopyTexts(const QString& text, const QString& rtf);
+    // The e-mail draft; the mail program reports its own troubles.
+    void MailDraft(const QString& baseName, const QString& body, const QString& subject);
+    // The save dialog with these types; then the file the builder makes for the chosen type.
+    // An RTF file also puts the statement on the clipboard. True when a file was written.
+    bool ExportStatement(const QStringList& patterns, const std::function<ExportFile(const QString& ext)>& build);
+
+    // A computation, print or export holds the window; a second one is refused meanwhile.
+    class BusyScope {
+    public:
+        explicit BusyScope(StatementWindow& window) : window_(window), entered_(!window.busy_)
+        {
+            window_.busy_ = true;
+        }
+        ~BusyScope()
+        {
+            if (entered_) window_.busy_ = false;
+        }
+        explicit operator bool() const { return entered_; }
+
+    private:
+        StatementWindow& window_;
+        bool entered_;
+    };
+
+    StatementDrawContext ContextFor(bool onWindow) const;
+    OutputLocale OutputLocaleOf() const;
+    NumberStyle Numbers() const;
+    // Runs a computation under the hourglass; a failure shows the file-error message of its
+    // number and leaves the last lists as they were.
+    void Compute(const std::function<void()>& work);
+    // A date box takes figures, "-", "/" and Backspace; true for Enter, which recomputes.
+    static bool DateKeyIsEnter(int16_t& keyAscii);
+    // Places a child at designed twips (x, y) with a designed size.
+    void PlaceAtTwips(QWidget* child, int x, int y, int width = 0, int height = 0) const;
+    int Pixels(double twips) const;
+
+    void resizeEvent(QResizeEvent* event) override;
+
+    StatementWindowServices s_;
+
+private:
+    void CreateToolImages();
+    void PaintToolBar();
+
+    StatementSurface* surface_ = nullptr;
+    ImageSurface image_;
+    QelVerticalScroll* scroll_ = nullptr;
+    ButtonUd* frame_ = nullptr;
+    std::array<ToolImage*, 4> tools_{};
+    std::optional<Currency> hoverFolio_;
+    double hoverY_ = -1;
+    double contentHeight_ = 0;
+    bool busy_ = false;
+};

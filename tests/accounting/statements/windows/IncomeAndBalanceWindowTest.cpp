@@ -1,0 +1,208 @@
+#include "StatementWindowFixture.h"
+
+#include "accounting/statements/outputs/BalanceSheetOutputs.h"
+#include "accounting/statements/outputs/IncomeStatementOutputs.h"
+#include "accounting/statements/windows/BalanceSheetDrawing.h"
+#include "accounting/statements/windows/IncomeStatementDrawing.h"
+#include "accounting/statements/windows/StatementRatios.h"
+#include "platform/CodePage.h"
+
+#include <QAction>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace statements_test;
+
+namespace {
+// Scans the window until the drawing hands back a row of that account.
+bool HoverOver(StatementWindow& w, const Project& project, const QString& name, int x = 200)
+{
+    for (int y = 0; y < w.Surface()->height(); ++y) {
+        w.SurfaceMouseMove(QPoint(x, y));
+        if (w.HoverFolio() && project.Chart.AccountNameOfFolio(*w.HoverFolio()) == name)
+            return true;
+    }
+    return false;
+}
+
+std::vector<QString> TextsOf(const SpySurface& s)
+{
+    std::vector<QString> texts;
+    for (const auto& d : s.drawn)
+        texts.push_back(d.text);
+    return texts;
+}
+}  // namespace
+
+TEST(IncomeStatementWindow, DrawsSectionsTotalsAndNetAndStoresTheProfit)
+{
+    StatementWindowFixture f;
+    auto w = f.Open<Income_Statement>();
+    EXPECT_EQ(w->DateSearch(0)->Text(), DateText(Day));
+    EXPECT_EQ(w->DateSearch(1)->Text(), DateText(Day + 9));
+    w->Form_Activate2();
+    EXPECT_EQ(f.state.NetProfit, Amount("157"));
+
+    SpySurface paper;
+    StatementDrawContext printer;
+    printer.fontName = QStringLiteral("Arial");
+    WidestNameCache names;
+    Print_Income_Sheet(paper, IncomeStatementDrawing{w->Statement(), f.project, NumberStyle::Of(f.state),
+                                                     w->PeriodText(), names},
+                       printer);
+    const std::vector<QString> texts = TextsOf(paper);
+    const std::vector<QString> expected{"Corner Shop", "Income Statement", w->PeriodText(), "REVENUE", "Sales", "407.00",
+                                        "Balance", "407.00", "Less Cost of Goods Sold", "Stock bought", "150.00",
+                                        "Gross Profit", "257.00", "EXPENSES", "Rent", "100.00", "Balance", "100.00",
+                                        "Net Profit", "157.00"};
+    EXPECT_EQ(texts, expected);
+    EXPECT_FALSE(paper.Find(QStringLiteral("Sales"))->bold);
+    EXPECT_TRUE(paper.Find(QStringLiteral("REVENUE"))->bold);
+
+    // Ratio captions after a picked day.
+    w->DateSearch_Click(1);
+    EXPECT_TRUE(w->Ratio(0)->isVisible());
+    EXPECT_EQ(w->Ratio(0)->text(), QStringLiteral("Gross Profit : 63.14%"));
+    EXPECT_EQ(w->Ratio(1)->text(), QStringLiteral("Net Profit : 38.57%"));
+
+    EXPECT_TRUE(HoverOver(*w, f.project, QStringLiteral("Rent")));
+    w->SurfaceMouseUp(Qt::RightButton);
+    ASSERT_EQ(f.drills.size(), 1u);
+    EXPECT_EQ(f.drills[0].kind, DrillDownKind::Ledger);
+    EXPECT_EQ(f.drills[0].date, DateText(Day + 9));
+    EXPECT_EQ(f.drills[0].account, QStringLiteral("Rent"));
+}
+
+TEST(IncomeStatementWindow, RefusedPeriodSaysSoAndSubAccountsRecompute)
+{
+    StatementWindowFixture f;
+    auto w = f.Open<Income_Statement>();
+    w->DateSearch(0)->SetText(DateText(Day + 5));
+    w->DateSearch(1)->SetText(DateText(Day));
+    w->Form_Activate2();
+    ASSERT_EQ(f.prompt.Messages().size(), 1);
+    EXPECT_EQ(f.prompt.Messages()[0].text, QStringLiteral("Start date cannot be bigger than end date"));
+    EXPECT_EQ(w->Statement().RevenueAccts.count, 0);
+
+    w->DateSearch(0)->SetText(DateText(Day));
+    w->DateSearch(1)->SetText(DateText(Day + 3));
+    w->SubAccounts()->trigger();
+    EXPECT_TRUE(w->Statement().Period.SubAccounts);
+    EXPECT_EQ(w->Statement().RevenueTotal, Amount("400"));
+}
+
+TEST(IncomeStatementWindow, CopyExportAndMailRenderTheBuildersOutput)
+{
+    StatementWindowFixture f;
+    auto w = f.Open<Income_Statement>();
+    w->Form_Activate2();
+    const OutputLocale locale = f.Locale();
+    w->RunTool(StatementWindow::CopyTool);
+    EXPECT_EQ(f.clipboard.text, IncomeStatementTabText(w->Statement(), f.project, locale));
+    EXPECT_EQ(f.clipboard.rtf, CodePage::Encode(IncomeStatementRtf(w->Statement(), f.project, locale)));
+    for (const QString& type : {QStringLiteral("rtf"), QStringLiteral("htm"), QStringLiteral("xls")}) {
+        f.chosenFile = f.folder.filePath(QStringLiteral("Year"));
+        f.chosenType = type;
+        w->RunTool(StatementWindow::ExportTool);
+        const QString expected = f.folder.filePath(QStringLiteral("expected.") + type);
+        SaveExportFile(expected, IncomeStatementExportFile(type, w->Statement(), f.project, locale));
+        QFile a(f.folder.filePath(QStringLiteral("Year.") + type)), b(expected);
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly)) << type.toStdString();
+        ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+        EXPECT_EQ(a.readAll(), b.readAll()) << type.toStdString();
+    }
+    EXPECT_EQ(f.offeredTypes, (QStringList{"*.xls", "*.rtf", "*.htm"}));
+    w->RunTool(StatementWindow::MailTool);
+    ASSERT_EQ(f.shell.opened.size(), 1);
+    QFile draft(f.shell.opened[0]);
+    ASSERT_TRUE(draft.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(draft.readAll().contains(
+        ("Subject: " + IncomeStatementMailSubject(w->Statement(), f.project, locale)).toUtf8()));
+}
+
+TEST(BalanceSheetWindow, BothLayoutsShowTheSheetWithItsOwnProfitAndReturnOnEquity)
+{
+    StatementWindowFixture f;
+    int incomeClosed = 0;
+    auto w = std::make_unique<Balance_Sheet>(f.Services(), nullptr, [&] { ++incomeClosed; });
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    w->resize(800, 520);
+    w->show();
+    w->ISCalander()->SetText(DateText(Day + 9));
+    w->BalanceMainLOAD();
+    EXPECT_EQ(incomeClosed, 1);
+    // Another statement's profit does not change what this sheet shows.
+    f.state.NetProfit = Amount("99999");
+    SpySurface paper;
+    StatementDrawContext printer;
+    printer.fontName = QStringLiteral("Arial");
+    WidestNameCache names;
+    const std::vector<SheetLine> working = BalanceSheetLines(w->Sheet(), BalanceSheetLayout::WorkingCapital);
+    Print_Balance_Sheet(paper, BalanceSheetDrawing{w->Sheet(), working, f.project, NumberStyle::Of(f.state), w->Title(),
+                                                   names},
+                        printer);
+    const std::vector<QString> expected{"Corner Shop", w->Title(), "CURRENT ASSETS", "Cash", "907.00", "Bank", "400.00",
+                                        "Balance", "1,307.00", "WORKING CAPITAL", "1,307.00", "NON CURRENT LIABILITIES",
+                                        "Loan", "150.00", "Balance", "150.00", "NET ASSETS", "1,157.00",
+                                        "CAPITAL / EQUITY", "PROFIT / LOSS", "157.00", "Capital", "1,000.00", "Balance",
+                                        "1,157.00"};
+    EXPECT_EQ(TextsOf(paper), expected);
+    EXPECT_TRUE(w->Ratio()->isVisible());
+    EXPECT_EQ(w->Ratio()->text(), QStringLiteral("Return on Equity : 15.70%"));
+
+    w->USA()->trigger();
+    EXPECT_EQ(w->Layout(), BalanceSheetLayout::AssetsFirst);
+    EXPECT_EQ(incomeClosed, 1);  // a layout switch recomputes nothing
+    w->SubAccounts()->trigger();
+    EXPECT_EQ(incomeClosed, 2);
+    EXPECT_TRUE(w->Sheet().SubAccounts);
+
+    EXPECT_TRUE(HoverOver(*w, f.project, QStringLiteral("Loan")));
+    w->SurfaceMouseUp(Qt::LeftButton);
+    ASSERT_EQ(f.drills.size(), 1u);
+    EXPECT_EQ(f.drills[0].kind, DrillDownKind::RunningBalance);
+    EXPECT_EQ(f.drills[0].account, QStringLiteral("Loan"));
+    // In the scroll bar's strip nothing below the top is highlighted.
+    EXPECT_FALSE(HoverOver(*w, f.project, QStringLiteral("Loan"), w->Surface()->width() - 5));
+}
+
+TEST(BalanceSheetWindow, CopyExportAndPrintFollowTheChosenLayout)
+{
+    StatementWindowFixture f;
+    auto w = f.Open<Balance_Sheet>(QSize(800, 520));
+    w->ISCalander()->SetText(DateText(Day + 9));
+    w->BalanceMainLOAD();
+    w->USA()->trigger();
+    const OutputLocale locale = f.Locale();
+    w->RunTool(StatementWindow::CopyTool);
+    EXPECT_EQ(f.clipboard.text, BalanceSheetTabText(w->Sheet(), BalanceSheetLayout::AssetsFirst, f.project, locale));
+    f.chosenFile = f.folder.filePath(QStringLiteral("Sheet"));
+    f.chosenType = QStringLiteral("htm");
+    w->RunTool(StatementWindow::ExportTool);
+    QFile page(f.folder.filePath(QStringLiteral("Sheet.htm")));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    EXPECT_EQ(page.readAll(),
+              CodePage::Encode(BalanceSheetHtml(w->Sheet(), BalanceSheetLayout::AssetsFirst, f.project, locale) +
+                               QStringLiteral("\r\n")));
+    EXPECT_EQ(f.offeredTypes, (QStringList{"*.xls", "*.htm", "*.rtf"}));
+
+    w->RunTool(StatementWindow::PrintTool);
+    ASSERT_EQ(f.Recorder().EndedDocuments(), 1);
+    EXPECT_NE(f.Recorder().Documents()[0].pages[0].Find(QStringLiteral("TOTAL ASSETS")), nullptr);
+}
+
+TEST(StatementRatios, PercentTextsAndWhenTheyShow)
+{
+    const NumberStyle numbers;
+    EXPECT_EQ(PercentText(0.25, numbers), QStringLiteral("25.00%"));
+    EXPECT_EQ(PercentText(-0.041, numbers), QStringLiteral("(4.10%)"));
+    EXPECT_EQ(PercentText(12.5, numbers), QStringLiteral("1,250.00%"));
+    EXPECT_EQ(PercentText(0.001, numbers), QStringLiteral("0.10%"));
+    IncomeStatement is;
+    EXPECT_FALSE(IncomeStatementRatios(is, numbers).gross.has_value());
+    is.RevenueTotal = Amount("-100");
+    is.GrossProfit = Amount("-150");
+    const IncomeRatios negative = IncomeStatementRatios(is, numbers);
+    EXPECT_EQ(negative.gross, QStringLiteral("Gross Loss : 150.00%"));
+    EXPECT_FALSE(negative.net.has_value());
+}
