@@ -8,12 +8,10 @@
 #include "accounting/dialogs/ConfigAccounts.h"
 #include "accounting/dialogs/QXMainsettings.h"
 #include "accounting/print/InvoicePrint.h"
-#include "accounting/ui/CalculatorOpener.h"
 #include "accounting/ui/JournalWidgets.h"
 #include "accounting/ui/LedgerOpeners.h"
 #include "accounting/ui/StatementOpeners.h"
 #include "accounting/ui/PanelHelpTexts.h"
-#include "accounting/ui/RunningOpeners.h"
 #include "accounting/ui/ProjectCommands.h"
 #include "accounting/ui/TAcount.h"
 #include <QApplication>
@@ -130,8 +128,6 @@ void TAcount::AttachCommands()
     tools_->ledgers = std::make_unique<LedgerOpeners>(*this, s_, tools_->ThePrinters(), tools_->PrintSetup());
     connect(PanelButton(Panel::TAcountSelection), &SuperButton::Click, this,
             [this] { tools_->ledgers->TAcountSelection_Click(); });
-    AttachRunningOpeners(*this, s_, *tools_->ledgers, tools_->TheClipboard(), tools_->Shell(), tools_->loadSave);
-    AttachCalculatorOpener(*this, s_, tools_->TheClipboard(), *calcButtons0_);
     AttachStatementOpeners();
     connect(userOps_, &SuperButton::Click, this, &TAcount::UserOps_Click);
 }
