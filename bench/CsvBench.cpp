@@ -3,33 +3,22 @@
 // read the peak_rss_MB counter.
 #include "csveditor/data/DelimitedWriter.h"
 #include "csveditor/data/SheetFile.h"
+#include "bench/generators/BenchProcess.h"
 #include "bench/generators/CsvGenerator.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 namespace {
 
 constexpr int64_t Rows = 1000000;
 
 const QString& SourcePath() {
-    static QTemporaryDir dir;
-    static const QString path = [] {
-        const QString p = dir.filePath(QStringLiteral("rows.csv"));
-        QFile file(p);
-        if (file.open(QIODevice::WriteOnly)) file.write(CsvGenerator::Make(Rows));
-        return p;
-    }();
+    static const QString path =
+        BenchProcess::WrittenFile(QStringLiteral("rows.csv"), [] { return CsvGenerator::Make(Rows); });
     return path;
-}
-
-double PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
 SheetModel& LoadedModel() {
@@ -61,7 +50,7 @@ void BM_Load(benchmark::State& state) {
         if (outcome.status != FileOutcome::Status::Done) state.SkipWithError("load failed");
         benchmark::DoNotOptimize(model.LastRow());
     }
-    state.counters["peak_rss_MB"] = PeakMegabytes();
+    state.counters["peak_rss_MB"] = BenchProcess::PeakMegabytes();
 }
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->UseRealTime();
 

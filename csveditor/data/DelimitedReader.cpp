@@ -2,6 +2,7 @@
 
 #include "csveditor/data/DelimitedField.h"
 #include "csveditor/data/FieldTyping.h"
+#include "csveditor/data/LargeBuffer.h"
 
 #include <bit>
 #include <climits>
@@ -159,6 +160,7 @@ LoadStatus DelimitedReader::Read(SheetModel& model, QByteArray bytes, Delimiter 
         // Each row is built in a small buffer and appended, so the big table is written once.
         std::vector<SheetModel::Cell> rowCells(static_cast<size_t>(columns));
         fresh.cells_.reserve(static_cast<size_t>(records) * static_cast<size_t>(columns));
+        LargeBuffer::AdviseLargePages(fresh.cells_.data(), fresh.cells_.capacity() * sizeof(SheetModel::Cell));
         size_t rowBegin = 0, rowEnd = 0;
         auto onField = [&](uint32_t index, size_t begin, size_t finish) {
             fields = index + 1;

@@ -2,6 +2,7 @@
 
 #include "common/RuntimeError.h"
 #include "csveditor/data/DelimitedWriter.h"
+#include "csveditor/data/LargeBuffer.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +20,23 @@ FileOutcome LoadFailed(SheetModel& model, const QString& message) {
     model.SetTotalsShown(shown);
     return {FileOutcome::Status::Failed, message};
 }
+
+// The file's bytes in one buffer of its size.
+QByteArray ReadWhole(QFile& file) {
+    const qint64 size = file.size();
+    if (size <= 0 || size >= qint64{1} << 40) return file.readAll();  // a device of unknown length
+    QByteArray bytes(static_cast<qsizetype>(size), Qt::Uninitialized);
+    LargeBuffer::AdviseLargePages(bytes.data(), static_cast<size_t>(size));
+    qint64 done = 0;
+    while (done < size) {
+        const qint64 read = file.read(bytes.data() + done, size - done);
+        if (read <= 0) break;
+        done += read;
+    }
+    bytes.truncate(static_cast<qsizetype>(done));
+    if (done == size) bytes += file.readAll();  // a file that grew while it was read
+    return bytes;
+}
 }  // namespace
 
 FileOutcome LoadFile(SheetModel& model, const QString& path, Delimiter delimiter,
@@ -28,7 +46,7 @@ FileOutcome LoadFile(SheetModel& model, const QString& path, Delimiter delimiter
     try {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) return LoadFailed(model, LoadFailedMessage);
-        QByteArray bytes = file.readAll();
+        QByteArray bytes = ReadWhole(file);
         if (file.error() != QFileDevice::NoError) return LoadFailed(model, LoadFailedMessage);
         file.close();
         status = DelimitedReader::Read(model, std::move(bytes), delimiter, progress);

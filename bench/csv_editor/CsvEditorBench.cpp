@@ -1,0 +1,109 @@
+// The CSV editor on a 1,000,000 x 10 file of quoted names, codes with leading zeros, amounts
+// and dates: load, save, one page of the grid painted at the middle of the table, and one
+// cell edit as the cell editor makes it on a key release, with the totals shown.
+#include "bench/generators/BenchProcess.h"
+#include "bench/generators/QuotedCsvGenerator.h"
+#include "csveditor/data/SheetFile.h"
+#include "csveditor/ui/EditorTyping.h"
+#include "csveditor/ui/cSheet.h"
+#include "platform/ScriptedPrompt.h"
+#include "platform/SettingsStore.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int64_t Rows = 1000000;
+
+using BenchProcess::Folder;
+
+const QString& SourcePath() {
+    static const QString path =
+        BenchProcess::WrittenFile(QStringLiteral("quoted.csv"), [] { return QuotedCsvGenerator::Make(Rows); });
+    return path;
+}
+
+struct Window {
+    SettingsStore settings{Folder().filePath(QStringLiteral("settings"))};
+    ScriptedPrompt prompt;
+    MySpreadGlobal global;
+    cSheet sheet{SheetServices{settings, prompt, global, QStringLiteral("Varnok"), LocaleInfo::MonthFirst()}};
+
+    Window() {
+        sheet.resize(1024, 700);
+        SheetFile::LoadFile(sheet.Model(), SourcePath(), Delimiter::Comma);
+        sheet.Layout();
+    }
+};
+
+Window& LoadedWindow() {
+    static Window window;
+    return window;
+}
+
+void BM_Load(benchmark::State& state) {
+    const QString& path = SourcePath();
+    const double fileMegabytes = static_cast<double>(QFile(path).size()) / (1024.0 * 1024.0);
+    for (auto _ : state) {
+        SheetModel model(LocaleInfo::MonthFirst());
+        if (SheetFile::LoadFile(model, path, Delimiter::Comma).status != FileOutcome::Status::Done)
+            state.SkipWithError("load failed");
+        benchmark::DoNotOptimize(model.LastRow());
+    }
+    state.counters["file_MB"] = fileMegabytes;
+    state.counters["peak_rss_MB"] = BenchProcess::PeakMegabytes();
+}
+BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_Save(benchmark::State& state) {
+    SheetModel& model = LoadedWindow().sheet.Model();
+    const QString target = Folder().filePath(QStringLiteral("saved.csv"));
+    for (auto _ : state) {
+        if (SheetFile::SaveFile(model, target, Delimiter::Comma).status != FileOutcome::Status::Done)
+            state.SkipWithError("save failed");
+    }
+}
+BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Paints one page at row `range(0)`, as a repaint after scrolling does.
+void BM_PaintPage(benchmark::State& state) {
+    Window& window = LoadedWindow();
+    window.sheet.XYScroll(1, static_cast<int32_t>(state.range(0)));
+    QImage image(window.sheet.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        window.sheet.render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_PaintPage)->Arg(1)->Arg(500000)->Arg(999990)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What a key release in the cell editor does: the typed text goes into the cell, the totals
+// follow, and the cell's text form is read back for the grid.
+void BM_CellEditWithTotals(benchmark::State& state) {
+    SheetModel& model = LoadedWindow().sheet.Model();
+    model.SetTotalsShown(true);
+    model.AddTotals();
+    int value = 0;
+    for (auto _ : state) {
+        EditorTyping::TypeCell(model, 4, 500000, QString::number(++value % 1000) + QStringLiteral(".5"));
+        model.AddTotals();
+        benchmark::DoNotOptimize(model.ColTotal(4));
+        benchmark::DoNotOptimize(model.TextForm(4, 500000));
+    }
+}
+BENCHMARK(BM_CellEditWithTotals)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
