@@ -12,6 +12,7 @@
 #include "accounting/ui/LedgerOpeners.h"
 #include "accounting/ui/StatementOpeners.h"
 #include "accounting/ui/PanelHelpTexts.h"
+#include "accounting/ui/RunningOpeners.h"
 #include "accounting/ui/ProjectCommands.h"
 #include "accounting/ui/TAcount.h"
 #include <QApplication>
@@ -128,6 +129,7 @@ void TAcount::AttachCommands()
     tools_->ledgers = std::make_unique<LedgerOpeners>(*this, s_, tools_->ThePrinters(), tools_->PrintSetup());
     connect(PanelButton(Panel::TAcountSelection), &SuperButton::Click, this,
             [this] { tools_->ledgers->TAcountSelection_Click(); });
+    AttachRunningOpeners(*this, s_, *tools_->ledgers, tools_->TheClipboard(), tools_->Shell(), tools_->loadSave);
     AttachStatementOpeners();
     connect(userOps_, &SuperButton::Click, this, &TAcount::UserOps_Click);
 }

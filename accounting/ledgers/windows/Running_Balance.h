@@ -35,6 +35,9 @@ public:
 
     // The build: the ledger of the account box's account between the date boxes' dates.
     void tReportAcc_Click();
+    // A statement's drill-down: the ledger of `accountName` up to the statement's date, from
+    // the start date the window already holds.
+    Q_INVOKABLE void DrillDown(const QString& endDateText, const QString& accountName);
     // Draws the grid from the scroll bar's row on.
     void DrawGrid();
     // The four tools.

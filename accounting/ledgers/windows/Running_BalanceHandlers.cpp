@@ -115,6 +115,13 @@ void Running_Balance::tReportAcc_Click()
     building_ = false;
 }
 
+void Running_Balance::DrillDown(const QString& endDateText, const QString& accountName)
+{
+    dateSearch_[1]->SetText(endDateText);
+    tReportAcc_->setEditText(accountName);
+    tReportAcc_Click();
+}
+
 QString Running_Balance::FolioBoxAccount() const
 {
     const QChar separator = s_.ledger.state.DecimalSeparator.isNull() ? QChar(u'.') : s_.ledger.state.DecimalSeparator;

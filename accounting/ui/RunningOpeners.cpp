@@ -1,0 +1,75 @@
+#include "accounting/ui/RunningOpeners.h"
+
+#include "accounting/ledgers/windows/Running_Balance.h"
+#include "accounting/ui/LedgerOpeners.h"
+#include "accounting/ui/TAcount.h"
+#include "controls/LoadSave.h"
+#include "controls/SuperButton.h"
+#include "platform/PendingEvents.h"
+#include "platform/SingleInstance.h"
+#include <QComboBox>
+#include <QScreen>
+#include <algorithm>
+
+namespace {
+const QString ProgramLock = QStringLiteral("Calvorn");
+}
+
+RunningOpeners::RunningOpeners(TAcount& window, JournalServices& services, LedgerOpeners& ledgers,
+                               Clipboard& clipboard, ShellOpen& shell, LoadSave& saveDialog)
+    : QObject(&window), window_(window), s_(services), ledgers_(ledgers), clipboard_(clipboard), shell_(shell),
+      saveDialog_(saveDialog)
+{
+}
+
+RunningBalanceServices RunningOpeners::Services()
+{
+    ExportDialogOpener showSaveDialog = [this](QWidget* owner, const QStringList& patterns, const QString& caption,
+                                               const QString& okCaption) {
+        saveDialog_.Prepare(patterns, caption, okCaption);
+        saveDialog_.Combo1()->setEditText(patterns.value(0));
+        saveDialog_.ShowModal(owner);
+    };
+    RunningBalanceServices services{ledgers_.Services(), std::move(showSaveDialog), clipboard_};
+    services.shell = &shell_;
+    services.producer = window_.windowTitle();
+    services.anotherInstanceRunning = SingleInstance::Of(ProgramLock).AnotherRunning();
+    services.today = [] { return DateSerials::Today(); };
+    return services;
+}
+
+Running_Balance* RunningOpeners::RunningBselect_Click()
+{
+    // The journal window waits while the new window is made.
+    window_.setCursor(Qt::WaitCursor);
+    window_.setEnabled(false);
+    PendingEvents::Process();
+    ProgramState& state = s_.state;
+    auto* running = new Running_Balance(Services(), &window_);
+    state.RunningWindows.append(running);
+    // Each new window a little lower and further right, wholly on the journal's screen.
+    const QRect screen = window_.screen() ? window_.screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    const int step = 24 * (state.RunningWindowCount % 8);
+    QPoint at = window_.geometry().topLeft() + QPoint(60 + step, 100 + step);
+    at.setX(std::clamp(at.x(), screen.left(), std::max(screen.left(), screen.right() - running->width())));
+    at.setY(std::clamp(at.y(), screen.top(), std::max(screen.top(), screen.bottom() - running->height() - 40)));
+    running->move(at);
+    running->show();
+    if (state.RunningWindowCount < INT16_MAX)
+        ++state.RunningWindowCount;
+    window_.setEnabled(true);
+    window_.unsetCursor();
+    return running;
+}
+
+void AttachRunningOpeners(TAcount& window, JournalServices& services, LedgerOpeners& ledgers, Clipboard& clipboard,
+                          ShellOpen& shell, LoadSave& saveDialog)
+{
+    // Taken when the program starts, so that a copy started later finds this one.
+    (void)SingleInstance::Of(ProgramLock);
+    auto* openers = new RunningOpeners(window, services, ledgers, clipboard, shell, saveDialog);
+    ledgers.Defaults().Register(DrillDownRunningBalance,
+                                [openers, &window] { return new Running_Balance(openers->Services(), &window); });
+    QObject::connect(window.PanelButton(TAcount::Panel::RunningBselect), &SuperButton::Click, openers,
+                     [openers] { openers->RunningBselect_Click(); });
+}
