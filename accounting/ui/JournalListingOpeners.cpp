@@ -59,6 +59,7 @@ GeneralJournal* JournalListingOpeners::OpenListed(ListingKind kind)
     state.SearchMode = 0;
     auto* listing = new GeneralJournal(Services(), kind, {}, &window_);
     state.JournalWindows.append(listing);
+    ledgers_.PlaceBesideJournal(*listing, state.JournalWindowCount);
     listing->show();
     if (state.JournalWindowCount < INT16_MAX)
         ++state.JournalWindowCount;
@@ -104,6 +105,7 @@ GeneralJournal* JournalListingOpeners::Search_Notes_Click(int k)
     state.SearchText = text;
     auto* listing = new GeneralJournal(Services(), ListingKind::Search, ListingSearch{state.SearchKind, text}, &window_);
     window_.SearchJournal = listing;
+    ledgers_.PlaceBesideJournal(*listing, 0);
     listing->setWindowTitle(listing->windowTitle() +
                             (k == 1 ? QStringLiteral("    Find Entry Number '") : QStringLiteral("    Find '")) + text +
                             QStringLiteral("' In:"));

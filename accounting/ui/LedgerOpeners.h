@@ -25,9 +25,10 @@ public:
     // The general journal listings and the search listing.
     JournalListingOpeners& Listings() { return *listings_; }
 
-private:
+    // Each new window a little lower and further right, wholly on the journal's screen.
     void PlaceBesideJournal(QWidget& ledger, int index) const;
 
+private:
     class Link;
     TAcount& window_;
     JournalServices& s_;
