@@ -3,6 +3,7 @@
 // slot over the visible part only, with its title strips, total displays, scroll bars, font
 // button and the three in-place editors. Every tool of the main window calls one public
 // operation here; the keyboard shortcuts live in the cell editor.
+#include "controls/KeyCodes.h"
 #include "csveditor/data/SheetModel.h"
 #include "csveditor/ui/GridView.h"
 #include "csveditor/ui/MySpreadGlobal.h"
@@ -137,6 +138,9 @@ private:
     void RefillEditor();
     void PassPageKey(int16_t keyCode);
     bool CtrlFileKey(int16_t keyCode, int16_t shift);
+    // The key a release ends, with Ctrl counted as held when it was held at the key's press:
+    // the editor's Ctrl keys act on the release, and Ctrl is often let go first.
+    KeyCodes::KeyArgs ReleasedKey(const QKeyEvent& event) const;
 
     SheetFileDialog& FileDialog();
     void ShowLoadedTable();
@@ -148,6 +152,7 @@ private:
     bool firstShown_ = false;
     int32_t lastKeyRow_ = 0;  // the row the scroll keys last gave the scroll bar
     bool editDirty_ = false;  // the open editor's text was changed by the user
+    int16_t ctrlPressedKey_ = 0;  // the key last pressed with Ctrl held, until its release
 
     QLineEdit* editGrid_ = nullptr;
     QLineEdit* rowTextEdit_ = nullptr;

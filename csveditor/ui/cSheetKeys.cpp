@@ -103,6 +103,10 @@ bool cSheet::eventFilter(QObject* watched, QEvent* event) {
     const bool release = event->type() == QEvent::KeyRelease;
     if (!press && !release) return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
+    if (press) {
+        const KeyCodes::KeyArgs k = KeyCodes::KeyArgsOf(*key);
+        ctrlPressedKey_ = (k.shift & CtrlShift) != 0 ? k.keyCode : 0;
+    }
     if (watched == editGrid_) {
         if (press) return EditGridKeyDown(key);
         if (!key->isAutoRepeat()) EditGridKeyUp(key);
@@ -216,8 +220,14 @@ bool cSheet::CtrlFileKey(int16_t keyCode, int16_t shift) {
     return false;
 }
 
+KeyCodes::KeyArgs cSheet::ReleasedKey(const QKeyEvent& event) const {
+    KeyCodes::KeyArgs k = KeyCodes::KeyArgsOf(event);
+    if (ctrlPressedKey_ != 0 && k.keyCode == ctrlPressedKey_) k.shift |= CtrlShift;
+    return k;
+}
+
 void cSheet::EditGridKeyUp(QKeyEvent* event) {
-    KeyCodes::KeyArgs k = KeyCodes::KeyArgsOf(*event);
+    KeyCodes::KeyArgs k = ReleasedKey(*event);
     emit KeyUp(k.keyCode, k.shift);
     if (k.keyCode == 33) {
         vScroll_->setFocus();
@@ -245,7 +255,7 @@ void cSheet::EditGridKeyUp(QKeyEvent* event) {
 }
 
 void cSheet::RowTextKeyUp(QKeyEvent* event) {
-    KeyCodes::KeyArgs k = KeyCodes::KeyArgsOf(*event);
+    KeyCodes::KeyArgs k = ReleasedKey(*event);
     const int row = model_.CurRow();
     if (editDirty_) model_.SetText(0, row, rowTextEdit_->text());
     if (IsPageKey(k.keyCode)) return PassPageKey(k.keyCode);

@@ -163,6 +163,20 @@ TEST_F(SheetEditTest, CtrlKeysInsertAndDeleteRows) {
     EXPECT_EQ(Model().LastRow(), s.View().PageRows() - 1);
 }
 
+TEST_F(SheetEditTest, CtrlKeyActsWhenCtrlIsLetGoBeforeTheLetter) {
+    Make();
+    OpenCell(1, 2);
+    QTest::keyPress(Editor(), Qt::Key_Control);
+    QTest::keyPress(Editor(), Qt::Key_I, Qt::ControlModifier);
+    QTest::keyRelease(Editor(), Qt::Key_Control, Qt::ControlModifier);
+    QTest::keyRelease(Editor(), Qt::Key_I);
+    EXPECT_EQ(Model().LastRow(), 6);
+    EXPECT_EQ(Model().TextForm(0, 4), "Row 3 Title");
+    // A plain I afterwards is only a letter.
+    QTest::keyClick(Editor(), Qt::Key_I);
+    EXPECT_EQ(Model().LastRow(), 6);
+}
+
 TEST_F(SheetEditTest, TitleEditorsTypeDatesOnlyIntoRowTitles) {
     cSheet& s = Make();
     const GridView& v = s.View();
