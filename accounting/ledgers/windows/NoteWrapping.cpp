@@ -2,6 +2,9 @@
 
 std::vector<QString> WrapNote(const QString& note, const std::function<bool(const QString&)>& fits)
 {
+    // A note that fits whole is one line: measured once, not once per character.
+    if (fits(note))
+        return {note.trimmed()};
     std::vector<QString> lines;
     qsizetype start = 0;  // first character of the line being built
     qsizetype next = 0;   // next character to take
