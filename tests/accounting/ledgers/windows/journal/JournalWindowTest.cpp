@@ -5,7 +5,9 @@
 #include "accounting/ledgers/windows/ReportKeys.h"
 #include "controls/QelVerticalScroll.h"
 
+#include <QFile>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -124,4 +126,55 @@ TEST(GeneralJournalWindow, HomeGoesToRowOneAndEndToTheLast)
     EXPECT_TRUE(w->PageByKey(ReportKeys::Home));
     EXPECT_EQ(w->JJournal()->Value(), 1);
     EXPECT_FALSE(w->PageByKey('A'));
+}
+
+TEST(GeneralJournalWindow, PrintCopiesNumberOnAndAPrinterFailureStopsTheJob)
+{
+    ListingFixture f;
+    auto w = f.Open(ListingKind::Journal);
+    f.copies = 2;
+    w->PrintJournal();
+    const auto& docs = f.Recorder().Documents();
+    ASSERT_EQ(docs.size(), 2u);
+    EXPECT_NE(docs[1].pages[0].Find(QStringLiteral("Page 2")), nullptr);
+
+    f.Recorder().SetFailAtText(6);
+    w->PrintJournal();
+    EXPECT_EQ(f.prompt.MessageTexts(), QStringList{QStringLiteral("Printer Error, Please Check the Printer...")});
+    ASSERT_EQ(docs.size(), 3u);  // the second copy was never begun
+    EXPECT_TRUE(docs[2].aborted);
+}
+
+TEST(GeneralJournalWindow, ExportWritesTheListingAndRefusesASecondExportMeanwhile)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ListingFixture f;
+    std::unique_ptr<GeneralJournal> w;
+    int dialogs = 0;
+    auto services = [&] {
+        return GeneralJournalServices{
+            LedgerWindowServices{f.project, f.state, f.prompt, LocaleInfo::MonthFirst(), ScreenMetrics(QSize(1024, 768), 15),
+                                 f.printers, [](QWidget*) {}, f.journal},
+            [&](QWidget*, const QStringList& patterns, const QString& caption, const QString&) {
+                ++dialogs;
+                EXPECT_EQ(patterns, (QStringList{QStringLiteral("*.xls"), QStringLiteral("*.csv")}));
+                EXPECT_EQ(caption, QStringLiteral("Save As..."));
+                // A second export started while the first waits in its dialog is refused.
+                w->SaveJournal();
+                f.state.ChosenFileName = folder.filePath(QStringLiteral("journal.backup.xls"));
+                f.state.FileTypeExt = QStringLiteral("csv");
+            }};
+    };
+    w = std::make_unique<GeneralJournal>(services(), ListingKind::Unreconciled);
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    w->SaveJournal();
+    EXPECT_EQ(dialogs, 1);
+    QFile file(folder.filePath(QStringLiteral("journal.backup.csv")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(file.readAll());
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Date,No,Account,Debit,Credit,Notes\r\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral(",112,Rent,100,\r\n"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral(",1203,"))) << text.toStdString();  // reconciled: not listed
+    EXPECT_FALSE(w->Busy());
 }
