@@ -95,6 +95,12 @@ void DriveControl::GetDir(QString& PathDir)
     Rebuild();
 }
 
+void DriveControl::UseSpreadStyle(const QString& projectExtension)
+{
+    projectExtension_ = projectExtension;
+    scrollToLastPage_ = true;
+}
+
 void DriveControl::UseCalculatorStyle()
 {
     calculator_ = true;
@@ -169,7 +175,7 @@ void DriveControl::UserControl_Resize()
         if (TopMargin + b * listRowHeight_ > sh) {
             rowsPerPage_ = b - 1;
             sFiles_->SetValueLargeChange(rowsPerPage_);
-            sFiles_->SetValueMax(count - rowsPerPage_ + 1);
+            sFiles_->SetValueMax(DriveEntries::ScrollMaxOf(count, rowsPerPage_, scrollToLastPage_));
             break;
         }
     }
@@ -278,7 +284,7 @@ void DriveControl::DrawRows(const RowShade* shade, double pointerX, double point
                         lit ? shade->highlight : shade->normal);
         }
         const QString& name = entryNames_[i];
-        s.PaintPicture(pImage_[static_cast<size_t>(DriveEntries::IconOf(kind, name))], Px(look.x), Px(y + 20));
+        s.PaintPicture(pImage_[static_cast<size_t>(DriveEntries::IconOf(kind, name, true, projectExtension_))], Px(look.x), Px(y + 20));
         s.Print(name, Px(look.x + TextOffset), Px(y), rowFont, ControlColour::Resolve(look.colour));
         y += listRowHeight_;
     }

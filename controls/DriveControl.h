@@ -47,6 +47,10 @@ public:
     // path that changes only when a folder entry is clicked. Rebuilds the list.
     void UseCalculatorStyle();
     bool CalculatorStyle() const { return calculator_; }
+    // The CSV editor's list: files named with `projectExtension` take the project icon, and a
+    // list that does not fit scrolls to its last full page, never less than a page and a row.
+    // Takes effect at the next layout.
+    void UseSpreadStyle(const QString& projectExtension);
 
     // Read access for hosts and tests.
     int EntryCount() const { return static_cast<int>(entryNames_.size()) - 1; }
@@ -118,5 +122,7 @@ private:
     QString currentPath_;
     bool showFiles_ = true;
     bool calculator_ = false;
+    QString projectExtension_ = QStringLiteral(".cvn");
+    bool scrollToLastPage_ = false;
     int32_t clickedKind_ = 0;
 };

@@ -39,7 +39,15 @@ bool MatchesFilter(const QString& fileName, const QString& filter)
     return fileName.toLower().contains(filter.toLower());
 }
 
-int IconOf(int32_t kind, const QString& name, bool extensionIcons)
+int32_t ScrollMaxOf(int32_t entries, int32_t rowsPerPage, bool atLeastAPage)
+{
+    if (!atLeastAPage)
+        return entries - rowsPerPage + 1;
+    const int32_t rest = entries - rowsPerPage;
+    return rest < rowsPerPage ? rowsPerPage + 1 : rest;
+}
+
+int IconOf(int32_t kind, const QString& name, bool extensionIcons, const QString& projectExtension)
 {
     switch (kind) {
     case EntryFolder:
@@ -52,7 +60,7 @@ int IconOf(int32_t kind, const QString& name, bool extensionIcons)
         const QString lower = name.toLower();
         if (lower.contains(QLatin1String(".xls")))
             return 7;
-        return lower.contains(QLatin1String(".cvn")) ? 8 : 5;
+        return lower.contains(projectExtension.toLower()) ? 8 : 5;
     }
     case EntryDriveBase + 2: return 4;
     case EntryDriveBase + 5: return 2;

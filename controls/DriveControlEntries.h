@@ -42,9 +42,13 @@ QString RootText(const QString& root);
 // is found anywhere in the name, without regard to case.
 bool MatchesFilter(const QString& fileName, const QString& filter);
 // Picture of an entry: 0 fixed or other drive, 1 folder, 2 CD-ROM, 3 floppy, 4 removable,
-// 5 file, 6 profile, 7 spreadsheet file, 8 project file. Without extension icons every file
-// is 5.
-int IconOf(int32_t kind, const QString& name, bool extensionIcons = true);
+// 5 file, 6 profile, 7 spreadsheet file, 8 project file (named with `projectExtension`).
+// Without extension icons every file is 5.
+int IconOf(int32_t kind, const QString& name, bool extensionIcons = true,
+           const QString& projectExtension = QStringLiteral(".cvn"));
+// The scroll maximum of a list of `entries` of which `rowsPerPage` fit: one past the last
+// full page, or with `atLeastAPage` the last full page itself but never below a page and a row.
+int32_t ScrollMaxOf(int32_t entries, int32_t rowsPerPage, bool atLeastAPage = false);
 bool IsRootFolder(const QString& folder);
 
 // How the list leads to the parent folder: through an entry for the current folder (kind 11,

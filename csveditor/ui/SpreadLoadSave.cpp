@@ -66,6 +66,7 @@ SpreadLoadSave::SpreadLoadSave(MySpreadGlobal& global, SettingsStore& settings, 
 void SpreadLoadSave::WireLists() {
     DriveControl* list = DriveList();
     list->SetShowTHeFiles(1);
+    list->UseSpreadStyle(QStringLiteral(".qxa"));
     // No double-click confirmation: a click names the file, OK or Enter confirms.
     disconnect(list, nullptr, this, nullptr);
     connect(list, &DriveControl::MouseUp, this, [this](int16_t&, int16_t&, float&, float&) { TakeListFile(); });

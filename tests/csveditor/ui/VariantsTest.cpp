@@ -1,7 +1,11 @@
 #include "csveditor/ui/SpreadButton.h"
 #include "csveditor/ui/SpreadLoadSave.h"
+#include "controls/DriveControl.h"
+#include "controls/QelVerticalScroll.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -83,6 +87,41 @@ TEST(SpreadLoadSaveTest, TypeChangeKeepsTheNameAndBothChoicesAreRemembered) {
     dialog.Command1_Click(1);  // no name: the dialog stays
     EXPECT_TRUE(dialog.isVisible());
     dialog.hide();
+}
+
+TEST(SpreadFileListTest, ScrollRangeEndsAtTheLastFullPageButNeverBelowAPageAndARow) {
+    struct Case {
+        int32_t entries, rowsPerPage, editorMax, sharedMax;
+    };
+    for (const Case c : {Case{40, 10, 30, 31}, Case{20, 10, 10, 11}, Case{15, 10, 11, 6}, Case{11, 10, 11, 2}}) {
+        EXPECT_EQ(DriveEntries::ScrollMaxOf(c.entries, c.rowsPerPage, true), c.editorMax) << c.entries;
+        EXPECT_EQ(DriveEntries::ScrollMaxOf(c.entries, c.rowsPerPage), c.sharedMax) << c.entries;
+    }
+}
+
+TEST(SpreadFileListTest, EditorsListMarksItsOwnProjectFilesAndScrollsToTheLastPage) {
+    EXPECT_EQ(DriveEntries::IconOf(DriveEntryKinds::EntryFile, "Books.QXA", true, ".qxa"), 8);
+    EXPECT_EQ(DriveEntries::IconOf(DriveEntryKinds::EntryFile, "books.cvn", true, ".qxa"), 5);
+    EXPECT_EQ(DriveEntries::IconOf(DriveEntryKinds::EntryFile, "sheet.xls", true, ".qxa"), 7);
+
+    QTemporaryDir dir;
+    for (int i = 0; i < 60; ++i) {
+        QFile file(QDir(dir.path()).filePath(QStringLiteral("f%1.csv").arg(i)));
+        file.open(QIODevice::WriteOnly);
+    }
+    const QString before = QDir::currentPath();
+    QTemporaryDir settingsDir;
+    SettingsStore settings(settingsDir.path());
+    MySpreadGlobal global;
+    SpreadLoadSave dialog(global, settings, "Varnok");
+    DriveControl* list = dialog.DriveList();
+    QString path = dir.path();
+    list->GetDir(path);
+    list->resize(400, 200);
+    list->UserControl_Resize();
+    ASSERT_GT(list->EntryCount() - list->RowsPerPage(), list->RowsPerPage());
+    EXPECT_EQ(list->sFiles()->ValueMax(), list->EntryCount() - list->RowsPerPage());
+    QDir::setCurrent(before);
 }
 
 }  // namespace
