@@ -33,7 +33,7 @@ RunningBalanceServices RunningOpeners::Services()
     RunningBalanceServices services{ledgers_.Services(), std::move(showSaveDialog), clipboard_};
     services.shell = &shell_;
     services.producer = window_.windowTitle();
-    services.anotherInstanceRunning = SingleInstance::Of(ProgramLock).AnotherRunning();
+    services.anotherInstanceRunning = AnotherCalvornRunning();
     services.today = [] { return DateSerials::Today(); };
     return services;
 }
@@ -72,4 +72,9 @@ void AttachRunningOpeners(TAcount& window, JournalServices& services, LedgerOpen
                                 [openers, &window] { return new Running_Balance(openers->Services(), &window); });
     QObject::connect(window.PanelButton(TAcount::Panel::RunningBselect), &SuperButton::Click, openers,
                      [openers] { openers->RunningBselect_Click(); });
+}
+
+bool AnotherCalvornRunning()
+{
+    return SingleInstance::Of(ProgramLock).AnotherRunning();
 }

@@ -34,3 +34,7 @@ private:
 // Makes the openers, registers the drill-down window and connects the panel button.
 void AttachRunningOpeners(TAcount& window, JournalServices& services, LedgerOpeners& ledgers, Clipboard& clipboard,
                           ShellOpen& shell, LoadSave& saveDialog);
+
+// Whether another copy of the accounting program holds the program's lock; report windows
+// then take another back colour.
+bool AnotherCalvornRunning();

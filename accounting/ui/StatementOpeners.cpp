@@ -5,6 +5,7 @@
 #include "accounting/statements/windows/Income_Statement.h"
 #include "accounting/statements/windows/StatementDrillDown.h"
 #include "accounting/statements/windows/Trial_Balance.h"
+#include "accounting/ui/RunningOpeners.h"
 #include "accounting/ui/TAcount.h"
 #include "controls/CalanderForm.h"
 #include "platform/DateStyles.h"
@@ -35,7 +36,7 @@ StatementWindowServices StatementOpeners::Services()
                                    QLocale::system(),
                                    window_.ButtonBarPicture(),
                                    std::move(background),
-                                   false,
+                                   AnotherCalvornRunning(),
                                    DrillDownThrough(tools_.defaults),
                                    [] { return DateSerials::Today(); }};
 }
