@@ -25,12 +25,15 @@ bool IsEntryLike(const QString& text) {
 
 TapeValue ValueOfText(const QString& text, NumberSeparators separators) {
     if (text.isEmpty()) return TapeValue();
-    if (const std::optional<Decimal> number = Decimal::FromText(text, separators)) return TapeValue::Of(*number);
     if (IsEntryLike(text)) return TapeValue::Text(text);
-    // A double beyond the Decimal's range was written in its exponent form.
-    if (const std::optional<NumberDigits> digits = ParseNumberText(text, separators))
+    const std::optional<NumberDigits> digits = ParseNumberText(text, separators);
+    if (!digits) NotACalculation();
+    try {
+        return TapeValue::Of(Decimal::FromDigits(*digits));
+    } catch (const std::exception&) {
+        // A double beyond the Decimal's range, which the writer gives in its exponent form.
         return TapeValue::Of(DoubleFromDigits(*digits));
-    NotACalculation();
+    }
 }
 
 // The file's lines after the header; a last line without its line end counts too.

@@ -147,7 +147,7 @@ void Rolling_Caculator::ShowTape() {
     if (totalAmount_->text() != total) totalAmount_->setText(total);
     SetBaseAndText(totalAmount_, controller_->TotalMemoryBack() ? QColor(255, 224, 192) : QColor(Qt::white),
                    controller_->TotalInk() == TotalBox::Ink::NegativeRed ? NegativeInk : QColor(Qt::black));
-    mBuff_->setText(controller_->MemoryCaption());
+    if (mBuff_) mBuff_->setText(controller_->MemoryCaption());
     if (scrollNum_->ValueMax() != controller_->ScrollMax()) scrollNum_->SetValueMax(controller_->ScrollMax());
     if (scrollNum_->Value() != controller_->ScrollValue()) scrollNum_->SetValue(controller_->ScrollValue());
     showing_ = false;

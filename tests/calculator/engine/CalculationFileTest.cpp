@@ -1,0 +1,131 @@
+#include "calculator/engine/CalculationFile.h"
+#include "common/RuntimeError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <cmath>
+
+namespace {
+
+const NumberSeparators Point{u'.', u','};
+const NumberSeparators Comma{u',', u'.'};
+
+Tape PartTape() {
+    Tape tape(74);
+    tape.SetValue(0, TapeValue::Of(*Decimal::FromText(u"12.5", Point)));
+    tape.SetValue(1, TapeValue::Of(Decimal::FromInt64(3)));
+    tape.SetOp(1, u'x');
+    return tape;
+}
+
+QByteArray Lines(const QStringList& lines) {
+    return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1();
+}
+
+QString TextOf(const Tape& tape, int i, NumberSeparators separators = Point) {
+    return QString(tape.Op(i)) + tape.Value(i).Text(separators.decimal);
+}
+
+TEST(CalculationFileTest, ATapeOf74RowsSavesEveryRowAndOpensAgainWhole) {
+    const QByteArray bytes = CalculationFile::Encode(PartTape(), Point);
+    QStringList expected = {QStringLiteral("Ferrowin 6"), QStringLiteral("+12.5"), QStringLiteral("x3")};
+    for (int i = 0; i < 72; ++i) expected << QStringLiteral("+0");
+    EXPECT_EQ(bytes, Lines(expected));
+
+    const Tape opened = CalculationFile::Decode(bytes, Point);
+    ASSERT_EQ(opened.Length(), 74);
+    EXPECT_EQ(TextOf(opened, 0), QStringLiteral("+12.5"));
+    EXPECT_EQ(TextOf(opened, 1), QStringLiteral("x3"));
+    EXPECT_EQ(TextOf(opened, 73), QStringLiteral("+0"));
+
+    // The header is never compared.
+    QByteArray foreign = bytes;
+    foreign.replace(0, 10, "anything at all");
+    EXPECT_EQ(CalculationFile::Decode(foreign, Point).Length(), 74);
+}
+
+// Rows without value, function and percent entries, an entry of a button without a name and
+// a double from the Pi key all come back as they were saved.
+TEST(CalculationFileTest, EveryRowTheWriterWritesOpensAgain) {
+    Tape tape(7);
+    tape.Resize(8, u'-');  // a grown row, not typed into: no value
+    tape.SetValue(1, TapeValue::Text(QStringLiteral("Sin(30)")));
+    tape.SetValue(2, TapeValue::Text(QStringLiteral("10%")));
+    tape.SetValue(3, TapeValue::Text(QStringLiteral("(5)")));
+    tape.SetValue(4, TapeValue::Of(4.0 * std::atan(1.0)));
+    tape.SetValue(5, TapeValue::Of(1e300));
+    tape.SetValue(6, TapeValue::Text(QStringLiteral("Svol()")));
+    tape.SetOp(6, u'^');
+    const QByteArray bytes = CalculationFile::Encode(tape, Point);
+    EXPECT_TRUE(bytes.endsWith("\r\n-\r\n"));
+
+    const Tape opened = CalculationFile::Decode(bytes, Point);
+    ASSERT_EQ(opened.Length(), 8);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(TextOf(opened, i), TextOf(tape, i)) << i;
+    EXPECT_TRUE(opened.Value(7).IsEmpty());
+    EXPECT_TRUE(opened.Value(1).IsText());
+    EXPECT_NEAR(opened.Value(5).ReadDouble(Point), 1e300, 1e286);
+}
+
+TEST(CalculationFileTest, ValuesAreWrittenAndReadInTheLocalesFormat) {
+    Tape tape(2);
+    tape.SetValue(0, TapeValue::Of(*Decimal::FromText(u"1.5", Point)));
+    tape.SetValue(1, TapeValue::Of(*Decimal::FromText(u"-1234.25", Point)));
+    const QByteArray bytes = CalculationFile::Encode(tape, Comma);
+    EXPECT_EQ(bytes, Lines({QStringLiteral("Ferrowin 6"), QStringLiteral("+1,5"), QStringLiteral("+-1234,25")}));
+    const Tape opened = CalculationFile::Decode(bytes, Comma);
+    EXPECT_EQ(TextOf(opened, 0, Comma), QStringLiteral("+1,5"));
+    EXPECT_EQ(TextOf(opened, 1, Comma), QStringLiteral("+-1234,25"));
+}
+
+TEST(CalculationFileTest, LongTapesOpenUpToTheTapesLimit) {
+    Tape tape(25000);
+    for (int i = 0; i < tape.Length(); ++i) tape.SetValue(i, TapeValue::Of(Decimal::FromInt64(i)));
+    const Tape opened = CalculationFile::Decode(CalculationFile::Encode(tape, Point), Point);
+    ASSERT_EQ(opened.Length(), 25000);
+    EXPECT_EQ(TextOf(opened, 24999), QStringLiteral("+24999"));
+
+    EXPECT_EQ(CalculationFile::Decode(CalculationFile::Encode(Tape(MaxCalculationRows), Point), Point).Length(),
+              MaxCalculationRows);
+    EXPECT_THROW(CalculationFile::Decode(CalculationFile::Encode(Tape(MaxCalculationRows + 1), Point), Point),
+                 RuntimeError);
+}
+
+TEST(CalculationFileTest, FilesThatHoldNoTapeFail) {
+    const QByteArray cases[] = {
+        "",                                  // empty
+        "Ferrowin 6\r\n",                    // no row after the header
+        "Ferrowin 6\r\n+1\r\nx3abc\r\n",     // a value that is no number
+        "Ferrowin 6\r\n+1\r\n\r\n+2\r\n",    // an empty line
+    };
+    for (const QByteArray& bytes : cases) EXPECT_THROW(CalculationFile::Decode(bytes, Point), RuntimeError) << bytes.constData();
+    // A last line without its line end still counts.
+    EXPECT_EQ(CalculationFile::Decode("Ferrowin 6\r\n+1\r\n-2", Point).Length(), 2);
+}
+
+TEST(CalculationFileTest, SavingReplacesTheFileWholeAndAFailedSaveKeepsIt) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("tape.Clc"));
+    CalculationFile::Save(path, Tape(40), Point);
+    CalculationFile::Save(path, PartTape(), Point);
+    EXPECT_EQ(CalculationFile::Load(path, Point).Length(), 74);
+    CalculationFile::Save(path, Tape(3), Point);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), Lines({QStringLiteral("Ferrowin 6"), QStringLiteral("+0"), QStringLiteral("+0"),
+                                     QStringLiteral("+0")}));
+    file.close();
+
+    EXPECT_THROW(CalculationFile::Save(folder.filePath(QStringLiteral("missing/tape.Clc")), Tape(1), Point),
+                 RuntimeError);
+    // A folder standing where the file should go cannot be replaced; nothing else is touched.
+    QDir(folder.path()).mkdir(QStringLiteral("busy.Clc"));
+    EXPECT_THROW(CalculationFile::Save(folder.filePath(QStringLiteral("busy.Clc")), Tape(1), Point), RuntimeError);
+    EXPECT_EQ(CalculationFile::Load(path, Point).Length(), 3);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("tape.Clc")});
+    EXPECT_THROW(CalculationFile::Load(folder.filePath(QStringLiteral("none.Clc")), Point), RuntimeError);
+}
+
+}  // namespace

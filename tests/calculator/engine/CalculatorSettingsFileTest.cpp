@@ -1,0 +1,118 @@
+#include "calculator/engine/CalculatorSettingsFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray Golden() {
+    QFile file(QStringLiteral(SUITE_FIXTURES "/calculator/Quorvel.cfg"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+CalculatorSettings Defaults() {
+    CalculatorSettings settings;
+    for (auto& button : settings.buttons) button = {QStringLiteral("d"), QStringLiteral("D"), QStringLiteral("tip")};
+    settings.scores[5] = HighScore{QStringLiteral("old"), 3};
+    return settings;
+}
+
+// What the golden file holds, as the program keeps it.
+CalculatorSettings GoldenSettings() {
+    const QStringList builtins = {QStringLiteral("Exp"),  QStringLiteral("Log"),  QStringLiteral("Sqr"),
+                                  QStringLiteral("Sin"),  QStringLiteral("Cos"),  QStringLiteral("Tan"),
+                                  QStringLiteral("Cot"),  QStringLiteral("Csc"),  QStringLiteral("Sec"),
+                                  QStringLiteral("Asin"), QStringLiteral("Acos"), QStringLiteral("Atan"),
+                                  QStringLiteral("Fix"),  QStringLiteral("Int"),  QStringLiteral("Roun")};
+    const CalculatorSettings decoded = CalculatorSettingsFile::Decode(Golden(), Defaults());
+    CalculatorSettings settings = decoded;
+    for (int i = 0; i < builtins.size(); ++i) EXPECT_EQ(settings.buttons[static_cast<size_t>(i)].caption, builtins[i]);
+    return settings;
+}
+
+TEST(CalculatorSettingsFileTest, TheFileIsByteExactAgainstItsLayout) {
+    const CalculatorSettings settings = GoldenSettings();
+    EXPECT_EQ(settings.buttons[15].formula, QStringLiteral("(4*3.14159265358979*X^3)/3"));
+    EXPECT_EQ(settings.buttons[18].caption, QStringLiteral("Vat"));
+    EXPECT_EQ(settings.buttons[18].toolTip, QStringLiteral("Value added tax \u00e9"));
+    EXPECT_EQ(settings.buttons[22].toolTip, QStringLiteral("Custom function button..."));
+    EXPECT_EQ(settings.scores[0], (HighScore{QStringLiteral("Ann"), 42}));
+    EXPECT_EQ(settings.scores[1], (HighScore{QString(), 12}));  // an empty name is a text
+    EXPECT_EQ(settings.scores[2], (HighScore{std::nullopt, 0}));
+    EXPECT_EQ(settings.scores[20], (HighScore{QStringLiteral("Bo"), 7}));
+    EXPECT_EQ(settings.scores[39], (HighScore{std::nullopt, -2}));
+    EXPECT_EQ(settings.scores[5], (HighScore{std::nullopt, 0}));  // read over the default
+    EXPECT_EQ(CalculatorSettingsFile::Encode(settings), Golden());
+
+    // All texts and names empty: 69 x 4 + 40 x 4 bytes.
+    CalculatorSettings empty;
+    EXPECT_EQ(CalculatorSettingsFile::Encode(empty).size(), 436 - 40 * 2 + 40 * 2);
+    EXPECT_EQ(CalculatorSettingsFile::Decode(CalculatorSettingsFile::Encode(empty), Defaults()).buttons[0],
+              FunctionButtonTexts{});
+}
+
+// A file cut anywhere, or with a foreign item, gives what it holds up to there and the
+// defaults after it.
+TEST(CalculatorSettingsFileTest, ADamagedFileGivesTheDefaultsForWhatCannotBeRead) {
+    const QByteArray golden = Golden();
+    const CalculatorSettings full = GoldenSettings();
+    for (qsizetype cut = 0; cut < golden.size(); cut += 7) {
+        const CalculatorSettings read = CalculatorSettingsFile::Decode(golden.left(cut), Defaults());
+        EXPECT_EQ(read.scores[39].score, 0) << cut;  // the last item needs the whole file
+    }
+    // Cut inside button 1's caption: button 0 is read, the rest stays as it was.
+    const qsizetype button0 = 3 * 4 + full.buttons[0].caption.size() + full.buttons[0].toolTip.size();
+    const qsizetype inCaption = button0 + 4 + 1;
+    const CalculatorSettings cut = CalculatorSettingsFile::Decode(golden.left(inCaption), Defaults());
+    EXPECT_EQ(cut.buttons[0], full.buttons[0]);
+    EXPECT_EQ(cut.buttons[1], Defaults().buttons[1]);
+
+    QByteArray foreign = golden;
+    foreign[0] = 5;  // no type this file knows
+    EXPECT_EQ(CalculatorSettingsFile::Decode(foreign, Defaults()), Defaults());
+    QByteArray negative = golden;
+    negative[2] = '\xff';
+    negative[3] = '\xff';  // a length of -1
+    EXPECT_EQ(CalculatorSettingsFile::Decode(negative, Defaults()), Defaults());
+    QByteArray huge = golden.left(4);
+    huge[2] = '\xff';
+    huge[3] = '\x7f';  // 32767 characters announced, none there
+    EXPECT_EQ(CalculatorSettingsFile::Decode(huge, Defaults()), Defaults());
+}
+
+TEST(CalculatorSettingsFileTest, WritingLeavesSurplusBytesAndMakesAReadOnlyFileWritable) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Quorvel.cfg"));
+    EXPECT_EQ(CalculatorSettingsFile::Read(path, Defaults()), Defaults());  // no file yet
+
+    CalculatorSettingsFile::Write(path, GoldenSettings());
+    EXPECT_EQ(QFileInfo(path).size(), Golden().size());
+    QFile::setPermissions(path, QFileDevice::ReadOwner);
+    CalculatorSettings shorter;
+    CalculatorSettingsFile::Write(path, shorter);
+    EXPECT_TRUE(QFileInfo(path).permissions() & QFileDevice::WriteOwner);
+    EXPECT_EQ(QFileInfo(path).size(), Golden().size());  // not shortened
+    EXPECT_EQ(CalculatorSettingsFile::Read(path, Defaults()), shorter);
+
+    QFile garbage(path);
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    garbage.write("\x08\x00\x10");
+    garbage.close();
+    EXPECT_EQ(CalculatorSettingsFile::Read(path, Defaults()), Defaults());
+}
+
+TEST(CalculatorSettingsFileTest, SettingsLieBesideTheProgramWhereItsFolderIsWritable) {
+    QTemporaryDir program;
+    QTemporaryDir config;
+    EXPECT_EQ(CalculatorSettingsFile::PathFor(program.path(), QStringLiteral("Quorvel"), config.path()),
+              QDir(program.path()).filePath(QStringLiteral("Quorvel.cfg")));
+    const QString nested = config.filePath(QStringLiteral("Quorvel"));
+    EXPECT_EQ(CalculatorSettingsFile::PathFor(program.filePath(QStringLiteral("missing")), QStringLiteral("Quorvel"), nested),
+              QDir(nested).filePath(QStringLiteral("Quorvel.cfg")));
+    EXPECT_TRUE(QFileInfo(nested).isDir());
+}
+
+}  // namespace

@@ -1,0 +1,194 @@
+#include "TapeTyping.h"
+#include "calculator/ui/CalcLoadSave.h"
+#include "calculator/ui/EFbutton.h"
+#include "calculator/ui/Rolling_Caculator.h"
+#include "controls/SuperButton.h"
+#include "platform/Clipboard.h"
+#include "platform/PrinterRecorder.h"
+#include "platform/Printers.h"
+#include "platform/ScriptedPrompt.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString FileFailure = QStringLiteral("Cannot write to read only file or drive...");
+
+class CalculatorPeripheryTest : public ::testing::Test {
+protected:
+    std::unique_ptr<Rolling_Caculator> Make(QString commandLine = {}) {
+        CalculatorServices services{vars,
+                                    clipboard,
+                                    prompt,
+                                    ScreenMetrics(QSize(1280, 1024), 15),
+                                    QStringLiteral("1,000.10"),
+                                    PointLocale(),
+                                    std::move(commandLine),
+                                    folder.filePath(QStringLiteral("Quorvel.cfg")),
+                                    &printers,
+                                    [] { return 0.35; },  // deals 3s
+                                    [this](CalcLoadSave&, QWidget*) { vars.ChosenFileName = dialogAnswer; },
+                                    EngineVariant::Full};
+        auto window = std::make_unique<Rolling_Caculator>(std::move(services));
+        window->show();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        return window;
+    }
+    QString Path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
+    static void Type(QLineEdit* box, const QString& text) {
+        box->setFocus();
+        for (QChar c : text) QTest::keyClick(box, c.toLatin1());
+    }
+
+    QTemporaryDir folder;
+    MainsVars vars;
+    MemoryClipboard clipboard;
+    ScriptedPrompt prompt;
+    Printers printers{[this] {
+        std::vector<std::unique_ptr<PrinterDevice>> devices;
+        devices.push_back(std::make_unique<PrinterRecorder>(QStringLiteral("Recorder")));
+        return devices;
+    }()};
+    QString dialogAnswer;
+};
+
+// A button defined in the editor is used, kept in the settings file over a restart, and a
+// saved calculation opens again from the command line.
+TEST_F(CalculatorPeripheryTest, AButtonDefinedInTheEditorOutlivesTheProgram) {
+    {
+        auto window = Make();
+        window->Stific(23)->Click();
+        EFbutton* editor = window->Editor();
+        ASSERT_TRUE(editor && editor->isVisible());
+        EXPECT_EQ(editor->F_But_name()->currentText(), QStringLiteral("Exp"));
+        EXPECT_FALSE(editor->F_But_Formula()->isVisible());
+        editor->Stific(18)->Click();
+        editor->F_But_name()->setEditText(QStringLiteral("Vat"));
+        EXPECT_TRUE(editor->F_But_Formula()->isVisible());
+        editor->F_But_Formula()->setText(QStringLiteral("x*0.2"));
+        EXPECT_EQ(editor->Stific(18)->Caption(), QStringLiteral("Vat"));
+        EXPECT_EQ(window->Stific(18)->Caption(), QString());  // not before "Use"
+        editor->OK(0)->Click();
+        QApplication::processEvents();
+        EXPECT_EQ(window->Stific(18)->Caption(), QStringLiteral("Vat"));
+
+        Type(window->CalAmount(0), QStringLiteral("100"));
+        window->Stific(18)->Click();
+        EXPECT_EQ(window->CalAmount(0)->text(), QStringLiteral("Vat(100)"));
+        EXPECT_EQ(window->TotalAmount()->text(), QStringLiteral("20"));
+
+        dialogAnswer = Path("vat.Clc");
+        window->LD(1)->trigger();
+        ASSERT_TRUE(QFile::exists(dialogAnswer));
+        window->close();
+    }
+    auto again = Make(QStringLiteral("\"") + Path("vat.Clc") + QStringLiteral("\""));
+    EXPECT_EQ(again->Stific(18)->Caption(), QStringLiteral("Vat"));
+    EXPECT_EQ(again->Settings().buttons[18].formula, QStringLiteral("X*0.2"));
+    EXPECT_EQ(again->CalAmount(0)->text(), QStringLiteral("Vat(100)"));
+    EXPECT_EQ(again->TotalAmount()->text(), QStringLiteral("20"));
+    EXPECT_TRUE(prompt.Messages().isEmpty());
+}
+
+TEST_F(CalculatorPeripheryTest, CancelLeavesTheButtonsAndASecondEditShowsThem) {
+    auto window = Make();
+    window->Stific(23)->Click();
+    QPointer<EFbutton> editor = window->Editor();
+    editor->Stific(15)->Click();
+    editor->F_But_name()->setEditText(QStringLiteral("Sin"));
+    EXPECT_FALSE(editor->F_But_Formula()->isVisible());
+    editor->OK(1)->Click();
+    QApplication::processEvents();
+    EXPECT_EQ(window->Stific(15)->Caption(), QStringLiteral("Svol"));
+    window->Stific(23)->Click();
+    EXPECT_EQ(window->Editor()->Stific(15)->Caption(), QStringLiteral("Svol"));
+    EXPECT_EQ(window->Editor()->Editor().EditIndex(), 0);
+}
+
+TEST_F(CalculatorPeripheryTest, AFailedOpenLeavesTheTapeAndSaysSo) {
+    auto window = Make();
+    Type(window->CalAmount(0), QStringLiteral("42"));
+    QFile bad(Path("bad.Clc"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("Ferrowin 6\r\n+1\r\n+abc\r\n");
+    bad.close();
+    dialogAnswer = bad.fileName();
+    window->LD(0)->trigger();
+    EXPECT_EQ(prompt.MessageTexts(), QStringList{FileFailure});
+    EXPECT_EQ(window->CalAmount(0)->text(), QStringLiteral("42"));
+    EXPECT_EQ(window->TotalAmount()->text(), QStringLiteral("42"));
+
+    // A short file is padded to cover the rows shown; a missing one does nothing.
+    QFile shortFile(Path("short.Clc"));
+    ASSERT_TRUE(shortFile.open(QIODevice::WriteOnly));
+    shortFile.write("Ferrowin 6\r\n+7\r\nx3\r\n");
+    shortFile.close();
+    dialogAnswer = shortFile.fileName();
+    window->LD(0)->trigger();
+    EXPECT_EQ(window->Controller().TapeData().Length(), window->K() + 1);
+    EXPECT_EQ(window->TotalAmount()->text(), QStringLiteral("21"));
+    dialogAnswer = Path("none.Clc");
+    window->LD(0)->trigger();
+    EXPECT_EQ(window->TotalAmount()->text(), QStringLiteral("21"));
+    dialogAnswer.clear();  // cancelled
+    window->LD(1)->trigger();
+    EXPECT_EQ(prompt.MessageTexts().size(), 1);
+}
+
+TEST_F(CalculatorPeripheryTest, PrintingGoesToTheCurrentPrinter) {
+    auto window = Make();
+    Type(window->CalAmount(0), QStringLiteral("12.5"));
+    window->PrintCalc()->trigger();
+    auto& recorder = static_cast<PrinterRecorder&>(printers.Current());
+    ASSERT_EQ(recorder.Documents().size(), 1u);
+    const auto& texts = recorder.Documents().front().pages.front().texts;
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_EQ(texts[1].text, QStringLiteral("12.5"));
+    EXPECT_EQ(texts[3].text, QStringLiteral("12.5"));
+}
+
+TEST_F(CalculatorPeripheryTest, AGameRunsInTheTotalBoxAndEntersItsTable) {
+    auto window = Make();
+    window->Voxa_Invaders_Go(1)->trigger();
+    EXPECT_TRUE(window->All_Timers()->isVisible());
+    EXPECT_TRUE(window->GameTimer().isActive());
+    EXPECT_EQ(window->HiNames(0)->text(), QString());
+    window->GameTimer_Timer();
+    window->GameTimer_Timer();
+    EXPECT_EQ(window->TotalAmount()->text(), QStringLiteral("33"));
+    EXPECT_EQ(window->GameTimer().interval(), 992);
+    QTest::keyClick(window->TotalAmount(), Qt::Key_3);
+    EXPECT_EQ(window->TotalAmount()->text(), QString());  // the second game clears every 3
+    window->CalC_Button(3)->Click();  // nothing left to shoot: the keypad does nothing
+    EXPECT_EQ(window->CalAmount(0)->text(), QString());
+
+    prompt.QueueInput(QStringLiteral("Ann"));
+    for (int i = 0; i <= 35; ++i) window->GameTimer_Timer();
+    EXPECT_FALSE(window->Game().Running());
+    EXPECT_FALSE(window->GameTimer().isActive());
+    EXPECT_EQ(window->TotalAmount()->text(), QStringLiteral("Invaded / Score : 1"));
+    EXPECT_EQ(prompt.Questions(), QStringList{QStringLiteral("Enter your Name...")});
+    EXPECT_EQ(window->Settings().scores[20], (HighScore{QStringLiteral("Ann"), 1}));
+    EXPECT_FALSE(window->All_Timers()->isVisible());
+
+    // For two seconds every key and click is dropped; the window goes on painting.
+    EXPECT_TRUE(window->InputPaused());
+    window->CalAmount(0)->setFocus();
+    QTest::keyClick(window->CalAmount(0), Qt::Key_5);
+    EXPECT_EQ(window->CalAmount(0)->text(), QString());
+    QTRY_VERIFY_WITH_TIMEOUT(!window->InputPaused(), 3000);
+    QTest::keyClick(window->CalAmount(0), Qt::Key_5);
+    EXPECT_EQ(window->CalAmount(0)->text(), QStringLiteral("5"));
+    EXPECT_EQ(window->TotalAmount()->text(), QStringLiteral("5"));  // the total is back
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+#include "TapeTyping.h"
+#include "calculator/ui/CalculatorLayout.h"
+#include "calculator/ui/ReducedCalculator.h"
+#include "calculator/ui/Rolling_Caculator.h"
+#include "controls/SuperButton.h"
+#include "platform/Clipboard.h"
+#include "platform/ScriptedPrompt.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace CalculatorLayout;
+
+TEST(ReducedLayoutTest, RowsComeFromTheScreensHeightAndShowInStepsOfHMinus5) {
+    EXPECT_EQ(ReducedExtraRows(1080, 26), 41);  // 35, 61, ... 1075
+    EXPECT_EQ(ReducedExtraRows(34, 26), 0);
+    EXPECT_EQ(ReducedVisibleRowCount(276, 26, 42), 11);
+    EXPECT_EQ(ReducedVisibleRowCount(3000, 26, 42), 42);  // no more than were made
+    EXPECT_EQ(ReducedVisibleRowCount(40, 26, 42), 1);
+    EXPECT_EQ(ReducedLimitedOuterSize(QSize(9000, 3000)), QSize(7755, 4000));
+    EXPECT_EQ(ReducedLimitedOuterSize(QSize(2000, 5000)), QSize(4125, 5000));
+}
+
+TEST(ReducedTapeTest, RowsShowNegativesInParenthesesAndReadEveryTextAsANumber) {
+    TapeController tape(12, PointLocale(), EngineVariant::Reduced);
+    tape.ClearAll();
+    EXPECT_EQ(tape.Decimals(), 2);
+    tape.PasteNumbers(QStringLiteral("-5\r\n1234.5"));
+    EXPECT_EQ(tape.Row(0).text, QStringLiteral("(5.00)"));
+    EXPECT_TRUE(tape.Row(0).negativeInk);
+    EXPECT_EQ(tape.Row(1).text, QStringLiteral("1,234.50"));
+    EXPECT_EQ(tape.TotalText(), QStringLiteral("1,229.50"));
+    tape.SetDecimals(VariableDecimals);
+    EXPECT_EQ(tape.Row(0).text, QStringLiteral("-5"));
+    EXPECT_FALSE(tape.Row(0).negativeInk);
+    tape.SetDecimals(24);
+    EXPECT_EQ(tape.Row(1).text, QStringLiteral("1,234.500000000000000000000000"));
+
+    // A second separator is taken; the row then keeps its value. "%" makes no percent entry.
+    tape.ClearAll();
+    TypeText(tape, QStringLiteral("1.5.2"));
+    EXPECT_EQ(tape.Row(0).text, QStringLiteral("1.5.2"));
+    EXPECT_EQ(Shown(tape.TapeData().Value(0)), QStringLiteral("1.5"));
+    // The operator buttons know no power.
+    tape.OpClicked(1);
+    tape.OpClicked(1);
+    tape.OpClicked(1);
+    EXPECT_EQ(tape.Row(1).op, u'/');
+    tape.OpClicked(1);
+    EXPECT_EQ(tape.Row(1).op, u'+');
+}
+
+TEST(ReducedTapeTest, ClearAllCutsTheTapeBackToItsRows) {
+    TapeController tape(5, PointLocale(), EngineVariant::Reduced);
+    tape.SetVisibleRows(4);
+    QStringList lines(30, QStringLiteral("1"));
+    tape.PasteNumbers(lines.join(QStringLiteral("\r\n")));
+    EXPECT_EQ(tape.TapeData().Length(), 30);
+    tape.ClearAll();
+    EXPECT_EQ(tape.TapeData().Length(), 5);
+}
+
+class ReducedWindowTest : public ::testing::Test {
+protected:
+    Rolling_Caculator* Open() {
+        ReducedCalculatorHandOver handOver{clipboard, prompt, ScreenMetrics(QSize(1920, 1080), 15),
+                                           QStringLiteral("1,000.10"), PointLocale()};
+        Rolling_Caculator* window = NewReducedCalculator(handOver, &owner);
+        window->show();
+        return window;
+    }
+    QWidget owner;
+    MemoryClipboard clipboard;
+    ScriptedPrompt prompt;
+};
+
+TEST_F(ReducedWindowTest, TheWindowIsTheReducedConfiguration) {
+    Rolling_Caculator* window = Open();
+    EXPECT_TRUE(window->Reduced());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Ferrowin 5"));
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(window->K(), 41);
+    EXPECT_EQ(window->CalAmount(1)->y() - window->CalAmount(0)->y(), 26);
+    EXPECT_EQ(window->CalAmount(0)->y(), 4);
+    EXPECT_FALSE(window->Op(0)->isVisible());
+    EXPECT_EQ(window->TotalAmount()->y(), window->Op(window->LastTapeRow())->geometry().bottom() + 1);
+    QStringList keys;
+    for (int i = 0; i <= 16; ++i) keys << window->CalC_Button(i)->Caption();
+    EXPECT_EQ(keys.join(u' '), QStringLiteral("0 1 2 3 4 5 6 7 8 9 . CA + - x / C"));
+    QStringList menus;
+    for (QAction* menu : window->menuBar()->actions()) menus << menu->text();
+    EXPECT_EQ(menus, (QStringList{QStringLiteral("Edit"), QStringLiteral("Decimals"), QStringLiteral("Settings")}));
+    EXPECT_TRUE(window->dp1(2)->isChecked());
+    EXPECT_EQ(window->dp1(24)->text(), QStringLiteral("24x"));
+    window->close();
+}
+
+TEST_F(ReducedWindowTest, AJournalEntryPastesAndNegativesShowRed) {
+    Rolling_Caculator* window = Open();
+    clipboard.SetText(QStringLiteral("1000\t\tCash\t100.50\t\r\n\t4000\tSales\t105.50\t\r\nQX"));
+    window->P_m()->trigger();
+    EXPECT_EQ(window->CalAmount(0)->text(), QStringLiteral("100.50"));
+    EXPECT_EQ(window->Op(1)->Caption(), QStringLiteral("-"));
+    EXPECT_EQ(window->TotalAmount()->text(), QStringLiteral("(5.00)"));
+
+    clipboard.SetText(QStringLiteral("-5"));
+    window->P_m()->trigger();
+    EXPECT_EQ(window->CalAmount(0)->text(), QStringLiteral("(5.00)"));
+    EXPECT_EQ(window->CalAmount(0)->palette().color(QPalette::Text), QColor(255, 0, 0));
+    window->dp1(VariableDecimals)->trigger();
+    EXPECT_EQ(window->CalAmount(0)->text(), QStringLiteral("-5"));
+    EXPECT_EQ(window->CalAmount(0)->palette().color(QPalette::Text), QColor(Qt::black));
+    window->close();
+}
+
+TEST_F(ReducedWindowTest, TwoWindowsAreIndependent) {
+    Rolling_Caculator* first = Open();
+    Rolling_Caculator* second = Open();
+    first->CalC_Button(7)->Click();
+    EXPECT_EQ(first->CalAmount(0)->text(), QStringLiteral("7"));
+    EXPECT_EQ(first->TotalAmount()->text(), QStringLiteral("7.00"));
+    EXPECT_EQ(second->CalAmount(0)->text(), QString());
+    EXPECT_EQ(second->TotalAmount()->text(), QString());
+    QPointer<Rolling_Caculator> closed(first);
+    first->close();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closed.isNull());
+    second->close();
+}
+
+}  // namespace
