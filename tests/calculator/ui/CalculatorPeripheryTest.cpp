@@ -44,6 +44,12 @@ protected:
         return window;
     }
     QString Path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
+    QString Written(const char* name, const QByteArray& bytes) const {
+        QFile file(Path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
     static void Type(QLineEdit* box, const QString& text) {
         box->setFocus();
         for (QChar c : text) QTest::keyClick(box, c.toLatin1());
@@ -117,22 +123,14 @@ TEST_F(CalculatorPeripheryTest, CancelLeavesTheButtonsAndASecondEditShowsThem) {
 TEST_F(CalculatorPeripheryTest, AFailedOpenLeavesTheTapeAndSaysSo) {
     auto window = Make();
     Type(window->CalAmount(0), QStringLiteral("42"));
-    QFile bad(Path("bad.Clc"));
-    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-    bad.write("Ferrowin 6\r\n+1\r\n+abc\r\n");
-    bad.close();
-    dialogAnswer = bad.fileName();
+    dialogAnswer = Written("bad.Clc", "Ferrowin 6\r\n+1\r\n+abc\r\n");
     window->LD(0)->trigger();
     EXPECT_EQ(prompt.MessageTexts(), QStringList{FileFailure});
     EXPECT_EQ(window->CalAmount(0)->text(), QStringLiteral("42"));
     EXPECT_EQ(window->TotalAmount()->text(), QStringLiteral("42"));
 
     // A short file is padded to cover the rows shown; a missing one does nothing.
-    QFile shortFile(Path("short.Clc"));
-    ASSERT_TRUE(shortFile.open(QIODevice::WriteOnly));
-    shortFile.write("Ferrowin 6\r\n+7\r\nx3\r\n");
-    shortFile.close();
-    dialogAnswer = shortFile.fileName();
+    dialogAnswer = Written("short.Clc", "Ferrowin 6\r\n+7\r\nx3\r\n");
     window->LD(0)->trigger();
     EXPECT_EQ(window->Controller().TapeData().Length(), window->K() + 1);
     EXPECT_EQ(window->TotalAmount()->text(), QStringLiteral("21"));
