@@ -8,6 +8,7 @@
 #include "accounting/dialogs/ConfigAccounts.h"
 #include "accounting/dialogs/QXMainsettings.h"
 #include "accounting/print/InvoicePrint.h"
+#include "accounting/ui/CalculatorOpener.h"
 #include "accounting/ui/JournalWidgets.h"
 #include "accounting/ui/LedgerOpeners.h"
 #include "accounting/ui/StatementOpeners.h"
@@ -130,6 +131,7 @@ void TAcount::AttachCommands()
     connect(PanelButton(Panel::TAcountSelection), &SuperButton::Click, this,
             [this] { tools_->ledgers->TAcountSelection_Click(); });
     AttachRunningOpeners(*this, s_, *tools_->ledgers, tools_->TheClipboard(), tools_->Shell(), tools_->loadSave);
+    AttachCalculatorOpener(*this, s_, tools_->TheClipboard(), *calcButtons0_);
     AttachStatementOpeners();
     connect(userOps_, &SuperButton::Click, this, &TAcount::UserOps_Click);
 }
