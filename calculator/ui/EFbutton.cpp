@@ -27,14 +27,16 @@ QFont Arial(double points, bool bold = false, bool italic = false) {
 
 EFbutton::EFbutton(ScreenMetrics screen, QWidget* owner) : QDialog(owner), screen_(screen) {
     setWindowTitle(QStringLiteral("Edit Function Button..."));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setModal(false);
     setFont(Arial(12));
     QPalette back = palette();
     back.setColor(QPalette::Window, QColor(255, 255, 192));
     setPalette(back);
     setAutoFillBackground(true);
-    setFixedSize(screen_.ToPixels(11310) - 8, screen_.ToPixels(3435) - 30);
+    // The designed size holds every control inside the client area.
+    setFixedSize(screen_.ToPixels(11310), screen_.ToPixels(3435));
     CreateControls();
 }
 
