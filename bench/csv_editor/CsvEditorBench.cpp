@@ -97,6 +97,31 @@ void BM_CellEditWithTotals(benchmark::State& state) {
 }
 BENCHMARK(BM_CellEditWithTotals)->Unit(benchmark::kMicrosecond);
 
+// Row insertion and deletion in the middle of the table with the totals shown, as Ctrl-I and
+// Ctrl-D do.
+void BM_InsertAndDeleteRow(benchmark::State& state) {
+    SheetModel& model = LoadedWindow().sheet.Model();
+    model.SetTotalsShown(true);
+    for (auto _ : state) {
+        model.SetCurrentCell(1, 500000);
+        model.InsertRow();
+        model.DelRow(20);
+        benchmark::DoNotOptimize(model.GrandTotal());
+    }
+}
+BENCHMARK(BM_InsertAndDeleteRow)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SortNumberColumn(benchmark::State& state) {
+    SheetModel& model = LoadedWindow().sheet.Model();
+    int direction = 0;
+    for (auto _ : state) {
+        model.SetCurrentCell(4, 0);
+        model.SortRows(direction);
+        direction = 1 - direction;
+    }
+}
+BENCHMARK(BM_SortNumberColumn)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 
 int main(int argc, char** argv) {

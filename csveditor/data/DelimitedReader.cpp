@@ -159,7 +159,9 @@ LoadStatus DelimitedReader::Read(SheetModel& model, QByteArray bytes, Delimiter 
         int32_t rowOutside = 0;
         // Each row is built in a small buffer and appended, so the big table is written once.
         std::vector<SheetModel::Cell> rowCells(static_cast<size_t>(columns));
-        fresh.cells_.reserve(static_cast<size_t>(records) * static_cast<size_t>(columns));
+        // Room for every allocated row: the spare rows' pages are not touched until rows are
+        // added, and adding one never copies the table.
+        fresh.cells_.reserve((static_cast<size_t>(rowCapacity) + 1) * static_cast<size_t>(columns));
         LargeBuffer::AdviseLargePages(fresh.cells_.data(), fresh.cells_.capacity() * sizeof(SheetModel::Cell));
         size_t rowBegin = 0, rowEnd = 0;
         auto onField = [&](uint32_t index, size_t begin, size_t finish) {

@@ -65,6 +65,10 @@ void SheetModel::EnsureRows(int rows) {
     rows = std::min(rows, rowCapacity_ + 1);
     const int made = AllocatedRows();
     if (rows <= made) return;
+    // One move at most when rows are added past the room a load left: to the whole capacity.
+    const size_t needed = static_cast<size_t>(rows) * static_cast<size_t>(stride_);
+    if (needed > cells_.capacity())
+        cells_.reserve(std::max(needed, (static_cast<size_t>(rowCapacity_) + 1) * static_cast<size_t>(stride_)));
     cells_.resize(static_cast<size_t>(rows) * static_cast<size_t>(stride_));
     for (int r = made; r < rows; ++r) std::fill_n(RowCells(r), spareFillColumns_, spareFill_);
 }
@@ -325,7 +329,14 @@ bool SheetModel::InsertRow() {
         std::fill_n(RowCells(below), stride_, Cell{});
     }
     SetRowEmpty(below);
-    MarkTotalsStale();
+    // The row totals move with their rows and the column totals stay, so a million-row table
+    // needs no recount.
+    if (lastRow_ > below) {
+        MoveRowTotals(below, below + 1, lastRow_ - below);
+        SetRowTotal(below, 0, 0);
+    } else {
+        MarkTotalsStale();
+    }
     AddTotals();
     return true;
 }
@@ -333,7 +344,14 @@ bool SheetModel::InsertRow() {
 bool SheetModel::DelRow(int pageRows) {
     // The title row stays, and a current row below the table names no row to delete.
     if (curRow_ == 0 || curRow_ > lastRow_) return false;
-    for (Cell* cell = RowCells(curRow_); cell != RowCells(curRow_) + stride_; ++cell) Release(*cell);
+    Cell* deleted = RowCells(curRow_);
+    for (int k = 0; k < stride_; ++k) {
+        Contribute(deleted[k], k, curRow_, -1);
+        Release(deleted[k]);
+    }
+    const int oldLast = lastRow_;
+    MoveRowTotals(curRow_ + 1, curRow_, lastRow_ - curRow_);
+    SetRowTotal(lastRow_, 0, 0);
     if (lastRow_ > curRow_) {
         std::memmove(static_cast<void*>(RowCells(curRow_)), RowCells(curRow_ + 1),
                      sizeof(Cell) * static_cast<size_t>(lastRow_ - curRow_) * stride_);
@@ -350,7 +368,7 @@ bool SheetModel::DelRow(int pageRows) {
     // A short table keeps one page of rows.
     lastRow_ = std::min(std::max(lastRow_, pageRows - 1), rowCapacity_);
     EnsureRows(lastRow_ + 1);
-    MarkTotalsStale();
+    if (lastRow_ >= oldLast) MarkTotalsStale();  // rows that came into the table are counted anew
     AddTotals();
     return true;
 }

@@ -157,6 +157,9 @@ private:
 
     void Contribute(const Cell& cell, int col, int row, int sign);
     void MarkTotalsStale();
+    // Row totals of `count` rows from `from` to `to`, while the totals are up to date.
+    void MoveRowTotals(int from, int to, int count);
+    void SetRowTotal(int row, Wide sum, int32_t outOfRange);
     static TotalValue ToTotal(Wide sum, int32_t outOfRange);
 
     LocaleInfo locale_;

@@ -94,6 +94,9 @@ void SheetModel::SortRows(int AZ) {
     uint32_t spareFields = WholeRow;
     LineEnd spareEnd = LineEnd::Default;
     FieldBytes spareSpan = ChangedRow;
+    Wide spareSum = 0;
+    int32_t spareOutside = 0;
+    const bool totalsFollow = !totalsStale_;
     Permute(sourceOf, [&](int from, int to) {
         Cell* source = from < 0 ? spareCells.data() : RowCells(from);
         Cell* target = to < 0 ? spareCells.data() : RowCells(to);
@@ -105,12 +108,20 @@ void SheetModel::SortRows(int AZ) {
             spareFields = fields;
             spareEnd = end;
             spareSpan = span;
+            if (totalsFollow) {
+                spareSum = rowSums_[static_cast<size_t>(from)];
+                spareOutside = rowOutOfRange_[static_cast<size_t>(from)];
+            }
         } else {
+            if (totalsFollow) {
+                SetRowTotal(to, from < 0 ? spareSum : rowSums_[static_cast<size_t>(from)],
+                            from < 0 ? spareOutside : rowOutOfRange_[static_cast<size_t>(from)]);
+            }
             fieldCounts_[static_cast<size_t>(to)] = fields;
             lineEnds_[static_cast<size_t>(to)] = end;
             rowSpans_[static_cast<size_t>(to)] = span;
         }
     });
-    MarkTotalsStale();
+    // The row totals moved with their rows; the column totals do not change.
     AddTotals();
 }

@@ -1,5 +1,7 @@
 #include "csveditor/data/SheetModel.h"
 
+#include <cstring>
+
 // Sums are kept wider than a Currency so that a single-cell change can be applied as a
 // difference, and a total that leaves the Currency range shows as an overflow instead of
 // failing the edit.
@@ -22,6 +24,20 @@ void SheetModel::Contribute(const Cell& cell, int col, int row, int sign) {
 }
 
 void SheetModel::MarkTotalsStale() { totalsStale_ = true; }
+
+void SheetModel::MoveRowTotals(int from, int to, int count) {
+    if (totalsStale_ || count <= 0) return;
+    const auto move = [&](auto& sums) {
+        std::memmove(sums.data() + to, sums.data() + from, sizeof(sums[0]) * static_cast<size_t>(count));
+    };
+    move(rowSums_);
+    move(rowOutOfRange_);
+}
+
+void SheetModel::SetRowTotal(int row, Wide sum, int32_t outOfRange) {
+    rowSums_[static_cast<size_t>(row)] = sum;
+    rowOutOfRange_[static_cast<size_t>(row)] = outOfRange;
+}
 
 void SheetModel::AddTotals() {
     if (!totalsShown_ || !totalsStale_) return;

@@ -64,4 +64,32 @@ TEST(CompactTable, FieldLongerThanACellCanMeasureIsKeptWhole) {
     EXPECT_TRUE(SavedBytes(model, dir) == bytes);
 }
 
+// Every row and column total, and the grand total, as text for comparison.
+QStringList AllTotals(const SheetModel& model) {
+    QStringList totals;
+    for (int row = 1; row <= model.LastRow() + 1; ++row)
+        totals << model.RowTotal(row).value.ToPlainText(u'.') + (model.RowTotal(row).overflow ? "!" : "");
+    for (int col = 1; col <= model.LastCol(); ++col) totals << model.ColTotal(col).value.ToPlainText(u'.');
+    totals << model.GrandTotal().value.ToPlainText(u'.');
+    return totals;
+}
+
+TEST(CompactTable, TotalsFollowRowInsertDeleteAndSortAsARecountWould) {
+    SheetModel model = Loaded("t,a,b,c\r\nr1,5,x,1\r\nr2,-2,99999999999999999999,3\r\nr3,7,,4\r\nr4,1.25,y,\r\n");
+    model.SetCurrentCell(1, 2);
+    ASSERT_TRUE(model.InsertRow());  // an empty row 3
+    model.TypeInto(2, 3, QStringLiteral("10"));
+    model.SetCurrentCell(1, 1);
+    ASSERT_TRUE(model.DelRow(1));
+    model.SetCurrentCell(3, 0);
+    model.SortRows(1);
+    model.SetCurrentCell(1, 0);
+    model.SortRows(0);
+    const QStringList kept = AllTotals(model);
+    model.RecomputeTotals();
+    EXPECT_EQ(kept, AllTotals(model));
+    EXPECT_TRUE(model.ColTotal(2).overflow);
+    EXPECT_EQ(model.ColTotal(1).value, Amount("6.25"));
+}
+
 }  // namespace
