@@ -233,7 +233,8 @@ void Rolling_Caculator::CreateHighScorePanel() {
 // below the rows and the reduced keypad.
 void Rolling_Caculator::CreateReducedControls() {
     setWindowTitle(QStringLiteral("Ferrowin 5"));
-    setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     auto* client = new QWidget(this);
     Colour(client, QPalette::Window, QColor(240, 240, 240));
     client->setAutoFillBackground(true);
