@@ -62,6 +62,18 @@ TEST_F(FunctionButtonTest, CaptionsDecideWhichFormulaAnEntryTakes) {
     EXPECT_NEAR(tape.TotalText().toDouble(), 4 * 3.14159265358979 * 125 / 3, 1e-9);
 }
 
+TEST_F(FunctionButtonTest, ABadFormulaShowsItsButtonsErrorText) {
+    FunctionButtonSet buttons = DefaultFunctionButtonTexts();
+    buttons[18] = {QStringLiteral("Vat"), QStringLiteral("X*/(("), {}};
+    buttons[19] = {QStringLiteral("Nil"), QString(), {}};
+    tape.Buttons() = EngineButtons(buttons);
+    TypeText(tape, QStringLiteral("5"));
+    tape.Stific_Click(18);
+    EXPECT_EQ(tape.TotalText(), QStringLiteral("Vat Error"));
+    tape.Stific_Click(19);
+    EXPECT_EQ(tape.TotalText(), QStringLiteral("Nil Error"));
+}
+
 TEST(FunctionButtonEditorTest, UseTakesTheTextsWithFormulasInCapitals) {
     FunctionButtonEditor editor;
     editor.Load(DefaultFunctionButtonTexts());
