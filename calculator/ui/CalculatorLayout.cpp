@@ -31,10 +31,6 @@ int ReducedVisibleRowCount(int clientHeight, int rowHeight, int rowControls) {
     return std::clamp(count, 1, std::max(rowControls, 1));
 }
 
-int ReducedRowsAboveTotal(int clientHeight, int rowHeight, int firstRowTop) {
-    if (rowHeight <= 0) return 1;
-    return std::max((clientHeight - firstRowTop - rowHeight) / rowHeight, 1);
-}
 
 QSize ReducedLimitedOuterSize(QSize outer) {
     return QSize(std::clamp(outer.width(), 4125, 7755), std::max(outer.height(), 4000));

@@ -30,8 +30,6 @@ int ReducedExtraRows(int screenHeight, int rowHeight);
 // Rows it shows in a client area `clientHeight` pixels high: one for each of 5, 5 + (h - 5), ...
 // up to clientHeight - 2h; at least one and no more than were created.
 int ReducedVisibleRowCount(int clientHeight, int rowHeight, int rowControls);
-// The most rows that leave the total box, one row high below them, inside the client area.
-int ReducedRowsAboveTotal(int clientHeight, int rowHeight, int firstRowTop);
 // Its outer size within 4125 to 7755 twips across and at least 4000 down.
 QSize ReducedLimitedOuterSize(QSize outerTwips);
 

@@ -48,14 +48,11 @@ void Rolling_Caculator::Form_Resize() {
     ShowTape();
 }
 
-// Rows are counted in steps of h - 5 while they stand h apart: the rows shown are limited to
-// those made, and to those that leave the total inside the window.
+// Rows step by h - 5 while they stand h apart, so the rows shown are limited to those made.
 void Rolling_Caculator::ReducedLayout() {
     if (isMinimized()) return;
     const int rows = controller_->RowControls();
-    const int clientHeight = centralWidget()->height();
-    const int shown = std::min(CalculatorLayout::ReducedVisibleRowCount(clientHeight, rowHeight_, rows),
-                               CalculatorLayout::ReducedRowsAboveTotal(clientHeight, rowHeight_, firstRowTop_));
+    const int shown = CalculatorLayout::ReducedVisibleRowCount(centralWidget()->height(), rowHeight_, rows);
     for (int i = 0; i < rows; ++i) {
         QLineEdit* box = CalAmount(i);
         const bool visible = i < shown;

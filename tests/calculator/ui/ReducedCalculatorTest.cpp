@@ -23,9 +23,6 @@ TEST(ReducedLayoutTest, RowsComeFromTheScreensHeightAndShowInStepsOfHMinus5) {
     EXPECT_EQ(ReducedVisibleRowCount(276, 26, 42), 11);
     EXPECT_EQ(ReducedVisibleRowCount(3000, 26, 42), 42);  // no more than were made
     EXPECT_EQ(ReducedVisibleRowCount(40, 26, 42), 1);
-    // The total below them stays inside the window: 9 rows and the total fit 276 pixels.
-    EXPECT_EQ(ReducedRowsAboveTotal(276, 26, 4), 9);
-    EXPECT_EQ(ReducedRowsAboveTotal(20, 26, 4), 1);
     EXPECT_EQ(ReducedLimitedOuterSize(QSize(9000, 3000)), QSize(7755, 4000));
     EXPECT_EQ(ReducedLimitedOuterSize(QSize(2000, 5000)), QSize(4125, 5000));
 }
@@ -93,7 +90,6 @@ TEST_F(ReducedWindowTest, TheWindowIsTheReducedConfiguration) {
     EXPECT_EQ(window->CalAmount(0)->y(), 4);
     EXPECT_FALSE(window->Op(0)->isVisible());
     EXPECT_EQ(window->TotalAmount()->y(), window->Op(window->LastTapeRow())->geometry().bottom() + 1);
-    EXPECT_LE(window->TotalAmount()->geometry().bottom(), window->centralWidget()->height());
     EXPECT_TRUE(window->TotalAmount()->isVisible());
     QStringList keys;
     for (int i = 0; i <= 16; ++i) keys << window->CalC_Button(i)->Caption();
