@@ -14,7 +14,7 @@ constexpr int SheetTop = 64;
 constexpr int ToolTopTwips = 60;
 const QColor ToolBarBack(0xF0, 0xF0, 0xF0);
 
-struct ToolSpec {
+struct ToolDesign {
     const char* name;
     const char* caption;
     int left, width, height;
@@ -57,7 +57,7 @@ SpreadButton* mySpread::MakeButton(const QString& name, const QString& caption, 
 }
 
 void mySpread::MakeTools() {
-    static const ToolSpec specs[] = {
+    static const ToolDesign designs[] = {
         {"InsertRow", "Insert\r\nRow", 1920, 1212, 792, 0x01B207, "Insert Row (CTRL-I)"},
         {"DeleteColumn", "Insert\r\nColumn", 3180, 1212, 792, 0x01B207, ""},
         {"DeleteRow", "Delete\r\nRow", 4500, 972, 792, 0x0000FF, ""},
@@ -70,9 +70,9 @@ void mySpread::MakeTools() {
          "Show or Hide totals of all numbers in columns and rows..."},
         {"CellWth", "Cell\r\nWidth", 12240, 855, 795, 0x800080, ""},
     };
-    for (const ToolSpec& spec : specs)
-        tools_.push_back(MakeButton(QString::fromLatin1(spec.name), QString::fromLatin1(spec.caption), spec.left,
-                                    spec.width, spec.height, spec.colour, QString::fromLatin1(spec.tip)));
+    for (const ToolDesign& design : designs)
+        tools_.push_back(MakeButton(QString::fromLatin1(design.name), QString::fromLatin1(design.caption), design.left,
+                                    design.width, design.height, design.colour, QString::fromLatin1(design.tip)));
     const auto busy = [this](const char* name, std::function<void()> operation) {
         SpreadButton* button = Tool(QString::fromLatin1(name));
         connect(button, &SpreadButton::Click, this, [this, button, operation] { RunBusy(button, operation); });
