@@ -2,13 +2,13 @@
 // looks, paging, the menu and the print tool.
 #include "accounting/files/ProgressHook.h"
 #include "accounting/ledgers/VeryQuickSort.h"
+#include "accounting/ledgers/windows/LedgerBoxes.h"
 #include "accounting/ledgers/windows/Report.h"
 #include "accounting/ledgers/windows/ReportKeys.h"
 #include "accounting/ledgers/windows/ReportPrinting.h"
 #include "accounting/ledgers/windows/ReportSurface.h"
 #include "accounting/ledgers/windows/ReportToolBar.h"
 #include "accounting/ledgers/windows/TAccountPrint.h"
-#include "accounting/model/ComboAutoComplete.h"
 #include "accounting/model/StringTable.h"
 #include "controls/CalanderForm.h"
 #include "controls/KeyCodes.h"
@@ -30,27 +30,6 @@ constexpr int NoSuchAccount = 291;
 const QString DatesReversedText = QStringLiteral("Start date cannot be bigger than end date");
 const QColor Blue(0, 0, 0xFF);
 const QColor Red(0xFF, 0, 0);
-
-void SetLook(QWidget* w, const QColor& colour, bool bold)
-{
-    QPalette palette = w->palette();
-    palette.setColor(QPalette::Text, colour);
-    w->setPalette(palette);
-    QFont font = w->font();
-    font.setBold(bold);
-    w->setFont(font);
-}
-
-// The key's character code as a key press carries it; 0 for a key without one.
-int KeyAscii(const QKeyEvent& key)
-{
-    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
-        return ReportKeys::Enter;
-    if (key.key() == Qt::Key_Backspace)
-        return ReportKeys::Backspace;
-    const QString text = key.text();
-    return text.size() == 1 && text.at(0).unicode() >= 32 ? text.at(0).unicode() : 0;
-}
 }  // namespace
 
 void Report::ConnectHandlers()
@@ -237,17 +216,17 @@ bool Report::DateBoxKeyPress(int, int16_t& keyAscii)
 
 void Report::FolioGotFocus()
 {
-    SetLook(folioChoiceTx_, Blue, true);
+    SetBoxLook(*folioChoiceTx_, Blue, true);
     const int caret = folioChoiceTx_->cursorPosition();
     folioChoiceTx_->setSelection(caret, static_cast<int>(folioChoiceTx_->text().size()));
 }
 
 void Report::FolioLostFocus()
 {
-    SetLook(folioChoiceTx_, palette().color(QPalette::WindowText), false);
+    SetBoxLook(*folioChoiceTx_, palette().color(QPalette::WindowText), false);
     if (FolioBoxAccount().isEmpty()) {
         s_.journal.Helper(LoadResString(NoSuchAccount));
-        SetLook(folioChoiceTx_, Red, false);
+        SetBoxLook(*folioChoiceTx_, Red, false);
     }
 }
 
@@ -274,24 +253,8 @@ bool Report::AccountKeyPress(int keyAscii)
         tReportAcc_Click();
         return false;
     }
-    QLineEdit* edit = tReportAcc_->lineEdit();
-    QStringList items;
-    for (int i = 0; i < tReportAcc_->count(); ++i)
-        items << tReportAcc_->itemText(i);
-    const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-    const int length = static_cast<int>(edit->selectedText().size());
-    const AutoCompleteOutcome outcome = ComboAutoComplete(edit->text(), start, length, keyAscii, items);
-    if (outcome.keyPassesThrough)
-        return false;
-    if (outcome.itemFound) {
-        s_.state.AutoCompleteBusy = 1;
-        tReportAcc_->setCurrentIndex(outcome.itemIndex);
-        edit->setText(outcome.text);
-        edit->setSelection(outcome.selectionStart, outcome.selectionLength);
-        // Completing a name is no choice yet: Enter or a click on the list builds.
-        s_.state.AutoCompleteBusy = 0;
-    }
-    return true;
+    // Completing a name is no choice yet: Enter or a click on the list builds.
+    return AccountBoxTypeAhead(*tReportAcc_, s_.state, keyAscii);
 }
 
 bool Report::eventFilter(QObject* watched, QEvent* event)
@@ -333,7 +296,7 @@ bool Report::eventFilter(QObject* watched, QEvent* event)
             auto* key = static_cast<QKeyEvent*>(event);
             if (PageByKey(KeyCodes::FromQtKey(key->key())))
                 return true;
-            const int ascii = KeyAscii(*key);
+            const int ascii = KeyAsciiOf(*key);
             return ascii != 0 && FolioKeyPress(ascii);
         }
         return false;
@@ -342,11 +305,11 @@ bool Report::eventFilter(QObject* watched, QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right)
             return true;
-        const int ascii = KeyAscii(*key);
+        const int ascii = KeyAsciiOf(*key);
         return ascii != 0 && AccountKeyPress(ascii);
     }
     if (watched == tReportAcc_->lineEdit() && type == QEvent::FocusOut)
-        SetLook(folioChoiceTx_, palette().color(QPalette::WindowText), folioChoiceTx_->font().bold());
+        SetBoxLook(*folioChoiceTx_, palette().color(QPalette::WindowText), folioChoiceTx_->font().bold());
     return QMainWindow::eventFilter(watched, event);
 }
 
