@@ -4,6 +4,8 @@
 #include "accounting/model/ComboAutoComplete.h"
 #include "accounting/model/ProgramState.h"
 #include "accounting/model/Project.h"
+#include "controls/CalanderForm.h"
+#include "controls/KeyCodes.h"
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -62,4 +64,42 @@ void SetBoxLook(QWidget& box, const QColor& colour, bool bold)
     QFont font = box.font();
     font.setBold(bold);
     box.setFont(font);
+}
+
+std::optional<bool> FilterLedgerBoxEvent(const LedgerBoxWidgets& boxes, LedgerBoxEvents& window, bool building,
+                                         QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (building && (type == QEvent::FocusIn || type == QEvent::FocusOut))
+        return false;
+    for (int k = 0; k < 2; ++k)
+        if (watched == boxes.dates[static_cast<size_t>(k)]->DateX()) {
+            if (type == QEvent::FocusIn)
+                window.DateBoxGotFocus(k);
+            else if (type == QEvent::FocusOut && !boxes.dates[static_cast<size_t>(k)]->DropDownOpen())
+                window.DateBoxLostFocus(k);
+            return false;
+        }
+    if (watched == boxes.folio) {
+        if (type == QEvent::FocusIn)
+            window.FolioGotFocus();
+        else if (type == QEvent::FocusOut)
+            window.FolioLostFocus();
+        else if (type == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (window.MoveByKey(KeyCodes::FromQtKey(key->key())))
+                return true;
+            const int ascii = KeyAsciiOf(*key);
+            return ascii != 0 && window.FolioKeyPress(ascii);
+        }
+        return false;
+    }
+    if ((watched == boxes.account->lineEdit() || watched == boxes.account) && type == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right)
+            return true;
+        const int ascii = KeyAsciiOf(*key);
+        return ascii != 0 && window.AccountKeyPress(ascii);
+    }
+    return std::nullopt;
 }

@@ -3,13 +3,18 @@
 // date boxes start with, a key's character code and the focus look of a text box.
 #include "common/DateSerial.h"
 #include <QColor>
+#include <array>
 #include <optional>
 #include <utility>
 
+class CalanderForm;
 class Project;
 struct ProgramState;
 class QComboBox;
+class QEvent;
 class QKeyEvent;
+class QLineEdit;
+class QObject;
 class QWidget;
 
 // Completes the account box's text from its list as a key is typed; true when the key is used
@@ -24,3 +29,29 @@ int KeyAsciiOf(const QKeyEvent& key);
 
 // The text colour and weight of a box that has or loses the focus.
 void SetBoxLook(QWidget& box, const QColor& colour, bool bold);
+
+// A ledger window's answers to the events of its date, folio and account boxes.
+class LedgerBoxEvents {
+public:
+    virtual ~LedgerBoxEvents() = default;
+    virtual void DateBoxGotFocus(int k) = 0;
+    virtual void DateBoxLostFocus(int k) = 0;
+    virtual void FolioGotFocus() = 0;
+    virtual void FolioLostFocus() = 0;
+    // The paging or scrolling keys typed in the folio box; true when the key is used up.
+    virtual bool MoveByKey(int keyCode) = 0;
+    virtual bool FolioKeyPress(int keyAscii) = 0;
+    virtual bool AccountKeyPress(int keyAscii) = 0;
+};
+
+struct LedgerBoxWidgets {
+    std::array<CalanderForm*, 2> dates{};
+    QLineEdit* folio = nullptr;
+    QComboBox* account = nullptr;
+};
+
+// What a ledger window's event filter does with an event of its boxes: nothing (nullopt) when
+// the event is none of theirs, else whether it is used up. While the window builds, focus
+// changes are its own doing, not the user's, and pass untouched whatever box they reach.
+std::optional<bool> FilterLedgerBoxEvent(const LedgerBoxWidgets& boxes, LedgerBoxEvents& window, bool building,
+                                         QObject* watched, QEvent* event);

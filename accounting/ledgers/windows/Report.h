@@ -5,6 +5,7 @@
 // on that value, and the printout renders it.
 #include "accounting/ledgers/TAccountLedger.h"
 #include "accounting/ledgers/windows/LedgerWindowServices.h"
+#include "accounting/ledgers/windows/LedgerBoxes.h"
 #include <QMainWindow>
 #include <array>
 #include <vector>
@@ -23,7 +24,7 @@ class PageImage;
 class DetailBar;
 class ReportSurface;
 
-class Report : public QMainWindow {
+class Report : public QMainWindow, private LedgerBoxEvents {
     Q_OBJECT
 public:
     enum class Side { Debit, Credit };
@@ -107,14 +108,15 @@ private:
     void SetRowLook(Side side, int i, const QColor& colour, bool bold);
     void ShowEntryDetail(int32_t line);
     // Handlers.
-    void DateBoxGotFocus(int k);
-    void DateBoxLostFocus(int k);
+    void DateBoxGotFocus(int k) override;
+    void DateBoxLostFocus(int k) override;
     void DateBoxClick(int k);
     bool DateBoxKeyPress(int k, int16_t& keyAscii);
-    void FolioGotFocus();
-    void FolioLostFocus();
-    bool FolioKeyPress(int keyAscii);
-    bool AccountKeyPress(int keyAscii);
+    void FolioGotFocus() override;
+    void FolioLostFocus() override;
+    bool MoveByKey(int keyCode) override { return PageByKey(keyCode); }
+    bool FolioKeyPress(int keyAscii) override;
+    bool AccountKeyPress(int keyAscii) override;
     void BFYes_Click();
     // Enables the window after a build and gives the focus back where it was.
     void EndBuild(QWidget* focused);

@@ -276,38 +276,9 @@ bool Report::eventFilter(QObject* watched, QEvent* event)
         }
         return type == QEvent::MouseButtonPress;
     }
-    // Disabling the window around a build moves the focus about; that is no user's doing.
-    if (building_ && (type == QEvent::FocusIn || type == QEvent::FocusOut))
-        return false;
-    for (int k = 0; k < 2; ++k)
-        if (watched == dateSearch_[static_cast<size_t>(k)]->DateX()) {
-            if (type == QEvent::FocusIn)
-                DateBoxGotFocus(k);
-            else if (type == QEvent::FocusOut && !dateSearch_[static_cast<size_t>(k)]->DropDownOpen())
-                DateBoxLostFocus(k);
-            return false;
-        }
-    if (watched == folioChoiceTx_) {
-        if (type == QEvent::FocusIn)
-            FolioGotFocus();
-        else if (type == QEvent::FocusOut)
-            FolioLostFocus();
-        else if (type == QEvent::KeyPress) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            if (PageByKey(KeyCodes::FromQtKey(key->key())))
-                return true;
-            const int ascii = KeyAsciiOf(*key);
-            return ascii != 0 && FolioKeyPress(ascii);
-        }
-        return false;
-    }
-    if ((watched == tReportAcc_->lineEdit() || watched == tReportAcc_) && type == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right)
-            return true;
-        const int ascii = KeyAsciiOf(*key);
-        return ascii != 0 && AccountKeyPress(ascii);
-    }
+    const LedgerBoxWidgets boxes{dateSearch_, folioChoiceTx_, tReportAcc_};
+    if (const std::optional<bool> used = FilterLedgerBoxEvent(boxes, *this, building_, watched, event))
+        return *used;
     if (watched == tReportAcc_->lineEdit() && type == QEvent::FocusOut)
         SetBoxLook(*folioChoiceTx_, palette().color(QPalette::WindowText), folioChoiceTx_->font().bold());
     return QMainWindow::eventFilter(watched, event);

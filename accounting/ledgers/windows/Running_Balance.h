@@ -7,6 +7,7 @@
 #include "accounting/ledgers/outputs/RunningBalanceOutputs.h"
 #include "accounting/ledgers/windows/RunningBalanceGrid.h"
 #include "accounting/ledgers/windows/RunningBalanceServices.h"
+#include "accounting/ledgers/windows/LedgerBoxes.h"
 #include <QMainWindow>
 #include <array>
 #include <optional>
@@ -22,7 +23,7 @@ class ToolImage;
 class PageImage;
 class ImageSurface;
 
-class Running_Balance : public QMainWindow {
+class Running_Balance : public QMainWindow, private LedgerBoxEvents {
     Q_OBJECT
 public:
     enum Tool { PrintTool = 0, MailTool = 1, CopyTool = 2, ExportTool = 3 };
@@ -98,14 +99,15 @@ private:
     void SurfaceResized();
     void LayOut();
     // Handlers.
-    void DateBoxGotFocus(int k);
-    void DateBoxLostFocus(int k);
+    void DateBoxGotFocus(int k) override;
+    void DateBoxLostFocus(int k) override;
     void DateBoxClick(int k);
     void DateBoxKeyPress(int16_t& keyAscii);
-    void FolioGotFocus();
-    void FolioLostFocus();
-    bool FolioKeyPress(int keyAscii);
-    bool AccountKeyPress(int keyAscii);
+    void FolioGotFocus() override;
+    void FolioLostFocus() override;
+    bool MoveByKey(int keyCode) override { return ScrollByKey(keyCode); }
+    bool FolioKeyPress(int keyAscii) override;
+    bool AccountKeyPress(int keyAscii) override;
     void BFYes_Click();
     void ToolReleased(int i);
     // Runs `work` unless a build or another output runs; true when it ran.
