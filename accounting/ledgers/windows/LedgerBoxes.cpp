@@ -32,6 +32,15 @@ bool AccountBoxTypeAhead(QComboBox& box, ProgramState& state, int keyAscii)
     return true;
 }
 
+void FillAccountBox(QComboBox& box, QStringList names)
+{
+    names.sort();
+    box.clear();
+    box.addItems(names);
+    box.setCurrentIndex(-1);
+    box.setEditText(QString());
+}
+
 std::optional<std::pair<DateSerial, DateSerial>> JournalDateRange(const Project& p)
 {
     const auto lines = std::min<int64_t>(p.LastLine, p.JournalUpperBound());

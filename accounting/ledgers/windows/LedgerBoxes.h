@@ -3,6 +3,7 @@
 // date boxes start with, a key's character code and the focus look of a text box.
 #include "common/DateSerial.h"
 #include <QColor>
+#include <QStringList>
 #include <array>
 #include <optional>
 #include <utility>
@@ -20,6 +21,9 @@ class QWidget;
 // Completes the account box's text from its list as a key is typed; true when the key is used
 // up. Completing selects no account yet: Enter or a click on the list builds.
 bool AccountBoxTypeAhead(QComboBox& box, ProgramState& state, int keyAscii);
+
+// The account box with the chart's names, sorted as a list box sorts them, none chosen.
+void FillAccountBox(QComboBox& box, QStringList names);
 
 // The earliest and the latest entry date of the live journal lines; nullopt without lines.
 std::optional<std::pair<DateSerial, DateSerial>> JournalDateRange(const Project& project);

@@ -230,28 +230,15 @@ void Report::CreateRows()
 
 void Report::FillAccountList()
 {
-    QStringList names = s_.journal.AccountList();
-    names.sort();  // the list box sorts as it takes the names
-    tReportAcc_->clear();
-    tReportAcc_->addItems(names);
-    tReportAcc_->setCurrentIndex(-1);
-    tReportAcc_->setEditText(QString());
+    FillAccountBox(*tReportAcc_, s_.journal.AccountList());
 }
 
 void Report::SetDefaultDates()
 {
-    const Project& p = s_.project;
-    const auto lines = std::min<int64_t>(p.LastLine, p.JournalUpperBound());
-    if (lines < 0)
-        return;
-    DateSerial earliest = p.JournalLines[0].EntryDate, latest = earliest;
-    for (int64_t i = 1; i <= lines; ++i) {
-        const DateSerial d = p.JournalLines[static_cast<size_t>(i)].EntryDate;
-        earliest = std::min(earliest, d);
-        latest = std::max(latest, d);
+    if (const auto range = JournalDateRange(s_.project)) {
+        dateSearch_[0]->SetText(DateText(range->first));
+        dateSearch_[1]->SetText(DateText(range->second));
     }
-    dateSearch_[0]->SetText(DateText(earliest));
-    dateSearch_[1]->SetText(DateText(latest));
 }
 
 // --- Resize -----------------------------------------------------------------------------------

@@ -209,12 +209,7 @@ void Running_Balance::CreateToolBar()
 
 void Running_Balance::FillAccountList()
 {
-    QStringList names = s_.ledger.journal.AccountList();
-    names.sort();  // the list box sorts as it takes the names
-    tReportAcc_->clear();
-    tReportAcc_->addItems(names);
-    tReportAcc_->setCurrentIndex(-1);
-    tReportAcc_->setEditText(QString());
+    FillAccountBox(*tReportAcc_, s_.ledger.journal.AccountList());
 }
 
 void Running_Balance::SetDefaultDates()
