@@ -3,6 +3,7 @@
 // pointer moves over the rows.
 #include "accounting/ledgers/windows/GeneralJournal.h"
 #include "bench/generators/BusyAccountJournal.h"
+#include "bench/generators/HeadlessApp.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -11,16 +12,6 @@ namespace {
 
 constexpr int32_t JournalSize = 1000000;
 constexpr int ChartSize = 30000;
-
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
 
 struct Bench : JournalLink {
     Bench() : data(GenerateBusyAccountProject(JournalSize, ChartSize))
@@ -54,7 +45,7 @@ struct Bench : JournalLink {
 
 Bench& Data()
 {
-    App();
+    HeadlessApp();
     static Bench bench;
     return bench;
 }

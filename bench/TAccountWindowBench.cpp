@@ -3,6 +3,7 @@
 // built and shown; and a page of rows redrawn while scrolling.
 #include "accounting/ledgers/windows/Report.h"
 #include "bench/generators/BusyAccountJournal.h"
+#include "bench/generators/HeadlessApp.h"
 #include "controls/QelVerticalScroll.h"
 
 #include <QApplication>
@@ -13,16 +14,6 @@ namespace {
 
 constexpr int32_t JournalSize = 1000000;
 constexpr int ChartSize = 30000;
-
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
 
 struct Bench : JournalLink {
     Bench() : data(GenerateBusyAccountProject(JournalSize, ChartSize))
@@ -55,7 +46,7 @@ struct Bench : JournalLink {
 
 Bench& Data()
 {
-    App();
+    HeadlessApp();
     static Bench bench;
     return bench;
 }
