@@ -1,7 +1,8 @@
 #pragma once
 // One fuzz input for the delimited reader, shared by the fuzz target and the test that replays
 // its seed corpus: the first byte picks the delimiter and the locale, the rest is the file.
-// A table read from it must be written back, unedited, as the very same bytes.
+// A table read from it must be written back, unedited, as the very same bytes, and hold no
+// more cells than the file has fields (at most one a byte, and one more).
 #include "csveditor/data/DelimitedReader.h"
 #include "csveditor/data/DelimitedWriter.h"
 
@@ -36,6 +37,7 @@ inline LocaleInfo LocaleOf(uint8_t choice) {
 struct Outcome {
     LoadStatus status = LoadStatus::TooFewLines;
     bool writtenBackWhole = false;  // only meaningful when loaded
+    bool cellsWithinFields = false;  // likewise
 };
 
 inline Outcome Run(const uint8_t* data, size_t size) {
@@ -46,6 +48,7 @@ inline Outcome Run(const uint8_t* data, size_t size) {
     SheetModel model(LocaleOf(data[0]));
     outcome.status = DelimitedReader::Read(model, bytes, delimiter);
     if (outcome.status != LoadStatus::Loaded) return outcome;
+    outcome.cellsWithinFields = model.StoredCells() <= static_cast<size_t>(bytes.size()) + 1;
 
     // Every cell's text is reached as the grid would draw it.
     for (int r = 0; r <= model.LastRow(); ++r)

@@ -111,9 +111,10 @@ LoadStatus DelimitedReader::Read(SheetModel& model, QByteArray bytes, Delimiter 
         const qsizetype start = detected.byteOrderMark ? 3 : 0;
         const char d = DelimiterChar(delimiter);
 
-        // First pass: how many records, and the most fields any of them has.
+        // First pass: how many records, the most fields any of them has, and all fields.
         int64_t records = 0;
         uint32_t maxFields = 0;
+        uint64_t allFields = 0;
         LineEnd firstEnd = LineEnd::None;
         {
             RecordScanner scanner(bytes, start, d);
@@ -122,6 +123,7 @@ LoadStatus DelimitedReader::Read(SheetModel& model, QByteArray bytes, Delimiter 
             while (scanner.Next([&](uint32_t index, size_t, size_t) { fields = index + 1; }, end)) {
                 if (records == 0) firstEnd = end;
                 maxFields = std::max(maxFields, fields);
+                allFields += fields;
                 ++records;
             }
         }
@@ -133,12 +135,14 @@ LoadStatus DelimitedReader::Read(SheetModel& model, QByteArray bytes, Delimiter 
         const int rowCapacity = small ? SheetModel::NewRowCapacity
                                       : static_cast<int>(records - 1) + SheetModel::NewRowCapacity;
         const int columns = std::max(static_cast<int>(maxFields) + 1, small ? SheetModel::NewColumns : 0);
-        if ((static_cast<uint64_t>(rowCapacity) + 1) * static_cast<uint64_t>(columns) *
-                sizeof(SheetModel::Cell) > TableByteLimit)
+        // Each row holds its own fields; some room is left for rows that edits widen.
+        const uint64_t cellRoom = allFields + allFields / 8;
+        if (cellRoom * sizeof(SheetModel::Cell) + (static_cast<uint64_t>(rowCapacity) + 1) * sizeof(SheetModel::RowSlot) >
+            TableByteLimit)
             return LoadStatus::OutOfMemory;
 
         SheetModel fresh(model.Locale());
-        fresh.Allocate(columns, rowCapacity, CellKind::Unset, true);
+        fresh.Allocate(columns, rowCapacity, false);
         fresh.lastCol_ = static_cast<int>(maxFields);
         fresh.lastRow_ = static_cast<int>(records - 1);
         fresh.encoding_ = detected.encoding;
@@ -157,18 +161,16 @@ LoadStatus DelimitedReader::Read(SheetModel& model, QByteArray bytes, Delimiter 
         uint32_t fields = 0;
         SheetModel::Wide rowSum = 0;
         int32_t rowOutside = 0;
-        // Each row is built in a small buffer and appended, so the big table is written once.
-        std::vector<SheetModel::Cell> rowCells(static_cast<size_t>(columns));
-        // Room for every allocated row: the spare rows' pages are not touched until rows are
-        // added, and adding one never copies the table.
-        fresh.cells_.reserve((static_cast<size_t>(rowCapacity) + 1) * static_cast<size_t>(columns));
+        fresh.cells_.reserve(static_cast<size_t>(cellRoom));
         LargeBuffer::AdviseLargePages(fresh.cells_.data(), fresh.cells_.capacity() * sizeof(SheetModel::Cell));
+        // Short lines read as empty texts up to the spare column.
+        const uint32_t loadedFill = fresh.TextFill(fresh.lastCol_ + 1);
         size_t rowBegin = 0, rowEnd = 0;
         auto onField = [&](uint32_t index, size_t begin, size_t finish) {
             fields = index + 1;
             if (index == 0) rowBegin = begin;
             rowEnd = finish;
-            SheetModel::Cell& cell = rowCells[index];
+            SheetModel::Cell& cell = fresh.cells_.emplace_back();
             cell.kind = CellKind::Text;
             if (finish == begin) return;
             fresh.SetLoaded(cell, static_cast<uint32_t>(begin), static_cast<uint32_t>(finish - begin));
@@ -185,11 +187,10 @@ LoadStatus DelimitedReader::Read(SheetModel& model, QByteArray bytes, Delimiter 
                 ++fresh.colOutOfRange_[index];
             }
         };
+        size_t rowStart = 0;
         while (scanner.Next(onField, end)) {
-            // A short line is filled with empty texts up to the spare column.
-            for (size_t k = fields; k <= static_cast<size_t>(fresh.lastCol_); ++k) rowCells[k].kind = CellKind::Text;
-            fresh.cells_.insert(fresh.cells_.end(), rowCells.begin(), rowCells.end());
-            std::fill(rowCells.begin(), rowCells.end(), SheetModel::Cell{});
+            fresh.rows_[static_cast<size_t>(row)] = {static_cast<uint32_t>(rowStart), fields, loadedFill};
+            rowStart = fresh.cells_.size();
             fresh.fieldCounts_[static_cast<size_t>(row)] = fields;
             fresh.lineEnds_[static_cast<size_t>(row)] = end;
             fresh.rowSpans_[static_cast<size_t>(row)] = {static_cast<uint32_t>(rowBegin),

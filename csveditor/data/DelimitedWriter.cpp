@@ -5,6 +5,7 @@
 #include "platform/FileErrors.h"
 
 #include <QFileDevice>
+#include <algorithm>
 
 namespace {
 
@@ -43,9 +44,9 @@ int DelimitedWriter::FieldsToWrite(const SheetModel& model, int row) {
     if (read == SheetModel::WholeRow) return model.lastCol_;
     // A row from the file keeps its own length unless an edit reached past it.
     int count = std::min(static_cast<int>(read), model.lastCol_);
-    const SheetModel::Cell* cells = model.RowCells(row);
-    for (int k = model.lastCol_ - 1; k >= count; --k) {
-        const SheetModel::Cell& cell = cells[k];
+    // Past the cells a row holds lie only empty texts and unset cells.
+    for (int k = std::min(model.lastCol_, model.RowWidth(row)) - 1; k >= count; --k) {
+        const SheetModel::Cell cell = model.At(k, row);
         const bool blank = cell.kind == CellKind::Unset ||
                            (cell.kind == CellKind::Text && cell.origin == SheetModel::Origin::None);
         if (!blank) return k + 1;
@@ -54,7 +55,7 @@ int DelimitedWriter::FieldsToWrite(const SheetModel& model, int row) {
 }
 
 void DelimitedWriter::AppendCell(const SheetModel& model, QByteArray& out, int col, int row, char delimiter) {
-    const SheetModel::Cell& cell = model.RowCells(row)[col];
+    const SheetModel::Cell cell = model.At(col, row);
     if (cell.origin == SheetModel::Origin::Loaded || cell.origin == SheetModel::Origin::LoadedLong) {
         const QByteArrayView raw = model.LoadedBytes(cell);
         if (delimiter == DelimiterChar(model.loadedDelimiter_))

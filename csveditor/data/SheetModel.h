@@ -3,7 +3,8 @@
 // LastCol, with the current cell, the totals, sorting and find. Cells read from a file keep
 // their bytes as read until they are edited, so that a save gives back what was loaded; the
 // typed value serves display, totals and sorting. A cell is 8 bytes and its loaded text a
-// slice of the file's bytes, so a million-row file takes little more than twice its size.
+// slice of the file's bytes, and a row keeps only the cells it has: one line of many fields
+// among short ones costs its own fields, not a whole rectangle of empty cells.
 #include "common/Currency.h"
 #include "csveditor/data/CellKind.h"
 #include "csveditor/data/Delimiter.h"
@@ -13,6 +14,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -44,7 +46,10 @@ public:
     int LastCol() const { return lastCol_; }
     int LastRow() const { return lastRow_; }
     int RowCapacity() const { return rowCapacity_; }
-    int AllocatedColumns() const { return stride_; }
+    int AllocatedColumns() const { return columns_; }
+    // Cells the rows hold in memory; the rest of each row reads as its empty texts and unset
+    // cells without taking room.
+    size_t StoredCells() const { return cells_.size() - looseCells_; }
 
     int CurCol() const { return curCol_; }
     int CurRow() const { return curRow_; }
@@ -129,31 +134,57 @@ private:
         uint32_t length = 0;
     };
     static constexpr uint32_t WholeRow = UINT32_MAX;  // a row written to LastCol
+    // A row's cells 0 to width - 1 stand in cells_ from `start`; every later column reads as
+    // its fill: the empty text where the fill pattern has the column, else unset.
+    struct RowSlot {
+        uint32_t start = 0;
+        uint32_t width = 0;
+        uint32_t fill = UnsetFill;
+    };
+    // Columns that read as the empty text, without trailing false entries, so equal patterns
+    // compare equal; pattern 0 is the all-unset one.
+    using FillPattern = std::vector<bool>;
+    static constexpr uint32_t UnsetFill = 0;
 
-    const Cell* Find(int col, int row) const;
+    Cell At(int col, int row) const;
+    Cell FillCell(uint32_t fill, int col) const;
     Cell* Writable(int col, int row);
-    Cell* RowCells(int row) { return cells_.data() + static_cast<size_t>(row) * stride_; }
-    const Cell* RowCells(int row) const { return cells_.data() + static_cast<size_t>(row) * stride_; }
-    // No cells are made here; with `rowsFollow` the loader appends every row itself. Rows
-    // are made when first written or when LastRow reaches them, filled as the table was
-    // (`fill`, or unset after a load), so spare rows cost nothing until used; rows 0..LastRow
-    // are always there.
-    void Allocate(int columns, int rowCapacity, CellKind fill, bool rowsFollow = false);
-    int AllocatedRows() const;
-    void EnsureRows(int rows);
+    Cell* RowCells(int row) { return cells_.data() + rows_[static_cast<size_t>(row)].start; }
+    const Cell* RowCells(int row) const { return cells_.data() + rows_[static_cast<size_t>(row)].start; }
+    int RowWidth(int row) const { return static_cast<int>(rows_[static_cast<size_t>(row)].width); }
+    // Every row of the new table holds nothing and reads as its fill: empty texts in the
+    // first `columns` columns when `textFilled`, else unset cells.
+    void Allocate(int columns, int rowCapacity, bool textFilled);
     void EnsureColumns(int columns);
+    // Every per-row list to `rows` entries; new rows hold nothing and read as the spare fill.
+    void ResizeRowEntries(size_t rows);
+    // Gives the row at least `width` cells of its own, taking them from its fill.
+    void WidenRow(int row, int width);
+    // Frees the row's cells; it then holds nothing and reads as its fill.
+    void ReleaseRow(int row);
+    void CompactIfLoose();
+    uint32_t FillId(FillPattern pattern);
+    uint32_t TextFill(int columns);
+    // Applies a column shift to the fills of rows 0..LastRow; rows below keep theirs.
+    void ShiftTableFills(const std::function<void(FillPattern&)>& shift);
+    void DropUnusedFills();
     void Release(Cell& cell);
     void Store(int col, int row, const Cell& replacement);
     Cell TypedCell(const QString& text);
     Cell ValueCell(CellKind kind, int64_t value);
-    Cell EmptyText() const;
+    static Cell EmptyText();
     void SetLoaded(Cell& cell, uint32_t offset, uint32_t length);
     QByteArrayView LoadedBytes(const Cell& cell) const;
     QString LoadedText(const Cell& cell) const;
     // Currency raw or the date's double bits; 0 for cells holding neither.
     int64_t ValueOf(const Cell& cell) const;
     void SetRowEmpty(int row);
-    void MoveRow(int from, int to);
+    void InsertColInRow(int row);
+    void DelColInRow(int row, int oldLast);
+    // After rows 1.. moved with all their cells (row j now that of row sourceOf[j]): the
+    // columns past LastCol go back to the rows they were in, as only columns 0..LastCol sort.
+    void RestoreColumnsPastLast(const std::vector<RowSlot>& before, const std::vector<int32_t>& sourceOf);
+    bool SamePastLast(const RowSlot& a, const RowSlot& b) const;
 
     void Contribute(const Cell& cell, int col, int row, int sign);
     void MarkTotalsStale();
@@ -163,10 +194,12 @@ private:
     static TotalValue ToTotal(Wide sum, int32_t outOfRange);
 
     LocaleInfo locale_;
-    std::vector<Cell> cells_;
-    Cell spareFill_;            // what a row not yet made holds in its first columns
-    int spareFillColumns_ = 0;  // the rest of such a row is unset
-    int stride_ = 0;
+    std::vector<Cell> cells_;      // the rows' own cells, each row's together
+    size_t looseCells_ = 0;        // cells of cells_ that no row uses any more
+    std::vector<RowSlot> rows_;    // rows 0..rowCapacity_
+    std::vector<FillPattern> fills_;
+    uint32_t spareFill_ = UnsetFill;  // what rows added by growing the capacity read as
+    int columns_ = 0;
     int rowCapacity_ = 0;
     int lastCol_ = 0;
     int lastRow_ = 0;

@@ -4,31 +4,17 @@
 #include "csveditor/data/LocaleNumber.h"
 #include "csveditor/data/VeryQuickSort.h"
 
+#include <algorithm>
 #include <bit>
+#include <new>
 
 namespace {
 
-// Puts the rows in their new order in place, one cycle of the permutation at a time, so the
-// sort needs one spare row instead of a copy of the table.
-template <class MoveRow>
-void Permute(const std::vector<int32_t>& sourceOf, MoveRow moveRow) {
-    const size_t n = sourceOf.size() - 1;
-    std::vector<bool> done(n + 1, false);
-    for (size_t start = 1; start <= n; ++start) {
-        if (done[start] || sourceOf[start] == static_cast<int32_t>(start)) continue;
-        moveRow(static_cast<int>(start), -1);  // start -> spare
-        size_t to = start;
-        for (;;) {
-            done[to] = true;
-            const size_t from = static_cast<size_t>(sourceOf[to]);
-            if (from == start) {
-                moveRow(-1, static_cast<int>(to));  // spare -> to
-                break;
-            }
-            moveRow(static_cast<int>(from), static_cast<int>(to));
-            to = from;
-        }
-    }
+// Row j takes the entry of row sourceOf[j], for rows 1 to n.
+template <class Entry>
+void Permute(std::vector<Entry>& entries, const std::vector<int32_t>& sourceOf) {
+    const std::vector<Entry> before(entries.begin() + 1, entries.begin() + static_cast<ptrdiff_t>(sourceOf.size()));
+    for (size_t j = 1; j < sourceOf.size(); ++j) entries[j] = before[static_cast<size_t>(sourceOf[j]) - 1];
 }
 
 }  // namespace
@@ -88,40 +74,53 @@ void SheetModel::SortRows(int AZ) {
     for (int j = 1; j <= n; ++j)
         sourceOf[static_cast<size_t>(j)] = sortIndex[static_cast<size_t>(AZ == 1 ? n + 1 - j : j)];
 
-    // Only columns 0..LastCol move; the row's line form moves with it.
-    const int width = lastCol_ + 1;
-    std::vector<Cell> spareCells(static_cast<size_t>(width));
-    uint32_t spareFields = WholeRow;
-    LineEnd spareEnd = LineEnd::Default;
-    FieldBytes spareSpan = ChangedRow;
-    Wide spareSum = 0;
-    int32_t spareOutside = 0;
-    const bool totalsFollow = !totalsStale_;
-    Permute(sourceOf, [&](int from, int to) {
-        Cell* source = from < 0 ? spareCells.data() : RowCells(from);
-        Cell* target = to < 0 ? spareCells.data() : RowCells(to);
-        std::copy_n(source, width, target);
-        const uint32_t fields = from < 0 ? spareFields : fieldCounts_[static_cast<size_t>(from)];
-        const LineEnd end = from < 0 ? spareEnd : lineEnds_[static_cast<size_t>(from)];
-        const FieldBytes span = from < 0 ? spareSpan : rowSpans_[static_cast<size_t>(from)];
-        if (to < 0) {
-            spareFields = fields;
-            spareEnd = end;
-            spareSpan = span;
-            if (totalsFollow) {
-                spareSum = rowSums_[static_cast<size_t>(from)];
-                spareOutside = rowOutOfRange_[static_cast<size_t>(from)];
-            }
-        } else {
-            if (totalsFollow) {
-                SetRowTotal(to, from < 0 ? spareSum : rowSums_[static_cast<size_t>(from)],
-                            from < 0 ? spareOutside : rowOutOfRange_[static_cast<size_t>(from)]);
-            }
-            fieldCounts_[static_cast<size_t>(to)] = fields;
-            lineEnds_[static_cast<size_t>(to)] = end;
-            rowSpans_[static_cast<size_t>(to)] = span;
-        }
-    });
+    // Rows move as their slots, with their line form and their totals.
+    const std::vector<RowSlot> before(rows_.begin(), rows_.begin() + n + 1);
+    Permute(rows_, sourceOf);
+    Permute(fieldCounts_, sourceOf);
+    Permute(lineEnds_, sourceOf);
+    Permute(rowSpans_, sourceOf);
+    if (!totalsStale_) {
+        Permute(rowSums_, sourceOf);
+        Permute(rowOutOfRange_, sourceOf);
+    }
+    RestoreColumnsPastLast(before, sourceOf);
     // The row totals moved with their rows; the column totals do not change.
     AddTotals();
+}
+
+bool SheetModel::SamePastLast(const RowSlot& a, const RowSlot& b) const {
+    const auto pastLast = static_cast<size_t>(lastCol_) + 1;
+    if (a.width > pastLast || b.width > pastLast) return false;
+    if (a.fill == b.fill) return true;
+    const FillPattern& first = fills_[a.fill];
+    const FillPattern& second = fills_[b.fill];
+    for (size_t k = pastLast; k < std::max(first.size(), second.size()); ++k) {
+        const bool inFirst = k < first.size() && first[k];
+        const bool inSecond = k < second.size() && second[k];
+        if (inFirst != inSecond) return false;
+    }
+    return true;
+}
+
+void SheetModel::RestoreColumnsPastLast(const std::vector<RowSlot>& before, const std::vector<int32_t>& sourceOf) {
+    // Rows whose cells past LastCol look alike (the usual case: none held) need nothing.
+    const auto pastLast = static_cast<size_t>(lastCol_) + 1;
+    std::vector<Cell> row;
+    for (size_t j = 1; j < sourceOf.size(); ++j) {
+        const RowSlot& source = before[static_cast<size_t>(sourceOf[j])];
+        const RowSlot& own = before[j];
+        if (SamePastLast(source, own)) continue;
+        row.assign(std::max<size_t>(pastLast, own.width), Cell{});
+        for (size_t k = 0; k < pastLast; ++k)
+            row[k] = k < source.width ? cells_[source.start + k] : FillCell(source.fill, static_cast<int>(k));
+        for (size_t k = pastLast; k < own.width; ++k) row[k] = cells_[own.start + k];
+        // The sorted cells are copied into a new block; the source's old block is left loose.
+        const size_t start = cells_.size();
+        if (start + row.size() > UINT32_MAX) throw std::bad_alloc();
+        cells_.insert(cells_.end(), row.begin(), row.end());
+        looseCells_ += source.width;
+        rows_[j] = RowSlot{static_cast<uint32_t>(start), static_cast<uint32_t>(row.size()), own.fill};
+    }
+    CompactIfLoose();
 }

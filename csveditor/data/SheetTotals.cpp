@@ -1,5 +1,6 @@
 #include "csveditor/data/SheetModel.h"
 
+#include <algorithm>
 #include <cstring>
 
 // Sums are kept wider than a Currency so that a single-cell change can be applied as a
@@ -52,10 +53,12 @@ void SheetModel::RecomputeTotals() {
     grandSum_ = 0;
     grandOutOfRange_ = 0;
     for (int r = 1; r <= lastRow_; ++r) {
+        // Only cells a row holds can be numbers; its fill is empty texts and unset cells.
         const Cell* cells = RowCells(r);
+        const int last = std::min(lastCol_, RowWidth(r) - 1);
         Wide rowSum = 0;
         int32_t rowOutside = 0;
-        for (int k = 1; k <= lastCol_; ++k) {
+        for (int k = 1; k <= last; ++k) {
             const Cell& cell = cells[k];
             if (cell.kind == CellKind::Number) {
                 const int64_t value = ValueOf(cell);

@@ -25,6 +25,7 @@ TEST(DelimitedCorpusReplay, EverySeedLoadsAndSavesBackWholeOrIsRefused) {
         }
         EXPECT_EQ(outcome.status, LoadStatus::Loaded) << name.toStdString();
         EXPECT_TRUE(outcome.writtenBackWhole) << name.toStdString();
+        EXPECT_TRUE(outcome.cellsWithinFields) << name.toStdString();
         loaded += outcome.status == LoadStatus::Loaded;
     }
     EXPECT_EQ(loaded, names.size() - 1);
