@@ -235,7 +235,9 @@ bool SheetModel::InsertRow() {
     if (lastRow_ + 1 > rowCapacity_ || below > rowCapacity_) return false;
     ++lastRow_;
     curRow_ = below;
+    // The row that joins the table is cleared to unset cells; rows below it then take its place.
     ReleaseRow(lastRow_);
+    rows_[static_cast<size_t>(lastRow_)].fill = UnsetFill;
     // Rows move as their slots; each keeps its own cells, so no cell is copied.
     if (lastRow_ > below) {
         const int count = lastRow_ - below;

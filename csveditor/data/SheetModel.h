@@ -162,6 +162,7 @@ private:
     void WidenRow(int row, int width);
     // Frees the row's cells; it then holds nothing and reads as its fill.
     void ReleaseRow(int row);
+    // Once loose cells outweigh the used ones, writes the rows' cells anew without them.
     void CompactIfLoose();
     uint32_t FillId(FillPattern pattern);
     uint32_t TextFill(int columns);
@@ -185,6 +186,21 @@ private:
     // columns past LastCol go back to the rows they were in, as only columns 0..LastCol sort.
     void RestoreColumnsPastLast(const std::vector<RowSlot>& before, const std::vector<int32_t>& sourceOf);
     bool SamePastLast(const RowSlot& a, const RowSlot& b) const;
+    // True when rows 1..lastRow hold nothing past LastCol and read alike there.
+    bool RowsAlikePastLast(int lastRow) const;
+    // True when rows 1..lastRow hold `width` cells each, one row after another from `first`.
+    bool RowsEvenlyLaidOut(int lastRow, uint32_t& width, uint32_t& first) const;
+    // What moves with a row when rows are put in a new order.
+    struct RowEntry {
+        RowSlot slot;
+        uint32_t fields = WholeRow;
+        LineEnd end = LineEnd::Default;
+        FieldBytes span = ChangedRow;
+        Wide sum = 0;
+        int32_t outOfRange = 0;
+    };
+    RowEntry TakeRowEntry(int row) const;
+    void PutRowEntry(int row, const RowEntry& entry, bool withTotals);
 
     void Contribute(const Cell& cell, int col, int row, int sign);
     void MarkTotalsStale();

@@ -10,11 +10,27 @@
 
 namespace {
 
-// Row j takes the entry of row sourceOf[j], for rows 1 to n.
-template <class Entry>
-void Permute(std::vector<Entry>& entries, const std::vector<int32_t>& sourceOf) {
-    const std::vector<Entry> before(entries.begin() + 1, entries.begin() + static_cast<ptrdiff_t>(sourceOf.size()));
-    for (size_t j = 1; j < sourceOf.size(); ++j) entries[j] = before[static_cast<size_t>(sourceOf[j]) - 1];
+// Puts the rows in their new order in place, one cycle of the permutation at a time, so the
+// sort needs one spare row and no copy of the per-row lists.
+template <class MoveRow>
+void Permute(const std::vector<int32_t>& sourceOf, MoveRow moveRow) {
+    const size_t n = sourceOf.size() - 1;
+    std::vector<bool> done(n + 1, false);
+    for (size_t start = 1; start <= n; ++start) {
+        if (done[start] || sourceOf[start] == static_cast<int32_t>(start)) continue;
+        moveRow(static_cast<int>(start), -1);  // start -> spare
+        size_t to = start;
+        for (;;) {
+            done[to] = true;
+            const size_t from = static_cast<size_t>(sourceOf[to]);
+            if (from == start) {
+                moveRow(-1, static_cast<int>(to));  // spare -> to
+                break;
+            }
+            moveRow(static_cast<int>(from), static_cast<int>(to));
+            to = from;
+        }
+    }
 }
 
 }  // namespace
@@ -74,17 +90,30 @@ void SheetModel::SortRows(int AZ) {
     for (int j = 1; j <= n; ++j)
         sourceOf[static_cast<size_t>(j)] = sortIndex[static_cast<size_t>(AZ == 1 ? n + 1 - j : j)];
 
-    // Rows move as their slots, with their line form and their totals.
-    const std::vector<RowSlot> before(rows_.begin(), rows_.begin() + n + 1);
-    Permute(rows_, sourceOf);
-    Permute(fieldCounts_, sourceOf);
-    Permute(lineEnds_, sourceOf);
-    Permute(rowSpans_, sourceOf);
-    if (!totalsStale_) {
-        Permute(rowSums_, sourceOf);
-        Permute(rowOutOfRange_, sourceOf);
-    }
-    RestoreColumnsPastLast(before, sourceOf);
+    // Rows move as their slots, with their line form and, while they are counted, their totals.
+    const bool alike = RowsAlikePastLast(n);
+    const std::vector<RowSlot> before = alike ? std::vector<RowSlot>() : std::vector<RowSlot>(rows_.begin(), rows_.begin() + n + 1);
+    const bool totalsFollow = !totalsStale_;
+    // Rows of one width one after another, as a file with lines of equal length loads, move
+    // their cells too, so that the table stays in row order for later walks down a column.
+    uint32_t width = 0, first = 0;
+    const bool cellsMove = alike && RowsEvenlyLaidOut(n, width, first);
+    const auto blockOf = [&](int row) { return first + static_cast<size_t>(row - 1) * width; };
+    std::vector<Cell> spareCells(cellsMove ? width : 0);
+    RowEntry spare;
+    Permute(sourceOf, [&](int from, int to) {
+        RowEntry moved = from < 0 ? spare : TakeRowEntry(from);
+        if (cellsMove) {
+            const Cell* source = from < 0 ? spareCells.data() : cells_.data() + blockOf(from);
+            std::copy_n(source, width, to < 0 ? spareCells.data() : cells_.data() + blockOf(to));
+            if (to >= 0) moved.slot.start = static_cast<uint32_t>(blockOf(to));
+        }
+        if (to < 0)
+            spare = moved;
+        else
+            PutRowEntry(to, moved, totalsFollow);
+    });
+    if (!alike) RestoreColumnsPastLast(before, sourceOf);
     // The row totals moved with their rows; the column totals do not change.
     AddTotals();
 }
@@ -123,4 +152,35 @@ void SheetModel::RestoreColumnsPastLast(const std::vector<RowSlot>& before, cons
         rows_[j] = RowSlot{static_cast<uint32_t>(start), static_cast<uint32_t>(row.size()), own.fill};
     }
     CompactIfLoose();
+}
+
+bool SheetModel::RowsAlikePastLast(int lastRow) const {
+    for (int r = 2; r <= lastRow; ++r)
+        if (!SamePastLast(rows_[1], rows_[static_cast<size_t>(r)])) return false;
+    return true;
+}
+
+SheetModel::RowEntry SheetModel::TakeRowEntry(int row) const {
+    const auto r = static_cast<size_t>(row);
+    return {rows_[r], fieldCounts_[r], lineEnds_[r], rowSpans_[r], rowSums_[r], rowOutOfRange_[r]};
+}
+
+void SheetModel::PutRowEntry(int row, const RowEntry& entry, bool withTotals) {
+    const auto r = static_cast<size_t>(row);
+    rows_[r] = entry.slot;
+    fieldCounts_[r] = entry.fields;
+    lineEnds_[r] = entry.end;
+    rowSpans_[r] = entry.span;
+    if (withTotals) SetRowTotal(row, entry.sum, entry.outOfRange);
+}
+
+bool SheetModel::RowsEvenlyLaidOut(int lastRow, uint32_t& width, uint32_t& first) const {
+    if (lastRow < 1 || rows_[1].width == 0) return false;
+    width = rows_[1].width;
+    first = rows_[1].start;
+    for (int r = 2; r <= lastRow; ++r) {
+        const RowSlot& slot = rows_[static_cast<size_t>(r)];
+        if (slot.width != width || slot.start != first + static_cast<size_t>(r - 1) * width) return false;
+    }
+    return true;
 }
