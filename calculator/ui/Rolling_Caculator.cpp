@@ -183,6 +183,11 @@ void Rolling_Caculator::CreateTapeRows() {
         connect(box, &QLineEdit::cursorPositionChanged, this, [this, k](int, int position) {
             if (!showing_) controller_->RowCaretMoved(k, position);
         });
+        // A box that loses the focus drops its selection; the keypad key that took the focus
+        // still replaces what was selected, so only selections made while focused count.
+        connect(box, &QLineEdit::selectionChanged, this, [this, k, box] {
+            if (box->hasFocus()) controller_->RowSelectionChanged(k, box->selectionStart(), box->selectionLength());
+        });
         calAmount_.push_back(box);
     }
 }

@@ -58,11 +58,12 @@ void TapeController::DigitKey(KeypadKey key) {
     QString& text = RowAt(curTapeRow_).text;
     const bool separatorKey = key == KeypadKey::Separator;
     if (separatorKey && !Reduced() && text.contains(separators_.decimal)) return;
-    if (text.size() < RowTextLimit) {
+    const auto [start, selected] = RowSelection(text.size());
+    if (text.size() - selected < RowTextLimit) {
         const QChar c = separatorKey ? separators_.decimal : QChar(u'0' + static_cast<int>(key));
-        const int caret = std::clamp(caretPos_, 0, static_cast<int>(text.size()));
-        text.insert(caret, c);
-        caretPos_ = caret + 1;
+        text.replace(start, selected, c);
+        caretPos_ = start + 1;
+        selectionLength_ = 0;
     }
     if (!Reduced() && IsTextEntry(text)) SetElement(CurrentElement(), TapeValue::Text(text));
     else StoreNumberOf(CurrentElement(), text);
@@ -70,6 +71,14 @@ void TapeController::DigitKey(KeypadKey key) {
     MailCalc();
     MoveFocus(curTapeRow_, caretPos_);
     FinalStore();
+}
+
+// The current row's selection, or the bare caret, kept inside a text of `length` characters.
+std::pair<int, int> TapeController::RowSelection(qsizetype length) const {
+    const int size = static_cast<int>(length);
+    if (selectionLength_ > 0 && selectionStart_ >= 0 && selectionStart_ < size)
+        return {selectionStart_, std::min(selectionLength_, size - selectionStart_)};
+    return {std::clamp(caretPos_, 0, size), 0};
 }
 
 void TapeController::PercentKey() {

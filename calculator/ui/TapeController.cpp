@@ -134,10 +134,17 @@ void TapeController::RowFocused(int row, int caret) {
     RowAt(row).back = TapeRowView::Back::Focused;
     curTapeRow_ = row;
     caretPos_ = caret;
+    selectionLength_ = 0;
 }
 
 void TapeController::RowCaretMoved(int row, int caret) {
     if (row == curTapeRow_) caretPos_ = caret;
+}
+
+void TapeController::RowSelectionChanged(int row, int start, int length) {
+    if (row != curTapeRow_) return;
+    selectionStart_ = start;
+    selectionLength_ = std::max(length, 0);
 }
 
 void TapeController::InkFromText(int row) {
@@ -177,7 +184,10 @@ bool TapeController::RowKeyPress(int row, QChar c) {
 
 void TapeController::RowTextEdited(int row, const QString& text, int caret) {
     RowAt(row).text = text;
-    if (row == curTapeRow_) caretPos_ = caret;
+    if (row == curTapeRow_) {
+        caretPos_ = caret;
+        selectionLength_ = 0;
+    }
 }
 
 bool TapeController::GrowTape() {

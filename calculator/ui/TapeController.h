@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // Element indices and scroll values are 16-bit on the tape: it holds at most this many.
@@ -52,6 +53,8 @@ public:
     int ScrollMax() const { return scrollMax_; }
     int CurTapeRow() const { return curTapeRow_; }
     int CaretPos() const { return caretPos_; }
+    int SelectionStart() const { return selectionStart_; }
+    int SelectionLength() const { return selectionLength_; }
     bool TotalFocused() const { return totalFocused_; }
     const QString& TotalText() const { return totalText_; }
     TotalBox::Ink TotalInk() const { return totalInk_; }
@@ -81,6 +84,9 @@ public:
     // ---- tape rows
     void RowFocused(int row, int caret);
     void RowCaretMoved(int row, int caret);
+    // The row box's selection while it has the focus (length 0: none). A keypad digit replaces
+    // what the current row had selected when the key took the focus.
+    void RowSelectionChanged(int row, int start, int length);
     // A character typed into a row; true when the row box is to take it.
     bool RowKeyPress(int row, QChar character);
     // The row box's own editing changed its text.
@@ -133,6 +139,7 @@ private:
     void FinalStore();
     void StoreNumberOf(int element, const QString& text);
     void DigitKey(KeypadKey key);
+    std::pair<int, int> RowSelection(qsizetype length) const;
     void PercentKey();
     void SignKey();
     void ClearKey();
@@ -151,6 +158,8 @@ private:
     int scrollMax_ = 0;
     int curTapeRow_ = 0;
     int caretPos_ = 0;
+    int selectionStart_ = 0;
+    int selectionLength_ = 0;
     bool totalFocused_ = false;
     bool windowVisible_ = false;
     QString totalText_;

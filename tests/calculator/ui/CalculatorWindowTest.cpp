@@ -168,6 +168,21 @@ TEST_F(CalculatorWindowTest, KeypadMemoryAndPasteWorkThroughTheirControls) {
     EXPECT_TRUE(clipboard.text.startsWith(QStringLiteral("100.5\r\n100.5\r\n0\r\n")));
 }
 
+TEST_F(CalculatorWindowTest, AKeypadDigitReplacesWhatTheRowHadSelected) {
+    auto window = Shown();
+    Type(QStringLiteral("12345"));
+    QLineEdit* row = window->CalAmount(0);
+    row->setSelection(1, 3);
+    // The key takes the focus as a click does; the row drops its own selection then.
+    QTest::mouseClick(window->CalC_Button(9), Qt::LeftButton);
+    EXPECT_EQ(row->text(), QStringLiteral("195"));
+    EXPECT_EQ(window->TotalAmount()->text(), QStringLiteral("195"));
+    EXPECT_EQ(QApplication::focusWidget(), row);
+    EXPECT_EQ(row->cursorPosition(), 2);
+    QTest::mouseClick(window->CalC_Button(8), Qt::LeftButton);
+    EXPECT_EQ(row->text(), QStringLiteral("1985"));
+}
+
 TEST_F(CalculatorWindowTest, ATapeThatCannotGrowSaysSo) {
     auto window = Shown();
     QStringList lines(40000, QStringLiteral("1\t\tCash\t1\t"));

@@ -35,6 +35,37 @@ TEST_F(TapeTest, TypingDigitsAndTheSeparatorStoresEachKeyAndTotals) {
     }
 }
 
+TEST_F(TapeTest, KeypadDigitReplacesTheRowsSelection) {
+    const struct {
+        const char* text; int caret; int start; int length; KeypadKey key; const char* row; int caretAfter;
+    } cases[] = {
+        {"12345", 4, 1, 3, KeypadKey(9), "195", 2},        // the middle replaced
+        {"12345", 5, 0, 5, KeypadKey(7), "7", 1},          // all of it replaced
+        {"12345", 2, 0, 0, KeypadKey(6), "126345", 3},         // no selection: inserted at the caret
+        {"12345", 5, 3, 9, KeypadKey(0), "1230", 4},       // a selection past the end stops there
+        {"1.5", 3, 1, 2, KeypadKey::Separator, "1.5", 3},  // the row already holds a separator
+    };
+    for (const auto& c : cases) {
+        tape.RowTextEdited(0, QString::fromLatin1(c.text), c.caret);
+        tape.RowSelectionChanged(0, c.start, c.length);
+        tape.Keypad(c.key);
+        EXPECT_EQ(tape.Row(0).text, QString::fromLatin1(c.row)) << c.text << " " << c.start << "+" << c.length;
+        if (QString::fromLatin1(c.row) == QString::fromLatin1(c.text)) continue;
+        EXPECT_EQ(Element(0), QString::fromLatin1(c.row)) << c.text;
+        EXPECT_EQ(tape.TakeFocusRequest()->caret, c.caretAfter) << c.text;
+    }
+    // The selection is used once: the next digit goes in after the first.
+    tape.RowTextEdited(0, QStringLiteral("12345"), 4);
+    tape.RowSelectionChanged(0, 1, 3);
+    tape.Keypad(KeypadKey(9));
+    tape.Keypad(KeypadKey(8));
+    EXPECT_EQ(tape.Row(0).text, QStringLiteral("1985"));
+    // A selection in another row is not the current row's.
+    tape.RowSelectionChanged(1, 0, 4);
+    tape.Keypad(KeypadKey(1));
+    EXPECT_EQ(tape.Row(0).text, QStringLiteral("19815"));
+}
+
 TEST_F(TapeTest, ThousandsSeparatorsAreTypedAndDroppedWhenStored) {
     TypeText(tape, QStringLiteral("1,,234"));
     EXPECT_EQ(tape.Row(0).text, QStringLiteral("1,,234"));
