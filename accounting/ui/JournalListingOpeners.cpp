@@ -1,16 +1,19 @@
 #include "accounting/ui/JournalListingOpeners.h"
 
 #include "accounting/dialogs/ControlHandOvers.h"
+#include "accounting/ui/HelpPopup.h"
 #include "accounting/ui/JournalServices.h"
 #include "accounting/ui/LedgerOpeners.h"
 #include "accounting/ui/TAcount.h"
 #include "controls/LoadSave.h"
+#include "controls/QelVerticalScroll.h"
 #include "controls/SuperButton.h"
 #include "platform/MousePointer.h"
 #include "platform/PendingEvents.h"
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 JournalListingOpeners::JournalListingOpeners(TAcount& window, JournalServices& services, LedgerOpeners& ledgers)
     : window_(window), s_(services), ledgers_(ledgers)
@@ -26,8 +29,27 @@ JournalListingOpeners::JournalListingOpeners(TAcount& window, JournalServices& s
 
 JournalListingOpeners::~JournalListingOpeners() = default;
 
+namespace {
+// The listing lies below the listing window's tool bar and left of its scroll bar; the
+// listing window draws the row under the pointer there.
+constexpr int ListingTop = 54;
+
+bool OverListing(const GeneralJournal& listing, QPointF at)
+{
+    return at.y() > ListingTop && at.x() < listing.JJournal()->x() - 20;
+}
+}  // namespace
+
 bool JournalListingOpeners::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseMove) {
+        // Leaving the listing for the rest of its window takes the journal window's help pop-up away.
+        if (const auto* listing = qobject_cast<GeneralJournal*>(watched)) {
+            if (!OverListing(*listing, static_cast<QMouseEvent*>(event)->position()))
+                window_.HelpWindow()->hide();
+            return false;
+        }
+    }
     if (watched == window_.Text1(0) && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -58,6 +80,7 @@ GeneralJournal* JournalListingOpeners::OpenListed(ListingKind kind)
     ProgramState& state = s_.state;
     state.SearchMode = 0;
     auto* listing = new GeneralJournal(Services(), kind, {}, &window_);
+    listing->installEventFilter(this);
     state.JournalWindows.append(listing);
     ledgers_.PlaceBesideJournal(*listing, state.JournalWindowCount);
     listing->show();
@@ -104,6 +127,7 @@ GeneralJournal* JournalListingOpeners::Search_Notes_Click(int k)
     state.SearchMode = 1;
     state.SearchText = text;
     auto* listing = new GeneralJournal(Services(), ListingKind::Search, ListingSearch{state.SearchKind, text}, &window_);
+    listing->installEventFilter(this);
     window_.SearchJournal = listing;
     ledgers_.PlaceBesideJournal(*listing, 0);
     listing->setWindowTitle(listing->windowTitle() +

@@ -52,3 +52,11 @@ QString PanelHelpTexts::WindowButton(int index, const QString& caption)
 }
 
 QString PanelHelpTexts::Settings() { return QStringLiteral("Change the current user settings..."); }
+
+QString PanelHelpTexts::Calculator()
+{
+    return Lines({QStringLiteral("Adding machine caculator, the user can"),
+                  QStringLiteral("enter in each value in there separate text box"),
+                  QStringLiteral("for calculation. The '+' button can be turned"),
+                  QStringLiteral("in a times, minus or divide by clicking on it...")});
+}

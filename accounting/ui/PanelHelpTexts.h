@@ -8,4 +8,6 @@ namespace PanelHelpTexts {
 QString WindowButton(int index, const QString& caption = {});
 // The Settings button at the foot of the window.
 QString Settings();
+// The calculator image beside the panel's buttons.
+QString Calculator();
 }  // namespace PanelHelpTexts

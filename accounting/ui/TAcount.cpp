@@ -357,6 +357,8 @@ void TAcount::SetCaptions()
 
 QWidget* TAcount::CompoundEntry(int side) const { return compoundEntry_[static_cast<size_t>(side)]; }
 QWidget* TAcount::CalcButton(int i) const { return calcButton_[static_cast<size_t>(i)]; }
+QWidget* TAcount::CalcButtons() const { return calcButtons0_; }
+QWidget* TAcount::CalcGr() const { return calcGr0_; }
 QWidget* TAcount::CalcCompound() const { return calcCompound_; }
 QWidget* TAcount::AccBackGround() const { return accBackGround_; }
 CalanderForm* TAcount::Datetext() const { return datetext_; }

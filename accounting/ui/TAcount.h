@@ -112,6 +112,9 @@ public:
     SuperButton* Search_Notes(int k) const { return searchNotes_[static_cast<size_t>(k)]; }
     QWidget* NewEMain() const { return newEMain_; }
     QWidget* CalcButton(int i) const;
+    // The calculator image and the hover picture laid over it.
+    QWidget* CalcButtons() const;
+    QWidget* CalcGr() const;
     QWidget* CalcCompound() const;
     // Caption labels in use on the page, in the order they were taken.
     QStringList VisibleCaptions() const;

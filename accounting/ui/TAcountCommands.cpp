@@ -131,7 +131,7 @@ void TAcount::AttachCommands()
     connect(PanelButton(Panel::TAcountSelection), &SuperButton::Click, this,
             [this] { tools_->ledgers->TAcountSelection_Click(); });
     AttachRunningOpeners(*this, s_, *tools_->ledgers, tools_->TheClipboard(), tools_->Shell(), tools_->loadSave);
-    AttachCalculatorOpener(*this, s_, tools_->TheClipboard(), *calcButtons0_);
+    AttachCalculatorOpener(*this, s_, tools_->TheClipboard(), *calcButtons0_, *calcGr0_);
     AttachStatementOpeners();
     connect(userOps_, &SuperButton::Click, this, &TAcount::UserOps_Click);
 }
