@@ -17,9 +17,10 @@ public:
     DrawingSurface& operator=(const DrawingSurface&) = delete;
     virtual ~DrawingSurface();
 
-    // The drawable area, and the whole page height (the sheet's on a printer).
+    // The drawable area, and the whole page (the sheet's width and height on a printer).
     virtual double ScaleWidth() const = 0;
     virtual double ScaleHeight() const = 0;
+    virtual double PageWidth() const = 0;
     virtual double PageHeight() const = 0;
     // Units of the surface per screen pixel, for layouts given in pixels.
     virtual double UnitsPerPixel() const = 0;
@@ -36,6 +37,7 @@ public:
     virtual bool FontBold() const = 0;
     virtual void SetFontBold(bool bold) = 0;
     virtual void SetFontItalic(bool italic) = 0;
+    virtual void SetFontUnderline(bool underline) = 0;
     virtual void SetForeColor(const QColor& colour) = 0;
 
     virtual double TextWidth(const QString& text) const = 0;

@@ -20,6 +20,7 @@ public:
 
     double ScaleWidth() const override { return image_.width() * unitsPerPixel_; }
     double ScaleHeight() const override { return image_.height() * unitsPerPixel_; }
+    double PageWidth() const override { return ScaleWidth(); }
     double PageHeight() const override { return ScaleHeight(); }
     double UnitsPerPixel() const override { return unitsPerPixel_; }
 
@@ -35,6 +36,7 @@ public:
     bool FontBold() const override { return font_.bold(); }
     void SetFontBold(bool bold) override { font_.setBold(bold); }
     void SetFontItalic(bool italic) override { font_.setItalic(italic); }
+    void SetFontUnderline(bool underline) override { font_.setUnderline(underline); }
     void SetForeColor(const QColor& colour) override { fore_ = colour; }
 
     double TextWidth(const QString& text) const override;

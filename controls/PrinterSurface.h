@@ -13,6 +13,7 @@ public:
 
     double ScaleWidth() const override { return printer_.ScaleWidth(); }
     double ScaleHeight() const override { return printer_.ScaleHeight(); }
+    double PageWidth() const override { return printer_.Width(); }
     double PageHeight() const override { return printer_.Height(); }
     double UnitsPerPixel() const override { return twipsPerPixel_; }
 
@@ -28,6 +29,7 @@ public:
     bool FontBold() const override { return printer_.FontBold(); }
     void SetFontBold(bool bold) override { printer_.SetFontBold(bold); }
     void SetFontItalic(bool italic) override { printer_.SetFontItalic(italic); }
+    void SetFontUnderline(bool underline) override { printer_.SetFontUnderline(underline); }
     void SetForeColor(const QColor& colour) override { printer_.SetForeColor(colour); }
 
     double TextWidth(const QString& text) const override { return printer_.TextWidth(text); }

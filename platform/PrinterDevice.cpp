@@ -46,6 +46,7 @@ QFont PrinterDevice::CurrentFont() const
     font.setPixelSize(fontTwips_);
     font.setBold(bold_);
     font.setItalic(italic_);
+    font.setUnderline(underline_);
     return font;
 }
 

@@ -87,6 +87,8 @@ public:
     void SetFontBold(bool bold) { bold_ = bold; }
     bool FontItalic() const { return italic_; }
     void SetFontItalic(bool italic) { italic_ = italic; }
+    bool FontUnderline() const { return underline_; }
+    void SetFontUnderline(bool underline) { underline_ = underline; }
     // Kept for the programs that read it back; the platform picks glyphs by font name.
     int FontCharset() const { return charset_; }
     void SetFontCharset(int charset) { charset_ = charset; }
@@ -146,6 +148,7 @@ private:
     int fontTwips_ = 200;
     bool bold_ = false;
     bool italic_ = false;
+    bool underline_ = false;
     int charset_ = 0;
     QColor foreColor_ = Qt::black;
 };

@@ -111,7 +111,8 @@ void PrinterRecorder::TextDrawn(const QPointF& topLeft, const QString& text)
     if (failAtText_ > 0 && textsInDocument_ == failAtText_)
         throw RuntimeError(PrinterSetting::PrinterErrorNumber, QStringLiteral("printer stopped"));
     Current().pages.back().texts.push_back(
-        RecordedText{topLeft, text, TextWidth(text), TextHeight(), FontName(), FontSize(), FontBold()});
+        RecordedText{topLeft, text, TextWidth(text), TextHeight(), FontName(), FontSize(), FontBold(),
+                     FontUnderline()});
 }
 
 void PrinterRecorder::LineDrawn(const QPointF& from, const QPointF& to, const QColor& colour)

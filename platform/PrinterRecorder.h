@@ -19,6 +19,7 @@ struct RecordedText {
     QString fontName;
     double fontSize = 0;
     bool bold = false;
+    bool underline = false;
     double Right() const { return topLeft.x() + width; }
 };
 

@@ -97,3 +97,44 @@ TEST(DrawingSurface, FontSizeOutOfRangeIsRefusedOnEverySurface)
         EXPECT_ANY_THROW(surface->SetFontSize(-3));
     }
 }
+
+namespace {
+// Rows of `area` holding any ink, from the top.
+std::vector<int> InkedRows(const QImage& image, QRect area)
+{
+    std::vector<int> rows;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        if (AnyPixelNotWhite(image, QRect(area.left(), y, area.width(), 1)))
+            rows.push_back(y);
+    return rows;
+}
+}  // namespace
+
+TEST(DrawingSurface, UnderlineIsRecordedPerTextAndInkedBelowTheLetters)
+{
+    RecordingSurface surface;
+    surface.SetFontSize(20);
+    surface.Print(QStringLiteral("before"));
+    surface.SetFontUnderline(true);
+    surface.Print(QStringLiteral("ruled"));
+    surface.SetFontUnderline(false);
+    surface.Print(QStringLiteral("after"));
+    surface.EndDoc();
+    const RecordedPage& page = surface.Documents().at(0).pages.at(0);
+    EXPECT_FALSE(page.Find(QStringLiteral("before"))->underline);
+    EXPECT_TRUE(page.Find(QStringLiteral("ruled"))->underline);
+    EXPECT_FALSE(page.Find(QStringLiteral("after"))->underline);
+    // The sheet is wider than what a printer can print on.
+    EXPECT_GT(surface.PageWidth(), surface.ScaleWidth());
+
+    // "ruled" has no descender: ink below its letters can only be the rule. Printed the same
+    // on a window image, the plain word leaves that band white and the underlined one does not.
+    auto lowestInk = [](bool underline) {
+        ImageSurface image(QSize(200, 60), 1);
+        image.SetFontSize(20);
+        image.SetFontUnderline(underline);
+        image.Print(QStringLiteral("ruled"));
+        return InkedRows(image.Image(), image.Image().rect()).back();
+    };
+    EXPECT_GT(lowestInk(true), lowestInk(false));
+}

@@ -18,6 +18,7 @@ public:
     ListSurface(double width, double height) : w_(width), h_(height) {}
     double ScaleWidth() const override { return w_; }
     double ScaleHeight() const override { return h_; }
+    double PageWidth() const override { return w_; }
     double PageHeight() const override { return h_; }
     double UnitsPerPixel() const override { return 1; }
     double CurrentX() const override { return x_; }
@@ -31,6 +32,7 @@ public:
     bool FontBold() const override { return bold_; }
     void SetFontBold(bool bold) override { bold_ = bold; }
     void SetFontItalic(bool italic) override { italic_ = italic; }
+    void SetFontUnderline(bool) override {}
     void SetForeColor(const QColor& colour) override { colour_ = colour; }
     double TextWidth(const QString& text) const override { return 6.0 * text.size(); }
     double TextHeight() const override { return 16; }
