@@ -26,11 +26,12 @@ public:
         s_.SetFontCharset(p_.fontCharset);
         s_.SetFontBold(true);
         s_.SetFontItalic(false);
+        s_.SetFontUnderline(false);
         s_.SetFontSize(HeadingPoints * p_.printScale);
         s_.Print();
-        PrintCentred(s_, p_.businessName);
+        PrintOnSheetCentre(p_.businessName);
         s_.Print();
-        PrintCentred(s_, QStringLiteral("General Journal"));
+        PrintOnSheetCentre(QStringLiteral("General Journal"));
         s_.SetFontSize(BodyPoints * p_.printScale);
         s_.Print();
         const std::vector<int32_t>& index = *p_.lineIndex;
@@ -40,6 +41,13 @@ public:
     }
 
 private:
+    // Centred on the whole sheet, not on its printable part.
+    void PrintOnSheetCentre(const QString& text)
+    {
+        s_.SetCurrentX((s_.PageWidth() - s_.TextWidth(text)) / 2);
+        s_.Print(text, true);
+    }
+
     const JournalLine& LineAt(size_t i) const { return p_.project->JournalLines[static_cast<size_t>((*p_.lineIndex)[i])]; }
 
     void Heading(size_t i)
@@ -51,9 +59,11 @@ private:
         s_.Print();
         s_.SetCurrentX(s_.ScaleWidth() - s_.TextWidth(page) - PageNumberInset);
         s_.Print(page, false);
+        s_.SetFontUnderline(true);
         s_.SetCurrentX((s_.ScaleWidth() - s_.TextWidth(range_)) / 2);
         s_.Print(range_, true);
-        s_.Print();
+        s_.Print();  // the range's own closing line break
+        s_.SetFontUnderline(false);
         s_.Print();
     }
 
@@ -101,10 +111,12 @@ private:
         if (Passes(s_.TextHeight()))
             Heading(i);
         const double limit = s_.ScaleWidth() - 0.1 * W_;
-        const std::vector<QString> lines = WrapNote(text, [&](const QString& o) { return s_.TextWidth(o) < limit; });
+        const std::vector<WrappedNoteLine> lines =
+            WrapNoteLines(text, [&](const QString& o) { return s_.TextWidth(o) < limit; });
         for (size_t k = 0; k < lines.size(); ++k) {
-            s_.SetCurrentX((s_.ScaleWidth() - s_.TextWidth(lines[k])) / 2);
-            s_.Print(lines[k], true);
+            // A line keeps the place its last character gave it, even once cut back or trimmed.
+            s_.SetCurrentX((s_.ScaleWidth() - s_.TextWidth(lines[k].built)) / 2);
+            s_.Print(lines[k].text, true);
             if (k + 1 < lines.size() && Passes(s_.TextHeight()))
                 Heading(i);
         }

@@ -1,7 +1,8 @@
 #pragma once
 // The general journal printout: the business and the title, then the listed lines in five
 // columns (date, account, number, debit, credit) with each entry's note under its last line,
-// every page headed by its number and the date range. Page numbers run on across copies.
+// every page headed by its number and the underlined date range. Page numbers run on across
+// copies.
 #include "accounting/ledgers/ReportTexts.h"
 #include "controls/DrawingSurface.h"
 #include <QString>

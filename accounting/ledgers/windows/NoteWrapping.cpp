@@ -1,11 +1,11 @@
 #include "accounting/ledgers/windows/NoteWrapping.h"
 
-std::vector<QString> WrapNote(const QString& note, const std::function<bool(const QString&)>& fits)
+std::vector<WrappedNoteLine> WrapNoteLines(const QString& note, const std::function<bool(const QString&)>& fits)
 {
     // A note that fits whole is one line: measured once, not once per character.
     if (fits(note))
-        return {note.trimmed()};
-    std::vector<QString> lines;
+        return {{note.trimmed(), note}};
+    std::vector<WrappedNoteLine> lines;
     qsizetype start = 0;  // first character of the line being built
     qsizetype next = 0;   // next character to take
     while (next < note.size()) {
@@ -16,13 +16,21 @@ std::vector<QString> WrapNote(const QString& note, const std::function<bool(cons
         }
         const qsizetype blank = line.lastIndexOf(u' ');
         if (blank >= 0) {
-            lines.push_back(line.left(blank + 1));
+            lines.push_back({line.left(blank + 1), line});
             next = start + blank + 1;
         } else {
-            lines.push_back(line.trimmed());
+            lines.push_back({line.trimmed(), line});
         }
         start = next;
     }
-    lines.push_back(note.mid(start).trimmed());
+    lines.push_back({note.mid(start).trimmed(), note.mid(start)});
     return lines;
+}
+
+std::vector<QString> WrapNote(const QString& note, const std::function<bool(const QString&)>& fits)
+{
+    std::vector<QString> texts;
+    for (WrappedNoteLine& line : WrapNoteLines(note, fits))
+        texts.push_back(std::move(line.text));
+    return texts;
 }

@@ -74,6 +74,23 @@ TEST(NoteWrapping, EveryCharacterLandsOnExactlyOneLine)
     EXPECT_EQ(Joined(WrapNote(solid, [](const QString&) { return false; })), solid);  // one character a line
 }
 
+TEST(NoteWrapping, EachLineKeepsTheTextItWasBuiltFromBeforeItWasCut)
+{
+    auto fitsTen = [](const QString& w) { return w.size() < 10; };
+    const std::vector<WrappedNoteLine> lines = WrapNoteLines(QStringLiteral("a verylongwordhere e "), fitsTen);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].text, QStringLiteral("a "));
+    EXPECT_EQ(lines[0].built, QStringLiteral("a verylong"));
+    EXPECT_EQ(lines[1].built, QStringLiteral("verylongwo"));
+    EXPECT_EQ(lines[2].text, QStringLiteral("rdhere e"));
+    EXPECT_EQ(lines[2].built, QStringLiteral("rdhere e "));
+    // A note that fits whole is printed trimmed but placed by its blanks as well.
+    const std::vector<WrappedNoteLine> whole = WrapNoteLines(QStringLiteral(" / 17  "), fitsTen);
+    ASSERT_EQ(whole.size(), 1u);
+    EXPECT_EQ(whole[0].text, QStringLiteral("/ 17"));
+    EXPECT_EQ(whole[0].built, QStringLiteral(" / 17  "));
+}
+
 TEST(JournalListing, CompoundEntryRowsNoteAndColumns)
 {
     ListingCase c(Chart()

@@ -5,7 +5,9 @@
 #include "controls/RecordingSurface.h"
 #include "platform/PrinterSystem.h"
 
+#include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -39,6 +41,55 @@ int CountOn(const RecordedPage& page, const QString& text)
     for (const RecordedText& t : page.texts)
         n += t.text == text;
     return n;
+}
+
+const QString Range = QStringLiteral("Dated from 02/03/2026 to the 09/03/2026");
+
+QString RunProgram(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(20000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The box, in points, that the words of `phrase` cover on the first page of a PDF.
+QRectF WordsBox(const QString& pdf, const QString& phrase)
+{
+    const QString xhtml = RunProgram(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-l"), QStringLiteral("1"),
+                                                            pdf, QStringLiteral("-")});
+    static const QRegularExpression word(
+        QString::fromLatin1(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    const QStringList wanted = phrase.split(u' ');
+    std::vector<std::pair<QRectF, QString>> words;
+    for (const QRegularExpressionMatch& m : word.globalMatch(xhtml))
+        words.push_back({QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())),
+                         m.captured(5)});
+    for (size_t i = 0; i + wanted.size() <= words.size(); ++i) {
+        QRectF box;
+        size_t k = 0;
+        while (k < wanted.size() && words[i + k].second == wanted[static_cast<qsizetype>(k)])
+            box |= words[i + k++].first;
+        if (k == wanted.size())
+            return box;
+    }
+    return {};
+}
+
+// Whether some pixel row within (or just under) `box` is inked across nearly all of its width:
+// letters leave gaps, a rule under the text does not.
+bool RuledAcross(const QImage& page, const QRectF& box)
+{
+    const int left = static_cast<int>(box.left()), right = static_cast<int>(box.right());
+    for (int y = static_cast<int>(box.top()); y <= static_cast<int>(box.bottom()) + 2 && y < page.height(); ++y) {
+        int inked = 0;
+        for (int x = left; x < right; ++x)
+            inked += qGray(page.pixel(x, y)) < 128;
+        if (inked >= 0.9 * (right - left))
+            return true;
+    }
+    return false;
 }
 }  // namespace
 
@@ -85,6 +136,40 @@ TEST(GeneralJournalPrint, PageHeadingsDatesAndPageNumbersAcrossCopies)
     EXPECT_TRUE(found);
 }
 
+TEST(GeneralJournalPrint, OnlyTheDateRangeIsUnderlinedTitlesSitOnTheSheetNotesWhereTheirFieldPutsThem)
+{
+    PrintCase c(60);
+    RecordingSurface surface;
+    int pages = 0;
+    DrawGeneralJournal(c.printout, surface, pages);
+    const RecordedDocument& document = surface.Documents().at(0);
+    ASSERT_GE(document.pages.size(), 2u);
+    for (const RecordedPage& page : document.pages) {
+        ASSERT_NE(page.Find(Range), nullptr);
+        for (const RecordedText& t : page.texts)
+            EXPECT_EQ(t.underline, t.text == Range) << t.text.toStdString();
+    }
+
+    // The business and the title are centred on the sheet, which starts left of the printable area.
+    const RecordedPage& first = document.pages[0];
+    for (const QString& title : {QStringLiteral("Harbour Traders"), QStringLiteral("General Journal")}) {
+        const RecordedText* t = first.Find(title);
+        ASSERT_NE(t, nullptr);
+        EXPECT_NEAR(t->topLeft.x() + t->width / 2, surface.PageWidth() / 2, 0.5) << title.toStdString();
+    }
+
+    // A note line keeps the place it had while it still held the ID field's trailing blanks.
+    RecordingSurface measure;
+    measure.SetFontBold(true);
+    measure.SetFontItalic(true);
+    measure.SetFontSize(8.16);
+    const QString built = QStringLiteral("Sale 0 / ") + c.project.JournalLines[1].EntryId.ToQString();
+    ASSERT_EQ(built.size(), 9 + 14);
+    const RecordedText* note = first.Find(QStringLiteral("Sale 0 / 100"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_NEAR(note->topLeft.x(), (surface.ScaleWidth() - measure.TextWidth(built)) / 2, 0.5);
+}
+
 TEST(GeneralJournalPrint, EmptyListPrintsTheTitlesOnly)
 {
     PrintCase c(0);
@@ -116,4 +201,17 @@ TEST(GeneralJournalPrint, ARealPdfCarriesTheListing)
     for (const char* expected : {"Harbour Traders", "General Journal", "Page 1", "Dated from 02/03/2026 to the 09/03/2026",
                                  "Sale 1 / 101", "Cash", "Sales", "11.00"})
         EXPECT_TRUE(out.simplified().contains(QString::fromUtf8(expected))) << expected << "\n" << out.toStdString();
+
+    // On the rendered page the date range carries a rule; the bold title above it does not.
+    const QString picture = folder.filePath(QStringLiteral("page"));
+    RunProgram(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"),
+                                     QStringLiteral("1"), QStringLiteral("-singlefile"), file, picture});
+    const QImage page(picture + QStringLiteral(".png"));
+    ASSERT_FALSE(page.isNull());
+    const QRectF range = WordsBox(file, Range);
+    const QRectF title = WordsBox(file, QStringLiteral("General Journal"));
+    ASSERT_FALSE(range.isEmpty());
+    ASSERT_FALSE(title.isEmpty());
+    EXPECT_TRUE(RuledAcross(page, range));
+    EXPECT_FALSE(RuledAcross(page, title));
 }
