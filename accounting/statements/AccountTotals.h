@@ -11,6 +11,7 @@
 #include <vector>
 
 class Project;
+class ProgressHook;
 
 struct DatedLines {
     DateSerial firstDate = INT32_MIN;
@@ -30,12 +31,14 @@ struct AccountTotals {
     WideAmount Balance(int32_t k) const { return balances[static_cast<size_t>(k)]; }
 };
 
-AccountTotals CollectAccountTotals(const Project& project, const FolioIndexMap& folios, const DatedLines& lines);
+// `progress`, when given, steps after a counted line whose index has passed ProgressNext.
+AccountTotals CollectAccountTotals(const Project& project, const FolioIndexMap& folios, const DatedLines& lines,
+                                   ProgressHook* progress = nullptr);
 
 // The same pass also gathering, into `folded`, the totals with sub-accounts folded: for a
 // statement that lists sub-accounts but needs the folded figures beside them.
 AccountTotals CollectAccountTotals(const Project& project, const FolioIndexMap& folios, const DatedLines& lines,
-                                   AccountTotals& folded);
+                                   AccountTotals& folded, ProgressHook* progress = nullptr);
 
 // Lines 0..LastLine that exist in the array.
 int32_t CountedLineEnd(const Project& project);

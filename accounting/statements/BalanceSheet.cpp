@@ -50,15 +50,16 @@ Currency SheetProfit(const ChartOfAccounts& chart, const AccountTotals& folded, 
 
 }  // namespace
 
-BalanceSheet BuildBalanceSheet(const Project& project, const BalanceSheetInputs& inputs) {
+BalanceSheet BuildBalanceSheet(const Project& project, const BalanceSheetInputs& inputs, ProgressHook* progress) {
     BalanceSheet sheet;
     sheet.SheetDate = inputs.SheetDate;
     sheet.SubAccounts = inputs.SubAccounts;
     const FolioIndexMap folios(project.Chart);
     const DatedLines lines{INT32_MIN, inputs.SheetDate, inputs.SubAccounts};
     AccountTotals listedFolded;
-    const AccountTotals totals = inputs.SubAccounts ? CollectAccountTotals(project, folios, lines, listedFolded)
-                                                    : CollectAccountTotals(project, folios, lines);
+    const AccountTotals totals = inputs.SubAccounts
+                                     ? CollectAccountTotals(project, folios, lines, listedFolded, progress)
+                                     : CollectAccountTotals(project, folios, lines, progress);
     ListSections(project.Chart, folios, totals, inputs.SubAccounts, sheet);
     sheet.AmountSample = WholeUnitsHeld(totals.lastAccountDebits);
     sheet.NetProfit = SheetProfit(project.Chart, inputs.SubAccounts ? listedFolded : totals, inputs.SheetDate);

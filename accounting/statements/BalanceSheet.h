@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class Project;
+class ProgressHook;
 
 struct BalanceSheetInputs {
     DateSerial SheetDate = 0;  // lines dated on or before it count
@@ -40,5 +41,8 @@ struct BalanceSheet {
     friend bool operator==(const BalanceSheet&, const BalanceSheet&) = default;
 };
 
-// One pass over the journal gives the sections and the profit. Throws RuntimeError(6) when an amount or total leaves the amount range.
-BalanceSheet BuildBalanceSheet(const Project& project, const BalanceSheetInputs& inputs);
+// One pass over the journal gives the sections and the profit, stepping `progress` (when
+// given) about every hundredth of it. Throws RuntimeError(6) when an amount or total leaves
+// the amount range.
+BalanceSheet BuildBalanceSheet(const Project& project, const BalanceSheetInputs& inputs,
+                               ProgressHook* progress = nullptr);

@@ -28,7 +28,7 @@ void ListAccounts(const ChartOfAccounts& chart, const AccountTotals& totals, Inc
 
 }  // namespace
 
-IncomeStatement BuildIncomeStatement(const Project& project, const StatementPeriod& period) {
+IncomeStatement BuildIncomeStatement(const Project& project, const StatementPeriod& period, ProgressHook* progress) {
     IncomeStatement statement;
     statement.Period = period;
     if (period.IsRefused()) {
@@ -37,7 +37,7 @@ IncomeStatement BuildIncomeStatement(const Project& project, const StatementPeri
     }
     const FolioIndexMap folios(project.Chart);
     const AccountTotals totals =
-        CollectAccountTotals(project, folios, DatedLines{period.StartDate, period.EndDate, period.SubAccounts});
+        CollectAccountTotals(project, folios, DatedLines{period.StartDate, period.EndDate, period.SubAccounts}, progress);
     ListAccounts(project.Chart, totals, statement);
     statement.AmountSample = WholeUnitsHeld(totals.lastAccountDebits);
 

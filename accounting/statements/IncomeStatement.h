@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class Project;
+class ProgressHook;
 
 struct IncomeStatement {
     StatementPeriod Period;
@@ -33,6 +34,8 @@ struct IncomeStatement {
     friend bool operator==(const IncomeStatement&, const IncomeStatement&) = default;
 };
 
-// One pass over the journal. Throws RuntimeError(6) when an amount or total leaves the
+// One pass over the journal, stepping `progress` (when given) about every hundredth of it; a
+// refused period steps nothing. Throws RuntimeError(6) when an amount or total leaves the
 // amount range.
-IncomeStatement BuildIncomeStatement(const Project& project, const StatementPeriod& period);
+IncomeStatement BuildIncomeStatement(const Project& project, const StatementPeriod& period,
+                                     ProgressHook* progress = nullptr);

@@ -6,7 +6,8 @@
 #include "common/Currency.h"
 
 class Project;
+class ProgressHook;
 
-// 0 for a refused period (end before start). Throws RuntimeError(6) when the profit leaves
-// the amount range.
-Currency ProfitOfPeriod(const Project& project, const StatementPeriod& period);
+// 0 for a refused period (end before start). `progress`, when given, steps about every
+// hundredth of the journal. Throws RuntimeError(6) when the profit leaves the amount range.
+Currency ProfitOfPeriod(const Project& project, const StatementPeriod& period, ProgressHook* progress = nullptr);

@@ -4,13 +4,13 @@
 #include "accounting/statements/AccountTotals.h"
 #include "accounting/statements/KeyRows.h"
 
-TrialBalance BuildTrialBalance(const Project& project, const TrialBalanceInputs& inputs) {
+TrialBalance BuildTrialBalance(const Project& project, const TrialBalanceInputs& inputs, ProgressHook* progress) {
     TrialBalance result;
     result.AsAtDate = inputs.AsAtDate;
     result.ShowSubAccounts = inputs.ShowSubAccounts;
     const FolioIndexMap folios(project.Chart);
     const AccountTotals totals =
-        CollectAccountTotals(project, folios, DatedLines{INT32_MIN, inputs.AsAtDate, inputs.ShowSubAccounts});
+        CollectAccountTotals(project, folios, DatedLines{INT32_MIN, inputs.AsAtDate, inputs.ShowSubAccounts}, progress);
 
     result.TbFolios.reserve(static_cast<size_t>(folios.AccountCount()));
     result.TbBalances.clear();

@@ -7,6 +7,7 @@
 #include <vector>
 
 class Project;
+class ProgressHook;
 
 struct TrialBalanceInputs {
     DateSerial AsAtDate = 0;       // lines dated after it are left out; 0 when no date
@@ -31,6 +32,8 @@ struct TrialBalance {
     friend bool operator==(const TrialBalance&, const TrialBalance&) = default;
 };
 
-// One pass over the journal. Throws RuntimeError(6) when a balance or total leaves the
-// amount range rather than show a wrapped figure.
-TrialBalance BuildTrialBalance(const Project& project, const TrialBalanceInputs& inputs);
+// One pass over the journal, stepping `progress` (when given) about every hundredth of it.
+// Throws RuntimeError(6) when a balance or total leaves the amount range rather than show a
+// wrapped figure.
+TrialBalance BuildTrialBalance(const Project& project, const TrialBalanceInputs& inputs,
+                               ProgressHook* progress = nullptr);
