@@ -3,7 +3,9 @@
 #include "accounting/files/DateTextCache.h"
 #include "accounting/files/MarkupEscaping.h"
 #include "accounting/files/NoteParts.h"
+#include "accounting/files/ProgressHook.h"
 #include "accounting/model/Project.h"
+#include "common/Rounding.h"
 
 namespace {
 
@@ -28,16 +30,29 @@ QString Plain(Currency value, const OutputLocale& locale)
     return PlainNumberText(value, locale.numbers.DecimalSeparator);
 }
 
+void StepBefore(ProgressHook* progress, int64_t i)
+{
+    if (progress)
+        progress->StepWhenPassed(i);
+}
+
 }  // namespace
 
+int32_t JournalExportProgressStep(int64_t listCount)
+{
+    return static_cast<int32_t>(RoundHalfEven(static_cast<double>(listCount) / 100.0));
+}
+
 QString GeneralJournalCsv(const JournalSelection& listing, const Project& project,
-                          const OutputLocale& locale)
+                          const OutputLocale& locale, ProgressHook* progress)
 {
     QString csv = QStringLiteral("Date,No,Account,Debit,Credit,Notes") + CrLf;
     csv.reserve(csv.size() + 48 * static_cast<qsizetype>(listing.LineIndex.size()));
     bool entryStart = true;
     DateTextCache dates(project.DateStyleIndex, locale.system);
+    int64_t i = 0;
     for (const int32_t index : listing.LineIndex) {
+        StepBefore(progress, i++);
         const ListedLine listed = Describe(project, index);
         const JournalLine& line = listed.line;
         if (entryStart) {
@@ -75,7 +90,7 @@ QString GeneralJournalCsv(const JournalSelection& listing, const Project& projec
 }
 
 WorksheetPlan GeneralJournalWorksheet(const JournalSelection& listing, const Project& project,
-                                      const OutputLocale& locale)
+                                      const OutputLocale& locale, ProgressHook* progress)
 {
     using namespace CellAlign;
     WorksheetPlan plan;
@@ -96,7 +111,9 @@ WorksheetPlan GeneralJournalWorksheet(const JournalSelection& listing, const Pro
     QString pendingSuffix;
     const JournalLine* previous = nullptr;
     DateTextCache dates(project.DateStyleIndex, locale.system);
+    int64_t i = 0;
     for (const int32_t index : listing.LineIndex) {
+        StepBefore(progress, i++);
         const ListedLine listed = Describe(project, index);
         const JournalLine& line = listed.line;
         ++row;
@@ -138,9 +155,10 @@ WorksheetPlan GeneralJournalWorksheet(const JournalSelection& listing, const Pro
 }
 
 ExportFile GeneralJournalExportFile(const QString& fileTypeExt, const JournalSelection& listing,
-                                    const Project& project, const OutputLocale& locale)
+                                    const Project& project, const OutputLocale& locale,
+                                    ProgressHook* progress)
 {
     if (fileTypeExt == u"csv")
-        return ExportFile::Text(GeneralJournalCsv(listing, project, locale));
-    return ExportFile::Worksheet(GeneralJournalWorksheet(listing, project, locale));
+        return ExportFile::Text(GeneralJournalCsv(listing, project, locale, progress));
+    return ExportFile::Worksheet(GeneralJournalWorksheet(listing, project, locale, progress));
 }

@@ -10,7 +10,6 @@
 #include "accounting/ledgers/windows/ReportKeys.h"
 #include "accounting/ledgers/windows/ReportPrinting.h"
 #include "accounting/ledgers/windows/ReportToolBar.h"
-#include "common/Rounding.h"
 #include "controls/CalanderForm.h"
 #include "controls/KeyCodes.h"
 #include "controls/QelVerticalScroll.h"
@@ -285,14 +284,15 @@ void GeneralJournal::SaveJournal()
                         ProgramFont{&project.UserFontName, &project.UserFontCharset}, s_.ledger.screen);
         wait.Label2()->setText(QStringLiteral("Saving"));
         wait.show();
-        state.Progress.ProgressStep = static_cast<int32_t>(RoundHalfEven(listing_.ListCount() / 100.0));
+        state.Progress.ProgressStep = JournalExportProgressStep(listing_.ListCount());
         PendingEvents::Process();
 
         OutputLocale locale;
         locale.system = s_.ledger.locale;
         locale.numbers = NumberStyle::Of(state);
         locale.twipsPerPixel = s_.ledger.screen.TwipsPerPixel();
-        const ExportFile file = GeneralJournalExportFile(type, listing_, project, locale);
+        ProgressHook progress(state.Progress, [&wait] { StepProgress(wait); });
+        const ExportFile file = GeneralJournalExportFile(type, listing_, project, locale, &progress);
         RunReportingFileErrors(s_.ledger.prompt, [&] { SaveExportFile(path, file); });
         MousePointer::Set(PointerShape::Default);
     });
