@@ -90,9 +90,9 @@ void Balance_Sheet::BalanceMainLOAD()
     // The income statement window shows another period's figures; it closes as it always has.
     if (closeIncomeStatement_)
         closeIncomeStatement_();
-    Compute([&] {
+    Compute([&](ProgressHook& progress) {
         const DateSerial date = ParseDateByStyle(isCalander_->Text(), s_.project.DateStyleIndex, s_.locale);
-        BalanceSheet built = BuildBalanceSheet(s_.project, {date, subAccounts_->isChecked()});
+        BalanceSheet built = BuildBalanceSheet(s_.project, {date, subAccounts_->isChecked()}, &progress);
         std::vector<SheetLine> lines = BalanceSheetLines(built, Layout());
         sheet_ = std::move(built);
         lines_ = std::move(lines);

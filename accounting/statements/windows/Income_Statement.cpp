@@ -12,6 +12,8 @@
 #include "platform/DateStyles.h"
 #include "platform/MousePointer.h"
 #include <QAction>
+#include <QEvent>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMenuBar>
 #include <algorithm>
@@ -49,6 +51,7 @@ Income_Statement::Income_Statement(StatementWindowServices services, QWidget* ow
         box->resize(Pixels(width[static_cast<size_t>(k)]), box->ClosedSize().height());
         connect(box, &CalanderForm::Click, this, [this, k] { DateSearch_Click(k); });
         connect(box, &CalanderForm::KeyPress, this, &Income_Statement::DateKeyPress);
+        box->DateX()->installEventFilter(this);
         dateSearch_[static_cast<size_t>(k)] = box;
     }
     toLable_ = new QLabel(QStringLiteral("To"), Surface());
@@ -99,8 +102,8 @@ void Income_Statement::Form_Activate2()
         is_.Period = period;
         return;
     }
-    Compute([&] {
-        is_ = BuildIncomeStatement(s_.project, period);
+    Compute([&](ProgressHook& progress) {
+        is_ = BuildIncomeStatement(s_.project, period, &progress);
         widest_.Clear();
     });
     LayOut();
@@ -124,6 +127,23 @@ void Income_Statement::DateKeyPress(int16_t& keyAscii)
 {
     if (DateKeyIsEnter(keyAscii))
         Form_Activate2();
+}
+
+bool Income_Statement::eventFilter(QObject* watched, QEvent* event)
+{
+    // A date box being typed into shows its date in blue; leaving it closes its month grid.
+    for (CalanderForm* box : dateSearch_) {
+        if (watched != box->DateX())
+            continue;
+        if (event->type() == QEvent::FocusIn)
+            box->SetForeColor(0xFF0000);
+        else if (event->type() == QEvent::FocusOut && !box->DropDownOpen()) {
+            box->JLostFocus();
+            box->SetForeColor(0);
+        }
+        break;
+    }
+    return StatementWindow::eventFilter(watched, event);
 }
 
 void Income_Statement::UpdateRatios()

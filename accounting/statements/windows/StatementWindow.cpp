@@ -1,6 +1,7 @@
 #include "accounting/statements/windows/StatementWindow.h"
 
 #include "accounting/files/ExportSave.h"
+#include "accounting/files/ProgressHook.h"
 #include "accounting/files/MailDraft.h"
 #include "accounting/ledgers/windows/ReportKeys.h"
 #include "accounting/ledgers/windows/ReportPrinting.h"
@@ -13,7 +14,9 @@
 #include "common/RuntimeError.h"
 #include "controls/ButtonUd.h"
 #include "controls/QelVerticalScroll.h"
+#include "controls/WaitScreen.h"
 #include "platform/CodePage.h"
+#include "platform/PendingEvents.h"
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -294,17 +297,27 @@ bool StatementWindow::ExportStatement(const QStringList& patterns,
     });
 }
 
-void StatementWindow::Compute(const std::function<void()>& work)
+void StatementWindow::Compute(const std::function<void(ProgressHook&)>& work)
 {
     MousePointer::Set(PointerShape::Hourglass);
-    try {
-        work();
-    } catch (const RuntimeError& error) {
-        ReportFileError(error.Number(), s_.prompt);
-    } catch (const std::bad_alloc&) {
-        ReportFileError(RuntimeErrorNumber::OutOfMemory, s_.prompt);
+    std::optional<int> failure;
+    {
+        WaitScreen wait(this, s_.state.Progress, s_.project.LastLine, s_.project.GreyShades,
+                        ProgramFont{&s_.project.UserFontName, &s_.project.UserFontCharset}, s_.screen);
+        wait.show();
+        PendingEvents::Process();
+        ProgressHook progress(s_.state.Progress, [&wait] { StepProgress(wait); });
+        try {
+            work(progress);
+        } catch (const RuntimeError& error) {
+            failure = error.Number();
+        } catch (const std::bad_alloc&) {
+            failure = RuntimeErrorNumber::OutOfMemory;
+        }
     }
     MousePointer::Set(PointerShape::Default);
+    if (failure)
+        ReportFileError(*failure, s_.prompt);
 }
 
 bool StatementWindow::DateKeyIsEnter(int16_t& keyAscii)

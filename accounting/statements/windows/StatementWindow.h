@@ -15,6 +15,7 @@
 #include <optional>
 
 class ButtonUd;
+class ProgressHook;
 class QelVerticalScroll;
 class ToolImage;
 class StatementSurface;
@@ -103,9 +104,10 @@ protected:
     StatementDrawContext ContextFor(bool onWindow) const;
     OutputLocale OutputLocaleOf() const;
     NumberStyle Numbers() const;
-    // Runs a computation under the hourglass; a failure shows the file-error message of its
-    // number and leaves the last lists as they were.
-    void Compute(const std::function<void()>& work);
+    // Runs a computation under the hourglass with the progress window shown, owned by this
+    // window, and stepped through the hook. The progress window is gone again before a
+    // failure shows the file-error message of its number; the last lists stay as they were.
+    void Compute(const std::function<void(ProgressHook&)>& work);
     // A date box takes figures, "-", "/" and Backspace; true for Enter, which recomputes.
     static bool DateKeyIsEnter(int16_t& keyAscii);
     // Places a child at designed twips (x, y) with a designed size.

@@ -52,9 +52,9 @@ void Trial_Balance::mainLOAD()
     if (!busy)
         return;
     setEnabled(false);
-    Compute([&] {
+    Compute([&](ProgressHook& progress) {
         const DateSerial asAt = ParseDateByStyle(isCalander_->Text(), s_.project.DateStyleIndex, s_.locale);
-        TrialBalance built = BuildTrialBalance(s_.project, {asAt, displaySubAcc_->isChecked()});
+        TrialBalance built = BuildTrialBalance(s_.project, {asAt, displaySubAcc_->isChecked()}, &progress);
         TrialBalancePage page = MakeTrialBalancePage(built, s_.project, Numbers());
         tb_ = std::move(built);
         page_ = std::move(page);

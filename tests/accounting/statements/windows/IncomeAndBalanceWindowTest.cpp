@@ -8,7 +8,10 @@
 #include "platform/CodePage.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
+#include <QFocusEvent>
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 using namespace statements_test;
@@ -206,3 +209,24 @@ TEST(StatementRatios, PercentTextsAndWhenTheyShow)
     EXPECT_EQ(negative.gross, QStringLiteral("Gross Loss : 150.00%"));
     EXPECT_FALSE(negative.net.has_value());
 }
+
+namespace {
+
+TEST(IncomeStatementWindow, ADateBoxWithTheFocusShowsItsDateInBlue)
+{
+    StatementWindowFixture f;
+    auto w = f.Open<Income_Statement>();
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        CalanderForm* box = w->DateSearch(k);
+        QFocusEvent in(QEvent::FocusIn);
+        QApplication::sendEvent(box->DateX(), &in);
+        EXPECT_EQ(box->DateX()->palette().color(QPalette::Text), QColor(Qt::blue));
+        // Leaving the box closes its month grid, which shows the date in black again.
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(box->DateX(), &out);
+        EXPECT_EQ(box->DateX()->palette().color(QPalette::Text), QColor(Qt::black));
+    }
+}
+
+}  // namespace
