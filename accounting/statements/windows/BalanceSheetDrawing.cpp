@@ -22,7 +22,9 @@ StatementDrawResult Print_Balance_Sheet(DrawingSurface& target, const BalanceShe
     target.Print();
     target.SetFontSize(10 * ps);
     const double beforeTitle = target.CurrentY();
-    PrintCentredUnderlined(target, bs.title);
+    target.SetFontUnderline(true);
+    PrintCentred(target, bs.title);
+    target.SetFontUnderline(false);
     const double lineHeight = ctx.onWindow ? target.CurrentY() - beforeTitle : 0;
 
     const std::vector<SheetLine>& lines = bs.lines;
