@@ -1,5 +1,7 @@
 #include "csveditor/data/SheetModel.h"
 
+#include "csveditor/data/LargeBuffer.h"
+
 // Rows are allocated for a whole file at once; an edit that runs past them adds rows at the
 // end without touching the rows already there.
 void SheetModel::GrowRowCapacity(int rowCapacity) {
@@ -8,11 +10,24 @@ void SheetModel::GrowRowCapacity(int rowCapacity) {
     rowCapacity_ = rowCapacity;
 }
 
+namespace {
+// A million-row file's per-row lists take tens of megabytes; asking for large pages before
+// they are first written spares the many small page faults that would otherwise dominate.
+template <class Entry>
+void ResizeEntries(std::vector<Entry>& entries, size_t rows, const Entry& fill) {
+    if (rows > entries.capacity()) {
+        entries.reserve(rows);
+        LargeBuffer::AdviseLargePages(entries.data(), entries.capacity() * sizeof(Entry));
+    }
+    entries.resize(rows, fill);
+}
+}  // namespace
+
 void SheetModel::ResizeRowEntries(size_t rows) {
-    rows_.resize(rows, RowSlot{0, 0, spareFill_});
-    fieldCounts_.resize(rows, WholeRow);
-    lineEnds_.resize(rows, LineEnd::Default);
-    rowSpans_.resize(rows, ChangedRow);
-    rowSums_.resize(rows, 0);
-    rowOutOfRange_.resize(rows, 0);
+    ResizeEntries(rows_, rows, RowSlot{0, 0, spareFill_});
+    ResizeEntries(fieldCounts_, rows, WholeRow);
+    ResizeEntries(lineEnds_, rows, LineEnd::Default);
+    ResizeEntries(rowSpans_, rows, ChangedRow);
+    ResizeEntries(rowSums_, rows, Wide{0});
+    ResizeEntries(rowOutOfRange_, rows, int32_t{0});
 }
