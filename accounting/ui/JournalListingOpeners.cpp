@@ -6,7 +6,6 @@
 #include "accounting/ui/LedgerOpeners.h"
 #include "accounting/ui/TAcount.h"
 #include "controls/LoadSave.h"
-#include "controls/QelVerticalScroll.h"
 #include "controls/SuperButton.h"
 #include "platform/MousePointer.h"
 #include "platform/PendingEvents.h"
@@ -29,23 +28,12 @@ JournalListingOpeners::JournalListingOpeners(TAcount& window, JournalServices& s
 
 JournalListingOpeners::~JournalListingOpeners() = default;
 
-namespace {
-// The listing lies below the listing window's tool bar and left of its scroll bar; the
-// listing window draws the row under the pointer there.
-constexpr int ListingTop = 54;
-
-bool OverListing(const GeneralJournal& listing, QPointF at)
-{
-    return at.y() > ListingTop && at.x() < listing.JJournal()->x() - 20;
-}
-}  // namespace
-
 bool JournalListingOpeners::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseMove) {
         // Leaving the listing for the rest of its window takes the journal window's help pop-up away.
         if (const auto* listing = qobject_cast<GeneralJournal*>(watched)) {
-            if (!OverListing(*listing, static_cast<QMouseEvent*>(event)->position()))
+            if (!listing->IsOverListing(static_cast<QMouseEvent*>(event)->position()))
                 window_.HelpWindow()->hide();
             return false;
         }

@@ -247,13 +247,18 @@ void GeneralJournal::PointerMoved(QPointF at)
     pnPage_[0]->Rest();
     pnPage_[1]->Rest();
     buttonBorderOver_->hide();
-    if (at.y() > ListingTop && at.x() < jJournal_->x() - 20) {
+    if (IsOverListing(at)) {
         mouseY_ = std::round(at.y());
         JJournal_Change();
     } else {
         // Below every row: the next drawing highlights none.
         mouseY_ = height();
     }
+}
+
+bool GeneralJournal::IsOverListing(QPointF at) const
+{
+    return at.y() > ListingTop && at.x() < jJournal_->x() - 20;
 }
 
 void GeneralJournal::PointerReleased(QPointF at)

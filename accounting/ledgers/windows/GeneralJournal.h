@@ -64,6 +64,8 @@ public:
     ToolImage* CalcButton(int i) const { return calcButton_[static_cast<size_t>(i)]; }
     PageImage* PNPage(int k) const { return pnPage_[static_cast<size_t>(k)]; }
     QelVerticalScroll* JJournal() const { return jJournal_; }
+    // True where the pointer is over the listed rows: below the tool bar, left of the scroll bar.
+    bool IsOverListing(QPointF at) const;
     const JournalSelection& Listing() const { return listing_; }
     const JournalListingDrawn& Drawn() const { return drawn_; }
     const QImage& Picture() const { return image_.Image(); }
