@@ -7,6 +7,7 @@
 #include "accounting/ledgers/windows/GeneralJournal.h"
 #include "accounting/ledgers/windows/GeneralJournalPrint.h"
 #include "accounting/ledgers/windows/LedgerBoxes.h"
+#include "accounting/ledgers/windows/ExportChoice.h"
 #include "accounting/ledgers/windows/ReportKeys.h"
 #include "accounting/ledgers/windows/ReportPrinting.h"
 #include "accounting/ledgers/windows/ReportToolBar.h"
@@ -270,14 +271,12 @@ void GeneralJournal::SaveJournal()
         RebuildWhenDatesTyped();
         Project& project = s_.ledger.project;
         ProgramState& state = s_.ledger.state;
-        state.ChosenFileName.clear();
-        if (s_.showSaveDialog)
-            s_.showSaveDialog(this, ExportTypes, QStringLiteral("Save As..."), QStringLiteral("Save"));
-        if (state.ChosenFileName.isEmpty())
+        const std::optional<ExportChoice> choice = ChooseExportFile(state, [this] {
+            if (s_.showSaveDialog)
+                s_.showSaveDialog(this, ExportTypes, QStringLiteral("Save As..."), QStringLiteral("Save"));
+        });
+        if (!choice)
             return;
-        const QString type = state.FileTypeExt.TrimmedText();
-        const QString path = ExportFileName(state.ChosenFileName, type);
-        state.ChosenFileName = path;
 
         MousePointer::Set(PointerShape::Hourglass);
         WaitScreen wait(this, state.Progress, listing_.ListCount(), project.GreyShades,
@@ -292,8 +291,8 @@ void GeneralJournal::SaveJournal()
         locale.numbers = NumberStyle::Of(state);
         locale.twipsPerPixel = s_.ledger.screen.TwipsPerPixel();
         ProgressHook progress(state.Progress, [&wait] { StepProgress(wait); });
-        const ExportFile file = GeneralJournalExportFile(type, listing_, project, locale, &progress);
-        RunReportingFileErrors(s_.ledger.prompt, [&] { SaveExportFile(path, file); });
+        const ExportFile file = GeneralJournalExportFile(choice->type, listing_, project, locale, &progress);
+        RunReportingFileErrors(s_.ledger.prompt, [&] { SaveExportFile(choice->path, file); });
         MousePointer::Set(PointerShape::Default);
     });
 }

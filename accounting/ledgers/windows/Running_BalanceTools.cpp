@@ -4,6 +4,7 @@
 #include "accounting/files/ExportSave.h"
 #include "accounting/files/MailDraft.h"
 #include "accounting/ledgers/outputs/RunningBalanceOutputs.h"
+#include "accounting/ledgers/windows/ExportChoice.h"
 #include "accounting/ledgers/windows/ReportKeys.h"
 #include "accounting/ledgers/windows/ReportPrinting.h"
 #include "accounting/ledgers/windows/ReportToolBar.h"
@@ -108,16 +109,13 @@ void Running_Balance::ExportAccount()
 {
     RunOutput([this] {
         RebuildWhenDatesEdited();
-        ProgramState& state = s_.ledger.state;
-        state.ChosenFileName.clear();
-        if (s_.showSaveDialog)
-            s_.showSaveDialog(this, ExportTypes, QStringLiteral("Save As..."), QStringLiteral("Save"));
-        if (state.ChosenFileName.isEmpty())
+        const std::optional<ExportChoice> choice = ChooseExportFile(s_.ledger.state, [this] {
+            if (s_.showSaveDialog)
+                s_.showSaveDialog(this, ExportTypes, QStringLiteral("Save As..."), QStringLiteral("Save"));
+        });
+        if (!choice)
             return;
-        const QString type = state.FileTypeExt.TrimmedText();
-        const QString path = ExportFileName(state.ChosenFileName, type);
-        state.ChosenFileName = path;
-        const ExportFile file = RunningBalanceExportFile(type, ledger_, Boxes(), s_.ledger.project, Outputs());
-        RunReportingFileErrors(s_.ledger.prompt, [&] { SaveExportFile(path, file); });
+        const ExportFile file = RunningBalanceExportFile(choice->type, ledger_, Boxes(), s_.ledger.project, Outputs());
+        RunReportingFileErrors(s_.ledger.prompt, [&] { SaveExportFile(choice->path, file); });
     });
 }

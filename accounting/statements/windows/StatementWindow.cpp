@@ -3,6 +3,7 @@
 #include "accounting/files/ExportSave.h"
 #include "accounting/files/ProgressHook.h"
 #include "accounting/files/MailDraft.h"
+#include "accounting/ledgers/windows/ExportChoice.h"
 #include "accounting/ledgers/windows/ReportKeys.h"
 #include "accounting/ledgers/windows/ReportPrinting.h"
 #include "platform/MousePointer.h"
@@ -283,17 +284,15 @@ bool StatementWindow::ExportStatement(const QStringList& patterns,
     BusyScope busy(*this);
     if (!busy || !s_.showSaveDialog)
         return false;
-    s_.showSaveDialog(this, patterns, LoadResString(166), LoadResString(165));
-    if (s_.state.ChosenFileName.isEmpty())
+    const std::optional<ExportChoice> choice = ChooseExportFile(
+        s_.state, [&] { s_.showSaveDialog(this, patterns, LoadResString(166), LoadResString(165)); });
+    if (!choice)
         return false;
-    const QString ext = s_.state.FileTypeExt.TrimmedText();
-    s_.state.ChosenFileName = ExportFileName(s_.state.ChosenFileName, ext);
-    const QString path = s_.state.ChosenFileName;
     return RunReportingFileErrors(s_.prompt, [&] {
-        const ExportFile file = build(ext);
-        if (ext == QStringLiteral("rtf"))
+        const ExportFile file = build(choice->type);
+        if (choice->type == QStringLiteral("rtf"))
             Copy();
-        SaveExportFile(path, file);
+        SaveExportFile(choice->path, file);
     });
 }
 
