@@ -4,9 +4,9 @@
 #include "controls/PrinterSurface.h"
 #include "controls/RecordingSurface.h"
 #include "platform/PrinterSystem.h"
+#include "tests/platform/printer/PdfText.h"
 
 #include <QLineEdit>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -220,10 +220,9 @@ TEST(TAccountPrint, ARealPdfCarriesTheLedger)
     DrawTAccount(c.printout, surface);
     const QString file = pdf->LastPdfFile();
     ASSERT_FALSE(file.isEmpty());
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    ASSERT_TRUE(text.waitForFinished(20000));
-    const QString out = QString::fromUtf8(text.readAllStandardOutput());
+    const std::optional<QString> text = PdfText(file);
+    ASSERT_TRUE(text) << "pdftotext is not installed";
+    const QString out = *text;
     for (const char* expected : {"Harbour Traders", "Cash (1000)", "Dated from 02/03/2026 to the 05/03/2026", "Sales",
                                  "Rent", "Balance c/d", "Total 110.00", "Balance b/d 80.00"})
         EXPECT_TRUE(out.simplified().contains(QString::fromUtf8(expected))) << expected << "\n" << out.toStdString();

@@ -4,6 +4,7 @@
 #include "controls/PrinterSurface.h"
 #include "controls/RecordingSurface.h"
 #include "platform/PrinterSystem.h"
+#include "tests/platform/printer/PdfText.h"
 
 #include <QImage>
 #include <QProcess>
@@ -194,10 +195,9 @@ TEST(GeneralJournalPrint, ARealPdfCarriesTheListing)
     DrawGeneralJournal(c.printout, surface, pages);
     const QString file = pdf->LastPdfFile();
     ASSERT_FALSE(file.isEmpty());
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    ASSERT_TRUE(text.waitForFinished(20000));
-    const QString out = QString::fromUtf8(text.readAllStandardOutput());
+    const std::optional<QString> text = PdfText(file);
+    ASSERT_TRUE(text) << "pdftotext is not installed";
+    const QString out = *text;
     for (const char* expected : {"Harbour Traders", "General Journal", "Page 1", "Dated from 02/03/2026 to the 09/03/2026",
                                  "Sale 1 / 101", "Cash", "Sales", "11.00"})
         EXPECT_TRUE(out.simplified().contains(QString::fromUtf8(expected))) << expected << "\n" << out.toStdString();

@@ -8,10 +8,10 @@
 #include "platform/PrinterSystem.h"
 #include "tests/accounting/ledgers/outputs/ReportProject.h"
 #include "tests/accounting/ledgers/windows/running/RunningFixture.h"
+#include "tests/platform/printer/PdfText.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -328,10 +328,9 @@ TEST(RunningBalancePrint, ARealPdfCarriesTheLedger)
     DrawRunningBalanceCopy(p, run, surface);
     const QString file = pdf->LastPdfFile();
     ASSERT_FALSE(file.isEmpty());
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    ASSERT_TRUE(text.waitForFinished(20000));
-    const QString out = QString::fromUtf8(text.readAllStandardOutput());
+    const std::optional<QString> text = PdfText(file);
+    ASSERT_TRUE(text) << "pdftotext is not installed";
+    const QString out = *text;
     for (const char* expected : {"J. Martin", "Cash (1000)", "02/03/2026 To 31/03/2026", "Page 1", "Balance B/F",
                                  "100.00 Dr", "Rent", "150.00", "50.00 Cr", "0.00 Cr"})
         EXPECT_TRUE(out.contains(QString::fromUtf8(expected))) << expected << "\n" << out.toStdString();
