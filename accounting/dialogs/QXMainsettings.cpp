@@ -3,6 +3,7 @@
 #include "common/Colour.h"
 #include "accounting/dialogs/BoxText.h"
 #include "accounting/dialogs/LineEnds.h"
+#include "controls/ArialFont.h"
 #include "platform/DateStyles.h"
 #include "accounting/model/StartupDefaults.h"
 #include "accounting/model/StringTable.h"
@@ -42,15 +43,6 @@ constexpr std::array<int, 4> OptionTops{240, 450, 675, 900};
 const std::array<QString, 4> OptionTips{
     QStringLiteral("Zero Decimal Places..."), QStringLiteral("One Decimal Place..."),
     QStringLiteral("Two Decimal Places..."), QStringLiteral("Two Decimal Places...")};
-
-QFont ArialFont(double points, bool bold, bool italic = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
 
 void SetTextColour(QWidget* widget, uint32_t bgr)
 {

@@ -1,6 +1,7 @@
 // The journal window as designed: every control at its designed place, in twips converted
 // to the screen's pixels.
 #include "accounting/ui/TAcount.h"
+#include "controls/ArialFont.h"
 #include "controls/ButtonUd.h"
 #include "controls/CalanderForm.h"
 #include "controls/QelVerticalScroll.h"
@@ -14,15 +15,6 @@
 #include <QPalette>
 
 namespace {
-QFont ArialFont(double points, bool bold = false, bool italic = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    f.setItalic(italic);
-    return f;
-}
-
 void SetBack(QWidget* w, const QColor& colour)
 {
     SetWidgetColours(w, w->palette().color(QPalette::WindowText), colour);

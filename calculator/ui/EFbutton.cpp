@@ -1,6 +1,7 @@
 #include "calculator/ui/EFbutton.h"
 
 #include "calculator/ui/RowDisplay.h"
+#include "controls/ArialFont.h"
 #include "controls/SuperButton.h"
 
 #include <QComboBox>
@@ -15,14 +16,6 @@ constexpr uint32_t CustomBase = 9999;
 const QColor HeadingInk(192, 0, 0);
 const QColor NoteInk(192, 64, 0);
 
-QFont Arial(double points, bool bold = false, bool italic = false) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
-
 }  // namespace
 
 EFbutton::EFbutton(ScreenMetrics screen, QWidget* owner) : QDialog(owner), screen_(screen) {
@@ -30,7 +23,7 @@ EFbutton::EFbutton(ScreenMetrics screen, QWidget* owner) : QDialog(owner), scree
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setModal(false);
-    setFont(Arial(12));
+    setFont(ArialFont(12));
     QPalette back = palette();
     back.setColor(QPalette::Window, QColor(255, 255, 192));
     setPalette(back);
@@ -55,15 +48,15 @@ void EFbutton::CreateControls() {
         l->adjustSize();
         labels_.push_back(l);
     };
-    label(QStringLiteral("Function :"), 5355, 225, Arial(12, true), HeadingInk);
-    label(QStringLiteral(" Function Formula :"), 5310, 990, Arial(12, true), HeadingInk);
-    label(QStringLiteral("Select button to edit:"), 90, 180, Arial(12, true), HeadingInk);
-    label(QStringLiteral("X - Represent Input(x) value to pass to the function."), 5355, 2025, Arial(11.25, true, true),
+    label(QStringLiteral("Function :"), 5355, 225, ArialFont(12, true), HeadingInk);
+    label(QStringLiteral(" Function Formula :"), 5310, 990, ArialFont(12, true), HeadingInk);
+    label(QStringLiteral("Select button to edit:"), 90, 180, ArialFont(12, true), HeadingInk);
+    label(QStringLiteral("X - Represent Input(x) value to pass to the function."), 5355, 2025, ArialFont(11.25, true, true),
           NoteInk);
     label(QStringLiteral("T - Represent current total value pass to the function."), 5355, 2295,
-          Arial(11.25, true, true), NoteInk);
-    label(QStringLiteral("Formula Fix Values :"), 5355, 1710, Arial(11.25, true, true), NoteInk);
-    label(QStringLiteral("Function Tool Tip Text :"), 7200, 225, Arial(12, true), HeadingInk);
+          ArialFont(11.25, true, true), NoteInk);
+    label(QStringLiteral("Formula Fix Values :"), 5355, 1710, ArialFont(11.25, true, true), NoteInk);
+    label(QStringLiteral("Function Tool Tip Text :"), 7200, 225, ArialFont(12, true), HeadingInk);
 
     for (int i = 0; i < EditableFunctionButtons; ++i) {
         const bool builtin = i < 12;

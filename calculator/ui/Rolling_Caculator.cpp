@@ -6,6 +6,7 @@
 #include "calculator/ui/CalculatorSurface.h"
 #include "calculator/ui/EFbutton.h"
 #include "calculator/ui/RowDisplay.h"
+#include "controls/ArialFont.h"
 #include "controls/QelVerticalScroll.h"
 #include "controls/SuperButton.h"
 
@@ -22,13 +23,6 @@ const QString ProgramCaption = QStringLiteral("Quorvel 8.1");
 constexpr int ClientWidthTwips = 10065;
 constexpr int ClientHeightTwips = 6990;
 constexpr int HighScoreRows = 20;
-
-QFont ArialFont(double points, bool bold = false) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
 void Colour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
     QPalette palette = widget->palette();

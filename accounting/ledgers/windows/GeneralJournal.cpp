@@ -6,6 +6,7 @@
 #include "accounting/ledgers/windows/ReportSurface.h"
 #include "accounting/ledgers/windows/ReportToolBar.h"
 #include "accounting/ledgers/windows/RunningBalancePictures.h"
+#include "controls/ArialFont.h"
 #include "controls/ButtonUd.h"
 #include "controls/CalanderForm.h"
 #include "controls/QelVerticalScroll.h"
@@ -22,14 +23,6 @@ constexpr int ScrollTop = 60;
 constexpr int ScrollWidth = 30;
 constexpr int ToolSize = 32;
 const QColor ScrollYellow(0xFF, 0xFF, 0xC0);
-
-QFont ArialFont(double points, bool bold = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
 QString WindowCaption(ListingKind kind)
 {

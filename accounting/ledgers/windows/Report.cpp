@@ -4,6 +4,7 @@
 
 #include "accounting/ledgers/windows/DetailBar.h"
 #include "accounting/ledgers/windows/ReportToolBar.h"
+#include "controls/ArialFont.h"
 #include "controls/ButtonUd.h"
 #include "controls/CalanderForm.h"
 #include "controls/QelVerticalScroll.h"
@@ -47,13 +48,6 @@ int RoundedRows(double pixels)
     return static_cast<int>(RoundHalfEven(pixels / RowHeight));
 }
 
-QFont ArialFont(double points, bool bold = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 }  // namespace
 
 Report::Report(LedgerWindowServices services, QWidget* owner)

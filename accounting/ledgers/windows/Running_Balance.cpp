@@ -6,6 +6,7 @@
 #include "accounting/ledgers/windows/ReportSurface.h"
 #include "accounting/ledgers/windows/ReportToolBar.h"
 #include "accounting/ledgers/windows/RunningBalancePictures.h"
+#include "controls/ArialFont.h"
 #include "controls/ButtonUd.h"
 #include "controls/CalanderForm.h"
 #include "controls/ImageSurface.h"
@@ -26,14 +27,6 @@ constexpr int LowestTwips = 3000;
 constexpr int ScrollRowsBelow = 2;
 const QColor WindowColour(0xF0, 0xF0, 0xF0);
 const QColor OtherInstanceColour(0xFF, 0xFF, 0xC0);  // &HC0FFFF
-
-QFont ArialFont(double points, bool bold = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
 QFont UserFont(const QString& userFont, QFont font)
 {
