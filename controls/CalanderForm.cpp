@@ -5,7 +5,6 @@
 #include "controls/KeyCodes.h"
 #include "controls/SuperButton.h"
 #include "platform/DateStyles.h"
-#include "platform/PendingEvents.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -378,7 +377,6 @@ void CalanderForm::UserControl_Click()
     Canvas().Box(0, 0, open.width() - 1, open.height() - 1, qRgb(60, 100, 170));
     SetGridVisible(true);
     update();
-    PendingEvents::Process();
     const DateSerial typed = ParseDateByStyle(Text(), formatting_.Style(), formatting_.locale);
     if (typed != 0 && DateSerials::ToDate(typed).isValid()) {
         SetTheDate(typed);
@@ -404,7 +402,6 @@ void CalanderForm::PickDay(int index)
     const DateSerial picked = TheDate();
     dateX_->setText(FormatDateByStyle(picked, formatting_.Style(), formatting_.locale));
     CloseGrid();
-    PendingEvents::Process();
     emit Click();
 }
 
@@ -439,7 +436,6 @@ void CalanderForm::JLostFocus()
     SetGridVisible(false);
     ShrinkToClosed();
     dropDownOpen_ = 0;
-    PendingEvents::Process();
 }
 
 void CalanderForm::resizeEvent(QResizeEvent*)

@@ -5,7 +5,6 @@
 #include "controls/PrintformerChoices.h"
 #include "controls/PrintformerPicture.h"
 #include "platform/MousePointer.h"
-#include "platform/PendingEvents.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -274,7 +273,6 @@ void Printformer::AllPages()
         combo2_->clear();
     }
     MousePointer::Set(PointerShape::Hourglass);
-    PendingEvents::Process();
     paperCount_ = 0;
     PrinterDevice* printer = nullptr;
     Try([&] { printer = &Printer(); });
@@ -336,7 +334,6 @@ void Printformer::PorL_MouseDown(int index)
 {
     SetShown(ShapL(index), true);
     Try([&] { Printer().SetOrientation(index); });
-    PendingEvents::Process();
     // The marks follow what the printer took, which may not be what was asked.
     Try([&] {
         const int orientation = Printer().Orientation();

@@ -4,7 +4,6 @@
 #include "controls/ControlColour.h"
 #include "controls/KeyCodes.h"
 #include "controls/ScrollPictures.h"
-#include "platform/PendingEvents.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -74,7 +73,6 @@ void QelVerticalScroll::ResizeRoutine()
         }
     s.Box(0, 0, sw - 1, sh - 1, shades_[11]);
     s.Box(1, 1, sw - 2, sh - 2, shades_[16]);
-    PendingEvents::Process();
     s.PaintPicture(image1_, 0, 0, sw, 20);
     s.PaintPicture(image1_, 0, sh - 1, sw, -20);
     s.SetBackgroundPicture(s.Image().copy());
@@ -111,7 +109,6 @@ void QelVerticalScroll::TimerTick()
         return;
     m_Value = step.value;
     thumbTop_ = step.thumbTop;
-    PendingEvents::Process();
     PaintThumb();
     MarkTrack(qRgb(0, 0, 0));
     emit Change();
@@ -140,7 +137,6 @@ void QelVerticalScroll::mouseMoveEvent(QMouseEvent* event)
 {
     if (KeyCodes::ButtonFromQt(event->buttons()) == 0 || !thumbGrabbed_) {
         thumbGrabbed_ = false;
-        PendingEvents::Process();
         return;
     }
     const float y = static_cast<float>(event->position().y());
@@ -151,7 +147,6 @@ void QelVerticalScroll::mouseMoveEvent(QMouseEvent* event)
     m_Value = step.value;
     dragChanged_ = 1;
     lastDragY_ = y;
-    PendingEvents::Process();
     PaintThumb();
     if (dragChanged_ == 1)
         emit Change();
@@ -165,7 +160,6 @@ void QelVerticalScroll::mouseReleaseEvent(QMouseEvent*)
     MarkTrack(qRgb(0, 0, 0));
     dragChanged_ = 0;
     emit Change();
-    PendingEvents::Process();
 }
 
 void QelVerticalScroll::keyPressEvent(QKeyEvent* event)

@@ -3,7 +3,6 @@
 #include "common/Rounding.h"
 #include "controls/ControlColour.h"
 #include "controls/KeyCodes.h"
-#include "platform/PendingEvents.h"
 
 #include <QCursor>
 #include <QKeyEvent>
@@ -148,7 +147,6 @@ void RealhScroll::mouseMoveEvent(QMouseEvent* event)
     thumbLeft_ = step.position;
     m_Value = step.value;
     PaintThumb();
-    PendingEvents::Process();
     emit Change();
 }
 

@@ -72,7 +72,6 @@ WaitScreen::WaitScreen(QWidget* owner, ProgressCounters& counters, int32_t lastL
     if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
     MousePointer::Set(PointerShape::Hourglass);
-    PendingEvents::Process();
     counters_.Reset(lastLine);
 }
 

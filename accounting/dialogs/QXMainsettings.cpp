@@ -7,7 +7,6 @@
 #include "platform/DateStyles.h"
 #include "accounting/model/StartupDefaults.h"
 #include "accounting/model/StringTable.h"
-#include "platform/PendingEvents.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -324,7 +323,6 @@ QPoint QXMainsettings::TopLeftAtPointer(QPoint pointer, const ScreenMetrics& scr
 
 void QXMainsettings::ShowAtPointer(QPoint pointer)
 {
-    PendingEvents::Process();
     move(TopLeftAtPointer(pointer, s_.screen));
     show();
 }

@@ -286,7 +286,6 @@ void EntryEditing::DateLabel_Click(int row)
 {
     // The control that had the focus (another entry's date box, say) writes its line first.
     w_.Text1(1)->setFocus();
-    QApplication::processEvents();
     w_.EntryIsSel(row);
     ShowDateBoxOver(row);
     w_.Datetext()->DateX()->setFocus();

@@ -8,7 +8,6 @@
 #include "controls/LoadSave.h"
 #include "controls/SuperButton.h"
 #include "platform/MousePointer.h"
-#include "platform/PendingEvents.h"
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -82,7 +81,6 @@ GeneralJournal* JournalListingOpeners::JESelection_Click()
     // The journal window waits while the new window is made.
     window_.setCursor(Qt::WaitCursor);
     window_.setEnabled(false);
-    PendingEvents::Process();
     GeneralJournal* listing = OpenListed(ListingKind::Journal);
     window_.setEnabled(true);
     window_.unsetCursor();
@@ -94,7 +92,6 @@ GeneralJournal* JournalListingOpeners::RA1_Click()
     // The whole screen waits, not only the journal window.
     window_.setEnabled(false);
     MousePointer::Set(PointerShape::Hourglass);
-    PendingEvents::Process();
     GeneralJournal* listing = OpenListed(ListingKind::Unreconciled);
     window_.setEnabled(true);
     MousePointer::Set(PointerShape::Default);
@@ -124,6 +121,5 @@ GeneralJournal* JournalListingOpeners::Search_Notes_Click(int k)
     listing->show();
     MousePointer::Set(PointerShape::Default);
     window_.setEnabled(true);
-    PendingEvents::Process();
     return listing;
 }

@@ -4,7 +4,6 @@
 #include "accounting/ui/JournalListingOpeners.h"
 #include "accounting/ui/JournalWidgets.h"
 #include "accounting/ui/TAcount.h"
-#include "platform/PendingEvents.h"
 #include <QComboBox>
 #include <QScreen>
 #include <algorithm>
@@ -74,7 +73,6 @@ Report* LedgerOpeners::TAcountSelection_Click()
     // The journal window waits while the new window is made.
     window_.setCursor(Qt::WaitCursor);
     window_.setEnabled(false);
-    PendingEvents::Process();
     ProgramState& state = s_.state;
     auto* report = new Report(Services(), &window_);
     state.LedgerWindows.append(report);

@@ -10,7 +10,6 @@ BusyWindow::BusyWindow(QWidget* window) : window_(window)
     if (window_)
         window_->setEnabled(false);
     MousePointer::Set(PointerShape::Hourglass);
-    PendingEvents::Process();
 }
 
 BusyWindow::~BusyWindow()

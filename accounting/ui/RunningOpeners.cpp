@@ -5,7 +5,6 @@
 #include "accounting/ui/TAcount.h"
 #include "controls/LoadSave.h"
 #include "controls/SuperButton.h"
-#include "platform/PendingEvents.h"
 #include "platform/SingleInstance.h"
 #include <QComboBox>
 #include <QScreen>
@@ -43,7 +42,6 @@ Running_Balance* RunningOpeners::RunningBselect_Click()
     // The journal window waits while the new window is made.
     window_.setCursor(Qt::WaitCursor);
     window_.setEnabled(false);
-    PendingEvents::Process();
     ProgramState& state = s_.state;
     auto* running = new Running_Balance(Services(), &window_);
     state.RunningWindows.append(running);

@@ -9,7 +9,6 @@
 #include "accounting/ui/TAcount.h"
 #include "controls/CalanderForm.h"
 #include "platform/DateStyles.h"
-#include "platform/PendingEvents.h"
 #include <QScreen>
 #include <algorithm>
 
@@ -48,7 +47,6 @@ void StatementOpeners::Busy(bool busy)
     if (busy) {
         window_.setCursor(Qt::WaitCursor);
         window_.setEnabled(false);
-        PendingEvents::Process();
     } else {
         window_.setEnabled(true);
         window_.unsetCursor();

@@ -1,23 +1,25 @@
 // The accounting program: the project and the program-wide state are made once, the journal
 // window loads, completes the start-up and is shown; closing it ends the program.
 #include "accounting/dialogs/ControlHandOvers.h"
-#include "controls/Printformer.h"
 #include "accounting/model/ProgramState.h"
 #include "accounting/model/Project.h"
 #include "accounting/model/StartupDefaults.h"
 #include "accounting/ui/TAcount.h"
+#include "controls/Printformer.h"
+#include "platform/GuardedApplication.h"
 #include "platform/Printers.h"
 #include "platform/ProgramExit.h"
 #include "platform/Prompt.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/SettingsStore.h"
 #include "platform/ShellOpen.h"
+
 #include <QApplication>
 #include <QFileInfo>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     Project project;
     ProgramState state;
     SettingsStore settings;

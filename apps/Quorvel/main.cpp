@@ -2,6 +2,7 @@
 #include "calculator/engine/CalculatorSettingsFile.h"
 #include "calculator/ui/Rolling_Caculator.h"
 #include "platform/Clipboard.h"
+#include "platform/GuardedApplication.h"
 #include "platform/LocaleInfo.h"
 #include "platform/Printers.h"
 #include "platform/Prompt.h"
@@ -14,7 +15,7 @@
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     MainsVars vars;
     SystemClipboard clipboard;
     QtPrompt prompt;

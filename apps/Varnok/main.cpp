@@ -1,6 +1,7 @@
 // The CSV editor: its main window is the program; a file named on the command line opens at
 // the window's first activation, and closing the window ends the program.
 #include "csveditor/ui/mySpread.h"
+#include "platform/GuardedApplication.h"
 #include "platform/LocaleInfo.h"
 #include "platform/Printers.h"
 #include "platform/Prompt.h"
@@ -13,7 +14,7 @@
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     SettingsStore settings;
     QtPrompt prompt;
     MySpreadGlobal global;

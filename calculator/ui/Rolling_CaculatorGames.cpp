@@ -1,7 +1,6 @@
 // The calculator window's two games: the timer, the shots and the tables of best scores.
 #include "calculator/ui/Rolling_Caculator.h"
 
-#include "platform/PendingEvents.h"
 #include "platform/Prompt.h"
 
 #include <QApplication>
@@ -60,7 +59,6 @@ void Rolling_Caculator::GameOver() {
         settings_.scores[static_cast<size_t>(base + *place - 1)].name = name.value_or(QString());
     }
     allTimers_->hide();
-    PendingEvents::Process();
     totalAmount_->setReadOnly(true);
     // A pause in which every key and click is dropped, so that shots still being fired do
     // not land on the tape; the window keeps painting meanwhile.

@@ -2,6 +2,7 @@
 #include "platform/MousePointer.h"
 
 #include "ControlTestSupport.h"
+#include "tests/support/RunInEventLoop.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -75,8 +76,10 @@ TEST_F(ProgressJob, EachStepLetsPendingMessagesRun)
     WaitScreen screen(nullptr, counters, 1000, shades, {}, ScreenMetrics(QSize(800, 600), 15));
     bool ran = false;
     QObject context;
-    QMetaObject::invokeMethod(&context, [&] { ran = true; }, Qt::QueuedConnection);
-    StepProgress(screen);
+    RunInEventLoop([&] {
+        QMetaObject::invokeMethod(&context, [&] { ran = true; }, Qt::QueuedConnection);
+        StepProgress(screen);
+    });
     EXPECT_TRUE(ran);
 }
 

@@ -1,17 +1,7 @@
-#include "platform/PendingEvents.h"
 #include "platform/ProgramExit.h"
 
-#include <QTimer>
 #include <cstdlib>
 #include <gtest/gtest.h>
-
-TEST(PendingEvents, QueuedWorkRunsDuringProcess)
-{
-    bool ran = false;
-    QTimer::singleShot(0, [&ran] { ran = true; });
-    PendingEvents::Process();
-    EXPECT_TRUE(ran);
-}
 
 TEST(ProgramExitDeathTest, EndNowLeavesWithTheCodeAndRunsNoExitHandlers)
 {

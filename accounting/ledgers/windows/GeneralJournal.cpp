@@ -11,6 +11,7 @@
 #include "controls/CalanderForm.h"
 #include "controls/QelVerticalScroll.h"
 #include "platform/DateStyles.h"
+#include "platform/PendingEvents.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,6 +55,9 @@ GeneralJournal::GeneralJournal(GeneralJournalServices services, ListingKind kind
     resize(944, 419);
     if (kind == ListingKind::Unreconciled)
         SetBackColour(QColor(0xE0, 0xE0, 0xFF));
+    // The first selection is made while the window is still being built: no events may run
+    // under it then, so its progress window shows no steps.
+    const PendingEvents::Hold hold;
     tReportAcc_Click();
 }
 

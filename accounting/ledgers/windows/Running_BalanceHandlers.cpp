@@ -13,7 +13,6 @@
 #include "controls/QelVerticalScroll.h"
 #include "controls/WaitScreen.h"
 #include "platform/MousePointer.h"
-#include "platform/PendingEvents.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -220,7 +219,6 @@ void Running_Balance::DateBoxClick(int k)
 {
     CalanderForm* box = dateSearch_[static_cast<size_t>(k)];
     box->setEnabled(false);
-    PendingEvents::Process();
     if (!FolioBoxAccount().isEmpty())
         tReportAcc_Click();
     box->setEnabled(true);

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -98,6 +99,19 @@ protected:
     MemoryClipboard clipboard;
     ScriptedPrompt prompt;
 };
+
+// At start-up the window is shown before the event loop runs. Whatever its controls do while it
+// is shown, deferred deletes must wait for the loop: the toolkit is still walking the window's
+// children then, and a child freed under it crashed the program at start-up.
+TEST_F(CalculatorWindowTest, ShowingTheWindowLeavesDeferredDeletesToTheEventLoop) {
+    auto window = Make(QSize(800, 600));
+    QPointer<QWidget> doomed = new QWidget(window.get());
+    doomed->deleteLater();
+    window->show();
+    EXPECT_FALSE(doomed.isNull());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(doomed.isNull());
+}
 
 TEST_F(CalculatorWindowTest, RowControlsForTheScreen) {
     auto large = Make(QSize(1920, 1080));

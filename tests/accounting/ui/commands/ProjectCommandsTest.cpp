@@ -6,6 +6,7 @@
 #include "accounting/files/LegacyExport.h"
 #include "accounting/files/TextProjectFile.h"
 #include "accounting/model/ReportFileError.h"
+#include "tests/support/RunInEventLoop.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -209,7 +210,7 @@ TEST_F(ProjectCommandsTest, EveryTypeOfTheSaveListWritesItsOwnFileWhateverExtens
             d.Command1_Click(1);
             QTimer::singleShot(0, [&] { busyWhileWriting = window.Busy(); });
         });
-        commands->SaveFile(1);
+        RunInEventLoop([&] { commands->SaveFile(1); });
         for (const QString& file : c.files)
             EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
         EXPECT_FALSE(QFileInfo::exists(QStringLiteral("x.cvn")));

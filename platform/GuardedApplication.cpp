@@ -1,0 +1,16 @@
+#include "platform/GuardedApplication.h"
+
+#include "platform/PendingEvents.h"
+
+#include <QEvent>
+#include <optional>
+
+GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool GuardedApplication::notify(QObject* receiver, QEvent* event)
+{
+    std::optional<PendingEvents::Hold> hold;
+    if (event && PendingEvents::IsWindowUpkeep(event->type()))
+        hold.emplace();
+    return QApplication::notify(receiver, event);
+}
