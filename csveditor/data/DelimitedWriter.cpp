@@ -2,6 +2,7 @@
 
 #include "common/RuntimeError.h"
 #include "csveditor/data/DelimitedField.h"
+#include "platform/CodePage.h"
 #include "platform/FileErrors.h"
 
 #include <QFileDevice>
@@ -37,7 +38,47 @@ void AppendLineEnd(QByteArray& out, LineEnd end) {
     }
 }
 
+// Bytes as read, in the form the save writes: the code page's bytes become the same characters
+// in UTF-8. Delimiters, quotation marks and line ends are ASCII, so they stand as they were.
+void AppendRead(QByteArray& out, QByteArrayView raw, const DelimitedWriter::Form& form) {
+    if (form.codePageReplaced)
+        out += CodePage::Decode(raw).toUtf8();
+    else
+        out += raw;
+}
+
+QByteArray ReadInForm(QByteArrayView raw, const DelimitedWriter::Form& form) {
+    QByteArray bytes;
+    AppendRead(bytes, raw, form);
+    return bytes;
+}
+
+bool CodePageHolds(const QString& text) { return CodePage::Decode(CodePage::Encode(text)) == text; }
+
 }  // namespace
+
+bool DelimitedWriter::HoldsCharacterOutsideCodePage(const SheetModel& model) {
+    // Only rows changed since the load hold cells other than the bytes read.
+    const int lastRow = model.LastFilledRow();
+    for (int r = 0; r <= lastRow; ++r) {
+        if (model.rowSpans_[static_cast<size_t>(r)].length != SheetModel::ChangedRow.length) continue;
+        const int width = std::min(model.RowWidth(r), model.lastCol_);
+        const SheetModel::Cell* cells = model.RowCells(r);
+        for (int k = 0; k < width; ++k) {
+            const SheetModel::Origin origin = cells[k].origin;
+            if (origin == SheetModel::Origin::Loaded || origin == SheetModel::Origin::LoadedLong) continue;
+            if (SheetModel::IsBlank(cells[k])) continue;
+            if (!CodePageHolds(model.TextForm(k, r))) return true;
+        }
+    }
+    return false;
+}
+
+DelimitedWriter::Form DelimitedWriter::FormOf(const SheetModel& model) {
+    if (model.encoding_ == TextEncoding::Utf8) return {TextEncoding::Utf8, model.byteOrderMark_, false};
+    if (model.savesAsUtf8_ || HoldsCharacterOutsideCodePage(model)) return {TextEncoding::Utf8, true, true};
+    return {TextEncoding::CodePage, false, false};
+}
 
 int DelimitedWriter::FieldsToWrite(const SheetModel& model, int row) {
     const uint32_t read = model.fieldCounts_[static_cast<size_t>(row)];
@@ -45,33 +86,29 @@ int DelimitedWriter::FieldsToWrite(const SheetModel& model, int row) {
     // A row from the file keeps its own length unless an edit reached past it.
     int count = std::min(static_cast<int>(read), model.lastCol_);
     // Past the cells a row holds lie only empty texts and unset cells.
-    for (int k = std::min(model.lastCol_, model.RowWidth(row)) - 1; k >= count; --k) {
-        const SheetModel::Cell cell = model.At(k, row);
-        const bool blank = cell.kind == CellKind::Unset ||
-                           (cell.kind == CellKind::Text && cell.origin == SheetModel::Origin::None);
-        if (!blank) return k + 1;
-    }
+    for (int k = std::min(model.lastCol_, model.RowWidth(row)) - 1; k >= count; --k)
+        if (!SheetModel::IsBlank(model.At(k, row))) return k + 1;
     return std::max(count, 1);
 }
 
-void DelimitedWriter::AppendCell(const SheetModel& model, QByteArray& out, int col, int row, char delimiter) {
+void DelimitedWriter::AppendCell(const SheetModel& model, const Form& form, QByteArray& out, int col, int row,
+                                 char delimiter) {
     const SheetModel::Cell cell = model.At(col, row);
     if (cell.origin == SheetModel::Origin::Loaded || cell.origin == SheetModel::Origin::LoadedLong) {
         const QByteArrayView raw = model.LoadedBytes(cell);
         if (delimiter == DelimiterChar(model.loadedDelimiter_))
-            out += raw;
+            AppendRead(out, raw, form);
         else
-            DelimitedField::Append(out, DelimitedField::Content(raw), delimiter);
+            DelimitedField::Append(out, ReadInForm(DelimitedField::Content(raw), form), delimiter);
         return;
     }
-    if (cell.kind == CellKind::Unset || (cell.kind == CellKind::Text && cell.origin == SheetModel::Origin::None))
-        return;
+    if (SheetModel::IsBlank(cell)) return;
     const QString text = TrimmedOfSpaces(model.TextForm(col, row));
-    DelimitedField::Append(out, TextEncodings::Encode(text, model.encoding_), delimiter);
+    DelimitedField::Append(out, TextEncodings::Encode(text, form.encoding), delimiter);
 }
 
-void DelimitedWriter::Write(const SheetModel& model, QIODevice& device, Delimiter delimiter,
-                            const Progress& progress) {
+DelimitedWriter::Form DelimitedWriter::Write(const SheetModel& model, QIODevice& device, Delimiter delimiter,
+                                             const Progress& progress) {
     if (model.lastCol_ < 1)
         throw RuntimeError(RuntimeErrorNumber::InvalidPropertyValue, QStringLiteral("no column to write"));
     const char d = DelimiterChar(delimiter);
@@ -80,19 +117,21 @@ void DelimitedWriter::Write(const SheetModel& model, QIODevice& device, Delimite
     QByteArray buffer;
     // A small table needs no megabyte of buffer; a loaded one is about as long as its file.
     buffer.reserve(std::min(FlushSize, model.bytes_.size() + 64 * qsizetype{model.lastRow_ + 1}) + 4096);
-    if (model.byteOrderMark_ && model.encoding_ == TextEncoding::Utf8) buffer += TextEncodings::ByteOrderMark;
-    const int lastRow = model.lastRow_;
+    const Form form = FormOf(model);
+    if (form.byteOrderMark) buffer += TextEncodings::ByteOrderMark;
+    const int lastRow = model.LastFilledRow();
     const int step = std::max(lastRow / 100, 1);
     for (int r = 0; r <= lastRow; ++r) {
         if (progress && r % step == 0) progress(static_cast<int>(int64_t{r} * 100 / (lastRow + 1)));
         const SheetModel::FieldBytes span = model.rowSpans_[static_cast<size_t>(r)];
         if (sameDelimiter && span.length != SheetModel::ChangedRow.length) {
-            buffer.append(model.bytes_.constData() + span.offset, static_cast<qsizetype>(span.length));
+            AppendRead(buffer, QByteArrayView(model.bytes_.constData() + span.offset, static_cast<qsizetype>(span.length)),
+                       form);
         } else {
             const int fields = FieldsToWrite(model, r);
             for (int k = 0; k < fields; ++k) {
                 if (k > 0) buffer += d;
-                AppendCell(model, buffer, k, r, d);
+                AppendCell(model, form, buffer, k, r, d);
             }
         }
         LineEnd end = model.lineEnds_[static_cast<size_t>(r)];
@@ -103,4 +142,5 @@ void DelimitedWriter::Write(const SheetModel& model, QIODevice& device, Delimite
         if (buffer.size() >= FlushSize) Flush(device, buffer);
     }
     Flush(device, buffer);
+    return form;
 }

@@ -1,8 +1,10 @@
 #pragma once
-// Writes the grid as a delimited file: rows 0 to LastRow, columns 0 to LastCol - 1. A cell
-// still holding the bytes it was read with is written as those bytes; any other cell as its
-// text form, quoted when it holds the delimiter, a quotation mark or a line break. Rows keep
-// the number of fields and the line end they were read with.
+// Writes the grid as a delimited file: rows 0 to the last filled row, columns 0 to LastCol - 1.
+// A cell still holding the bytes it was read with is written as those bytes; any other cell as
+// its text form, quoted when it holds the delimiter, a quotation mark or a line break. Rows
+// keep the number of fields and the line end they were read with. A file read in the code page
+// is written in it unless the code page lacks a character of the table: then the whole file is
+// written as UTF-8 with a byte-order mark, the bytes read turned into the same characters.
 #include "csveditor/data/SheetModel.h"
 
 #include <QIODevice>
@@ -11,11 +13,20 @@
 class DelimitedWriter {
 public:
     using Progress = std::function<void(int percent)>;
-    // Throws RuntimeError when the device refuses bytes or there is no column to write.
-    static void Write(const SheetModel& model, QIODevice& device, Delimiter delimiter,
+    struct Form {
+        TextEncoding encoding = TextEncoding::Utf8;
+        bool byteOrderMark = false;
+        bool codePageReplaced = false;  // UTF-8 written for a file read in the code page
+    };
+    // Gives the form it wrote. Throws RuntimeError when the device refuses bytes or there is no
+    // column to write.
+    static Form Write(const SheetModel& model, QIODevice& device, Delimiter delimiter,
                       const Progress& progress = {});
 
 private:
+    static Form FormOf(const SheetModel& model);
+    static bool HoldsCharacterOutsideCodePage(const SheetModel& model);
     static int FieldsToWrite(const SheetModel& model, int row);
-    static void AppendCell(const SheetModel& model, QByteArray& out, int col, int row, char delimiter);
+    static void AppendCell(const SheetModel& model, const Form& form, QByteArray& out, int col, int row,
+                           char delimiter);
 };

@@ -64,25 +64,36 @@ NumberReading Read(const Ch* s, size_t n, const LocaleInfo& locale, Currency& va
         }
     }
 
-    // First pass: the shape of the text.
+    // First pass: the shape of the text. Group separators count only where they group the
+    // whole part in threes: "15.03.2024" in a locale grouping with points is a date, and
+    // "2500,50" where the comma groups is a text, not a number written some other way.
     const size_t mantissaBegin = i;
     size_t wholeDigits = 0, allDigits = 0;
+    size_t groupDigits = 0;  // digits since the last group separator, or since the start
+    bool grouped = false;
     bool seenDecimal = false;
     for (; i < n; ++i) {
         const char16_t c = At(s, i);
         if (IsDigit(c)) {
             ++allDigits;
-            if (!seenDecimal) ++wholeDigits;
+            if (!seenDecimal) {
+                ++wholeDigits;
+                ++groupDigits;
+            }
         } else if (c == dec && !seenDecimal) {
+            if (grouped && groupDigits != 3) return NumberReading::NotNumber;
             seenDecimal = true;
         } else if (c == grp && !seenDecimal && allDigits > 0) {
-            // grouping is accepted wherever it stands in the whole part
+            if (grouped ? groupDigits != 3 : groupDigits > 3) return NumberReading::NotNumber;
+            grouped = true;
+            groupDigits = 0;
         } else {
             break;
         }
     }
     const size_t mantissaEnd = i;
     if (allDigits == 0) return NumberReading::NotNumber;
+    if (grouped && !seenDecimal && groupDigits != 3) return NumberReading::NotNumber;
 
     long exponent = 0;
     if (i < n && (At(s, i) == u'e' || At(s, i) == u'E')) {

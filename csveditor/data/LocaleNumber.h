@@ -1,7 +1,8 @@
 #pragma once
 // Reads a text as a number the way the locale's number conversion does: blanks around it, a
-// leading sign or parentheses for a negative, group separators in the whole part, the decimal
-// separator and an exponent. The value is exact to four decimals, halves to even.
+// leading sign or parentheses for a negative, group separators between groups of three digits
+// of the whole part (the first group one to three digits), the decimal separator and an
+// exponent. The value is exact to four decimals, halves to even.
 #include "common/Currency.h"
 #include "platform/LocaleInfo.h"
 

@@ -62,9 +62,10 @@ FileOutcome LoadFile(SheetModel& model, const QString& path, Delimiter delimiter
 FileOutcome SaveFile(SheetModel& model, const QString& path, Delimiter delimiter,
                      const DelimitedReader::Progress& progress) {
     QSaveFile file(path);
+    DelimitedWriter::Form form;
     try {
         if (!file.open(QIODevice::WriteOnly)) throw RuntimeError(RuntimeErrorNumber::PathFileAccess);
-        DelimitedWriter::Write(model, file, delimiter, progress);
+        form = DelimitedWriter::Write(model, file, delimiter, progress);
         if (!file.commit()) throw RuntimeError(RuntimeErrorNumber::PathFileAccess);
     } catch (const std::exception&) {
         file.cancelWriting();
@@ -72,6 +73,10 @@ FileOutcome SaveFile(SheetModel& model, const QString& path, Delimiter delimiter
         return {FileOutcome::Status::Failed, SaveFailedMessage};
     }
     model.SetFilePath(path);
+    if (form.codePageReplaced && !model.SavesAsUtf8()) {
+        model.SetSavesAsUtf8();
+        return {FileOutcome::Status::Done, SavedAsUtf8Message};
+    }
     return {};
 }
 

@@ -9,7 +9,9 @@
 struct FileOutcome {
     enum class Status { Done, Cancelled, NotFound, Failed };
     Status status = Status::Done;
-    QString message;  // for the message box, or the dialog's error label when NotFound
+    // For the message box, or the dialog's error label when NotFound; a save that is Done may
+    // still have something to tell.
+    QString message;
 };
 
 namespace SheetFile {
@@ -17,6 +19,8 @@ inline const QString LoadFailedMessage = QStringLiteral("File Failed to Load..."
 inline const QString OutOfMemoryMessage = QStringLiteral("Out of Memory");
 inline const QString NotFoundSuffix = QStringLiteral(" File not found...");
 inline const QString SaveFailedMessage = QStringLiteral("Error Saving Project");
+inline const QString SavedAsUtf8Message =
+    QStringLiteral("Saved as UTF-8: the file's code page cannot hold every character of the table.");
 
 // The main window's caption after a load.
 QString Caption(const QString& filePath);
@@ -24,7 +28,8 @@ QString Caption(const QString& filePath);
 // Missing file: NotFound, nothing changed. Any other failure resets the grid to its new state.
 FileOutcome LoadFile(SheetModel& model, const QString& path, Delimiter delimiter,
                      const DelimitedReader::Progress& progress = {});
-// On failure the file on disk is left as it was and the grid's file path is cleared.
+// On failure the file on disk is left as it was and the grid's file path is cleared. The save
+// that first has to write UTF-8 in place of the file's code page says so in its message.
 FileOutcome SaveFile(SheetModel& model, const QString& path, Delimiter delimiter,
                      const DelimitedReader::Progress& progress = {});
 }  // namespace SheetFile

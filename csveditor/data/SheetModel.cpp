@@ -25,6 +25,7 @@ void SheetModel::Reset() {
     filePath_.clear();
     encoding_ = TextEncoding::Utf8;
     byteOrderMark_ = false;
+    savesAsUtf8_ = false;
     loadedDelimiter_ = Delimiter::Comma;
     defaultLineEnd_ = LineEnd::CrLf;
     MarkTotalsStale();
@@ -208,6 +209,23 @@ void SheetModel::TypeRowTitle(int row, const QString& text) {
     const TypedText typed = TypingRule::ClassifyRowTitle(text, locale_);
     if (typed.kind == CellKind::Date) return SetDate(0, row, typed.date);
     SetText(0, row, text);
+}
+
+bool SheetModel::IsBlank(const Cell& cell) {
+    return cell.kind == CellKind::Unset || (cell.kind == CellKind::Text && cell.origin == Origin::None);
+}
+
+bool SheetModel::RowHoldsCell(int row) const {
+    // Column LastCol is the spare one that no save writes.
+    const int width = std::min(RowWidth(row), lastCol_);
+    const Cell* cells = RowCells(row);
+    return std::any_of(cells, cells + width, [](const Cell& cell) { return !IsBlank(cell); });
+}
+
+int SheetModel::LastFilledRow() const {
+    int row = lastRow_;
+    while (row > 0 && fieldCounts_[static_cast<size_t>(row)] == WholeRow && !RowHoldsCell(row)) --row;
+    return row;
 }
 
 void SheetModel::SetRowEmpty(int row) {

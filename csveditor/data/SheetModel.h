@@ -65,6 +65,10 @@ public:
     void SetFilePath(const QString& path) { filePath_ = path; }
     TextEncoding Encoding() const { return encoding_; }
     bool HasByteOrderMark() const { return byteOrderMark_; }
+    // True once a save had to write UTF-8 because the code page the file was read in lacks a
+    // character of the table; later saves keep to UTF-8, so the file keeps one form.
+    bool SavesAsUtf8() const { return savesAsUtf8_; }
+    void SetSavesAsUtf8() { savesAsUtf8_ = true; }
 
     // Cells; outside the allocated table every cell reads as unset.
     CellKind Kind(int col, int row) const;
@@ -83,6 +87,11 @@ public:
     void TypeInto(int col, int row, const QString& text);  // the typing rule
     void TypeRowTitle(int row, const QString& text);       // a date or a text
 
+    // The last row that was read from the file or holds a cell the user filled. Rows below it
+    // are only the room a click or a short page keeps: a save does not write them and a sort
+    // leaves them out of the data.
+    int LastFilledRow() const;
+
     bool InsertRow();  // false when the allocated rows are used up
     bool DelRow(int pageRows);
     void InsertCol();
@@ -99,7 +108,7 @@ public:
     TotalValue RowTotal(int row) const;
     TotalValue GrandTotal() const;
 
-    // Rows 1..LastRow by column CurCol; AZ = 1 descending.
+    // Rows 1 to the last filled row by column CurCol; AZ = 1 descending.
     void SortRows(int AZ);
 
     // The next cell from the find position whose text form holds `text`, ignoring case; none
@@ -147,6 +156,9 @@ private:
     static constexpr uint32_t UnsetFill = 0;
 
     Cell At(int col, int row) const;
+    // Unset, or the empty text no one typed: nothing a save has to write.
+    static bool IsBlank(const Cell& cell);
+    bool RowHoldsCell(int row) const;
     Cell FillCell(uint32_t fill, int col) const;
     Cell* Writable(int col, int row);
     Cell* RowCells(int row) { return cells_.data() + rows_[static_cast<size_t>(row)].start; }
@@ -233,6 +245,7 @@ private:
     Delimiter loadedDelimiter_ = Delimiter::Comma;
     TextEncoding encoding_ = TextEncoding::Utf8;
     bool byteOrderMark_ = false;
+    bool savesAsUtf8_ = false;
     QString filePath_;
 
     std::vector<QString> texts_;  // typed texts, reused through freeTexts_

@@ -36,7 +36,9 @@ void Permute(const std::vector<int32_t>& sourceOf, MoveRow moveRow) {
 }  // namespace
 
 void SheetModel::SortRows(int AZ) {
-    const int n = lastRow_;
+    // Rows kept below the data for a click or a short page are no data: an empty one sorted in
+    // among the rows would be saved there.
+    const int n = LastFilledRow();
     int numbers = 0, dates = 0, texts = 0;
     for (int r = 1; r <= n; ++r) {
         switch (Kind(curCol_, r)) {

@@ -63,7 +63,7 @@ void cSheet::SaveFile(int16_t SaveNm) {
         SpreadProgress progress(window(), services_.global, QStringLiteral("Saving"));
         outcome = SaveFileFlow(model_, SaveNm, FileDialog(), progress.Callback());
     }
-    if (outcome.status == FileOutcome::Status::Failed) services_.prompt.Message(outcome.message);
+    if (!outcome.message.isEmpty()) services_.prompt.Message(outcome.message);
 }
 
 void cSheet::PrintPage() {

@@ -234,7 +234,9 @@ TEST(DelimitedSave, LastLineWithoutLineEndGetsOneWhenRowsFollow) {
     SheetModel model = Loaded("a,b\r\n1,2");
     model.SetCurrentCell(1, 1);
     ASSERT_TRUE(model.InsertRow());
-    EXPECT_EQ(SavedBytes(model, dir), "a,b\r\n1,2\r\n,\r\n");
+    EXPECT_EQ(SavedBytes(model, dir), "a,b\r\n1,2");  // an empty row at the end is no record
+    model.TypeInto(0, 2, "3");
+    EXPECT_EQ(SavedBytes(model, dir), "a,b\r\n1,2\r\n3,\r\n");
 }
 
 TEST(DelimitedSave, OtherDelimiterRequotesLoadedFields) {
@@ -256,6 +258,27 @@ TEST(DelimitedSave, EditedTextUsesTheEncodingTheFileWasReadIn) {
     ASSERT_TRUE(LoadFixture(utf8, "utf8_bom.csv"));
     utf8.TypeInto(1, 1, QString::fromUtf8("é"));
     EXPECT_EQ(SavedBytes(utf8, dir), "\xef\xbb\xbf" "a,b\r\n\xc3\xa7" "a,\xc3\xa9\r\n");
+}
+
+TEST(DelimitedSave, ACharacterTheCodePageLacksTurnsTheWholeFileIntoUtf8) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("out.csv");
+    SheetModel model;
+    ASSERT_TRUE(LoadFixture(model, "cp1252.csv"));
+    // A Greek letter, a French one and two Japanese characters.
+    model.TypeInto(1, 2, QString::fromUtf8("\xcf\x89\xc3\xa9\xe6\x97\xa5\xe6\x9c\xac"));
+    // Another delimiter writes the fields read one by one; they change form all the same.
+    const FileOutcome first = SheetFile::SaveFile(model, path, Delimiter::Tab);
+    EXPECT_EQ(first.message, SheetFile::SavedAsUtf8Message);
+    EXPECT_EQ(FileBytes(path), "\xef\xbb\xbf" "Nom\tVille\r\nRen\xc3\xa9\tMontr\xc3\xa9" "al\r\n"
+                               "\xe2\x82\xac 5\t\xcf\x89\xc3\xa9\xe6\x97\xa5\xe6\x9c\xac\r\n");
+
+    // Later saves keep the file in UTF-8, without telling again, also once no such character is left.
+    model.TypeInto(1, 2, "plain");
+    const FileOutcome second = SheetFile::SaveFile(model, path, Delimiter::Comma);
+    EXPECT_EQ(second.status, FileOutcome::Status::Done);
+    EXPECT_EQ(second.message, "");
+    EXPECT_EQ(FileBytes(path), "\xef\xbb\xbf" "Nom,Ville\r\nRen\xc3\xa9,Montr\xc3\xa9" "al\r\n\xe2\x82\xac 5,plain\r\n");
 }
 
 TEST(DelimitedSave, SortedRowsKeepTheirFieldsAsRead) {

@@ -36,6 +36,18 @@ TEST(ReadLocaleNumber, FormsAndExactness) {
         {"12abc", NumberReading::NotNumber, 0},
         {"1e", NumberReading::NotNumber, 0},
         {"(3", NumberReading::NotNumber, 0},
+        // Group separators stand only between groups of three digits of the whole part.
+        {"1,234", NumberReading::Number, 12340000},
+        {"0,123.5", NumberReading::Number, 1235000},
+        {"-1,000,000", NumberReading::Number, -10000000000},
+        {"2500,50", NumberReading::NotNumber, 0},
+        {"-900,00", NumberReading::NotNumber, 0},
+        {"1234,567", NumberReading::NotNumber, 0},
+        {"1,2345", NumberReading::NotNumber, 0},
+        {"1,23.5", NumberReading::NotNumber, 0},
+        {"1,234,", NumberReading::NotNumber, 0},
+        {"1,,234", NumberReading::NotNumber, 0},
+        {"1,234,56e2", NumberReading::NotNumber, 0},
     };
     for (const auto& c : cases) {
         Currency value = Currency::FromRaw(-7);

@@ -51,6 +51,7 @@ protected:
     PrinterRecorder* recorder = nullptr;
     Printers printers;
     std::unique_ptr<cSheet> sheet;
+    LocaleInfo locale;  // the system locale the grid is made with
 
     void SetUp() override {
         std::vector<std::unique_ptr<PrinterDevice>> devices;
@@ -65,6 +66,7 @@ protected:
         SheetServices services{settings, prompt, global};
         services.printers = &printers;
         services.fileDialog = &dialog;
+        services.locale = locale;
         sheet = std::make_unique<cSheet>(std::move(services));
         sheet->resize(size);
         sheet->show();

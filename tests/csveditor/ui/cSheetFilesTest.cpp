@@ -2,6 +2,9 @@
 
 #include "controls/QelVerticalScroll.h"
 
+#include <QLocale>
+#include <vector>
+
 namespace {
 
 using SheetFilesTest = SheetFixture;
@@ -74,6 +77,122 @@ TEST_F(SheetFilesTest, AnEditedFileSavesBackWithOnlyTheEditedCellChanged) {
     expected.replace("2.00", "3.25");
     EXPECT_EQ(ReadFile(path).toStdString(), expected.toStdString());
     EXPECT_EQ(dialog.captions.last(), "Save Project As...");
+}
+
+TEST_F(SheetFilesTest, DeletingARowSavesTheRowsLeftWithoutThePageOfEmptyRows) {
+    cSheet& s = Make();
+    const QByteArray lines[] = {"Date,Payee,Amount,Memo\r\n", "3/1/2024,Rent,-900.00,flat\r\n",
+                                "3/15/2024,Salary,2500.50,march\r\n", "3/16/2024,Bakery,11.50,bread\r\n",
+                                "3/18/2024,Fuel,-40.00,car\r\n", "3/20/2024,Refund,12.00,shop\r\n"};
+    const QString path = WriteFile("bank.csv", lines[0] + lines[1] + lines[2] + lines[3] + lines[4] + lines[5]);
+    ASSERT_TRUE(s.LoadFile(path));
+    OpenCell(1, 3);
+    s.DelRow();
+    ASSERT_GT(Model().LastRow(), 5);  // the short table keeps a page of rows
+    dialog.answers = {"bank.csv"};
+    s.SaveFile();
+    EXPECT_EQ(ReadFile(path).toStdString(), (lines[0] + lines[1] + lines[2] + lines[4] + lines[5]).toStdString());
+
+    // A row typed into below the data is written, with the empty rows between as empty records.
+    OpenCell(1, 6);
+    QTest::keyClicks(Editor(), QStringLiteral("late"));
+    dialog.answers = {"bank.csv"};
+    s.SaveFile();
+    EXPECT_EQ(ReadFile(path).toStdString(),
+              (lines[0] + lines[1] + lines[2] + lines[4] + lines[5] + ",,,\r\n,late,,\r\n").toStdString());
+}
+
+TEST_F(SheetFilesTest, TheSpareRowOfAClickInTheLastRowIsNeitherSavedNorSorted) {
+    cSheet& s = Make(QSize(1000, 400));
+    const QByteArray header = "Ref,Payee,Amount,Date,Memo\r\n";
+    const QByteArray rent = "7,Rent,-900.00,3/1/2024,flat\r\n", salary = "8,Salary,2500.50,3/15/2024,march\r\n",
+                     bakery = "9,Bakery,11.50,3/16/2024,bread\r\n";
+    const QString path = WriteFile("spare.csv", header + rent + salary + bakery);
+    ASSERT_TRUE(s.LoadFile(path));
+    OpenCell(4, 3);  // the memo of the last row: a spare row below and columns to the right
+    ASSERT_EQ(Model().LastRow(), 4);
+    dialog.answers = {"spare.csv"};
+    s.SaveFile();
+    EXPECT_EQ(ReadFile(path).toStdString(), (header + rent + salary + bakery).toStdString());
+
+    s.SortRows(0);  // by memo, A-Z: the spare row's empty memo would come first
+    dialog.answers = {"spare.csv"};
+    s.SaveFile();
+    EXPECT_EQ(ReadFile(path).toStdString(), (header + bakery + rent + salary).toStdString());
+    EXPECT_EQ(Model().TextForm(4, 1), "bread");
+}
+
+// A field is a number only where its group separators group the whole part in threes; other
+// texts go on to the date test, then stay text. Loaded and typed fields alike.
+struct LocaleCase {
+    const char* name;
+    LocaleInfo locale;
+};
+
+std::vector<LocaleCase> GermanAndC() {
+    return {{"German", LocaleInfo::FromLocale(QLocale(QLocale::German, QLocale::Germany))},
+            {"C", LocaleInfo::FromLocale(QLocale::c())}};
+}
+
+TEST_F(SheetFilesTest, ASemicolonFileReadsItsNumbersAndDatesByTheLocale) {
+    const QByteArray file = "Booking;Date;Amount;Balance\r\nRent;15.03.2024;-900,00;2500,50\r\n"
+                            "Bakery;16.03.2024;11,50;1.600,50\r\n";
+    const struct {
+        CellKind date, amount;
+        int64_t grandTotal;  // in ten-thousandths
+    } expected[] = {{CellKind::Date, CellKind::Number, 32125000}, {CellKind::Date, CellKind::Text, 0}};
+    const std::vector<LocaleCase> locales = GermanAndC();
+    for (size_t i = 0; i < locales.size(); ++i) {
+        SCOPED_TRACE(locales[i].name);
+        locale = locales[i].locale;
+        cSheet& s = Make();
+        dialog.delim = "Colon";
+        ASSERT_TRUE(s.LoadFile(WriteFile("euro.csv", file)));
+        for (int row : {1, 2}) {
+            EXPECT_EQ(Model().Kind(1, row), expected[i].date) << row;
+            for (int col : {2, 3}) EXPECT_EQ(Model().Kind(col, row), expected[i].amount) << col << "," << row;
+        }
+        EXPECT_EQ(Model().GrandTotal().value.Raw(), expected[i].grandTotal);
+    }
+}
+
+TEST_F(SheetFilesTest, TypedCellsFollowTheSameNumberRule) {
+    const struct {
+        size_t locale;  // in GermanAndC()
+        const char* typed;
+        CellKind kind;
+    } cases[] = {
+        {0, "15.03.2024", CellKind::Date}, {0, "1.600,50", CellKind::Number}, {0, "1.5", CellKind::Text},
+        {1, "2500,50", CellKind::Text},    {1, "-900,00", CellKind::Text},    {1, "2,500.50", CellKind::Number},
+    };
+    const std::vector<LocaleCase> locales = GermanAndC();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(locales[c.locale].name) + " " + c.typed);
+        locale = locales[c.locale].locale;
+        Make();
+        OpenCell(1, 1);
+        QTest::keyClicks(Editor(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(Model().Kind(1, 1), c.kind);
+    }
+}
+
+TEST_F(SheetFilesTest, ACharacterTheCodePageLacksSurvivesSaveAndReopen) {
+    cSheet& s = Make();
+    const QString path = WriteFile("cp.csv", "Nom,Ville\r\nRen\xe9,Montr\xe9" "al\r\n");
+    ASSERT_TRUE(s.LoadFile(path));
+    ASSERT_EQ(Model().Encoding(), TextEncoding::CodePage);
+    OpenCell(1, 1);
+    Editor()->selectAll();
+    QTest::sendKeyEvent(QTest::Click, Editor(), Qt::Key(0x03A9), QStringLiteral("\u03C9"), Qt::NoModifier);
+    ASSERT_EQ(Model().TextForm(1, 1), QStringLiteral("\u03C9"));
+    dialog.answers = {"cp.csv"};
+    s.SaveFile();
+    EXPECT_EQ(prompt.MessageTexts(), QStringList{SheetFile::SavedAsUtf8Message});
+    EXPECT_EQ(ReadFile(path).toStdString(), "\xef\xbb\xbf" "Nom,Ville\r\nRen\xc3\xa9,\xcf\x89\r\n");
+
+    ASSERT_TRUE(s.LoadFile(path));
+    EXPECT_EQ(Model().TextForm(1, 1), QStringLiteral("\u03C9"));
+    EXPECT_EQ(Model().TextForm(0, 1), QStringLiteral("Ren\u00E9"));
 }
 
 TEST_F(SheetFilesTest, PrintingPlacesTheVisibleRowsFromColumnZero) {
