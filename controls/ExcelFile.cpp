@@ -255,14 +255,26 @@ int16_t ExcelFile::SetFont(const QString& FontName, int16_t FontHeight, int32_t 
     return WriteCountedText(Font, fixedPart, FontName);
 }
 
+namespace {
+
+// Spreadsheet programs read "&" in a header or footer as the start of a code (page number,
+// date, font): a doubled "&" prints as one.
+QString PrintedAsIs(const QString& text)
+{
+    QString doubled = text;
+    return doubled.replace(u'&', QStringLiteral("&&"));
+}
+
+}  // namespace
+
 int16_t ExcelFile::SetHeader(const QString& HeaderText)
 {
-    return WriteCountedText(Header, {}, HeaderText);
+    return WriteCountedText(Header, {}, PrintedAsIs(HeaderText));
 }
 
 int16_t ExcelFile::SetFooter(const QString& FooterText)
 {
-    return WriteCountedText(Footer, {}, FooterText);
+    return WriteCountedText(Footer, {}, PrintedAsIs(FooterText));
 }
 
 int16_t ExcelFile::PrintGridLines(bool newvalue)

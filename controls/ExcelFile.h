@@ -37,6 +37,8 @@ public:
     int32_t SetColumnWidth(uint8_t FirstColumn, uint8_t LastColumn, int16_t WidthValue);
     // FontHeight in points; FontFormat: 1 bold, 2 italic, 4 underline, 8 strikeout.
     int16_t SetFont(const QString& FontName, int16_t FontHeight, int32_t FontFormat);
+    // The text prints as given: every "&" is written doubled, and the doubled text must fit
+    // the 255 characters of the record.
     int16_t SetHeader(const QString& HeaderText);
     int16_t SetFooter(const QString& FooterText);
     int16_t PrintGridLines(bool newvalue);

@@ -41,7 +41,7 @@ struct SystemDateShape {
 };
 
 std::optional<SystemDateShape> LearnSystemShape(const LocaleInfo& locale) {
-    const QString probe = FormatDateByStyle(ProbeDay, 0, locale);
+    const QString probe = SystemShortDate(ProbeDay, locale);
     auto separator = [&](qsizetype at) { return TypeableSeparator(probe[at]) ? probe[at] : DateStyleSeparator(locale); };
     if (probe.startsWith(u'1') && probe.size() >= 2) return SystemDateShape{DateOrder::MonthFirst, separator(1)};
     if (probe.startsWith(u'2')) return SystemDateShape{DateOrder::YearFirst, QChar()};
@@ -82,7 +82,37 @@ DateSerial ReadSystemDate(const QString& text, DateOrder order, QChar separator,
     return serial.value_or(0);
 }
 
+// A style standing in for the system's short date reads in its own order and with the
+// separator it is written with, whatever order the system's own text has.
+SystemDateShape ShapeOfStyle(int style, const LocaleInfo& locale) {
+    return {IsDayFirstStyle(style) ? DateOrder::DayFirst : DateOrder::MonthFirst, DateStyleSeparator(locale)};
+}
+
 }  // namespace
+
+QString SystemShortDate(DateSerial date, const LocaleInfo& locale) {
+    const QDate day = DateSerials::ToDate(date);
+    return day.isValid() ? day.toString(locale.shortDateFormat) : QString();
+}
+
+std::optional<int> LongSystemDateStyle(const LocaleInfo& locale) {
+    // One system format serves every call of a run: remember the last verdict.
+    thread_local QString lastFormat;
+    thread_local std::optional<int> lastVerdict;
+    thread_local bool known = false;
+    if (known && locale.shortDateFormat == lastFormat) return lastVerdict;
+    constexpr DateSerial Dec31st1899 = 1;
+    const QString text = SystemShortDate(Dec31st1899, locale);
+    lastVerdict = text.size() <= DateBoxCharacters ? std::nullopt : std::optional<int>(text.startsWith(u'3') ? 2 : 6);
+    lastFormat = locale.shortDateFormat;
+    known = true;
+    return lastVerdict;
+}
+
+int DateStyleInForce(int dateStyleIndex, const LocaleInfo& locale) {
+    if (dateStyleIndex != 0) return dateStyleIndex;
+    return LongSystemDateStyle(locale).value_or(0);
+}
 
 QChar DateStyleSeparator(const LocaleInfo& locale) {
     return TypeableSeparator(locale.dateSeparator) ? locale.dateSeparator : QChar(u'/');
@@ -90,14 +120,16 @@ QChar DateStyleSeparator(const LocaleInfo& locale) {
 
 QString FormatDateByStyle(DateSerial date, int dateStyleIndex, const LocaleInfo& locale) {
     if (dateStyleIndex < 0 || dateStyleIndex > 8) return {};
+    const int style = DateStyleInForce(dateStyleIndex, locale);
+    if (style == 0) return SystemShortDate(date, locale);
     const QDate day = DateSerials::ToDate(date);
     if (!day.isValid()) return {};
-    if (dateStyleIndex == 0) return day.toString(locale.shortDateFormat);
-    return StyledDate(day, dateStyleIndex, DateStyleSeparator(locale));
+    return StyledDate(day, style, DateStyleSeparator(locale));
 }
 
 DateSerial ParseDateByStyle(QString& text, int dateStyleIndex, const LocaleInfo& locale) {
-    const auto shape = LearnSystemShape(locale);
+    const int inForce = DateStyleInForce(dateStyleIndex, locale);
+    const auto shape = inForce != dateStyleIndex ? ShapeOfStyle(inForce, locale) : LearnSystemShape(locale);
     if (!shape) return 0;
 
     if (shape->order != DateOrder::YearFirst) {

@@ -7,6 +7,24 @@
 #include "platform/LocaleInfo.h"
 #include <QString>
 
+#include <optional>
+
+// Characters a date box holds: a longer date text is cut and no longer reads.
+inline constexpr int DateBoxCharacters = 10;
+
+// The system's own short date of a day number; "" outside years 100..9999.
+QString SystemShortDate(DateSerial date, const LocaleInfo& locale);
+
+// Where the system's short date of 31 December 1899 is longer than a date box holds, the
+// numeric style that replaces it: 2 ("dd/mm/yyyy") when the text starts with the day,
+// else 6 ("mm/dd/yyyy"). nullopt when the system's short date fits.
+std::optional<int> LongSystemDateStyle(const LocaleInfo& locale);
+
+// The style dates are shown and read in: style 0 gives way to LongSystemDateStyle where
+// that applies, so that a project keeps its stored style on every system and its dates
+// still fit their boxes; any other style stands.
+int DateStyleInForce(int dateStyleIndex, const LocaleInfo& locale);
+
 // The character "/" of the styles stands for: the system's date separator where it is a mark
 // a user can type between the figures, "/" where the system separates by blanks or has none.
 QChar DateStyleSeparator(const LocaleInfo& locale);

@@ -2,7 +2,7 @@
 
 #include "common/RuntimeError.h"
 #include "platform/CodePage.h"
-#include "platform/Drives.h"
+#include "platform/PrivateFolder.h"
 #include "platform/FileErrors.h"
 #include "platform/ShellOpen.h"
 
@@ -15,6 +15,7 @@
 namespace {
 // The counter was a 16-bit number; beyond it the folder is taken to be unusable.
 constexpr int LastDraftNumber = 32767;
+const QString DraftFolderName = QStringLiteral("Calvorn-drafts");
 
 const QByteArray Crlf = QByteArrayLiteral("\r\n");
 const QByteArray DraftCharset = QByteArrayLiteral("windows-1252");
@@ -71,10 +72,16 @@ QByteArray ContentType()
 }
 }  // namespace
 
+// A line break inside a header value would end the header there and let the rest of the
+// text, a project's file name in the producer for one, stand as a header of its own.
+QString HeaderValue(const QString& text)
+{
+    QString value = text;
+    return value.remove(QChar(u'\r')).remove(QChar(u'\n'));
+}
+
 QByteArray MailDraftText(const QString& htmlBody, const QString& subject, const QString& producer)
 {
-    QString cleanSubject = subject;
-    cleanSubject.remove(QChar(u'\r')).remove(QChar(u'\n'));
     QString cleanBody = htmlBody;
     cleanBody.remove(QChar(u'\0'));
     const QByteArray body = CodePage::Encode(cleanBody);
@@ -84,12 +91,12 @@ QByteArray MailDraftText(const QString& htmlBody, const QString& subject, const 
     text += "Reply-To: " + Crlf;
     text += "To: " + Crlf;
     text += "From: " + Crlf;
-    text += "Subject: " + SubjectField(CodePage::Encode(cleanSubject)) + Crlf;
+    text += "Subject: " + SubjectField(CodePage::Encode(HeaderValue(subject))) + Crlf;
     text += "Date: " + Crlf;
     text += "X-Mailer: " + Crlf;
     text += "MIME-Version: 1.0" + Crlf;
     text += "X-Unsent: 1" + Crlf;
-    text += "X-MimeOLE: Produced By " + CodePage::Encode(producer) + Crlf;
+    text += "X-MimeOLE: Produced By " + CodePage::Encode(HeaderValue(producer)) + Crlf;
     text += "Content-Type: " + ContentType() + Crlf;
     text += Crlf;
     text += body + Crlf;
@@ -100,14 +107,21 @@ QString ComposeMailDraft(const QString& baseName, const QString& htmlBody, const
                          const MailDraftTarget& target)
 {
     const QByteArray bytes = MailDraftText(htmlBody, subject, target.producer);
-    const QDir folder(target.folder.isEmpty() ? Drives::TempFolder() : target.folder);
+    const QString folderPath = target.folder.isEmpty() ? PrivateFolder::InTempFolder(DraftFolderName) : target.folder;
+    // Only this user can put anything into the folder, so a draft found there under the
+    // next name is an earlier draft of this program and may be replaced.
+    PrivateFolder::Ensure(folderPath);
+    const QDir folder(folderPath);
     for (int n = 0; n <= LastDraftNumber; ++n) {
         const QString path = folder.filePath(baseName + QString::number(n) + QStringLiteral(".eml"));
+        const QFileInfo found(path);
+        if (found.isSymLink() || (found.exists() && !found.isFile()))
+            continue;
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            const QFileInfo taken(path);
-            if (taken.exists() || taken.isSymLink())
-                continue;  // an earlier draft, perhaps still shown by the mail program
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            const int number = FileErrors::NumberFor(file);
+            if (number == RuntimeErrorNumber::PermissionDenied || number == RuntimeErrorNumber::FileAlreadyOpen)
+                continue;  // the mail program still holds that draft
             FileErrors::Throw(file);
         }
         if (file.write(bytes) != bytes.size() || !file.flush()) {

@@ -29,14 +29,15 @@ void PlaceRow(BalanceSheet& sheet, uint8_t type, const QString& name, WideAmount
     }
 }
 
-// The first account carrying a key names and types its row; the money is what the account
-// holding exactly that folio collected, so a sub-account placed before its main account does
-// not make the main account's balance vanish from the sheet.
+// A key's row stands where the first account carrying the key stands in the chart, but its
+// name, type and money are those of the account holding exactly that folio, which collected
+// the lines: a sub-account placed before its main account neither hides the main account's
+// balance nor lends it its own name and section.
 void ListSections(const ChartOfAccounts& chart, const FolioIndexMap& folios, const AccountTotals& totals,
                   bool subAccounts, BalanceSheet& sheet) {
-    ForEachKeyRow(chart, folios, subAccounts, [&](int32_t firstCarrier, int64_t, int32_t collector) {
+    ForEachKeyRow(chart, folios, subAccounts, [&](int32_t, int64_t, int32_t collector) {
         if (collector >= 0)
-            PlaceRow(sheet, chart.AccountType(firstCarrier), chart.AccountName(firstCarrier), totals.Balance(collector));
+            PlaceRow(sheet, chart.AccountType(collector), chart.AccountName(collector), totals.Balance(collector));
     });
 }
 

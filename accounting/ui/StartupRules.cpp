@@ -1,6 +1,6 @@
 #include "accounting/ui/StartupRules.h"
 #include "common/Rounding.h"
-#include <QDate>
+#include "platform/DateStyles.h"
 
 namespace StartupRules {
 
@@ -36,9 +36,7 @@ LocaleCharacters LocaleCharactersFor(const LocaleInfo& locale, const QLocale& cu
 
 int ProbedDateStyle(const LocaleInfo& locale, int currentStyle)
 {
-    const QString text = QLocale::c().toString(QDate(1899, 12, 31), locale.shortDateFormat);
-    if (text.size() <= 10) return currentStyle;
-    return text.startsWith(u'3') ? 2 : 6;
+    return LongSystemDateStyle(locale).value_or(currentStyle);
 }
 
 }  // namespace StartupRules

@@ -127,3 +127,35 @@ TEST(DateStyles, BlankSeparatedSystemDatesAreShownAndReadWithSlashes) {
 }
 
 }  // namespace
+
+TEST(DateStyles, ASystemShortDateLongerThanTheBoxGivesWayToNumbers) {
+    const struct {
+        const char* system;
+        char16_t separator;
+        const char* shown;  // 30 January 2000 in style 0
+    } cases[] = {
+        {"d MMM yyyy", u' ', "30/01/2000"},      // "31 Dec 1899": the day leads
+        {"d MMMM yyyy", u' ', "30/01/2000"},
+        {"MMM d, yyyy", u' ', "01/30/2000"},     // "Dec 31, 1899"
+        {"yyyy. MM. dd.", u'.', "01.30.2000"},   // "1899. 12. 31."
+        {"dd/MM/yyyy", u'/', "30/01/2000"},      // ten characters: the system's own text
+        {"M/d/yyyy", u'/', "1/30/2000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.system);
+        const LocaleInfo locale = Locale(c.system, c.separator);
+        QString text = FormatDateByStyle(Jan30th2000, 0, locale);
+        EXPECT_EQ(text, QString::fromLatin1(c.shown));
+        EXPECT_LE(text.size(), DateBoxCharacters);
+        EXPECT_EQ(ParseDateByStyle(text, 0, locale), Jan30th2000);
+        EXPECT_EQ(text, QString::fromLatin1(c.shown));
+        for (DateSerial day : {DateSerial(40000), DateSerial(47000)}) {
+            QString other = FormatDateByStyle(day, 0, locale);
+            EXPECT_EQ(ParseDateByStyle(other, 0, locale), day) << other.toStdString();
+        }
+    }
+    // The system's own short date stays what it is where it is asked for as such.
+    EXPECT_EQ(SystemShortDate(Jan30th2000, Locale("d MMM yyyy", u' ')), QStringLiteral("30 Jan 2000"));
+    EXPECT_EQ(DateStyleInForce(0, Locale("d MMM yyyy", u' ')), 2);
+    EXPECT_EQ(DateStyleInForce(5, Locale("d MMM yyyy", u' ')), 5);
+}

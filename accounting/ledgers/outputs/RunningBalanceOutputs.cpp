@@ -13,7 +13,6 @@ namespace {
 const QString CrLf = QStringLiteral("\r\n");
 const QString Tab = QStringLiteral("\t");
 const QString BroughtForward = QStringLiteral("Balance B/F");
-constexpr int SystemShortDate = 0;
 
 // One row as the outputs show it; the B/F row has no line.
 struct RbRow {
@@ -187,7 +186,7 @@ QString RunningBalanceHtml(const RunningBalanceLedger& ledger, const RunningBala
                    QStringLiteral("</b><br>") + DetailLines(TextOf(project.BusinessDetails)) +
                    QStringLiteral("</p><br><br><p>") + DetailLines(HolderDetails(ledger, project)) +
                    QStringLiteral("<br><br><b>Date of Issue : </b>") +
-                   HtmlEscaped(FormatDateByStyle(locale.today, SystemShortDate, locale.system)) +
+                   HtmlEscaped(SystemShortDate(locale.today, locale.system)) +
                    QStringLiteral("<br><br><b><center>") + HtmlEscaped(boxes.account) +
                    QStringLiteral(" (") + HtmlEscaped(boxes.folio) + QStringLiteral(")<br><br>") +
                    HtmlEscaped(boxes.start) + QStringLiteral(" to ") + HtmlEscaped(boxes.end) +

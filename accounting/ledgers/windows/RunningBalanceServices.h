@@ -21,7 +21,7 @@ struct RunningBalanceServices {
     ExportDialogOpener showSaveDialog;
     Clipboard& clipboard;
     ShellOpen* shell = nullptr;  // opens the e-mail draft; none in tests
-    QString mailFolder;          // "" for the platform's temporary folder
+    QString mailFolder;          // "" for the user's drafts folder in the temporary folder
     QString producer;            // the journal window's caption, named in the draft
     QLocale language = QLocale::system();
     bool anotherInstanceRunning = false;

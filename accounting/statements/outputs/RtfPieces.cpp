@@ -19,5 +19,7 @@ QString RtfTextField(const QString& text, int width)
 
 QString AmountField(const QString& amountText, int width)
 {
+    // A field the amount fills would run it into the text or amount before it.
+    if (amountText.size() >= width) return QChar(u' ') + amountText;
     return amountText.rightJustified(width, u' ', false);
 }

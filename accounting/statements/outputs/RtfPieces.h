@@ -13,6 +13,7 @@ QString RtfHead(QStringView generator, const QString& businessName, const QStrin
 
 // The text padded with blanks or cut to exactly `width` characters, then escaped.
 QString RtfTextField(const QString& text, int width);
-// The amount right-aligned in `width` characters. An amount longer than the field keeps all
-// its characters (the line is wider) rather than lose its leading digits.
+// The amount right-aligned in `width` characters, always with at least one blank before it.
+// An amount that fills the field or is longer keeps all its characters behind one blank (the
+// line is wider) rather than lose its leading digits or touch its neighbour.
 QString AmountField(const QString& amountText, int width);

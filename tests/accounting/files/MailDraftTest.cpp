@@ -3,12 +3,15 @@
 #include "platform/ShellOpen.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -29,6 +32,7 @@ protected:
 // default policy, handing back the decoded subject, content type and body.
 struct ReadBack {
     QString subject, contentType, body;
+    QStringList headers;  // the header names, in order
     QString error;
 };
 
@@ -39,7 +43,7 @@ import email, email.policy, json, sys
 with open(sys.argv[1], 'rb') as f:
     m = email.message_from_bytes(f.read(), policy=email.policy.default)
 print(json.dumps({'subject': str(m['subject']), 'type': m.get_content_type() + ';' + str(m.get_content_charset()),
-                  'body': m.get_content()}))
+                  'body': m.get_content(), 'headers': m.keys()}))
 )";
     QProcess python;
     python.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(script), path});
@@ -52,6 +56,7 @@ print(json.dumps({'subject': str(m['subject']), 'type': m.get_content_type() + '
     result.subject = o.value("subject").toString();
     result.contentType = o.value("type").toString();
     result.body = o.value("body").toString();
+    result.headers = o.value("headers").toVariant().toStringList();
     return result;
 }
 
@@ -92,32 +97,98 @@ TEST_F(MailDraftTest, AccentedTextReadsBackInAMailReader)
     }
 }
 
-TEST_F(MailDraftTest, SubjectCannotAddHeaderLines)
+TEST_F(MailDraftTest, NoHeaderValueCanAddHeaderLines)
 {
     const QString path = ComposeMailDraft("IncomeStatement", "", "Profit\r\nBcc: x@y\n", Target());
     const QByteArray text = ReadAll(path);
     EXPECT_TRUE(text.contains("\r\nSubject: ProfitBcc: x@y\r\nDate: \r\n"));
     EXPECT_FALSE(text.contains("\r\nBcc"));
     EXPECT_TRUE(ReadAll(ComposeMailDraft("X", "", "", Target())).contains("\r\nSubject: \r\n"));
+
+    // A project whose file name holds line breaks names itself in the producer.
+    MailDraftTarget target = Target();
+    target.producer = QStringLiteral("Calvorn V9.41 : /home/u/m\nBcc: evil@example.com\r\nX-Y: z.cvn    ");
+    const QString named = ComposeMailDraft("BalanceSheet", "<p>x</p>", "Sheet\rCc: a@b", target);
+    EXPECT_TRUE(ReadAll(named).contains(
+        "\r\nX-MimeOLE: Produced By Calvorn V9.41 : /home/u/mBcc: evil@example.comX-Y: z.cvn    \r\n"));
+    const ReadBack read = ReadAsMailReader(named);
+    ASSERT_TRUE(read.error.isEmpty()) << read.error.toStdString();
+    EXPECT_EQ(read.headers, (QStringList{"Reply-To", "To", "From", "Subject", "Date", "X-Mailer", "MIME-Version",
+                                         "X-Unsent", "X-MimeOLE", "Content-Type"}));
 }
 
-TEST_F(MailDraftTest, ExistingDraftsAreNeitherReplacedNorFollowed)
+TEST_F(MailDraftTest, ADraftNoProgramHoldsIsReplacedAndNoLinkIsFollowed)
 {
     const QString first = ComposeMailDraft("BalanceSheet", "one", "s", Target());
-    // A link planted under the next name must not be written through.
+    const QString second = ComposeMailDraft("BalanceSheet", "two", "s", Target());
+    EXPECT_EQ(second, first);
+    EXPECT_TRUE(first.endsWith("BalanceSheet0.eml"));
+    EXPECT_TRUE(ReadAll(first).contains("\r\ntwo\r\n"));
+    EXPECT_FALSE(ReadAll(first).contains("one"));
+
+    // A link under the name is passed over, never written through.
     const QString outside = QDir(dir.path()).filePath("outside.txt");
-    QFile::link(outside, QDir(dir.path()).filePath("BalanceSheet1.eml"));
-    const QString third = ComposeMailDraft("BalanceSheet", "two", "s", Target());
-    EXPECT_TRUE(third.endsWith("BalanceSheet2.eml"));
-    EXPECT_TRUE(ReadAll(first).contains("\r\none\r\n"));
-    EXPECT_TRUE(ReadAll(third).contains("\r\ntwo\r\n"));
+    QFile::remove(first);
+    QFile::link(outside, first);
+    const QString past = ComposeMailDraft("BalanceSheet", "three", "s", Target());
+    EXPECT_TRUE(past.endsWith("BalanceSheet1.eml"));
     EXPECT_FALSE(QFile::exists(outside));
+    EXPECT_EQ(shell.opened, (QStringList{first, first, past}));
+}
+
+TEST_F(MailDraftTest, DraftsGoToAFolderOfTheUsersOwn)
+{
+    // With no folder named: a folder of the user's own inside the temporary folder.
+    const QByteArray oldTmp = qgetenv("tmp");
+    qputenv("tmp", QFile::encodeName(dir.path()));
+    const QString path = ComposeMailDraft("TrialBalance", "x", "s", MailDraftTarget{{}, {}, &shell});
+    qputenv("tmp", oldTmp);
+    const QFileInfo drafts(QFileInfo(path).path());
+    EXPECT_EQ(QFileInfo(drafts.path()).canonicalFilePath(), QFileInfo(dir.path()).canonicalFilePath());
+    EXPECT_TRUE(drafts.fileName().startsWith("Calvorn-drafts")) << drafts.fileName().toStdString();
+    EXPECT_TRUE(path.endsWith("/TrialBalance0.eml"));
+
+    // A missing folder is made owner-only; a folder of the user's own loses the rights of others.
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                               QFileDevice::ExeOwner | QFileDevice::ReadUser |
+                                               QFileDevice::WriteUser | QFileDevice::ExeUser;
+    EXPECT_EQ(drafts.permissions(), ownerOnly);
+    const QString open = dir.filePath("open");
+    ASSERT_TRUE(QDir().mkdir(open, QFileDevice::Permissions(0x7755)));
+    ComposeMailDraft("TrialBalance", "x", "s", MailDraftTarget{open, {}, &shell});
+    EXPECT_EQ(QFileInfo(open).permissions(), ownerOnly);
+
+    // A link to a folder, a plain file and a folder of another user are refused.
+    const QString elsewhere = dir.filePath("elsewhere");
+    ASSERT_TRUE(QDir().mkdir(elsewhere));
+    ASSERT_TRUE(QFile::link(elsewhere, dir.filePath("linked")));
+    QFile plain(dir.filePath("plain"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    QStringList refused{dir.filePath("linked"), dir.filePath("plain")};
+    const QString foreign = dir.filePath("foreign");
+    if (geteuid() == 0) {
+        ASSERT_TRUE(QDir().mkdir(foreign, QFileDevice::Permissions(0x7700)));
+        ASSERT_EQ(chown(QFile::encodeName(foreign).constData(), 65534, 65534), 0);
+        refused << foreign;
+    }
+    const qsizetype opened = shell.opened.size();
+    for (const QString& folder : refused) {
+        try {
+            ComposeMailDraft("TrialBalance", "x", "s", MailDraftTarget{folder, {}, &shell});
+            ADD_FAILURE() << folder.toStdString();
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.Number(), 75) << folder.toStdString();
+        }
+    }
+    EXPECT_EQ(shell.opened.size(), opened);
+    EXPECT_TRUE(QDir(elsewhere).isEmpty());
 }
 
 TEST_F(MailDraftTest, FailureIsReportedAndNothingIsOpened)
 {
     MailDraftTarget target = Target();
-    target.folder = dir.filePath("missing");
+    target.folder = dir.filePath("missing/deeper");
     EXPECT_THROW(ComposeMailDraft("AccountLedger", "x", "s", target), RuntimeError);
     EXPECT_TRUE(shell.opened.isEmpty());
 }

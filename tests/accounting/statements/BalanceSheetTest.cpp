@@ -59,13 +59,17 @@ TEST(BalanceSheet, SubAccountsFoldedOrListed) {
     ExpectList(BuildBalanceSheet(project, {Day, true}).CurrentAssets, {{"Cash", "100"}, {"Till", "20"}, {"Float", "5"}});
 }
 
-TEST(BalanceSheet, FoldedSubAccountBeforeItsMainCarriesTheMainAccountsMoney) {
-    const Project project = ProjectOf({{"1020.1", "Till", 0}, {"3000", "Capital", 7}, {"1020", "Cash", 0}},
+TEST(BalanceSheet, FoldedSubAccountBeforeItsMainShowsTheMainAccountsRow) {
+    // The sub-account is of another type than its main account: the row is the main account's.
+    const Project project = ProjectOf({{"1020.1", "Till", 2}, {"3000", "Capital", 7}, {"1020", "Cash", 0}},
                                       {{Day, Dr, "1020", "100"}, {Day, Dr, "1020.1", "20"}, {Day, Cr, "3000", "120"}});
     const BalanceSheet folded = BuildBalanceSheet(project, {Day, false});
-    ExpectList(folded.CurrentAssets, {{"Till", "120"}});
+    ExpectList(folded.CurrentAssets, {{"Cash", "120"}});
+    ExpectList(folded.NonCurrentAssets, {});
     EXPECT_EQ(folded.CA, folded.CapitalTotal);  // the sheet still balances
-    ExpectList(BuildBalanceSheet(project, {Day, true}).CurrentAssets, {{"Till", "20"}, {"Cash", "100"}});
+    const BalanceSheet listed = BuildBalanceSheet(project, {Day, true});
+    ExpectList(listed.NonCurrentAssets, {{"Till", "20"}});
+    ExpectList(listed.CurrentAssets, {{"Cash", "100"}});
 }
 
 TEST(BalanceSheet, FoldedSubAccountWithoutMainCountsNowhere) {

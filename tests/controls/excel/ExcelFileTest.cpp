@@ -96,6 +96,11 @@ TEST_F(ExcelFileTest, ArgumentsOutsideTheirFieldsWriteNothing)
     const std::vector<Case> cases = {
         {"label of 255 characters", [&](ExcelFile& s) { return s.WriteValue(2, 0, 0, 0, 1, 1, long255); }, 0, nullptr},
         {"empty header", [](ExcelFile& s) { return s.SetHeader(QString()); }, 0, "14 00 01 00 00"},
+        // "&" starts a code in a printed header or footer; "&&" prints it.
+        {"header A&P", [](ExcelFile& s) { return s.SetHeader(QStringLiteral("A&P")); }, 0, "14 00 05 00 04 41 26 26 50"},
+        {"footer with accents and &", [](ExcelFile& s) { return s.SetFooter(QStringLiteral("M\u00fcller & S\u00f6hne")); }, 0,
+         "15 00 10 00 0F 4D FC 6C 6C 65 72 20 26 26 20 53 F6 68 6E 65"},
+        {"header doubled past 255", [](ExcelFile& s) { return s.SetHeader(QString(128, u'&')); }, 6, ""},
         {"value type 3", [](ExcelFile& s) { return s.WriteValue(3, 0, 0, 0, 1, 1, 5); }, 0, ""},
         {"row 0 wraps", [](ExcelFile& s) { return s.WriteValue(0, 0, 0, 0, 0, 1, 1); }, 0, "02 00 09 00 FF FF 00 00 00 00 00 01 00"},
         {"row 32768", [](ExcelFile& s) { return s.WriteValue(0, 0, 0, 0, 32768, 1, 1); }, 0, "02 00 09 00 FF 7F 00 00 00 00 00 01 00"},

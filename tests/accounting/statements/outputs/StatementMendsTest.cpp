@@ -60,7 +60,7 @@ TEST_F(StatementMends, CharactersOutsideTheCodePageReachTheRtfReader)
     EXPECT_TRUE(RtfReadBack(CodePage::Encode(rtf)).contains(QStringLiteral("\u0141\u00f3d\u017a Bank")));
 }
 
-TEST_F(StatementMends, AnAmountWiderThanItsFieldIsNeverCut)
+TEST_F(StatementMends, AnAmountAsWideAsItsFieldOrWiderIsNeverCutAndKeepsABlankBeforeIt)
 {
     // 15 characters with grouping: "123,456,789.00" plus parentheses where negative.
     TrialBalance tb;
@@ -70,18 +70,34 @@ TEST_F(StatementMends, AnAmountWiderThanItsFieldIsNeverCut)
     tb.TbCount = 2;
     tb.CreditTotal = *Currency::Parse(u"123456789");
     const QString rtf = TrialBalanceRtf(tb, project, locale);
-    EXPECT_TRUE(rtf.contains(QStringLiteral("Bank").leftJustified(32) + "123,456,789.00\\par"));
-    EXPECT_TRUE(rtf.contains(QStringLiteral("Capital").leftJustified(44) + "123,456,789.00\\par"));
+    EXPECT_TRUE(rtf.contains(QStringLiteral("Bank").leftJustified(32) + " 123,456,789.00\\par"));
+    EXPECT_TRUE(rtf.contains(QStringLiteral("Capital").leftJustified(44) + " 123,456,789.00\\par"));
+
+    // Totals of 13 and of exactly 12 characters stay two amounts.
+    const struct {
+        const char* total;
+        const char* line;
+    } totals[] = {{"20000000", " 20,000,000.00 20,000,000.00"}, {"1389006.74", " 1,389,006.74 1,389,006.74"},
+                  {"389006.74", "  389,006.74  389,006.74"}};
+    for (const auto& c : totals) {
+        tb.TbBalances = {*Currency::Parse(QString::fromLatin1(c.total)), *Currency::Parse(u"-1"),
+                         *Currency::Parse(QString::fromLatin1(c.total))};
+        tb.CreditTotal = tb.DebitTotal();
+        EXPECT_TRUE(TrialBalanceRtf(tb, project, locale)
+                        .contains(QStringLiteral("\\b ") + QStringLiteral("TOTALS").leftJustified(32) + c.line +
+                                  "\\b0"))
+            << c.total;
+    }
 
     IncomeStatement is = Is();
     is.NetProfit = *Currency::Parse(u"-1234567890");
     EXPECT_TRUE(IncomeStatementRtf(is, project, locale)
-                    .contains(QStringLiteral("Net Profit").leftJustified(44) + "(1,234,567,890.00)\\b0\\par"));
+                    .contains(QStringLiteral("Net Profit").leftJustified(44) + " (1,234,567,890.00)\\b0\\par"));
 
     BalanceSheet sheet = Sheet();
     sheet.CurrentAssets.amounts[0] = *Currency::Parse(u"-98765432.1");
     EXPECT_TRUE(BalanceSheetRtf(sheet, BalanceSheetLayout::WorkingCapital, project, locale)
-                    .contains(QStringLiteral("Bank").leftJustified(30) + "(98,765,432.10)\\par"));
+                    .contains(QStringLiteral("Bank").leftJustified(30) + " (98,765,432.10)\\par"));
     // The short amounts keep their column.
     EXPECT_TRUE(BalanceSheetRtf(sheet, BalanceSheetLayout::WorkingCapital, project, locale)
                     .contains(QStringLiteral("Equipment").leftJustified(30) + "    3,000.00\\par"));

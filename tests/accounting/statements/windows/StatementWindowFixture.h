@@ -96,7 +96,7 @@ struct StatementWindowFixture {
             project,
             state,
             prompt,
-            LocaleInfo::DayFirst(),
+            locale,
             ScreenMetrics(QSize(1280, 1024), 15),
             printers,
             [this](QWidget*) {
@@ -136,7 +136,7 @@ struct StatementWindowFixture {
     OutputLocale Locale() const
     {
         OutputLocale locale;
-        locale.system = LocaleInfo::DayFirst();
+        locale.system = this->locale;
         locale.numbers = NumberStyle::Of(state);
         locale.language = QLocale(QLocale::English, QLocale::UnitedKingdom);
         locale.today = Day;
@@ -146,6 +146,7 @@ struct StatementWindowFixture {
     PrinterRecorder& Recorder() { return static_cast<PrinterRecorder&>(printers.At(0)); }
 
     Project project;
+    LocaleInfo locale = LocaleInfo::DayFirst();
     ProgramState state;
     ScriptedPrompt prompt;
     Printers printers;

@@ -26,7 +26,7 @@ struct ListingFixture : ReportFixture {
     std::unique_ptr<GeneralJournal> Open(ListingKind kind, ListingSearch search = {})
     {
         auto listing = std::make_unique<GeneralJournal>(
-            GeneralJournalServices{LedgerWindowServices{project, state, prompt, LocaleInfo::MonthFirst(),
+            GeneralJournalServices{LedgerWindowServices{project, state, prompt, locale,
                                                         ScreenMetrics(QSize(1024, 768), 15), printers,
                                                         [this](QWidget*) { state.PrintCopies = copies; }, journal},
                                    {}},
@@ -35,6 +35,7 @@ struct ListingFixture : ReportFixture {
         listing->show();
         return listing;
     }
+    LocaleInfo locale = LocaleInfo::MonthFirst();
 };
 
 std::vector<int32_t> Lines(std::initializer_list<int32_t> l)
@@ -69,6 +70,18 @@ TEST(GeneralJournalWindow, TheThreeKindsAsTheJournalWindowMakesThem)
     notes->tReportAcc_Click();
     EXPECT_EQ(notes->Listing().LineIndex, Lines({2, 3}));
     EXPECT_EQ(notes->FolioChoiceTx()->text(), QStringLiteral("4000"));
+}
+
+TEST(GeneralJournalWindow, AStyleZeroProjectListsItsEntriesWhereTheSystemDateIsLong)
+{
+    ListingFixture f;
+    f.project.DateStyleIndex = 0;
+    f.locale.shortDateFormat = QStringLiteral("dd MMM yyyy");  // "02 Mar 2026": eleven characters
+    f.locale.dateSeparator = u' ';
+    auto all = f.Open(ListingKind::Journal);
+    EXPECT_EQ(all->Listing().LineIndex, Lines({0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(all->DateSearch(1)->Text(), QStringLiteral("04/03/2026"));
+    EXPECT_TRUE(f.prompt.Messages().isEmpty());
 }
 
 TEST(GeneralJournalWindow, ClickOnARowBringsTheJournalToTheEntry)
