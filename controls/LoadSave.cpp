@@ -178,6 +178,22 @@ void LoadSave::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
+void LoadSave::setVisible(bool visible)
+{
+    QDialog::setVisible(visible);
+    if (visible)
+        StartInNameBox();
+}
+
+void LoadSave::StartInNameBox()
+{
+    // The dialog is hidden, not closed, between uses, so the focus would stay where the last
+    // use left it: on OK after a click or Enter there, where the first letter typed next time
+    // would press it. The name left from last time is selected, so typing replaces it.
+    txtSearchSpec_->setFocus(Qt::OtherFocusReason);
+    txtSearchSpec_->selectAll();
+}
+
 void LoadSave::Combo1_Click()
 {
     const QString text = combo1_->currentText();

@@ -78,6 +78,8 @@ protected:
 public slots:
     // The close box: the dialog is unloaded and the caller sees a cancel.
     void reject() override;
+    // Every showing starts in the name box, after the showing's own changes to the name.
+    void setVisible(bool visible) override;
 
 private:
     void Load();
@@ -85,6 +87,7 @@ private:
     void CreateDriveList();
     void Layout();
     void TakeListFileName();
+    void StartInNameBox();
     bool NameBoxKey(QKeyEvent* event);
 
     FileDialogHandOver handOver_;

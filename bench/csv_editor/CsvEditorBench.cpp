@@ -1,15 +1,19 @@
 // The CSV editor on a 1,000,000 x 10 file of quoted names, codes with leading zeros, amounts
 // and dates: load, save, one page of the grid painted at the middle of the table, and one
-// cell edit as the cell editor makes it on a key release, with the totals shown.
+// cell edit as the cell editor makes it on a key release, with the totals shown. And a file
+// whose one field is 30 MB, opened by the window, painted and scrolled.
 #include "bench/generators/BenchProcess.h"
 #include "bench/generators/QuotedCsvGenerator.h"
 #include "csveditor/data/SheetFile.h"
+#include "csveditor/data/SheetFileFlow.h"
 #include "csveditor/ui/EditorTyping.h"
 #include "csveditor/ui/cSheet.h"
 #include "platform/ScriptedPrompt.h"
 #include "platform/SettingsStore.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -121,6 +125,68 @@ void BM_SortNumberColumn(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SortNumberColumn)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A file of 200 short rows after a first data row whose note is one 30 MB field, far wider
+// than a text's measure can hold.
+const QString& HugeFieldPath() {
+    static const QString path = BenchProcess::WrittenFile(QStringLiteral("hugefield.csv"), [] {
+        QByteArray bytes = "Name,Note,Amount\r\nbig," + QByteArray(30 * 1024 * 1024, 'W') + ",1\r\n";
+        for (int row = 0; row < 200; ++row) bytes += "row" + QByteArray::number(row) + ",short,2.50\r\n";
+        return bytes;
+    });
+    return path;
+}
+
+// The window's own load names the file as the command line does: no dialog is shown.
+class CommandLineFile : public SheetFileDialog {
+public:
+    QString Ask(const QString&, const QString&, const QString&) override { return {}; }
+    QString CurrentFolder() const override { return folder_; }
+    void SetCurrentFolder(const QString& folder) override { folder_ = folder; }
+    void SetNameText(const QString&) override {}
+    QString FileTypeExt() const override { return QStringLiteral("csv"); }
+    QString DelimChoice() const override { return QStringLiteral("Comma"); }
+
+private:
+    QString folder_ = QDir::currentPath();
+};
+
+// The window opens the file, paints its first page and scrolls 50 rows down; the counters
+// split the time after the load (first paint and scroll), which is when the user waits on a
+// window that shows nothing.
+void BM_HugeFieldOpenPaintScroll(benchmark::State& state) {
+    const QString& path = HugeFieldPath();
+    double loadMs = 0, paintMs = 0, scrollMs = 0;
+    for (auto _ : state) {
+        SettingsStore settings{Folder().filePath(QStringLiteral("settings"))};
+        ScriptedPrompt prompt;
+        MySpreadGlobal global;
+        CommandLineFile file;
+        SheetServices services{settings, prompt, global, QStringLiteral("Varnok"), LocaleInfo::MonthFirst()};
+        services.fileDialog = &file;
+        cSheet sheet(std::move(services));
+        sheet.resize(1024, 700);
+        QImage image(sheet.size(), QImage::Format_ARGB32_Premultiplied);
+        QElapsedTimer clock;
+        clock.start();
+        if (!sheet.LoadFile(path)) state.SkipWithError("load failed");
+        loadMs += static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        clock.restart();
+        sheet.render(&image);
+        paintMs += static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        clock.restart();
+        sheet.XYScroll(0, 50);
+        sheet.render(&image);
+        scrollMs += static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["load_ms"] = loadMs / runs;
+    state.counters["first_paint_ms"] = paintMs / runs;
+    state.counters["scroll_paint_ms"] = scrollMs / runs;
+    state.counters["peak_rss_MB"] = BenchProcess::PeakMegabytes();
+}
+BENCHMARK(BM_HugeFieldOpenPaintScroll)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace
 

@@ -4,6 +4,13 @@
 
 namespace GridText {
 
+QString Showable(const QString& text, int slotWidth) {
+    qsizetype kept = std::max(slotWidth, 0) + 1;
+    if (kept >= text.size()) return text;
+    if (text.at(kept - 1).isHighSurrogate()) ++kept;  // a character is never split in two
+    return text.left(kept);
+}
+
 QString Fit(const QString& text, double maxWidth, const std::function<double(const QString&)>& widthOf) {
     qsizetype kept = 0;
     while (kept < text.size() && widthOf(text.left(kept + 1)) <= maxWidth) ++kept;

@@ -8,6 +8,10 @@
 #include <functional>
 
 namespace GridText {
+// The start of a text that a slot `slotWidth` pixels wide can show: every character that
+// shows takes a pixel at least, so no more than that many are ever measured or drawn, however
+// long the cell's text is.
+QString Showable(const QString& text, int slotWidth);
 // Characters from the start as long as the kept text with the next character is at most
 // `maxWidth` wide; the rest is dropped without a mark.
 QString Fit(const QString& text, double maxWidth, const std::function<double(const QString&)>& widthOf);

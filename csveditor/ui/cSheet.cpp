@@ -67,7 +67,6 @@ QFont cSheet::SurfaceFont(bool bold) const {
 void cSheet::CreateChildren() {
     editGrid_ = new QLineEdit(this);
     editGrid_->setFrame(false);
-    editGrid_->setMaxLength(255);
     editGrid_->setAlignment(Qt::AlignRight);
     SetBack(editGrid_, 0xF0F0F0);
     colTextEdit_ = new QLineEdit(this);

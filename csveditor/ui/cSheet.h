@@ -136,6 +136,7 @@ private:
     void TabRight();
     void StepLeft();
     void RefillEditor();
+    void FillEditGrid(const QString& text);
     void PassPageKey(int16_t keyCode);
     bool CtrlFileKey(int16_t keyCode, int16_t shift);
     // The key a release ends, with Ctrl counted as held when it was held at the key's press:

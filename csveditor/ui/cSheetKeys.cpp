@@ -7,9 +7,12 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <algorithm>
 
 namespace {
 constexpr int16_t CtrlShift = 2;
+// What the user may type into a cell; a cell that already holds more keeps all of it.
+constexpr qsizetype TypedLimit = 255;
 bool IsPageKey(int16_t code) { return code >= 33 && code <= 36; }
 }  // namespace
 
@@ -55,7 +58,7 @@ void cSheet::OpenCellAt(double x, double y, int16_t button, int16_t shift) {
     if (row + 1 > model_.RowCapacity())
         model_.GrowRowCapacity(std::max(row + 1, model_.RowCapacity() + SheetModel::NewRowCapacity));
     if (!model_.OpenCell(col, row)) return;
-    editGrid_->setText(model_.EditorText(col, row));
+    FillEditGrid(model_.EditorText(col, row));
     const CellKind kind = model_.Kind(col, row);
     editGrid_->setAlignment(kind == CellKind::Number || kind == CellKind::Date ? Qt::AlignRight : Qt::AlignLeft);
     editDirty_ = false;
@@ -203,8 +206,15 @@ void cSheet::MoveDown() {
 
 void cSheet::RefillEditor() {
     PrintTable();
-    editGrid_->setText(model_.TextForm(model_.CurCol(), model_.CurRow()));
+    FillEditGrid(model_.TextForm(model_.CurCol(), model_.CurRow()));
     editDirty_ = false;
+}
+
+void cSheet::FillEditGrid(const QString& text) {
+    // The limit is set before the text, which the editor would otherwise cut to it; typing
+    // past it is refused, as for any cell.
+    editGrid_->setMaxLength(static_cast<int>(std::max(TypedLimit, text.size())));
+    editGrid_->setText(text);
 }
 
 void cSheet::PassPageKey(int16_t keyCode) {

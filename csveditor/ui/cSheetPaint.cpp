@@ -71,8 +71,9 @@ void cSheet::DrawCells(QPainter& p) const {
     const QFont regular = SurfaceFont(false), bold = SurfaceFont(true);
     const QFontMetrics regularMetrics(regular), boldMetrics(bold);
     const int curCol = model_.CurCol(), curRow = model_.CurRow();
+    // Each cell's text is drawn inside its own slot of the cell area.
+    const QRect area(0, 0, view_.GridWidth + (view_.TotalsShown ? 0 : cw), view_.GridHeight);
     p.save();
-    p.setClipRect(0, 0, view_.GridWidth + (view_.TotalsShown ? 0 : cw), view_.GridHeight);
     for (int n = view_.FirstRow; n <= lastRow; ++n) {
         const int t = (n - view_.FirstRow) * rh;
         for (int col = view_.FirstCol; col <= lastCol; ++col) {
@@ -80,13 +81,14 @@ void cSheet::DrawCells(QPainter& p) const {
             const bool isTitle = col == 0 || n == 0;
             const QFontMetrics& metrics = isTitle ? boldMetrics : regularMetrics;
             const auto widthOf = [&metrics](const QString& s) { return metrics.horizontalAdvance(s); };
+            p.setClipRect(QRect(x, t, cw, rh).intersected(area));
             if ((n == curRow || col == curCol) && n <= curRow && col <= curCol)
                 Fill(p, x + 1, t + 1, x + cw - 1, t + rh - 1, CellMark);
             p.setFont(isTitle ? bold : regular);
             p.setPen(Qt::black);
             const CellKind kind = model_.Kind(col, n);
             if (kind == CellKind::Text) {
-                QString text = model_.TextForm(col, n);
+                QString text = GridText::Showable(model_.TextForm(col, n), cw);
                 if (widthOf(text) > cw) text = GridText::Fit(text, cw - 5, widthOf);
                 TextAt(p, x + 3, t + 2, text);
                 continue;
@@ -123,7 +125,8 @@ void cSheet::DrawColumnTitles(QPainter& p) const {
     for (int col = view_.FirstCol; col <= lastCol; ++col) {
         const int x = (col - view_.FirstCol) * cw;
         if (col == model_.CurCol()) Fill(p, x + 1, 1, x + cw - 1, rh - 1, TitleMark);
-        const QString title = GridText::Fit(model_.TextForm(col == view_.FirstCol ? 0 : col, 0), cw - 5, widthOf);
+        const QString title =
+            GridText::Fit(GridText::Showable(model_.TextForm(col == view_.FirstCol ? 0 : col, 0), cw), cw - 5, widthOf);
         p.setPen(Qt::black);
         TextAt(p, x + (cw - strong.horizontalAdvance(title)) / 2, 3, title);
     }
@@ -140,7 +143,7 @@ void cSheet::DrawRowTitles(QPainter& p) const {
     for (int n = view_.FirstRow; n <= lastRow; ++n) {
         const int t = (n - view_.FirstRow) * rh;
         if (n == model_.CurRow()) Fill(p, 1, t + 1, cw - 1, t + rh - 1, TitleMark);
-        const QString title = model_.TextForm(0, n);
+        const QString title = GridText::Showable(model_.TextForm(0, n), cw);
         if (model_.Kind(0, n) == CellKind::Date) {
             p.setPen(DateColour);
             TextAt(p, cw - (strong.horizontalAdvance(title) + 3), t + 3, title);

@@ -7,6 +7,9 @@
 #include "platform/PrinterRecorder.h"
 #include "platform/Printers.h"
 #include "platform/ScriptedPrompt.h"
+#include "tests/controls/opensave/CurrentFolderScope.h"
+#include "tests/controls/opensave/ModalDriver.h"
+#include "tests/controls/opensave/TypedName.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,7 +38,8 @@ protected:
                                     folder.filePath(QStringLiteral("Quorvel.cfg")),
                                     &printers,
                                     [] { return 0.35; },  // deals 3s
-                                    [this](CalcLoadSave&, QWidget*) { vars.ChosenFileName = dialogAnswer; },
+                                    ownFileDialog ? std::function<void(CalcLoadSave&, QWidget*)>()
+                                                  : [this](CalcLoadSave&, QWidget*) { vars.ChosenFileName = dialogAnswer; },
                                     EngineVariant::Full};
         auto window = std::make_unique<Rolling_Caculator>(std::move(services));
         window->show();
@@ -65,6 +69,7 @@ protected:
         return devices;
     }()};
     QString dialogAnswer;
+    bool ownFileDialog = false;  // the window's own open/save dialog instead of `dialogAnswer`
 };
 
 // A button defined in the editor is used, kept in the settings file over a restart, and a
@@ -140,6 +145,32 @@ TEST_F(CalculatorPeripheryTest, AFailedOpenLeavesTheTapeAndSaysSo) {
     dialogAnswer.clear();  // cancelled
     window->LD(1)->trigger();
     EXPECT_EQ(prompt.MessageTexts().size(), 1);
+}
+
+// The file dialog is hidden, not closed, between uses: after a save clicked on its Save button
+// the next showing starts in the name box, so a new name typed there does not press Save.
+TEST_F(CalculatorPeripheryTest, TheFileDialogComesBackWithTheFocusInItsNameBox) {
+    const CurrentFolderScope inFolder(folder.path());
+    ASSERT_TRUE(inFolder.Entered());
+    ownFileDialog = true;
+    auto window = Make();
+    Type(window->CalAmount(0), QStringLiteral("42"));
+    {
+        auto first = WhenModal<CalcLoadSave>([](CalcLoadSave& d) {
+            d.txtSearchSpec()->setText(QStringLiteral("first"));
+            QTest::mouseClick(d.Command1(1), Qt::LeftButton, Qt::NoModifier, QPoint(20, 15));
+        });
+        window->LD(1)->trigger();
+        ASSERT_EQ(first->Runs(), 1);
+    }
+    ASSERT_TRUE(QFile::exists(Path("first.Clc")));
+    auto second = WhenModal<CalcLoadSave>([](CalcLoadSave& d) {
+        EXPECT_EQ(d.focusWidget(), d.txtSearchSpec());
+        TypeNameAndEnter(d, QStringLiteral("second"));
+    });
+    window->LD(1)->trigger();
+    EXPECT_EQ(second->Runs(), 1);
+    EXPECT_TRUE(QFile::exists(Path("second.Clc")));
 }
 
 TEST_F(CalculatorPeripheryTest, PrintingGoesToTheCurrentPrinter) {

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include "ModalDriver.h"
+#include "TypedName.h"
 #include <QtTest/QTest>
 
 namespace {
@@ -173,6 +174,37 @@ TEST_F(LoadSaveTest, OkNeedsANameCancelAndTheCloseBoxHandBackNothing)
     EXPECT_FALSE(dialog->Loaded());
     EXPECT_EQ(dialog->txtSearchSpec()->text(), QString());
     EXPECT_EQ(dialog->Combo1()->count(), 0);
+}
+
+// The dialog comes back hidden, not new, so a use that ended on OK must not leave the focus
+// there: the first letter typed at the next showing would press it.
+TEST_F(LoadSaveTest, EveryShowingStartsInTheNameBoxWhereTypingReplacesTheLastName)
+{
+    struct Ending {
+        const char* how;
+        std::function<void()> end;
+    };
+    const Ending endings[] = {
+        {"click on OK", [&] { QTest::mouseClick(dialog->Command1(1), Qt::LeftButton, Qt::NoModifier, QPoint(20, 15)); }},
+        {"Enter twice", [&] {
+             QTest::keyClick(dialog->txtSearchSpec(), Qt::Key_Return);
+             QTest::keyClick(dialog->Command1(1), Qt::Key_Return);
+         }},
+        {"click on Cancel", [&] { QTest::mouseClick(dialog->Command1(2), Qt::LeftButton, Qt::NoModifier, QPoint(20, 15)); }},
+    };
+    for (const Ending& e : endings) {
+        ShowWith(SaveTypes, 166, 165);
+        QTest::keyClicks(dialog->txtSearchSpec(), QStringLiteral("first"));
+        e.end();
+        ASSERT_FALSE(dialog->isVisible()) << e.how;
+
+        ShowWith(SaveTypes, 166, 165);
+        EXPECT_EQ(dialog->focusWidget(), dialog->txtSearchSpec()) << e.how;
+        TypeOnFocus(*dialog, QStringLiteral("second"));
+        EXPECT_TRUE(dialog->isVisible()) << e.how;
+        EXPECT_EQ(dialog->txtSearchSpec()->text(), QStringLiteral("second")) << e.how;
+        dialog->hide();
+    }
 }
 
 TEST_F(LoadSaveTest, EscapeDoesNotCloseTheDialog)

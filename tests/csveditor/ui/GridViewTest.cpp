@@ -99,4 +99,19 @@ TEST(GridTextTest, FitKeepsWhatFitsWithoutAMark) {
     EXPECT_EQ(GridText::Fit(QStringLiteral("abc"), 5, width), "");
 }
 
+TEST(GridTextTest, ShowableKeepsAPixelsWorthOfCharactersAndNeverHalfOfOne) {
+    const QString clef = QString::fromUtf8("\xF0\x9D\x84\x9E");  // one character, two code units
+    const struct {
+        QString text;
+        int slotWidth;
+        QString shown;
+    } cases[] = {
+        {"abc", 5, "abc"},
+        {QString(1000000, u'x'), 100, QString(101, u'x')},
+        {"ab" + clef + "cd", 2, "ab" + clef},
+        {"abc", -4, "a"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(GridText::Showable(c.text, c.slotWidth), c.shown) << c.slotWidth;
+}
+
 }  // namespace

@@ -1,17 +1,21 @@
 #include "SheetFixture.h"
 
 #include "csveditor/ui/SpreadButton.h"
+#include "csveditor/ui/SpreadLoadSave.h"
 #include "csveditor/ui/mySpread.h"
+#include "tests/controls/opensave/CurrentFolderScope.h"
+#include "tests/controls/opensave/ModalDriver.h"
+#include "tests/controls/opensave/TypedName.h"
 
 namespace {
 
 class MainWindowTest : public SheetFixture {
 protected:
     std::unique_ptr<mySpread> window;
-    mySpread& MakeWindow(const QString& commandLine = {}) {
+    mySpread& MakeWindow(const QString& commandLine = {}, bool ownFileDialog = false) {
         SheetServices services{settings, prompt, global};
         services.printers = &printers;
-        services.fileDialog = &dialog;
+        services.fileDialog = ownFileDialog ? nullptr : &dialog;
         window = std::make_unique<mySpread>(std::move(services), commandLine);
         window->show();
         return *window;
@@ -83,6 +87,41 @@ TEST_F(MainWindowTest, EnterInTheFindBoxFindsTheNextHitEachTime) {
     EXPECT_EQ(w.FindR()->text(), "title");
     QTest::mouseClick(w.FindCancel(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     EXPECT_FALSE(w.SearchFrm()->isVisible());
+}
+
+// The save dialog is hidden, not closed, between saves: a second Ctrl-S after a save clicked
+// on its Save button starts with the focus in the name box, so a new name typed there names
+// the file instead of pressing Save over the last one.
+TEST_F(MainWindowTest, TheSaveDialogComesBackWithTheFocusInItsNameBox) {
+    const CurrentFolderScope inFolder(dir.path());
+    ASSERT_TRUE(inFolder.Entered());
+    MakeWindow({}, true);
+    cSheet& grid = *window->cSheet1();
+    const auto ctrlS = [&grid] { QTest::keyClick(grid.EditGrid(), Qt::Key_S, Qt::ControlModifier); };
+    const GridView& view = grid.View();
+    QTest::mouseClick(&grid, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(view.CellWidth * 3 / 2, view.RowHeight * 3 / 2));  // the cell (1, 1)
+    QTest::keyClicks(grid.EditGrid(), "222");
+    {
+        auto first = WhenModal<SpreadLoadSave>([](SpreadLoadSave& d) {
+            QTest::keyClicks(d.txtSearchSpec(), "first.csv");
+            QTest::mouseClick(d.Command1(1), Qt::LeftButton, Qt::NoModifier, QPoint(20, 15));
+        });
+        ctrlS();
+        ASSERT_EQ(first->Runs(), 1);
+    }
+    const QByteArray firstBytes = ReadFile("first.csv");
+    ASSERT_TRUE(firstBytes.contains("222"));
+    Table().SetText(2, 2, "changed");
+    auto second = WhenModal<SpreadLoadSave>([](SpreadLoadSave& d) {
+        EXPECT_EQ(d.focusWidget(), d.txtSearchSpec());
+        TypeNameAndEnter(d, "second.csv");
+    });
+    ctrlS();
+    EXPECT_EQ(second->Runs(), 1);
+    EXPECT_EQ(ReadFile("first.csv").toStdString(), firstBytes.toStdString());
+    EXPECT_TRUE(ReadFile("second.csv").contains("changed"));
+    EXPECT_EQ(grid.EditGrid()->text(), "222");
 }
 
 TEST_F(MainWindowTest, ClosingKeepsTheCellWidthWithoutAQuestion) {

@@ -56,6 +56,13 @@ TEST_F(SheetEditTest, EveryKeyReleaseTypesTheCell) {
     EXPECT_EQ(Editor()->text(), "12.");
 }
 
+TEST_F(SheetEditTest, TypingStopsAtTheEditorsLimit) {
+    Make();
+    OpenCell(1, 1);
+    QTest::keyClicks(Editor(), QString(300, u'k'));
+    EXPECT_EQ(Model().TextForm(1, 1), QString(255, u'k'));
+}
+
 TEST_F(SheetEditTest, AFiveCharacterDateStaysText) {
     Make();
     OpenCell(1, 1);

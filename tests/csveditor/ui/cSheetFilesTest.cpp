@@ -195,6 +195,50 @@ TEST_F(SheetFilesTest, ACharacterTheCodePageLacksSurvivesSaveAndReopen) {
     EXPECT_EQ(Model().TextForm(0, 1), QStringLiteral("Ren\u00E9"));
 }
 
+// Long files are compared by size first, so that a failure does not print them whole.
+void ExpectSameBytes(const QByteArray& saved, const QByteArray& expected, const char* how) {
+    EXPECT_EQ(saved.size(), expected.size()) << how;
+    EXPECT_TRUE(saved == expected) << how;
+}
+
+// The cell editor's limit is on what the user types: a cell that holds more opens whole, and
+// one BackSpace takes one character, whether the cell was clicked or reached with Down.
+TEST_F(SheetFilesTest, ALongCellLosesOnlyWhatIsDeletedFromIt) {
+    const QByteArray longText(100000, 'x');
+    const QByteArray original = "h0,h1,h2\r\nr1,short,z\r\nr2," + longText + ",z\r\nr3,y,z\r\n";
+    const struct {
+        const char* how;
+        std::function<void()> reach;
+    } ways[] = {
+        {"click", [this] { OpenCell(1, 2); }},
+        {"Down", [this] {
+             OpenCell(1, 1);
+             Key(Qt::Key_Down);
+         }},
+    };
+    for (const auto& way : ways) {
+        cSheet& s = Make();
+        const QString path = WriteFile("long.csv", original);
+        ASSERT_TRUE(s.LoadFile(path));
+        way.reach();
+        EXPECT_EQ(Editor()->text().size(), longText.size()) << way.how;
+        Key(Qt::Key_Backspace);
+        dialog.answers = {"long.csv"};
+        s.SaveFile();
+        QByteArray expected = original;
+        expected.replace(longText, longText.left(longText.size() - 1));
+        ExpectSameBytes(ReadFile(path), expected, way.how);
+
+        // Typing may fill the cell up to what it held, and no further.
+        QTest::keyClicks(Editor(), "ab");
+        dialog.answers = {"long.csv"};
+        s.SaveFile();
+        expected = original;
+        expected.replace(longText, longText.left(longText.size() - 1) + 'a');
+        ExpectSameBytes(ReadFile(path), expected, way.how);
+    }
+}
+
 TEST_F(SheetFilesTest, PrintingPlacesTheVisibleRowsFromColumnZero) {
     cSheet& s = Make();
     Model().SetNumber(1, 1, Currency::FromRaw(123450000));

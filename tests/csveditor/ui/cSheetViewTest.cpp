@@ -2,6 +2,7 @@
 
 #include "controls/QelVerticalScroll.h"
 
+#include <QElapsedTimer>
 #include <QScrollBar>
 
 namespace {
@@ -98,6 +99,29 @@ TEST_F(SheetViewTest, NumbersAndTotalsAreDrawnRightAligned) {
     EXPECT_FALSE(inkIn(v.CellWidth + 2, v.CellWidth + v.CellWidth / 3, top, bottom));
     // The totals strip below the cells carries the column's total.
     EXPECT_TRUE(inkIn(2 * v.CellWidth - v.CellWidth / 2, 2 * v.CellWidth - 1, v.GridHeight + 2, v.GridHeight + v.RowHeight - 2));
+}
+
+// A field of millions of characters, in a cell or as a row title, is cut to what its slot can
+// show before it is measured: the page paints at once, the cell shows its start, and the
+// empty cells beside it stay empty. Measuring the whole field took seconds.
+TEST_F(SheetViewTest, AHugeFieldPaintsAtOnceInsideItsOwnCell) {
+    cSheet& s = Make();
+    const QByteArray huge(6000000, 'W');
+    ASSERT_TRUE(s.LoadFile(WriteFile("huge.csv", "h0,h1,h2,h3\r\nr1," + huge + ",,\r\n" + huge + ",,,\r\n")));
+    QElapsedTimer clock;
+    clock.start();
+    const QImage shot = s.grab().toImage();
+    EXPECT_LT(clock.elapsed(), 2000);
+    const GridView& v = s.View();
+    const auto inkInSlot = [&shot, &v](int slotCol, int slotRow) {
+        for (int y = slotRow * v.RowHeight + 2; y < (slotRow + 1) * v.RowHeight - 1; ++y)
+            for (int x = slotCol * v.CellWidth + 2; x < (slotCol + 1) * v.CellWidth - 1; ++x)
+                if (qGray(shot.pixel(x, y)) < 100) return true;
+        return false;
+    };
+    EXPECT_TRUE(inkInSlot(1, 1));
+    EXPECT_FALSE(inkInSlot(2, 1));
+    EXPECT_FALSE(inkInSlot(3, 1));
 }
 
 TEST_F(SheetViewTest, TotalsSwitchHidesTheDisplaysAndIsWritten) {

@@ -6,6 +6,8 @@
 #include "accounting/files/LegacyExport.h"
 #include "accounting/files/TextProjectFile.h"
 #include "accounting/model/ReportFileError.h"
+#include "controls/SuperButton.h"
+#include "tests/controls/opensave/TypedName.h"
 #include "tests/support/RunInEventLoop.h"
 
 #include <QFile>
@@ -354,6 +356,31 @@ TEST_F(ProjectCommandsTest, OpenLooksForTheTypedNameWithTheChosenExtensionAdded)
     const Project before = project;
     Open(QStringLiteral("proj.cvn"), 0);
     EXPECT_EQ(prompt.MessageTexts(), QStringList{InFolder(QStringLiteral("proj.cvn.cvn")) + QStringLiteral(" file not found")});
+    ExpectSameProject(project, before);
+}
+
+// The dialog is hidden, not closed, between uses: after a save clicked on its Save button the
+// open starts in the name box, so the name typed there does not press Open on the last file.
+TEST_F(ProjectCommandsTest, TheDialogComesBackWithTheFocusInItsNameBox)
+{
+    {
+        auto save = WhenModal<LoadSave>([](LoadSave& d) {
+            QTest::keyClicks(d.txtSearchSpec(), QStringLiteral("books"));
+            QTest::mouseClick(d.Command1(1), Qt::LeftButton, Qt::NoModifier, QPoint(20, 15));
+        });
+        commands->SaveFile(1);
+        ASSERT_EQ(save->Runs(), 1);
+    }
+    ASSERT_TRUE(QFileInfo::exists(QStringLiteral("books.cvn")));
+    EditWithoutSaving();
+    const Project before = project;
+    auto open = WhenModal<LoadSave>([](LoadSave& d) {
+        EXPECT_EQ(d.focusWidget(), d.txtSearchSpec());
+        TypeNameAndEnter(d, QStringLiteral("other"));
+    });
+    commands->LoadDATA(0);
+    EXPECT_EQ(open->Runs(), 1);
+    EXPECT_EQ(prompt.MessageTexts(), QStringList{InFolder(QStringLiteral("other.cvn")) + QStringLiteral(" file not found")});
     ExpectSameProject(project, before);
 }
 
