@@ -104,6 +104,7 @@ void QelVerticalScroll::MarkTrack(QRgb colour)
 
 void QelVerticalScroll::TimerTick()
 {
+    repeatTicked_ = true;
     const RepeatStep step = AutoRepeat(State(), pressY_);
     if (step.idle)
         return;
@@ -129,6 +130,7 @@ void QelVerticalScroll::mousePressEvent(QMouseEvent* event)
     } else {
         thumbGrabbed_ = false;
         pressY_ = static_cast<int>(RoundHalfEven(y));
+        repeatTicked_ = false;
         timer1_.start();
     }
 }
@@ -153,8 +155,21 @@ void QelVerticalScroll::mouseMoveEvent(QMouseEvent* event)
     dragChanged_ = 0;
 }
 
+void QelVerticalScroll::StepTowardsPress()
+{
+    const RepeatStep step = AutoRepeat(State(), pressY_);
+    if (step.idle)
+        return;
+    m_Value = step.value;
+    thumbTop_ = step.thumbTop;
+}
+
 void QelVerticalScroll::mouseReleaseEvent(QMouseEvent*)
 {
+    // A click on an arrow or the track steps once even when it is let go before the first
+    // repeat; holding on waits for the repeat as before.
+    if (timer1_.isActive() && !repeatTicked_)
+        StepTowardsPress();
     timer1_.stop();
     PaintThumb();
     MarkTrack(qRgb(0, 0, 0));

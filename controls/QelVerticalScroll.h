@@ -49,11 +49,14 @@ protected:
 private:
     VerticalScrollMath::Scroll State() const;
     void LoadPictures();
+    // The value and thumb of one auto-repeat step, for a press let go before its first tick.
+    void StepTowardsPress();
 
     int thumbTop_ = 22;
     int thumbHeight_ = 20;
     bool thumbGrabbed_ = false;
     int pressY_ = 0;
+    bool repeatTicked_ = false;  // the auto-repeat has ticked since the last press
     float lastDragY_ = 0;
     int32_t dragChanged_ = 0;
     QImage image1_;

@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
+#include <utility>
 
 class CalanderForm;
 class QComboBox;
@@ -93,6 +95,7 @@ private:
     void LayOut();
     void BuildWith(QWidget* control);
     void RebuildWhenDatesTyped();
+    bool DatesJustRefused() const;
     bool DateBoxKeyPress(int k, int16_t& keyAscii);
     void DateBoxLostFocus(int k);
     bool FolioKeyPress(int keyAscii);
@@ -119,6 +122,8 @@ private:
     QelVerticalScroll* jJournal_ = nullptr;
 
     int dateTyped_ = 0;
+    // The start and end date the last selection refused as reversed, until one is accepted.
+    std::optional<std::pair<DateSerial, DateSerial>> refusedDates_;
     bool building_ = false;
     bool exporting_ = false;
 };

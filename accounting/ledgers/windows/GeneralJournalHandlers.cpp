@@ -82,9 +82,12 @@ void GeneralJournal::tReportAcc_Click()
     Project& project = s_.ledger.project;
     ProgramState& state = s_.ledger.state;
     if (request.EndDate < request.StartDate) {
+        // Noted before the message: the message box takes the focus from the date box.
+        refusedDates_ = std::make_pair(request.StartDate, request.EndDate);
         s_.ledger.prompt.Message(SelectionMessage(BuildOutcome::DatesReversed), MessageButtons::Ok);
         return;
     }
+    refusedDates_.reset();
 
     JournalSelection selected;
     WhileSet(building_, [&] {
@@ -123,6 +126,11 @@ void GeneralJournal::RebuildWhenDatesTyped()
 {
     if (dateTyped_ == 1)
         tReportAcc_Click();
+}
+
+bool GeneralJournal::DatesJustRefused() const
+{
+    return refusedDates_ == std::make_pair(DateOfBox(0), DateOfBox(1));
 }
 
 // --- Paging -----------------------------------------------------------------------------------
@@ -167,7 +175,9 @@ void GeneralJournal::DateBoxLostFocus(int k)
     box->SetForeColor(0);
     box->SetText(DateText(DateOfBox(k)));
     box->JLostFocus();
-    RebuildWhenDatesTyped();
+    // Leaving the box after the dates in it were refused would only repeat the message.
+    if (!DatesJustRefused())
+        RebuildWhenDatesTyped();
 }
 
 // True when the key is used up.

@@ -11,6 +11,10 @@
 #include <QLineEdit>
 #include <algorithm>
 
+namespace {
+constexpr char16_t Del = 127;
+}  // namespace
+
 bool AccountBoxTypeAhead(QComboBox& box, ProgramState& state, int keyAscii)
 {
     QLineEdit* edit = box.lineEdit();
@@ -61,8 +65,13 @@ int KeyAsciiOf(const QKeyEvent& key)
         return ReportKeys::Enter;
     if (key.key() == Qt::Key_Backspace)
         return ReportKeys::Backspace;
+    // Delete carries the DEL character as its text, yet it is an editing key like the arrows,
+    // not a character typed into the box.
     const QString text = key.text();
-    return text.size() == 1 && text.at(0).unicode() >= 32 ? text.at(0).unicode() : 0;
+    if (text.size() != 1)
+        return 0;
+    const char16_t c = text.at(0).unicode();
+    return c >= 32 && c != Del ? c : 0;
 }
 
 void SetBoxLook(QWidget& box, const QColor& colour, bool bold)

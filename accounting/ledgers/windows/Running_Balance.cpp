@@ -175,6 +175,10 @@ void Running_Balance::CreateToolBar()
 
     command1_ = new QPushButton(surface_);
     command1_->setCheckable(true);
+    // A press leaves the focus where it is; the button's handler hands it on itself. A date
+    // box that lost the focus to the press would do its leaving work, which lets waiting
+    // events run, before the button had seen the press, and the click would be lost.
+    command1_->setFocusPolicy(Qt::TabFocus);
     QIcon faces;
     faces.addPixmap(RunningBalancePictures::Reverse(22, false), QIcon::Normal, QIcon::Off);
     faces.addPixmap(RunningBalancePictures::Reverse(22, true), QIcon::Normal, QIcon::On);

@@ -119,6 +119,8 @@ private:
     RunningBalanceServices s_;
     RunningBalanceLedger ledger_;
     bool built_ = false;
+    // The rows stand upside down; the reverse button shows it pressed.
+    bool reversed_ = false;
 
     GridSurface* surface_ = nullptr;
     std::array<CalanderForm*, 2> dateSearch_{};

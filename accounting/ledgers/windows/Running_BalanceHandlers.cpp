@@ -68,6 +68,7 @@ void Running_Balance::tReportAcc_Click()
     if (state.AutoCompleteBusy == 1)
         return;
     command1_->setChecked(false);
+    reversed_ = false;
     datesEdited_ = false;
     LedgerRequest request;
     request.StartDate = DateOfBox(0);
@@ -185,10 +186,14 @@ void Running_Balance::PageImageDown(int k)
 
 void Running_Balance::Reverse_Click()
 {
+    // Leaving an edited date box rebuilds here, in journal order with the button released;
+    // the click then reverses the new rows.
     tReportAcc_->setFocus();
     if (!built_)
         return;
     ReverseRows(ledger_);
+    reversed_ = !reversed_;
+    command1_->setChecked(reversed_);
     DrawGrid();
 }
 

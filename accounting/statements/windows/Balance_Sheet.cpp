@@ -70,6 +70,8 @@ BalanceSheetLayout Balance_Sheet::Layout() const
 
 QString Balance_Sheet::Title() const
 {
+    if (ComputationFailed())
+        return {};
     return QStringLiteral("Financial Position Ending ") + LongDateText(sheet_.SheetDate, s_.language);
 }
 
@@ -90,7 +92,7 @@ void Balance_Sheet::BalanceMainLOAD()
     // The income statement window shows another period's figures; it closes as it always has.
     if (closeIncomeStatement_)
         closeIncomeStatement_();
-    Compute([&](ProgressHook& progress) {
+    const bool computed = Compute([&](ProgressHook& progress) {
         const DateSerial date = ParseDateByStyle(isCalander_->Text(), s_.project.DateStyleIndex, s_.locale);
         BalanceSheet built = BuildBalanceSheet(s_.project, {date, subAccounts_->isChecked()}, &progress);
         std::vector<SheetLine> lines = BalanceSheetLines(built, Layout());
@@ -100,6 +102,11 @@ void Balance_Sheet::BalanceMainLOAD()
         widest_.Clear();
         s_.state.NetProfit = sheet_.NetProfit;
     });
+    if (!computed) {
+        sheet_ = {};
+        linesLayout_.reset();
+        widest_.Clear();
+    }
     LayOut();
 }
 

@@ -83,6 +83,8 @@ void Income_Statement::SetLoadDates()
 
 QString Income_Statement::PeriodText() const
 {
+    if (ComputationFailed())
+        return {};
     return LongDateTextShortDay(is_.Period.StartDate, s_.language) + QStringLiteral(" to ") +
            LongDateText(is_.Period.EndDate, s_.language);
 }
@@ -100,12 +102,17 @@ void Income_Statement::Form_Activate2()
         s_.prompt.Message(LoadResString(StartAfterEnd), MessageButtons::Ok);
         is_ = IncomeStatement{};
         is_.Period = period;
+        FiguresReplaced();
         return;
     }
-    Compute([&](ProgressHook& progress) {
+    const bool computed = Compute([&](ProgressHook& progress) {
         is_ = BuildIncomeStatement(s_.project, period, &progress);
         widest_.Clear();
     });
+    if (!computed) {
+        is_ = IncomeStatement{};
+        widest_.Clear();
+    }
     LayOut();
 }
 

@@ -296,7 +296,7 @@ bool StatementWindow::ExportStatement(const QStringList& patterns,
     });
 }
 
-void StatementWindow::Compute(const std::function<void(ProgressHook&)>& work)
+bool StatementWindow::Compute(const std::function<void(ProgressHook&)>& work)
 {
     MousePointer::Set(PointerShape::Hourglass);
     std::optional<int> failure;
@@ -315,8 +315,10 @@ void StatementWindow::Compute(const std::function<void(ProgressHook&)>& work)
         }
     }
     MousePointer::Set(PointerShape::Default);
+    computationFailed_ = failure.has_value();
     if (failure)
         ReportFileError(*failure, s_.prompt);
+    return !computationFailed_;
 }
 
 bool StatementWindow::DateKeyIsEnter(int16_t& keyAscii)

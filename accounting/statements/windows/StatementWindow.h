@@ -106,8 +106,13 @@ protected:
     NumberStyle Numbers() const;
     // Runs a computation under the hourglass with the progress window shown, owned by this
     // window, and stepped through the hook. The progress window is gone again before a
-    // failure shows the file-error message of its number; the last lists stay as they were.
-    void Compute(const std::function<void(ProgressHook&)>& work);
+    // failure shows the file-error message of its number. False after a failure: the window
+    // then drops its figures, and its title names no date, since none was computed.
+    bool Compute(const std::function<void(ProgressHook&)>& work);
+    // True from a failed computation until the window's figures are replaced again.
+    bool ComputationFailed() const { return computationFailed_; }
+    // The figures were replaced without a computation (a refused period shows none).
+    void FiguresReplaced() { computationFailed_ = false; }
     // A date box takes figures, "-", "/" and Backspace; true for Enter, which recomputes.
     static bool DateKeyIsEnter(int16_t& keyAscii);
     // Places a child at designed twips (x, y) with a designed size.
@@ -131,4 +136,5 @@ private:
     double hoverY_ = -1;
     double contentHeight_ = 0;
     bool busy_ = false;
+    bool computationFailed_ = false;
 };

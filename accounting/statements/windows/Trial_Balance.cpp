@@ -43,6 +43,8 @@ Trial_Balance::Trial_Balance(StatementWindowServices services, QWidget* owner)
 
 QString Trial_Balance::Title() const
 {
+    if (ComputationFailed())
+        return {};
     return LoadResString(TitleText) + u' ' + LongDateText(tb_.AsAtDate, s_.language);
 }
 
@@ -52,13 +54,17 @@ void Trial_Balance::mainLOAD()
     if (!busy)
         return;
     setEnabled(false);
-    Compute([&](ProgressHook& progress) {
+    const bool computed = Compute([&](ProgressHook& progress) {
         const DateSerial asAt = ParseDateByStyle(isCalander_->Text(), s_.project.DateStyleIndex, s_.locale);
         TrialBalance built = BuildTrialBalance(s_.project, {asAt, displaySubAcc_->isChecked()}, &progress);
         TrialBalancePage page = MakeTrialBalancePage(built, s_.project, Numbers());
         tb_ = std::move(built);
         page_ = std::move(page);
     });
+    if (!computed) {
+        tb_ = {};
+        page_ = {};
+    }
     setEnabled(true);
     LayOut();
 }

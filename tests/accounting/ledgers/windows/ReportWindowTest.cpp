@@ -8,7 +8,9 @@
 #include "accounting/ledgers/windows/DetailBar.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -41,6 +43,14 @@ struct CashLedger : ReportFixture {
         Choose(QStringLiteral("Cash"));
     }
 };
+
+// Delete as the keyboard gives it: the key with the DEL character as its text.
+void PressDelete(QWidget* box)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7F)));
+    QApplication::sendEvent(box, &press);
+}
+
 }  // namespace
 
 TEST(ReportWindow, LoadFillsSortedAccountsDefaultDatesAndCaptions)
@@ -283,6 +293,22 @@ TEST(ReportWindow, EnterInTheFolioBoxChoosesTheAccountAndDashedFoliosNameSubAcco
     folio->clear();
     QTest::keyClicks(folio, QStringLiteral("10a2,0"));
     EXPECT_EQ(folio->text(), QStringLiteral("1020"));
+}
+
+TEST(ReportWindow, DeleteAndBackspaceEditTheFolioBoxAsInAnyTextBox)
+{
+    ReportFixture f(MarchJournal());
+    QLineEdit* folio = f.w().FolioChoiceTx();
+    folio->setFocus();
+    folio->setText(QStringLiteral("10200"));
+    folio->setCursorPosition(1);
+    PressDelete(folio);
+    EXPECT_EQ(folio->text(), QStringLiteral("1200"));
+    QTest::keyClick(folio, Qt::Key_Backspace);
+    EXPECT_EQ(folio->text(), QStringLiteral("200"));
+    folio->selectAll();
+    PressDelete(folio);
+    EXPECT_EQ(folio->text(), QString());
 }
 
 TEST(ReportWindow, EndDateBeforeStartDateSaysSoAndKeepsTheRows)

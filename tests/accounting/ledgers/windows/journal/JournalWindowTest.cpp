@@ -5,7 +5,9 @@
 #include "accounting/ledgers/windows/ReportKeys.h"
 #include "controls/QelVerticalScroll.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -128,6 +130,51 @@ TEST(GeneralJournalWindow, TypedDatesRebuildOnlyWhileAFigureWasLastTyped)
     w->tReportAcc_Click();
     EXPECT_TRUE(f.prompt.MessageTexts().contains(QStringLiteral("Start date cannot be bigger than end date")));
     EXPECT_EQ(w->Listing().LineIndex, Lines({4, 5}));
+}
+
+TEST(GeneralJournalWindow, ReversedDatesAreToldOnceThoughTheBoxIsLeftAfterwards)
+{
+    ListingFixture f;
+    auto w = f.Open(ListingKind::Journal);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    const QString reversed = QStringLiteral("Start date cannot be bigger than end date");
+    CalanderForm* to = w->DateSearch(1);
+    to->DateX()->setFocus();
+    to->SetText(QStringLiteral("01/03/2026"));
+    QTest::keyClick(to->DateX(), Qt::Key_Return);
+    ASSERT_EQ(f.prompt.MessageTexts(), QStringList{reversed});
+
+    // The focus leaves the box, as it does to the message box and to whatever is clicked after.
+    w->FolioChoiceTx()->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.prompt.MessageTexts(), QStringList{reversed});
+    EXPECT_EQ(w->Listing().LineIndex, Lines({0, 1, 2, 3, 4, 5}));
+
+    // Another date typed is a new selection when the box is left.
+    to->DateX()->setFocus();
+    to->SetText(QStringLiteral("03/03/202"));
+    QTest::keyClick(to->DateX(), Qt::Key_6);
+    w->FolioChoiceTx()->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.prompt.MessageTexts(), QStringList{reversed});
+    EXPECT_EQ(w->Listing().LineIndex, Lines({0, 1, 2, 3}));
+}
+
+TEST(GeneralJournalWindow, DeleteEditsTheFolioBox)
+{
+    ListingFixture f;
+    auto w = f.Open(ListingKind::Journal);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QLineEdit* folio = w->FolioChoiceTx();
+    folio->setFocus();
+    folio->setText(QStringLiteral("4000"));
+    folio->setCursorPosition(0);
+    // Delete as the keyboard gives it: the key with the DEL character as its text.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7F)));
+    QApplication::sendEvent(folio, &press);
+    EXPECT_EQ(folio->text(), QStringLiteral("000"));
 }
 
 TEST(GeneralJournalWindow, HomeGoesToRowOneAndEndToTheLast)

@@ -9,6 +9,8 @@
 #include "controls/RecordingSurface.h"
 #include "tests/accounting/ledgers/windows/running/RunningFixture.h"
 
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -169,6 +171,48 @@ TEST(RunningBalanceWindow, ReverseTwiceGivesBackTheBuildsOrder)
     f.w().tReportAcc_Click();
     EXPECT_FALSE(f.w().Command1()->isChecked());
     EXPECT_EQ(f.w().Ledger().RowLine, built.RowLine);
+}
+
+TEST(RunningBalanceWindow, TheFirstClickOnReverseCountsAfterADateBoxHadTheFocus)
+{
+    RunningFixture f(CashThroughZero());
+    f.Choose(QStringLiteral("Cash"));
+    const std::vector<int32_t> built = f.w().Ledger().RowLine;
+    ASSERT_GT(built.size(), 1u);
+    QLineEdit* date = f.w().DateSearch(0)->DateX();
+    date->setFocus();
+    ASSERT_TRUE(date->hasFocus());
+
+    // A quick click: its release already waits while the press is handled.
+    QPushButton* reverse = f.w().Command1();
+    const QPoint centre = reverse->rect().center();
+    QCoreApplication::postEvent(reverse, new QMouseEvent(QEvent::MouseButtonRelease, centre, reverse->mapToGlobal(centre),
+                                                         Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    QTest::mousePress(reverse, Qt::LeftButton, Qt::NoModifier, centre);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(reverse->isChecked());
+    EXPECT_EQ(f.w().Ledger().RowLine, std::vector<int32_t>(built.rbegin(), built.rend()));
+}
+
+TEST(RunningBalanceWindow, ReverseAfterAnEditedDateReversesTheRebuiltRows)
+{
+    RunningFixture f(CashThroughZero());
+    f.Choose(QStringLiteral("Cash"));
+    CalanderForm* from = f.w().DateSearch(0);
+    from->DateX()->setFocus();
+    from->SetText(QStringLiteral("02/03/202"));
+    QTest::keyClick(from->DateX(), Qt::Key_6);
+    ASSERT_TRUE(f.w().DatesEdited());
+
+    f.w().Command1()->click();
+    // Leaving the box rebuilt from 2 March: the brought-forward row, then two rows.
+    const RunningBalanceLedger& rows = f.w().Ledger();
+    ASSERT_EQ(rows.RowCount, 3);
+    EXPECT_EQ(rows.RowLine.back(), RunningBalanceLedger::BroughtForwardLine);
+    EXPECT_TRUE(f.w().Command1()->isChecked());
+    f.w().Command1()->click();
+    EXPECT_EQ(f.w().Ledger().RowLine.front(), RunningBalanceLedger::BroughtForwardLine);
+    EXPECT_FALSE(f.w().Command1()->isChecked());
 }
 
 TEST(RunningBalanceWindow, ReverseBeforeAnyBuildDoesNothing)
