@@ -7,8 +7,8 @@
 #include "platform/ScriptedPrompt.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
@@ -119,7 +119,7 @@ QRect InClient(const QWidget* control, const QWidget* client) {
 TEST_F(ReducedWindowTest, TheTotalAndTheKeypadStayInsideTheWindow) {
     struct Case {
         const char* name;
-        QSize asked;  // empty: as the window opens
+        QSize asked;  // no height: as the window opens; a width of -1: the width it has
         bool wholeKeypad;
     };
     const Case cases[] = {
