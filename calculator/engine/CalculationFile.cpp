@@ -28,12 +28,9 @@ TapeValue ValueOfText(const QString& text, NumberSeparators separators) {
     if (IsEntryLike(text)) return TapeValue::Text(text);
     const std::optional<NumberDigits> digits = ParseNumberText(text, separators);
     if (!digits) NotACalculation();
-    try {
-        return TapeValue::Of(Decimal::FromDigits(*digits));
-    } catch (const std::exception&) {
-        // A double beyond the Decimal's range, which the writer gives in its exponent form.
-        return TapeValue::Of(DoubleFromDigits(*digits));
-    }
+    // A value beyond the Decimal's range throws: keeping it as a double would lose its
+    // figures and write them back cut to fifteen on the next save.
+    return TapeValue::Of(Decimal::FromDigits(*digits));
 }
 
 // The file's lines after the header; a last line without its line end counts too.

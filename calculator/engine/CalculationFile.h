@@ -18,8 +18,8 @@ namespace CalculationFile {
 // The file's bytes for a tape.
 QByteArray Encode(const Tape& tape, NumberSeparators separators);
 // The tape a file's bytes hold. Throws RuntimeError when a line is no row (a value that is
-// neither a number nor an entry's text), when no row follows the header, or when the file
-// holds more rows than a tape can.
+// neither a number nor an entry's text, or a number beyond the Decimal's range), when no row
+// follows the header, or when the file holds more rows than a tape can.
 Tape Decode(const QByteArray& bytes, NumberSeparators separators);
 
 // Writes a temporary file beside `path` and renames it over `path` once it is whole; the old

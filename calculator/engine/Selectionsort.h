@@ -5,13 +5,18 @@
 // that order, and every other position becomes the whole number 0. Returns the index of the
 // last value kept (-1 when none is).
 //
-// The order is the one a selection sort gives; values it would hold equal are equal here too
-// in everything that shows, so an O(n log n) sort gives the same result.
+// Equal values can show differently (a Decimal 1000000000000000 and the double 1E+15), so
+// the result is the very order a selection sort leaves, equal values included, found in
+// O(n log n).
 #include "calculator/engine/TapeValue.h"
 
 #include <vector>
 
 int Selectionsort(std::vector<TapeValue>& list, NumberSeparators separators);
+
+// The order it sorts by: numbers by their nearest double, values that share one by their
+// exact decimal value; texts after every number, by their character codes.
+bool SortsBefore(const TapeValue& a, const TapeValue& b);
 
 // Equality as the Mode total counts runs: numbers by value (an empty value as 0), texts by
 // their characters; a number never equals a text.

@@ -23,17 +23,19 @@ int ReducedExtraRows(int screenHeight, int rowHeight) {
     return (screenHeight - 9) / rowHeight;
 }
 
-int ReducedVisibleRowCount(int clientHeight, int rowHeight, int rowControls) {
+int ReducedVisibleRowCount(int clientHeight, int rowHeight, int rowControls, int rowsTop, int totalHeight) {
     const int available = clientHeight - 2 * rowHeight;
     const int step = rowHeight - 5;
     int count = 0;
     if (step > 0 && available >= 5) count = (available - 5) / step + 1;
+    // The rows are counted in steps of h - 5 but stand h apart, so the count alone would push
+    // the total below the window.
+    if (rowHeight > 0) count = std::min(count, (clientHeight - rowsTop - totalHeight) / rowHeight);
     return std::clamp(count, 1, std::max(rowControls, 1));
 }
 
-
-QSize ReducedLimitedOuterSize(QSize outer) {
-    return QSize(std::clamp(outer.width(), 4125, 7755), std::max(outer.height(), 4000));
+QSize ReducedLimitedOuterSize(QSize outer, int leastHeightTwips) {
+    return QSize(std::clamp(outer.width(), 4125, 7755), std::max({outer.height(), 4000, leastHeightTwips}));
 }
 
 QSize LimitedOuterSize(QSize outer, bool normalState) {

@@ -28,10 +28,13 @@ int VisibleRowCount(int clientHeight, int rowHeight, int firstRowTop, int rowCon
 // `screenHeight` pixels high, one for each of h + 9, 2h + 9, ... up to that height.
 int ReducedExtraRows(int screenHeight, int rowHeight);
 // Rows it shows in a client area `clientHeight` pixels high: one for each of 5, 5 + (h - 5), ...
-// up to clientHeight - 2h; at least one and no more than were created.
-int ReducedVisibleRowCount(int clientHeight, int rowHeight, int rowControls);
-// Its outer size within 4125 to 7755 twips across and at least 4000 down.
-QSize ReducedLimitedOuterSize(QSize outerTwips);
+// up to clientHeight - 2h; at least one, no more than were created, and no more than leave
+// room inside the client area for the total, which stands `totalHeight` pixels high directly
+// below the last row, the rows starting `rowsTop` pixels down and standing h apart.
+int ReducedVisibleRowCount(int clientHeight, int rowHeight, int rowControls, int rowsTop, int totalHeight);
+// Its outer size within 4125 to 7755 twips across and at least 4000 down, and never lower
+// than `leastHeightTwips`, the height that still shows the whole keypad.
+QSize ReducedLimitedOuterSize(QSize outerTwips, int leastHeightTwips);
 
 // The outer size sprung back into its limits (twips); the width limit holds in the normal state.
 QSize LimitedOuterSize(QSize outerTwips, bool normalState);

@@ -71,6 +71,7 @@ public:
     const CalculatorLayout::MaximiseToggle& Maximise() const { return maximise_; }
 
     QLineEdit* TotalAmount() const { return totalAmount_; }
+    QLabel* Op11() const { return op11_; }
     QLineEdit* CalAmount(int i) const { return calAmount_.at(static_cast<size_t>(i)); }
     SuperButton* Op(int i) const { return op_.at(static_cast<size_t>(i)); }
     QelVerticalScroll* ScrollNum() const { return scrollNum_; }
@@ -166,6 +167,7 @@ private:
     void ApplyFocus();
     void ToggleMaximise();
     void SpringBackSize();
+    int ReducedLeastHeight() const;
 
     CalculatorServices services_;
     std::unique_ptr<TapeController> controller_;

@@ -16,6 +16,8 @@
 
 namespace {
 constexpr int RowWidth = 200;  // pixels
+// The reduced window's designed client area leaves this much below its keypad.
+constexpr int ReducedKeypadMarginTwips = 60;
 }
 
 void Rolling_Caculator::Form_Resize() {
@@ -48,11 +50,14 @@ void Rolling_Caculator::Form_Resize() {
     ShowTape();
 }
 
-// Rows step by h - 5 while they stand h apart, so the rows shown are limited to those made.
+// Rows step by h - 5 while they stand h apart, so the rows shown are limited to those made
+// and to those that leave the total, with its "=", inside the window.
 void Rolling_Caculator::ReducedLayout() {
     if (isMinimized()) return;
     const int rows = controller_->RowControls();
-    const int shown = CalculatorLayout::ReducedVisibleRowCount(centralWidget()->height(), rowHeight_, rows);
+    const int totalHeight = std::max(totalAmount_->height(), 5 + op11_->height());
+    const int shown = CalculatorLayout::ReducedVisibleRowCount(centralWidget()->height(), rowHeight_, rows,
+                                                               Op(0)->y(), totalHeight);
     for (int i = 0; i < rows; ++i) {
         QLineEdit* box = CalAmount(i);
         const bool visible = i < shown;
@@ -85,10 +90,19 @@ void Rolling_Caculator::SpringBackSize() {
     const QSize frame = frameGeometry().size() - size();
     const int twips = services_.screen.TwipsPerPixel();
     const QSize outer = size() + frame;
-    const QSize limited = Reduced() ? CalculatorLayout::ReducedLimitedOuterSize(outer * twips)
-                                    : CalculatorLayout::LimitedOuterSize(outer * twips, true);
+    const QSize limited = Reduced()
+                              ? CalculatorLayout::ReducedLimitedOuterSize(outer * twips, ReducedLeastHeight() * twips)
+                              : CalculatorLayout::LimitedOuterSize(outer * twips, true);
     const QSize wanted(Px(limited.width()), Px(limited.height()));
     if (wanted != outer) resize(wanted - frame);
+}
+
+// The outer height (pixels) whose client area still holds the keypad's bottom row.
+int Rolling_Caculator::ReducedLeastHeight() const {
+    int keypadBottom = 0;
+    for (const SuperButton* key : calCButton_) keypadBottom = std::max(keypadBottom, key->geometry().bottom() + 1);
+    const int aroundClient = frameGeometry().height() - centralWidget()->height();
+    return keypadBottom + Px(ReducedKeypadMarginTwips) + aroundClient;
 }
 
 void Rolling_Caculator::changeEvent(QEvent* event) {

@@ -49,24 +49,54 @@ TEST(CalculationFileTest, ATapeOf74RowsSavesEveryRowAndOpensAgainWhole) {
 // Rows without value, function and percent entries, an entry of a button without a name and
 // a double from the Pi key all come back as they were saved.
 TEST(CalculationFileTest, EveryRowTheWriterWritesOpensAgain) {
-    Tape tape(7);
-    tape.Resize(8, u'-');  // a grown row, not typed into: no value
+    Tape tape(6);
+    tape.Resize(7, u'-');  // a grown row, not typed into: no value
     tape.SetValue(1, TapeValue::Text(QStringLiteral("Sin(30)")));
     tape.SetValue(2, TapeValue::Text(QStringLiteral("10%")));
     tape.SetValue(3, TapeValue::Text(QStringLiteral("(5)")));
     tape.SetValue(4, TapeValue::Of(4.0 * std::atan(1.0)));
-    tape.SetValue(5, TapeValue::Of(1e300));
-    tape.SetValue(6, TapeValue::Text(QStringLiteral("Svol()")));
-    tape.SetOp(6, u'^');
+    tape.SetValue(5, TapeValue::Text(QStringLiteral("Svol()")));
+    tape.SetOp(5, u'^');
     const QByteArray bytes = CalculationFile::Encode(tape, Point);
     EXPECT_TRUE(bytes.endsWith("\r\n-\r\n"));
 
     const Tape opened = CalculationFile::Decode(bytes, Point);
-    ASSERT_EQ(opened.Length(), 8);
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(TextOf(opened, i), TextOf(tape, i)) << i;
-    EXPECT_TRUE(opened.Value(7).IsEmpty());
+    ASSERT_EQ(opened.Length(), 7);
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(TextOf(opened, i), TextOf(tape, i)) << i;
+    EXPECT_TRUE(opened.Value(6).IsEmpty());
     EXPECT_TRUE(opened.Value(1).IsText());
-    EXPECT_NEAR(opened.Value(5).ReadDouble(Point), 1e300, 1e286);
+}
+
+// A value is read as a Decimal: one beyond its range fails the open instead of coming back as
+// a double cut to fifteen figures; the range's own ends and exponent forms inside it open.
+TEST(CalculationFileTest, AValueBeyondTheDecimalsRangeFailsTheOpen) {
+    struct Case {
+        const char* value;
+        const char* opensAs;  // nullptr: the open fails
+    };
+    const Case cases[] = {
+        {"123456789012345678901234567890", nullptr},
+        {"79228162514264337593543950336", nullptr},
+        {"-79228162514264337593543950336", nullptr},
+        {"1.23456789012346E+29", nullptr},
+        {"1E+300", nullptr},
+        {"79228162514264337593543950335", "79228162514264337593543950335"},
+        {"-79228162514264337593543950335", "-79228162514264337593543950335"},
+        {"1E+20", "100000000000000000000"},
+        {"0.0000000000000000000000000001", "0.0000000000000000000000000001"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        const QByteArray bytes = QByteArray("Ferrowin 6\r\n+1\r\n-") + c.value + "\r\n+2\r\n";
+        if (!c.opensAs) {
+            EXPECT_THROW(CalculationFile::Decode(bytes, Point), RuntimeError);
+            continue;
+        }
+        const Tape opened = CalculationFile::Decode(bytes, Point);
+        ASSERT_EQ(opened.Length(), 3);
+        EXPECT_TRUE(opened.Value(1).IsDecimal());
+        EXPECT_EQ(TextOf(opened, 1), QStringLiteral("-") + QString::fromLatin1(c.opensAs));
+    }
 }
 
 TEST(CalculationFileTest, ValuesAreWrittenAndReadInTheLocalesFormat) {

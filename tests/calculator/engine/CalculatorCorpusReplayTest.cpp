@@ -20,7 +20,8 @@ QByteArray Bytes(const QDir& folder, const QString& name) {
 TEST(CalculatorCorpusReplay, CalculationSeedsOpenWholeOrAreRefused) {
     const QDir folder(QStringLiteral(SUITE_FIXTURES "/../../fuzz/corpus/calculation"));
     const NumberSeparators point{u'.', u','};
-    const QStringList refused = {QStringLiteral("bad_value.Clc"), QStringLiteral("header_only.Clc")};
+    const QStringList refused = {QStringLiteral("bad_value.Clc"), QStringLiteral("beyond_decimal.Clc"),
+                                 QStringLiteral("header_only.Clc")};
     ASSERT_GE(folder.entryList(QDir::Files).size(), 4);
     for (const QString& name : folder.entryList(QDir::Files)) {
         const QByteArray bytes = Bytes(folder, name);

@@ -40,6 +40,12 @@ TEST(StatisticsTotal, AverageMeanAndMode) {
         {"mode equal values of both kinds", TotalMode::Mode,
          Make({{Num("1")}, {Dbl(2.0)}, {Num("2.0")}, {Num("1")}, {Num("2")}}), "Mode : 2"},
         {"mode without positives", TotalMode::Mode, Make({{Num("-1")}, {Num("0")}}), "Mode : "},
+        // Equal values that show differently: the selection sort moves the first row behind
+        // its equal when it takes the smaller last row, and that decides what shows.
+        {"mean of equal values of both kinds", TotalMode::Mean,
+         Make({{Num("1000000000000000")}, {Dbl(1e15)}, {Num("1")}}), "Mean : 1E+15"},
+        {"mode of equal values of both kinds", TotalMode::Mode,
+         Make({{Num("0.00005")}, {Dbl(5e-05)}, {Num("0.00001")}}), "Mode : 0.00005"},
     };
     for (const StatisticsCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -88,6 +94,39 @@ std::vector<std::string> Texts(const std::vector<TapeValue>& values) {
     return out;
 }
 
+// The kind as well as the text: equal values of both kinds must land where the selection sort
+// puts them.
+std::vector<std::string> KindsAndTexts(const std::vector<TapeValue>& values) {
+    std::vector<std::string> out;
+    for (const TapeValue& v : values) {
+        const char* kind = v.IsDecimal() ? "decimal " : v.IsDouble() ? "double " : v.IsText() ? "text " : "empty";
+        out.push_back(kind + v.Text(u'.').toStdString());
+    }
+    return out;
+}
+
+TEST(Selectionsort, OrdersNumbersByValueBeforeTexts) {
+    struct Case {
+        const char* name;
+        TapeValue smaller;
+        TapeValue larger;
+    };
+    const Case cases[] = {
+        {"numbers by value", Num("-3"), Dbl(2.5)},
+        {"empty as 0", None(), Num("0.5")},
+        {"texts after numbers", Num("99"), Txt("1")},
+        {"texts by character codes", Txt("10"), Txt("9")},
+        {"sharing a double, by the exact value", Dbl(0.3), Num("0.30000000000000001")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(SortsBefore(c.smaller, c.larger));
+        EXPECT_FALSE(SortsBefore(c.larger, c.smaller));
+    }
+    EXPECT_FALSE(SortsBefore(Num("1000000000000000"), Dbl(1e15)));  // equal
+    EXPECT_FALSE(SortsBefore(Dbl(1e15), Num("1000000000000000")));
+}
+
 TEST(Selectionsort, KeepsPositiveNumbersInOrder) {
     std::vector<TapeValue> list = {Num("3"), Num("-1"), Txt("Sin(30)"), Num("0"), Num("2")};
     EXPECT_EQ(Selectionsort(list, English), 1);
@@ -103,17 +142,13 @@ TEST(Selectionsort, KeepsPositiveNumbersInOrder) {
     EXPECT_EQ(Texts(texts), (std::vector<std::string>{"0.5", "5", "1,000", "12", "0"}));
 }
 
-// The selection sort as the calculator has always done it, for comparison.
+// The selection sort, step by step: the first smallest value of the rest swaps places with
+// the rest's first value; then the positive numbers move to the front.
 int LiteralSelectionsort(std::vector<TapeValue>& list) {
-    const auto less = [](const TapeValue& a, const TapeValue& b) {
-        if (a.IsText() != b.IsText()) return !a.IsText();
-        if (a.IsText()) return a.TextValue() < b.TextValue();
-        return a.ReadDouble(English) < b.ReadDouble(English);
-    };
     for (size_t i = 0; i + 1 < list.size(); ++i) {
         size_t smallest = i;
         for (size_t j = i + 1; j < list.size(); ++j) {
-            if (less(list[j], list[smallest])) smallest = j;
+            if (SortsBefore(list[j], list[smallest])) smallest = j;
         }
         std::swap(list[i], list[smallest]);
     }
@@ -128,19 +163,28 @@ int LiteralSelectionsort(std::vector<TapeValue>& list) {
     return static_cast<int>(k) - 1;
 }
 
+// Random tapes drawn from values that tie in many ways (the same value as Decimal, as double
+// and as text, values that share a double, exponent forms) sort as the selection sort leaves
+// them.
 TEST(Selectionsort, SameResultAsTheSelectionSort) {
     std::mt19937 engine(3);
-    const std::vector<TapeValue> pool = {Num("2"),   Num("2.0"),  Dbl(2.0),   Num("-1"),   Num("0"),
-                                         Num("0.5"), Dbl(7.25),   Num("7.25"), Num("10"),  None(),
-                                         Txt("12"),  Txt("Sin(30)"), Txt("abc"), Txt("3"), Txt("10%")};
-    for (int round = 0; round < 300; ++round) {
+    const std::vector<TapeValue> pool = {
+        Num("2"),     Num("2.0"),     Dbl(2.0),   Num("-1"),          Num("0"),       Num("0.5"),
+        Dbl(7.25),    Num("7.25"),    Num("10"),  None(),             Txt("12"),      Txt("Sin(30)"),
+        Txt("abc"),   Txt("3"),       Txt("10%"), Num("1000000000000000"), Dbl(1e15), Num("0.00005"),
+        Dbl(5e-05),   Dbl(0.1 + 0.2), Dbl(0.3),   Num("0.3"),         Num("0.30000000000000001"),
+        Dbl(-1.0),    Txt("2"),       Dbl(1e300)};
+    for (int round = 0; round < 600; ++round) {
         std::vector<TapeValue> list;
-        const int length = static_cast<int>(engine() % 40);
+        const int length = static_cast<int>(engine() % 60);
         for (int i = 0; i < length; ++i) list.push_back(pool[engine() % pool.size()]);
         std::vector<TapeValue> expected = list;
         const int expectedLast = LiteralSelectionsort(expected);
-        ASSERT_EQ(Selectionsort(list, English), expectedLast);
-        ASSERT_EQ(Texts(list), Texts(expected));
+        std::vector<TapeValue> sorted = list;
+        ASSERT_EQ(Selectionsort(sorted, English), expectedLast);
+        // Mean and Mode read nothing but this list, so they show what they would after the
+        // selection sort.
+        ASSERT_EQ(KindsAndTexts(sorted), KindsAndTexts(expected));
     }
 }
 

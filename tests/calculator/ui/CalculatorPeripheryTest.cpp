@@ -128,11 +128,20 @@ TEST_F(CalculatorPeripheryTest, CancelLeavesTheButtonsAndASecondEditShowsThem) {
 TEST_F(CalculatorPeripheryTest, AFailedOpenLeavesTheTapeAndSaysSo) {
     auto window = Make();
     Type(window->CalAmount(0), QStringLiteral("42"));
-    dialogAnswer = Written("bad.Clc", "Ferrowin 6\r\n+1\r\n+abc\r\n");
-    window->LD(0)->trigger();
-    EXPECT_EQ(prompt.MessageTexts(), QStringList{FileFailure});
-    EXPECT_EQ(window->CalAmount(0)->text(), QStringLiteral("42"));
-    EXPECT_EQ(window->TotalAmount()->text(), QStringLiteral("42"));
+    const std::pair<const char*, QByteArray> failing[] = {
+        {"bad.Clc", "Ferrowin 6\r\n+1\r\n+abc\r\n"},
+        {"huge.Clc", "Ferrowin 6\r\n+123456789012345678901234567890\r\n"},  // beyond the Decimal
+    };
+    for (const auto& [name, bytes] : failing) {
+        SCOPED_TRACE(name);
+        prompt.Clear();
+        dialogAnswer = Written(name, bytes);
+        window->LD(0)->trigger();
+        EXPECT_EQ(prompt.MessageTexts(), QStringList{FileFailure});
+        EXPECT_EQ(window->CalAmount(0)->text(), QStringLiteral("42"));
+        EXPECT_EQ(window->TotalAmount()->text(), QStringLiteral("42"));
+    }
+    prompt.Clear();
 
     // A short file is padded to cover the rows shown; a missing one does nothing.
     dialogAnswer = Written("short.Clc", "Ferrowin 6\r\n+7\r\nx3\r\n");
@@ -144,7 +153,7 @@ TEST_F(CalculatorPeripheryTest, AFailedOpenLeavesTheTapeAndSaysSo) {
     EXPECT_EQ(window->TotalAmount()->text(), QStringLiteral("21"));
     dialogAnswer.clear();  // cancelled
     window->LD(1)->trigger();
-    EXPECT_EQ(prompt.MessageTexts().size(), 1);
+    EXPECT_TRUE(prompt.MessageTexts().isEmpty());
 }
 
 // The file dialog is hidden, not closed, between uses: after a save clicked on its Save button

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
@@ -20,11 +21,18 @@ using namespace CalculatorLayout;
 TEST(ReducedLayoutTest, RowsComeFromTheScreensHeightAndShowInStepsOfHMinus5) {
     EXPECT_EQ(ReducedExtraRows(1080, 26), 41);  // 35, 61, ... 1075
     EXPECT_EQ(ReducedExtraRows(34, 26), 0);
-    EXPECT_EQ(ReducedVisibleRowCount(276, 26, 42), 11);
-    EXPECT_EQ(ReducedVisibleRowCount(3000, 26, 42), 42);  // no more than were made
-    EXPECT_EQ(ReducedVisibleRowCount(40, 26, 42), 1);
-    EXPECT_EQ(ReducedLimitedOuterSize(QSize(9000, 3000)), QSize(7755, 4000));
-    EXPECT_EQ(ReducedLimitedOuterSize(QSize(2000, 5000)), QSize(4125, 5000));
+    // Rows 26 high from 5 down and a total 26 high below them: the steps of 21 would give 11
+    // rows in 276 pixels and 28 in 600, but only 9 and 21 leave the total inside.
+    EXPECT_EQ(ReducedVisibleRowCount(276, 26, 42, 5, 26), 9);
+    EXPECT_EQ(ReducedVisibleRowCount(600, 26, 42, 5, 26), 21);
+    EXPECT_EQ(ReducedVisibleRowCount(601, 26, 42, 5, 31), 21);
+    EXPECT_EQ(ReducedVisibleRowCount(150, 26, 42, 5, 26), 4);  // here the steps of 21 decide
+    EXPECT_EQ(ReducedVisibleRowCount(3000, 26, 42, 5, 26), 42);  // no more than were made
+    EXPECT_EQ(ReducedVisibleRowCount(40, 26, 42, 5, 26), 1);
+    EXPECT_EQ(ReducedLimitedOuterSize(QSize(9000, 3000), 0), QSize(7755, 4000));
+    EXPECT_EQ(ReducedLimitedOuterSize(QSize(2000, 5000), 0), QSize(4125, 5000));
+    EXPECT_EQ(ReducedLimitedOuterSize(QSize(5000, 3000), 4800), QSize(5000, 4800));  // the keypad's height
+    EXPECT_EQ(ReducedLimitedOuterSize(QSize(5000, 5000), 4800), QSize(5000, 5000));
 }
 
 TEST(ReducedTapeTest, RowsShowNegativesInParenthesesAndReadEveryTextAsANumber) {
@@ -100,6 +108,49 @@ TEST_F(ReducedWindowTest, TheWindowIsTheReducedConfiguration) {
     EXPECT_TRUE(window->dp1(2)->isChecked());
     EXPECT_EQ(window->dp1(24)->text(), QStringLiteral("24x"));
     window->close();
+}
+
+QRect InClient(const QWidget* control, const QWidget* client) {
+    return QRect(control->mapTo(client, QPoint(0, 0)), control->size());
+}
+
+// At every height the total box and its "=" lie inside the client area and the keypad shows
+// whole down to its bottom row; narrowed to its least width it still shows the total.
+TEST_F(ReducedWindowTest, TheTotalAndTheKeypadStayInsideTheWindow) {
+    struct Case {
+        const char* name;
+        QSize asked;  // no height: as the window opens; a width of -1: the width it has
+        bool wholeKeypad;
+    };
+    const Case cases[] = {
+        {"designed size", QSize(), true},
+        {"least height", QSize(-1, 1), true},
+        {"600 pixels", QSize(-1, 600), true},
+        {"least size", QSize(1, 1), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rolling_Caculator* window = Open();
+        if (c.asked.height() > 0)
+            window->resize(c.asked.width() < 0 ? window->width() : c.asked.width(), c.asked.height());
+        const QWidget* client = window->centralWidget();
+        const QRect area = client->rect();
+        EXPECT_TRUE(window->TotalAmount()->isVisible());
+        EXPECT_TRUE(area.contains(InClient(window->TotalAmount(), client)))
+            << "total " << window->TotalAmount()->geometry().bottom() << " in " << area.height();
+        EXPECT_TRUE(area.contains(InClient(window->Op11(), client)));
+        const int last = window->LastTapeRow();
+        EXPECT_EQ(window->TotalAmount()->y(), window->Op(last)->geometry().bottom() + 1);
+        EXPECT_TRUE(window->CalAmount(last)->isVisible());
+        for (const int key : {0, 10, 15}) {  // "0", the separator and "/": the keypad's bottom row
+            const QRect place = InClient(window->CalC_Button(key), client);
+            EXPECT_LE(place.bottom(), area.bottom()) << key;
+            if (c.wholeKeypad) {
+                EXPECT_TRUE(area.contains(place)) << key;
+            }
+        }
+        window->close();
+    }
 }
 
 TEST_F(ReducedWindowTest, AJournalEntryPastesAndNegativesShowRed) {
