@@ -2,8 +2,8 @@
 
 #include "common/RuntimeError.h"
 #include "platform/CodePage.h"
-#include "platform/PrivateFolder.h"
 #include "platform/FileErrors.h"
+#include "platform/PrivateFolder.h"
 #include "platform/ShellOpen.h"
 
 #include <QDir>
