@@ -37,6 +37,14 @@ void AppendDouble(QByteArray& out, double value)
 
 bool IsByte(int32_t value) { return value >= 0 && value <= 255; }
 
+// Spreadsheet programs read "&" in a header or footer as the start of a code (page number,
+// date, font): a doubled "&" prints as one.
+QString PrintedAsIs(const QString& text)
+{
+    QString doubled = text;
+    return doubled.replace(u'&', QStringLiteral("&&"));
+}
+
 // Rows and columns are numbered from 1 by callers and from 0 in the file; the field is an
 // unsigned 16-bit number, so 0 becomes 0xFFFF and numbers up to 98303 wrap around.
 std::optional<uint16_t> CellIndex(int32_t oneBased)
@@ -254,18 +262,6 @@ int16_t ExcelFile::SetFont(const QString& FontName, int16_t FontHeight, int32_t 
     fixedPart.append('\0');
     return WriteCountedText(Font, fixedPart, FontName);
 }
-
-namespace {
-
-// Spreadsheet programs read "&" in a header or footer as the start of a code (page number,
-// date, font): a doubled "&" prints as one.
-QString PrintedAsIs(const QString& text)
-{
-    QString doubled = text;
-    return doubled.replace(u'&', QStringLiteral("&&"));
-}
-
-}  // namespace
 
 int16_t ExcelFile::SetHeader(const QString& HeaderText)
 {

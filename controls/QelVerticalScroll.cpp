@@ -105,11 +105,9 @@ void QelVerticalScroll::MarkTrack(QRgb colour)
 void QelVerticalScroll::TimerTick()
 {
     repeatTicked_ = true;
-    const RepeatStep step = AutoRepeat(State(), pressY_);
+    const RepeatStep step = TakeRepeatStep();
     if (step.idle)
         return;
-    m_Value = step.value;
-    thumbTop_ = step.thumbTop;
     PaintThumb();
     MarkTrack(qRgb(0, 0, 0));
     emit Change();
@@ -155,13 +153,14 @@ void QelVerticalScroll::mouseMoveEvent(QMouseEvent* event)
     dragChanged_ = 0;
 }
 
-void QelVerticalScroll::StepTowardsPress()
+RepeatStep QelVerticalScroll::TakeRepeatStep()
 {
     const RepeatStep step = AutoRepeat(State(), pressY_);
-    if (step.idle)
-        return;
-    m_Value = step.value;
-    thumbTop_ = step.thumbTop;
+    if (!step.idle) {
+        m_Value = step.value;
+        thumbTop_ = step.thumbTop;
+    }
+    return step;
 }
 
 void QelVerticalScroll::mouseReleaseEvent(QMouseEvent*)
@@ -169,7 +168,7 @@ void QelVerticalScroll::mouseReleaseEvent(QMouseEvent*)
     // A click on an arrow or the track steps once even when it is let go before the first
     // repeat; holding on waits for the repeat as before.
     if (timer1_.isActive() && !repeatTicked_)
-        StepTowardsPress();
+        TakeRepeatStep();
     timer1_.stop();
     PaintThumb();
     MarkTrack(qRgb(0, 0, 0));

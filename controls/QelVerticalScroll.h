@@ -49,8 +49,9 @@ protected:
 private:
     VerticalScrollMath::Scroll State() const;
     void LoadPictures();
-    // The value and thumb of one auto-repeat step, for a press let go before its first tick.
-    void StepTowardsPress();
+    // Moves the value and thumb one auto-repeat step towards the press: each tick, and once
+    // for a press let go before the first tick.
+    VerticalScrollMath::RepeatStep TakeRepeatStep();
 
     int thumbTop_ = 22;
     int thumbHeight_ = 20;

@@ -96,17 +96,19 @@ QString SystemShortDate(DateSerial date, const LocaleInfo& locale) {
 }
 
 std::optional<int> LongSystemDateStyle(const LocaleInfo& locale) {
-    // One system format serves every call of a run: remember the last verdict.
-    thread_local QString lastFormat;
-    thread_local std::optional<int> lastVerdict;
-    thread_local bool known = false;
-    if (known && locale.shortDateFormat == lastFormat) return lastVerdict;
-    constexpr DateSerial Dec31st1899 = 1;
-    const QString text = SystemShortDate(Dec31st1899, locale);
-    lastVerdict = text.size() <= DateBoxCharacters ? std::nullopt : std::optional<int>(text.startsWith(u'3') ? 2 : 6);
-    lastFormat = locale.shortDateFormat;
-    known = true;
-    return lastVerdict;
+    // Every date shown asks; one system format serves a whole run, so the last verdict is kept.
+    struct Verdict {
+        QString format;
+        std::optional<int> style;
+    };
+    thread_local std::optional<Verdict> last;
+    if (!last || last->format != locale.shortDateFormat) {
+        constexpr DateSerial Dec31st1899 = 1;
+        const QString text = SystemShortDate(Dec31st1899, locale);
+        last = Verdict{locale.shortDateFormat,
+                       text.size() <= DateBoxCharacters ? std::nullopt : std::optional<int>(text.startsWith(u'3') ? 2 : 6)};
+    }
+    return last->style;
 }
 
 int DateStyleInForce(int dateStyleIndex, const LocaleInfo& locale) {

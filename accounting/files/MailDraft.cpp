@@ -70,7 +70,6 @@ QByteArray ContentType()
 {
     return QByteArrayLiteral("text/html; charset=") + DraftCharset;
 }
-}  // namespace
 
 // A line break inside a header value would end the header there and let the rest of the
 // text, a project's file name in the producer for one, stand as a header of its own.
@@ -79,6 +78,8 @@ QString HeaderValue(const QString& text)
     QString value = text;
     return value.remove(QChar(u'\r')).remove(QChar(u'\n'));
 }
+
+}  // namespace
 
 QByteArray MailDraftText(const QString& htmlBody, const QString& subject, const QString& producer)
 {

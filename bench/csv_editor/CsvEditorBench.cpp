@@ -126,11 +126,11 @@ void BM_SortNumberColumn(benchmark::State& state) {
 }
 BENCHMARK(BM_SortNumberColumn)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A file of 200 short rows after a first data row whose note is one 30 MB field, far wider
-// than a text's measure can hold.
+// A file of 200 short rows after a first data row whose first field, the row's title, is one
+// 30 MB field, far wider than a text's measure can hold.
 const QString& HugeFieldPath() {
     static const QString path = BenchProcess::WrittenFile(QStringLiteral("hugefield.csv"), [] {
-        QByteArray bytes = "Name,Note,Amount\r\nbig," + QByteArray(30 * 1024 * 1024, 'W') + ",1\r\n";
+        QByteArray bytes = "Name,Note,Amount\r\n" + QByteArray(30 * 1024 * 1024, 'W') + ",big,1\r\n";
         for (int row = 0; row < 200; ++row) bytes += "row" + QByteArray::number(row) + ",short,2.50\r\n";
         return bytes;
     });

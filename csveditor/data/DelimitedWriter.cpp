@@ -57,9 +57,8 @@ bool CodePageHolds(const QString& text) { return CodePage::Decode(CodePage::Enco
 
 }  // namespace
 
-bool DelimitedWriter::HoldsCharacterOutsideCodePage(const SheetModel& model) {
+bool DelimitedWriter::HoldsCharacterOutsideCodePage(const SheetModel& model, int lastRow) {
     // Only rows changed since the load hold cells other than the bytes read.
-    const int lastRow = model.LastFilledRow();
     for (int r = 0; r <= lastRow; ++r) {
         if (model.rowSpans_[static_cast<size_t>(r)].length != SheetModel::ChangedRow.length) continue;
         const int width = std::min(model.RowWidth(r), model.lastCol_);
@@ -74,9 +73,9 @@ bool DelimitedWriter::HoldsCharacterOutsideCodePage(const SheetModel& model) {
     return false;
 }
 
-DelimitedWriter::Form DelimitedWriter::FormOf(const SheetModel& model) {
+DelimitedWriter::Form DelimitedWriter::FormOf(const SheetModel& model, int lastRow) {
     if (model.encoding_ == TextEncoding::Utf8) return {TextEncoding::Utf8, model.byteOrderMark_, false};
-    if (model.savesAsUtf8_ || HoldsCharacterOutsideCodePage(model)) return {TextEncoding::Utf8, true, true};
+    if (model.savesAsUtf8_ || HoldsCharacterOutsideCodePage(model, lastRow)) return {TextEncoding::Utf8, true, true};
     return {TextEncoding::CodePage, false, false};
 }
 
@@ -117,9 +116,9 @@ DelimitedWriter::Form DelimitedWriter::Write(const SheetModel& model, QIODevice&
     QByteArray buffer;
     // A small table needs no megabyte of buffer; a loaded one is about as long as its file.
     buffer.reserve(std::min(FlushSize, model.bytes_.size() + 64 * qsizetype{model.lastRow_ + 1}) + 4096);
-    const Form form = FormOf(model);
-    if (form.byteOrderMark) buffer += TextEncodings::ByteOrderMark;
     const int lastRow = model.LastFilledRow();
+    const Form form = FormOf(model, lastRow);
+    if (form.byteOrderMark) buffer += TextEncodings::ByteOrderMark;
     const int step = std::max(lastRow / 100, 1);
     for (int r = 0; r <= lastRow; ++r) {
         if (progress && r % step == 0) progress(static_cast<int>(int64_t{r} * 100 / (lastRow + 1)));

@@ -24,8 +24,9 @@ public:
                       const Progress& progress = {});
 
 private:
-    static Form FormOf(const SheetModel& model);
-    static bool HoldsCharacterOutsideCodePage(const SheetModel& model);
+    // Rows past lastRow, the last filled one, are not written and so not looked at.
+    static Form FormOf(const SheetModel& model, int lastRow);
+    static bool HoldsCharacterOutsideCodePage(const SheetModel& model, int lastRow);
     static int FieldsToWrite(const SheetModel& model, int row);
     static void AppendCell(const SheetModel& model, const Form& form, QByteArray& out, int col, int row,
                            char delimiter);
