@@ -182,12 +182,16 @@ bool TapeController::RowKeyPress(int row, QChar c) {
     return take;
 }
 
+// The element takes the row's text at once, so that it holds what the row shows whenever the
+// user leaves the row or acts, whatever the order the keys are let go in.
 void TapeController::RowTextEdited(int row, const QString& text, int caret) {
     RowAt(row).text = text;
     if (row == curTapeRow_) {
         caretPos_ = caret;
         selectionLength_ = 0;
     }
+    StoreRowText(row);
+    MailCalc();
 }
 
 bool TapeController::GrowTape() {

@@ -89,7 +89,7 @@ public:
     void RowSelectionChanged(int row, int start, int length);
     // A character typed into a row; true when the row box is to take it.
     bool RowKeyPress(int row, QChar character);
-    // The row box's own editing changed its text.
+    // The row box's own editing changed its text: its element takes it and the total follows.
     void RowTextEdited(int row, const QString& text, int caret);
     void RowKeyUp(int row, int caret);
     // Up and Down; true when the key is taken here.
