@@ -82,7 +82,9 @@ void TapeController::SetVisibleRows(int lastTapeRow) {
     lastTapeRow_ = std::clamp(lastTapeRow, 0, RowControls() - 1);
     // Every shown row needs an element, whatever an opened calculation left.
     if (tape_.Length() < lastTapeRow_ + 1) tape_.Resize(lastTapeRow_ + 1, u'+');
-    curTapeRow_ = std::min(curTapeRow_, lastTapeRow_);
+    // A current row the window no longer shows hands the focus to the lowest row shown, so
+    // that typing goes on where the user can see it.
+    if (curTapeRow_ > lastTapeRow_) MoveFocus(lastTapeRow_);
     scrollMax_ = 0;
     SetScroll(0);
     scrollMax_ = tape_.Length() - 1 - lastTapeRow_;
