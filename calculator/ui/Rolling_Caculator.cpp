@@ -173,6 +173,7 @@ void Rolling_Caculator::CreateTapeRows() {
         box->raise();
         connect(box, &QLineEdit::textEdited, this, [this, k, box](const QString& text) {
             controller_->RowTextEdited(k, text, box->cursorPosition());
+            ShowTape();
         });
         connect(box, &QLineEdit::cursorPositionChanged, this, [this, k](int, int position) {
             if (!showing_) controller_->RowCaretMoved(k, position);

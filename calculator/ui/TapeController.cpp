@@ -187,6 +187,14 @@ bool TapeController::RowKeyPress(int row, QChar c) {
 // The element takes the row's text at once, so that it holds what the row shows whenever the
 // user leaves the row or acts, whatever the order the keys are let go in.
 void TapeController::RowTextEdited(int row, const QString& text, int caret) {
+    if (RowNumberBeyondRange(text, separators_)) {
+        // A number the tape cannot hold is refused as the box's length limit refuses a key:
+        // the row takes back what it showed, the caret where it stood, the element unchanged.
+        const int before = static_cast<int>(RowAt(row).text.size());
+        const int back = caret - (static_cast<int>(text.size()) - before);
+        focusRequest_ = FocusRequest{row, std::clamp(back, 0, before)};
+        return;
+    }
     RowAt(row).text = text;
     if (row == curTapeRow_) {
         caretPos_ = caret;

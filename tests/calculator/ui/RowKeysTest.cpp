@@ -104,6 +104,17 @@ TEST_P(RowKeysTest, ALastDigitReleasedAfterLeavingTheRowCounts) {
     }
 }
 
+// The box itself takes back a key that would make a number beyond what the tape holds.
+TEST_P(RowKeysTest, TheBoxRefusesANumberTheTapeCannotHold) {
+    const QString largest = QStringLiteral("79228162514264337593543950335");
+    Type(largest);
+    Key(Qt::Key_Left);
+    Type(QStringLiteral("9"));
+    EXPECT_EQ(window->CalAmount(0)->text(), largest);
+    EXPECT_EQ(window->CalAmount(0)->cursorPosition(), largest.size() - 1);
+    EXPECT_EQ(Element(0), largest);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothWindows, RowKeysTest, ::testing::Values(EngineVariant::Full, EngineVariant::Reduced),
                          [](const ::testing::TestParamInfo<EngineVariant>& info) {
                              return info.param == EngineVariant::Reduced ? "Reduced" : "Full";
