@@ -75,4 +75,13 @@ QByteArray Encode(QStringView text)
     return bytes;
 }
 
+bool Holds(QStringView text)
+{
+    for (const QChar c : text) {
+        if (EncodeUnit(c.unicode()) == Unmappable && c != QLatin1Char(Unmappable))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace CodePage

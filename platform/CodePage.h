@@ -8,5 +8,6 @@
 namespace CodePage {
 QString Decode(QByteArrayView bytes);  // every byte maps to one character, losslessly
 QByteArray Encode(QStringView text);   // characters the code page lacks become '?'
+bool Holds(QStringView text);          // every character has a byte of its own
 QChar DecodeByte(unsigned char byte);
 }  // namespace CodePage

@@ -6,12 +6,14 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QStringList>
 
 namespace CalculationFile {
 
 namespace {
 
 constexpr QByteArrayView LineEnd = "\r\n";
+constexpr QByteArrayView Utf8Mark = "\xEF\xBB\xBF";
 
 [[noreturn]] void NotACalculation() {
     throw RuntimeError(RuntimeErrorNumber::TypeMismatch, QStringLiteral("not a calculation"));
@@ -46,21 +48,31 @@ QList<QByteArray> DataLines(const QByteArray& bytes) {
 }  // namespace
 
 QByteArray Encode(const Tape& tape, NumberSeparators separators) {
-    QByteArray bytes = CodePage::Encode(CalculationHeader);
-    bytes += LineEnd;
+    QStringList lines;
+    lines.reserve(tape.Length() + 1);
+    lines.append(CalculationHeader);
+    bool codePage = true;
     for (int i = 0; i < tape.Length(); ++i) {
-        bytes += CodePage::Encode(QString(tape.Op(i)) + tape.Value(i).Text(separators.decimal));
+        lines.append(QString(tape.Op(i)) + tape.Value(i).Text(separators.decimal));
+        codePage = codePage && CodePage::Holds(lines.last());
+    }
+    // An entry of a button named with characters the code page lacks would come back with
+    // question marks: such a tape is written in UTF-8, marked so at the file's start.
+    QByteArray bytes = codePage ? QByteArray() : Utf8Mark.toByteArray();
+    for (const QString& line : lines) {
+        bytes += codePage ? CodePage::Encode(line) : line.toUtf8();
         bytes += LineEnd;
     }
     return bytes;
 }
 
 Tape Decode(const QByteArray& bytes, NumberSeparators separators) {
+    const bool utf8 = bytes.startsWith(Utf8Mark);
     const QList<QByteArray> lines = DataLines(bytes);
     if (lines.isEmpty() || lines.size() > MaxCalculationRows) NotACalculation();
     Tape tape(static_cast<int>(lines.size()));
     for (int i = 0; i < lines.size(); ++i) {
-        const QString line = CodePage::Decode(lines[i]);
+        const QString line = utf8 ? QString::fromUtf8(lines[i]) : CodePage::Decode(lines[i]);
         if (line.isEmpty()) NotACalculation();
         tape.SetOp(i, line.front());
         tape.SetValue(i, ValueOfText(line.mid(1), separators));

@@ -1,7 +1,8 @@
 #pragma once
 // Calculation files (".Clc"): a header line, then one line per tape row, the row's operator
 // followed by its value as text in the locale's number format (nothing for a row without
-// value), lines ending in CR LF, texts in the 8-bit code page. A calculation is read into a
+// value), lines ending in CR LF, texts in the 8-bit code page; a tape holding characters the
+// code page lacks is written in UTF-8 after a byte-order mark. A calculation is read into a
 // tape of its own, so that a file that fails leaves the user's tape as it was.
 #include "calculator/engine/Tape.h"
 #include "common/DecimalText.h"

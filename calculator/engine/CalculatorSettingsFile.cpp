@@ -12,6 +12,7 @@ namespace CalculatorSettingsFile {
 namespace {
 
 constexpr int16_t TextCode = 8;
+constexpr int16_t Utf8TextCode = 0x108;
 constexpr int16_t EmptyCode = 0;
 
 void PutInt16(QByteArray& bytes, int16_t value) {
@@ -20,9 +21,17 @@ void PutInt16(QByteArray& bytes, int16_t value) {
     bytes.append(le, 2);
 }
 
+// A text the code page cannot write goes in UTF-8 under a type code of its own; the length
+// limit then never cuts a character in two.
 void PutText(QByteArray& bytes, const QString& text) {
-    const QByteArray encoded = CodePage::Encode(text).left(INT16_MAX);
-    PutInt16(bytes, TextCode);
+    const bool codePage = CodePage::Holds(text);
+    QByteArray encoded = codePage ? CodePage::Encode(text).left(INT16_MAX) : text.toUtf8();
+    if (!codePage && encoded.size() > INT16_MAX) {
+        qsizetype cut = INT16_MAX;
+        while (cut > 0 && (static_cast<unsigned char>(encoded[cut]) & 0xC0) == 0x80) --cut;
+        encoded.truncate(cut);
+    }
+    PutInt16(bytes, codePage ? TextCode : Utf8TextCode);
     PutInt16(bytes, static_cast<int16_t>(encoded.size()));
     bytes += encoded;
 }
@@ -44,10 +53,11 @@ public:
         const std::optional<int16_t> code = Int16();
         if (!code) return std::nullopt;
         if (*code == EmptyCode) return std::optional<QString>();
-        if (*code != TextCode) return Fail<std::optional<QString>>();
+        if (*code != TextCode && *code != Utf8TextCode) return Fail<std::optional<QString>>();
         const std::optional<int16_t> length = Int16();
         if (!length || *length < 0 || bytes_.size() - at_ < *length) return Fail<std::optional<QString>>();
-        const QString text = CodePage::Decode(QByteArrayView(bytes_.constData() + at_, *length));
+        const QByteArrayView raw(bytes_.constData() + at_, *length);
+        const QString text = *code == TextCode ? CodePage::Decode(raw) : QString::fromUtf8(raw);
         at_ += *length;
         return std::optional<QString>(text);
     }

@@ -2,8 +2,9 @@
 // The calculator's settings file: the captions, formulas and tool tips of the 23 editable
 // function buttons and the two games' tables of the 20 best scores. Items follow each other
 // from the first byte, little-endian, with no header: a text is the type code 8, its length
-// and its characters in the 8-bit code page; an empty item is the type code 0 alone; a score
-// is a signed 16-bit number.
+// and its characters in the 8-bit code page (a text with characters the code page lacks: the
+// type code 264, its length and its UTF-8 bytes); an empty item is the type code 0 alone; a
+// score is a signed 16-bit number.
 #include <QByteArray>
 #include <QString>
 #include <array>

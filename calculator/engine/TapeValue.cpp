@@ -2,8 +2,20 @@
 
 #include "common/DecimalErrors.h"
 
+#include <cmath>
+
 bool IsTextEntry(const QString& text) {
     return text.indexOf(u'(') > 0 || text.contains(u'%');
+}
+
+bool TapeCanHold(double value) {
+    if (!std::isfinite(value)) return false;
+    try {
+        Decimal::FromDouble(value);
+        return true;
+    } catch (const ArithmeticOverflow&) {
+        return false;
+    }
 }
 
 void ThrowTypeMismatch() {

@@ -41,6 +41,11 @@ private:
 // A function entry (a "(" after the first character) or a percent entry (a "%" anywhere).
 bool IsTextEntry(const QString& text);
 
+// Whether a double can stand on the tape: a calculation file writes it with fifteen figures
+// and reads it back as a Decimal, so one beyond the Decimal's range, an infinity or a NaN
+// would make a file that never opens again.
+bool TapeCanHold(double value);
+
 // Texts that are no number in the locale's format fail the step that reads them.
 [[noreturn]] void ThrowTypeMismatch();
 Decimal ReadDecimalText(QStringView text, NumberSeparators separators);

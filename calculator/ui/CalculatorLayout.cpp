@@ -15,6 +15,9 @@ int VisibleRowCount(int clientHeight, int rowHeight, int firstRowTop, int rowCon
     const int step = rowHeight - 5;
     int count = 0;
     if (step > 0 && available >= 5) count = (available - 5) / step + 1;
+    // The rows are counted in steps of h - 5 but stand h apart: the count alone would put the
+    // lowest rows, and the end of the scroll bar beside them, below the window.
+    if (rowHeight > 0) count = std::min(count, (clientHeight - firstRowTop) / rowHeight);
     return std::clamp(count, 1, std::max(rowControls, 1));
 }
 

@@ -18,7 +18,6 @@ Rolling_Caculator* NewReducedCalculator(const ReducedCalculatorHandOver& handOve
                                 {},
                                 EngineVariant::Reduced};
     auto* window = new Rolling_Caculator(std::move(services), owner);
-    window->setWindowFlag(Qt::Window);
     window->setAttribute(Qt::WA_DeleteOnClose);
     return window;
 }

@@ -173,6 +173,7 @@ void Rolling_Caculator::CreateTapeRows() {
         box->raise();
         connect(box, &QLineEdit::textEdited, this, [this, k, box](const QString& text) {
             controller_->RowTextEdited(k, text, box->cursorPosition());
+            ShowTape();
         });
         connect(box, &QLineEdit::cursorPositionChanged, this, [this, k](int, int position) {
             if (!showing_) controller_->RowCaretMoved(k, position);
@@ -232,7 +233,9 @@ void Rolling_Caculator::CreateHighScorePanel() {
 // below the rows and the reduced keypad.
 void Rolling_Caculator::CreateReducedControls() {
     setWindowTitle(QStringLiteral("Ferrowin 5"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    // Owned by the window that opened it, it stays above that window: window systems keep
+    // only a dialog-type window above its owner (an ordinary one gets no transient-for link).
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     auto* client = new QWidget(this);
     Colour(client, QPalette::Window, QColor(240, 240, 240));

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -183,6 +184,8 @@ private:
     CalculatorLayout::MaximiseToggle maximise_;
     bool started_ = false;
     bool showing_ = false;  // ShowTape is running: the controls' own notifications are ours
+    // The keys held down, each with the row it was pressed in.
+    std::map<int, int> keysDown_;
     int rowHeight_ = 26;
     int firstRowTop_ = 73;
 

@@ -33,8 +33,11 @@ void SetBaseAndText(QWidget* box, const QColor& base, const QColor& text) {
     box->setPalette(palette);
 }
 
+constexpr char16_t Del = 127;
+
 // The character a key press types, as a row's key filter sees it: Enter, Backspace and the
-// copy and paste keys included; nothing for keys that type nothing.
+// copy and paste keys included; nothing for keys that type nothing. Delete carries the DEL
+// character as its text, yet it is an editing key like the arrows, left to the box.
 QChar TypedCharacter(const QKeyEvent& event) {
     switch (event.key()) {
     case Qt::Key_Return:
@@ -49,7 +52,7 @@ QChar TypedCharacter(const QKeyEvent& event) {
         return {};
     }
     const QString text = event.text();
-    return text.isEmpty() ? QChar() : text.front();
+    return text.isEmpty() || text.front() == Del ? QChar() : text.front();
 }
 
 }  // namespace
@@ -97,6 +100,7 @@ bool Rolling_Caculator::RowEvent(int row, QEvent* event) {
         return true;
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
+        keysDown_[key->key()] = row;
         const int16_t code = KeyCodes::FromQtKey(key->key());
         if (controller_->RowKeyDown(row, code)) {
             ShowTape();
@@ -110,8 +114,14 @@ bool Rolling_Caculator::RowEvent(int row, QEvent* event) {
         return true;
     }
     case QEvent::KeyRelease: {
-        const int16_t code = KeyCodes::FromQtKey(static_cast<QKeyEvent*>(event)->key());
-        if (code > 0) {
+        // A key pressed in another row (Enter, an arrow or an operator moved on before the key
+        // was let go) has nothing to store here: the row it was typed in holds its text already.
+        const int qtKey = static_cast<QKeyEvent*>(event)->key();
+        const auto pressed = keysDown_.find(qtKey);
+        const bool pressedHere = pressed != keysDown_.end() && pressed->second == row;
+        if (pressed != keysDown_.end()) keysDown_.erase(pressed);
+        const int16_t code = KeyCodes::FromQtKey(qtKey);
+        if (code > 0 && pressedHere) {
             controller_->RowKeyUp(row, box->cursorPosition());
             ShowTape();
         }

@@ -73,12 +73,29 @@ uint32_t OperatorColour(QChar op) {
     }
 }
 
-std::optional<Decimal> RowNumber(const QString& text, NumberSeparators separators) {
+namespace {
+
+QString WithoutGrouping(const QString& text, NumberSeparators separators) {
     QString plain = text;
     plain.remove(separators.group);
+    return plain;
+}
+
+}  // namespace
+
+std::optional<Decimal> RowNumber(const QString& text, NumberSeparators separators) {
     try {
-        return Decimal::FromText(plain, separators);
+        return Decimal::FromText(WithoutGrouping(text, separators), separators);
     } catch (const std::exception&) {
         return std::nullopt;
+    }
+}
+
+bool RowNumberBeyondRange(const QString& text, NumberSeparators separators) {
+    try {
+        Decimal::FromText(WithoutGrouping(text, separators), separators);
+        return false;
+    } catch (const ArithmeticOverflow&) {
+        return true;
     }
 }

@@ -59,9 +59,11 @@ void TapeController::DigitKey(KeypadKey key) {
     const bool separatorKey = key == KeypadKey::Separator;
     if (separatorKey && !Reduced() && text.contains(separators_.decimal)) return;
     const auto [start, selected] = RowSelection(text.size());
-    if (text.size() - selected < RowTextLimit) {
-        const QChar c = separatorKey ? separators_.decimal : QChar(u'0' + static_cast<int>(key));
-        text.replace(start, selected, c);
+    QString typed = text;
+    typed.replace(start, selected, separatorKey ? separators_.decimal : QChar(u'0' + static_cast<int>(key)));
+    // Like a row's length limit, the tape's range refuses the key and leaves the row as it was.
+    if (text.size() - selected < RowTextLimit && !RowNumberBeyondRange(typed, separators_)) {
+        text = typed;
         caretPos_ = start + 1;
         selectionLength_ = 0;
     }
@@ -238,28 +240,51 @@ void TapeController::PasteNumbers(const QString& clipboardText) {
     if (!clipboardText.isEmpty()) lines = clipboardText.split(LineEnd);
     const bool journal = !lines.isEmpty() && lines.last() == JournalEndMarker;
     if (journal) lines.removeLast();
-    for (int i = 0; i < lines.size(); ++i) {
-        if (i > lastTapeRow_ && !GrowTape()) break;
-        PasteLine(i, lines[i], journal);
+    int element = 0;
+    int skipped = 0;
+    for (const QString& line : lines) {
+        const std::optional<PastedLine> pasted = ReadPastedLine(line, journal);
+        if (!pasted) {
+            ++skipped;
+            continue;
+        }
+        if (element > lastTapeRow_ && !GrowTape()) break;
+        tape_.SetOp(element, pasted->op);
+        if (pasted->value) tape_.SetValue(element, *pasted->value);
+        ++element;
         if (!journal && scrollMax_ > PasteScrollLimit) break;
+    }
+    if (skipped > 0) {
+        if (!notice_.isEmpty()) notice_ += u'\n';
+        notice_ += PasteSkippedNotice(skipped);
     }
     SetScroll(0);
     MailCalc();
 }
 
 // Journal lines give "+" for debits and "-" for credits (an empty first field) and their
-// amount, which the journal window writes with a point whatever the locale.
-void TapeController::PasteLine(int index, const QString& line, bool journal) {
+// amount, which the journal window writes with a point whatever the locale. A number the
+// tape cannot hold gives nothing: the line is skipped.
+std::optional<TapeController::PastedLine> TapeController::ReadPastedLine(const QString& line, bool journal) const {
     const QStringList fields = line.split(u'\t');
+    PastedLine pasted;
     if (journal) {
-        tape_.SetOp(index, fields.first().isEmpty() ? u'-' : u'+');
-        if (fields.size() >= 4) tape_.SetValue(index, TapeValue::Of(LeadingNumberValue(FieldOf(fields, 4))));
-        return;
+        pasted.op = fields.first().isEmpty() ? u'-' : u'+';
+        if (fields.size() < 4) return pasted;
+        const double amount = LeadingNumberValue(FieldOf(fields, 4));
+        if (!TapeCanHold(amount)) return std::nullopt;
+        pasted.value = TapeValue::Of(amount);
+        return pasted;
     }
-    tape_.SetOp(index, u'+');
     const QString first = FieldOf(fields, 1);
-    if (const auto number = RowNumber(first, separators_)) tape_.SetValue(index, TapeValue::Of(*number));
-    else tape_.SetValue(index, TapeValue::Of(LeadingNumberValue(first)));
+    if (const auto number = RowNumber(first, separators_)) {
+        pasted.value = TapeValue::Of(*number);
+        return pasted;
+    }
+    const double leading = LeadingNumberValue(first);
+    if (!TapeCanHold(leading)) return std::nullopt;
+    pasted.value = TapeValue::Of(leading);
+    return pasted;
 }
 
 void TapeController::SortNumbers() {

@@ -82,7 +82,9 @@ void TapeController::SetVisibleRows(int lastTapeRow) {
     lastTapeRow_ = std::clamp(lastTapeRow, 0, RowControls() - 1);
     // Every shown row needs an element, whatever an opened calculation left.
     if (tape_.Length() < lastTapeRow_ + 1) tape_.Resize(lastTapeRow_ + 1, u'+');
-    curTapeRow_ = std::min(curTapeRow_, lastTapeRow_);
+    // A current row the window no longer shows hands the focus to the lowest row shown, so
+    // that typing goes on where the user can see it.
+    if (curTapeRow_ > lastTapeRow_) MoveFocus(lastTapeRow_);
     scrollMax_ = 0;
     SetScroll(0);
     scrollMax_ = tape_.Length() - 1 - lastTapeRow_;
@@ -182,12 +184,24 @@ bool TapeController::RowKeyPress(int row, QChar c) {
     return take;
 }
 
+// The element takes the row's text at once, so that it holds what the row shows whenever the
+// user leaves the row or acts, whatever the order the keys are let go in.
 void TapeController::RowTextEdited(int row, const QString& text, int caret) {
+    if (RowNumberBeyondRange(text, separators_)) {
+        // A number the tape cannot hold is refused as the box's length limit refuses a key:
+        // the row takes back what it showed, the caret where it stood, the element unchanged.
+        const int before = static_cast<int>(RowAt(row).text.size());
+        const int back = caret - (static_cast<int>(text.size()) - before);
+        focusRequest_ = FocusRequest{row, std::clamp(back, 0, before)};
+        return;
+    }
     RowAt(row).text = text;
     if (row == curTapeRow_) {
         caretPos_ = caret;
         selectionLength_ = 0;
     }
+    StoreRowText(row);
+    MailCalc();
 }
 
 bool TapeController::GrowTape() {

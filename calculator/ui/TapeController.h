@@ -18,6 +18,13 @@ inline constexpr int PasteScrollLimit = 32000;
 
 inline const QString TapeFullNotice = QStringLiteral("The tape holds no more than 32768 numbers.");
 
+// Told once after a paste that left out lines whose numbers lie beyond what the tape holds.
+inline QString PasteSkippedNotice(int lines) {
+    return lines == 1 ? QStringLiteral("1 line was not pasted: its number is larger than the tape can hold.")
+                      : QStringLiteral("%1 lines were not pasted: their numbers are larger than the tape can hold.")
+                            .arg(lines);
+}
+
 struct TapeRowView {
     enum class Back { White, Focused, Memory };
     QString text;
@@ -89,7 +96,7 @@ public:
     void RowSelectionChanged(int row, int start, int length);
     // A character typed into a row; true when the row box is to take it.
     bool RowKeyPress(int row, QChar character);
-    // The row box's own editing changed its text.
+    // The row box's own editing changed its text: its element takes it and the total follows.
     void RowTextEdited(int row, const QString& text, int caret);
     void RowKeyUp(int row, int caret);
     // Up and Down; true when the key is taken here.
@@ -146,7 +153,11 @@ private:
     void BackSpaceKey();
     void ShowMemory(bool plain);
     std::optional<TapeValue> TotalAsNumber() const;
-    void PasteLine(int index, const QString& line, bool journal);
+    struct PastedLine {
+        QChar op = u'+';
+        std::optional<TapeValue> value;  // none: a journal line without an amount
+    };
+    std::optional<PastedLine> ReadPastedLine(const QString& line, bool journal) const;
 
     NumberSeparators separators_;
     Tape tape_;

@@ -37,6 +37,12 @@ TEST(CodePage, CharactersTheCodePageLacksBecomeOneQuestionMarkEach)
     EXPECT_EQ(CodePage::Encode(text), QByteArray("a?b??c?d"));
     const QChar loneSurrogates[] = {QChar(0xD800), u'x', QChar(0xDC00)};
     EXPECT_EQ(CodePage::Encode(QStringView(loneSurrogates, 3)), QByteArray("?x?"));
+
+    // Whether a text keeps every character: a question mark of its own is one it holds.
+    EXPECT_TRUE(CodePage::Holds(CodePage::Decode(QByteArray("why?\x80\x81\xE9\xFF"))));
+    EXPECT_FALSE(CodePage::Holds(text));
+    EXPECT_FALSE(CodePage::Holds(QStringLiteral("\u03A9m")));
+    EXPECT_FALSE(CodePage::Holds(QStringView(loneSurrogates, 3)));
 }
 
 TEST(CodePage, EmptyAndNulBytes)

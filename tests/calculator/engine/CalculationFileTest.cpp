@@ -67,6 +67,24 @@ TEST(CalculationFileTest, EveryRowTheWriterWritesOpensAgain) {
     EXPECT_TRUE(opened.Value(1).IsText());
 }
 
+// An entry of a button named with characters the code page lacks comes back whole: such a
+// tape is written in UTF-8 after a byte-order mark, while one the code page holds keeps the
+// code page (the byte-exact files above) and code-page files open as before.
+TEST(CalculationFileTest, EntriesBeyondTheCodePageComeBackWhole) {
+    Tape tape(3);
+    tape.SetValue(0, TapeValue::Text(QStringLiteral("\u03a9m(5)")));
+    tape.SetValue(1, TapeValue::Text(QStringLiteral("\u00e9t\u00e9(2)")));
+    const QByteArray bytes = CalculationFile::Encode(tape, Point);
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF" "Ferrowin 6\r\n+\xCE\xA9m(5)\r\n+\xC3\xA9t\xC3\xA9(2)\r\n"));
+    const Tape opened = CalculationFile::Decode(bytes, Point);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(TextOf(opened, i), TextOf(tape, i)) << i;
+
+    tape.SetValue(0, TapeValue::Text(QStringLiteral("Vat(5)")));
+    const QByteArray codePage = CalculationFile::Encode(tape, Point);
+    EXPECT_TRUE(codePage.startsWith("Ferrowin 6\r\n+Vat(5)\r\n+\xE9t\xE9(2)\r\n"));
+    EXPECT_EQ(TextOf(CalculationFile::Decode(codePage, Point), 1), QStringLiteral("+\u00e9t\u00e9(2)"));
+}
+
 // A value is read as a Decimal: one beyond its range fails the open instead of coming back as
 // a double cut to fifteen figures; the range's own ends and exponent forms inside it open.
 TEST(CalculationFileTest, AValueBeyondTheDecimalsRangeFailsTheOpen) {

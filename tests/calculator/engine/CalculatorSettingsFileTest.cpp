@@ -54,6 +54,24 @@ TEST(CalculatorSettingsFileTest, TheFileIsByteExactAgainstItsLayout) {
               FunctionButtonTexts{});
 }
 
+// Texts the code page lacks are kept, in UTF-8 under a type code of their own; every text the
+// code page holds keeps its bytes, so old files read as before.
+TEST(CalculatorSettingsFileTest, TextsBeyondTheCodePageAreKept) {
+    CalculatorSettings settings = GoldenSettings();
+    settings.buttons[18] = {QStringLiteral("\u03a9m"), QStringLiteral("X/2"), QStringLiteral("Ohm \u03a9 \U0001F600")};
+    settings.scores[0].name = QStringLiteral("Zo\u00eb \u0141");
+    const QByteArray bytes = CalculatorSettingsFile::Encode(settings);
+    EXPECT_EQ(CalculatorSettingsFile::Decode(bytes, Defaults()), settings);
+    EXPECT_TRUE(bytes.contains(QByteArray("\x08\x01\x03\x00\xCE\xA9m", 7)));
+    EXPECT_TRUE(bytes.contains(QByteArray("\x08\x00\x03\x00X/2", 7)));
+
+    // A long text is cut between characters, never inside one.
+    settings.buttons[0].toolTip = QString(20000, QChar(0x03a9));
+    const CalculatorSettings cut = CalculatorSettingsFile::Decode(CalculatorSettingsFile::Encode(settings), Defaults());
+    EXPECT_EQ(cut.buttons[0].toolTip, QString(16383, QChar(0x03a9)));
+    EXPECT_EQ(cut.buttons[18], settings.buttons[18]);
+}
+
 // A file cut anywhere, or with a foreign item, gives what it holds up to there and the
 // defaults after it.
 TEST(CalculatorSettingsFileTest, ADamagedFileGivesTheDefaultsForWhatCannotBeRead) {

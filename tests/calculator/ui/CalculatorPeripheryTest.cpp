@@ -73,41 +73,47 @@ protected:
 };
 
 // A button defined in the editor is used, kept in the settings file over a restart, and a
-// saved calculation opens again from the command line.
+// saved calculation opens again from the command line; a name with characters the code page
+// lacks keeps them.
 TEST_F(CalculatorPeripheryTest, AButtonDefinedInTheEditorOutlivesTheProgram) {
-    {
-        auto window = Make();
-        window->Stific(23)->Click();
-        EFbutton* editor = window->Editor();
-        ASSERT_TRUE(editor && editor->isVisible());
-        EXPECT_EQ(editor->F_But_name()->currentText(), QStringLiteral("Exp"));
-        EXPECT_FALSE(editor->F_But_Formula()->isVisible());
-        editor->Stific(18)->Click();
-        editor->F_But_name()->setEditText(QStringLiteral("Vat"));
-        EXPECT_TRUE(editor->F_But_Formula()->isVisible());
-        editor->F_But_Formula()->setText(QStringLiteral("x*0.2"));
-        EXPECT_EQ(editor->Stific(18)->Caption(), QStringLiteral("Vat"));
-        EXPECT_EQ(window->Stific(18)->Caption(), QString());  // not before "Use"
-        editor->OK(0)->Click();
-        QApplication::processEvents();
-        EXPECT_EQ(window->Stific(18)->Caption(), QStringLiteral("Vat"));
+    for (const QString name : {QStringLiteral("Vat"), QStringLiteral("\u03a9m")}) {
+        SCOPED_TRACE(name.toStdString());
+        prompt.Clear();
+        QFile::remove(Path("Quorvel.cfg"));
+        {
+            auto window = Make();
+            window->Stific(23)->Click();
+            EFbutton* editor = window->Editor();
+            ASSERT_TRUE(editor && editor->isVisible());
+            EXPECT_EQ(editor->F_But_name()->currentText(), QStringLiteral("Exp"));
+            EXPECT_FALSE(editor->F_But_Formula()->isVisible());
+            editor->Stific(18)->Click();
+            editor->F_But_name()->setEditText(name);
+            EXPECT_TRUE(editor->F_But_Formula()->isVisible());
+            editor->F_But_Formula()->setText(QStringLiteral("x*0.2"));
+            EXPECT_EQ(editor->Stific(18)->Caption(), name);
+            EXPECT_EQ(window->Stific(18)->Caption(), QString());  // not before "Use"
+            editor->OK(0)->Click();
+            QApplication::processEvents();
+            EXPECT_EQ(window->Stific(18)->Caption(), name);
 
-        Type(window->CalAmount(0), QStringLiteral("100"));
-        window->Stific(18)->Click();
-        EXPECT_EQ(window->CalAmount(0)->text(), QStringLiteral("Vat(100)"));
-        EXPECT_EQ(window->TotalAmount()->text(), QStringLiteral("20"));
+            Type(window->CalAmount(0), QStringLiteral("100"));
+            window->Stific(18)->Click();
+            EXPECT_EQ(window->CalAmount(0)->text(), name + QStringLiteral("(100)"));
+            EXPECT_EQ(window->TotalAmount()->text(), QStringLiteral("20"));
 
-        dialogAnswer = Path("vat.Clc");
-        window->LD(1)->trigger();
-        ASSERT_TRUE(QFile::exists(dialogAnswer));
-        window->close();
+            dialogAnswer = Path("vat.Clc");
+            window->LD(1)->trigger();
+            ASSERT_TRUE(QFile::exists(dialogAnswer));
+            window->close();
+        }
+        auto again = Make(QStringLiteral("\"") + Path("vat.Clc") + QStringLiteral("\""));
+        EXPECT_EQ(again->Stific(18)->Caption(), name);
+        EXPECT_EQ(again->Settings().buttons[18].formula, QStringLiteral("X*0.2"));
+        EXPECT_EQ(again->CalAmount(0)->text(), name + QStringLiteral("(100)"));
+        EXPECT_EQ(again->TotalAmount()->text(), QStringLiteral("20"));
+        EXPECT_TRUE(prompt.Messages().isEmpty());
     }
-    auto again = Make(QStringLiteral("\"") + Path("vat.Clc") + QStringLiteral("\""));
-    EXPECT_EQ(again->Stific(18)->Caption(), QStringLiteral("Vat"));
-    EXPECT_EQ(again->Settings().buttons[18].formula, QStringLiteral("X*0.2"));
-    EXPECT_EQ(again->CalAmount(0)->text(), QStringLiteral("Vat(100)"));
-    EXPECT_EQ(again->TotalAmount()->text(), QStringLiteral("20"));
-    EXPECT_TRUE(prompt.Messages().isEmpty());
 }
 
 TEST_F(CalculatorPeripheryTest, CancelLeavesTheButtonsAndASecondEditShowsThem) {

@@ -26,9 +26,11 @@ TEST(CalculatorLayoutTest, RowControlsFollowTheLargerScreenSide) {
 }
 
 TEST(CalculatorLayoutTest, RowsShownStayInsideTheClientArea) {
-    // Rows are counted in steps of h - 5, not of the row height.
-    EXPECT_EQ(VisibleRowCount(466, 26, 73, 74), 17);
-    EXPECT_EQ(VisibleRowCount(1000, 26, 73, 74), 43);
+    // Rows are counted in steps of h - 5, but no more than stand whole in the client area:
+    // the steps alone would give 17 rows in 466 pixels and 43 in 1000.
+    EXPECT_EQ(VisibleRowCount(466, 26, 73, 74), 15);
+    EXPECT_EQ(VisibleRowCount(1000, 26, 73, 74), 35);
+    EXPECT_EQ(VisibleRowCount(130, 26, 73, 74), 1);  // here the steps of 21 decide
     EXPECT_EQ(VisibleRowCount(3000, 26, 73, 31), 31);  // taller than the rows created
     EXPECT_EQ(VisibleRowCount(50, 26, 73, 31), 1);
 }
@@ -129,8 +131,8 @@ TEST_F(CalculatorWindowTest, LayoutShowsTheRowsThatFitAndSizesTheScrollBar) {
     EXPECT_TRUE(window->CalAmount(last)->isVisible());
     EXPECT_FALSE(window->CalAmount(last + 1)->isVisible());
     EXPECT_EQ(window->Controller().ScrollMax(), window->K() - last);
-    // Three more steps of h - 5 pixels show three more rows.
-    window->resize(window->width(), window->height() + 21 * 3);
+    // Three more row heights show three more rows.
+    window->resize(window->width(), window->height() + 26 * 3);
     EXPECT_EQ(window->LastTapeRow(), last + 3);
     EXPECT_EQ(window->ScrollNum()->height(), 26 * (last + 4));
 }
@@ -205,6 +207,33 @@ TEST_F(CalculatorWindowTest, ATapeThatCannotGrowSaysSo) {
     window->P_m()->trigger();
     EXPECT_EQ(prompt.MessageTexts(), QStringList{TapeFullNotice});
     EXPECT_EQ(window->TotalAmount()->text(), QString::number(MaxTapeLength));
+}
+
+QRect InClient(const QWidget* control, const QWidget* client) {
+    return QRect(control->mapTo(client, QPoint(0, 0)), control->size());
+}
+
+// Typing on past the lowest row shown scrolls the tape: the row typed in and the whole scroll
+// bar, arrows included, stay inside the window at its designed and at its least size.
+TEST_F(CalculatorWindowTest, TypingPastTheLowestRowKeepsItAndTheScrollBarInsideTheWindow) {
+    for (const bool least : {false, true}) {
+        SCOPED_TRACE(least ? "least size" : "designed size");
+        auto window = Shown();
+        if (least) window->resize(1, 1);
+        const QWidget* client = window->centralWidget();
+        const int last = window->LastTapeRow();
+        QTest::mouseClick(window->CalAmount(last), Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), window->CalAmount(last));
+        Type(QStringLiteral("\r55\r66"));
+        QWidget* typed = QApplication::focusWidget();
+        ASSERT_EQ(typed, window->CalAmount(last));
+        EXPECT_EQ(window->CalAmount(last)->text(), QStringLiteral("66"));
+        EXPECT_EQ(window->TotalAmount()->text(), QStringLiteral("121"));
+        EXPECT_TRUE(client->rect().contains(InClient(typed, client)))
+            << typed->geometry().bottom() << " below " << client->height();
+        EXPECT_TRUE(client->rect().contains(InClient(window->ScrollNum(), client)))
+            << window->ScrollNum()->geometry().bottom() << " below " << client->height();
+    }
 }
 
 TEST_F(CalculatorWindowTest, MaximiseGivesTheTallWindowInstead) {

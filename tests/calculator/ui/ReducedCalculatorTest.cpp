@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -168,6 +169,19 @@ TEST_F(ReducedWindowTest, AJournalEntryPastesAndNegativesShowRed) {
     window->dp1(VariableDecimals)->trigger();
     EXPECT_EQ(window->CalAmount(0)->text(), QStringLiteral("-5"));
     EXPECT_EQ(window->CalAmount(0)->palette().color(QPalette::Text), QColor(Qt::black));
+    window->close();
+}
+
+// The window system keeps a window above its owner only when it is of a dialog type with the
+// owner as its transient parent; an ordinary top-level window drops behind the journal.
+TEST_F(ReducedWindowTest, TheWindowIsOwnedByTheWindowThatOpenedIt) {
+    owner.show();
+    Rolling_Caculator* window = Open();
+    EXPECT_EQ(window->windowType(), Qt::Dialog);
+    ASSERT_NE(window->windowHandle(), nullptr);
+    EXPECT_EQ(window->windowHandle()->transientParent(), owner.windowHandle());
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
     window->close();
 }
 

@@ -1,4 +1,5 @@
 #include "TapeTyping.h"
+#include "calculator/engine/CalculationFile.h"
 
 #include <QStringList>
 
@@ -339,6 +340,71 @@ TEST_F(TapeTest, TheTapeRefusesToGrowPastItsLimitAndLosesNothing) {
     EXPECT_EQ(tape.TapeData().Length(), MaxTapeLength);
     EXPECT_EQ(tape.TakeNotice(), TapeFullNotice);
     EXPECT_EQ(tape.TotalText(), QString::number(MaxTapeLength));
+}
+
+// A number beyond the Decimal's range is left out of a paste, whether it reads as a locale
+// number or only as a leading number, so that whatever stands on the tape saves and opens.
+TEST_F(TapeTest, PasteLeavesOutNumbersTheTapeCannotHold) {
+    const QString huge = QStringLiteral("123456789012345678901234567890");
+    const QString digits(1000000, u'9');
+    const struct {
+        const char* name;
+        QString clipboard;
+        const char* elements;  // the first three
+        const char* ops;
+        const char* total;
+        int skipped;
+    } cases[] = {
+        {"plain", QStringList{QStringLiteral("5"), huge, QStringLiteral("1e400"), digits, QStringLiteral("-1e30"),
+                              QStringLiteral("7.5kg")}.join(QStringLiteral("\r\n")),
+         "5 7.5 0", "+++", "12.5", 4},
+        {"journal", QStringLiteral("1000\t\tCash\t1e400\t\r\n\t4000\tSales\t9e28\t\r\n\t4000\tSales\t60.25\t\r\n"
+                                   "1000\t\tCash\r\nQX"),
+         "60.25 0 0", "-++", "-60.25", 2},
+        {"in range", QStringLiteral("-79228162514264337593543950335\r\n7.5E+27"),
+         "-79228162514264337593543950335 7500000000000000000000000000 0", "+++", "-71728162514264337593543950335", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tape.PasteNumbers(c.clipboard);
+        EXPECT_EQ(QStringList({Element(0), Element(1), Element(2)}).join(u' '), QString::fromLatin1(c.elements));
+        EXPECT_EQ(QString(OpOf(0)) + OpOf(1) + OpOf(2), QString::fromLatin1(c.ops));
+        EXPECT_EQ(tape.TotalText(), QString::fromLatin1(c.total));
+        EXPECT_EQ(tape.TakeNotice(), c.skipped ? PasteSkippedNotice(c.skipped) : QString());
+        const QByteArray saved = CalculationFile::Encode(tape.TapeData(), PointLocale());
+        EXPECT_FALSE(saved.contains("inf"));
+        Tape reopened;
+        EXPECT_NO_THROW(reopened = CalculationFile::Decode(saved, PointLocale()));
+        EXPECT_EQ(reopened.Length(), tape.TapeData().Length());
+    }
+    EXPECT_EQ(PasteSkippedNotice(1), QStringLiteral("1 line was not pasted: its number is larger than the tape can hold."));
+}
+
+// Typing, the keypad and the box's own paste refuse a number the tape cannot hold, as the
+// row's length limit refuses a key: the row keeps showing what its element holds.
+TEST_F(TapeTest, ARowRefusesANumberTheTapeCannotHold) {
+    const QString largest = QStringLiteral("79228162514264337593543950335");
+    TypeText(tape, largest);
+    EXPECT_EQ(Element(0), largest);
+    for (const QChar key : {u'5', u'0'}) {
+        TypeKey(tape, key);
+        EXPECT_EQ(tape.Row(0).text, largest);
+        EXPECT_EQ(Element(0), largest);
+        tape.Keypad(KeypadKey(key.digitValue()));
+        EXPECT_EQ(tape.Row(0).text, largest);
+        EXPECT_EQ(Element(0), largest);
+    }
+    EXPECT_EQ(tape.TotalText(), largest);
+    // The caret goes back where it stood before the refused key.
+    tape.RowCaretMoved(0, 3);
+    tape.TakeFocusRequest();
+    tape.RowTextEdited(0, QStringLiteral("792128162514264337593543950335"), 4);
+    EXPECT_EQ(tape.Row(0).text, largest);
+    EXPECT_EQ(tape.TakeFocusRequest()->caret, 3);
+    // A separator still fits: the number keeps its size.
+    tape.RowCaretMoved(0, 29);
+    TypeKey(tape, u'.');
+    EXPECT_EQ(tape.Row(0).text, largest + u'.');
 }
 
 TEST_F(TapeTest, SortNumbersKeepsPositiveNumbersInOrderAndTheOperators) {

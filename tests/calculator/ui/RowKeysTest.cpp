@@ -1,0 +1,123 @@
+// Keys as the keyboard delivers them to the tape rows of both calculator windows: editing keys
+// the box itself handles, and key releases that arrive after another key moved on.
+#include "TapeTyping.h"
+#include "calculator/ui/ReducedCalculator.h"
+#include "calculator/ui/Rolling_Caculator.h"
+#include "platform/Clipboard.h"
+#include "platform/ScriptedPrompt.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class RowKeysTest : public ::testing::TestWithParam<EngineVariant> {
+protected:
+    void SetUp() override {
+        if (GetParam() == EngineVariant::Reduced) {
+            ReducedCalculatorHandOver handOver{clipboard, prompt, ScreenMetrics(QSize(1920, 1080), 15),
+                                               QStringLiteral("1,000.10"), PointLocale()};
+            window = NewReducedCalculator(handOver, &owner);
+        } else {
+            CalculatorServices services{vars, clipboard, prompt, ScreenMetrics(QSize(1920, 1080), 15),
+                                        QStringLiteral("1,000.10"), PointLocale(), QString(), {}, {}, {}};
+            window = new Rolling_Caculator(std::move(services), &owner);
+            window->setWindowFlag(Qt::Window);
+            window->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_EQ(QApplication::focusWidget(), window->CalAmount(0));
+    }
+    void TearDown() override { window->close(); }
+
+    static void Send(QEvent::Type type, Qt::Key key, const QString& text = {}) {
+        QKeyEvent event(type, key, Qt::NoModifier, text);
+        QApplication::sendEvent(QApplication::focusWidget(), &event);
+    }
+    static void Key(Qt::Key key, const QString& text = {}) {
+        Send(QEvent::KeyPress, key, text);
+        Send(QEvent::KeyRelease, key, text);
+    }
+    static void Type(const QString& digits) {
+        for (QChar c : digits) Key(static_cast<Qt::Key>(c.unicode()), QString(c));
+    }
+    QString Element(int i) const { return Shown(window->Controller().TapeData().Value(i)); }
+    // The total as each window writes 123: the reduced one with its two decimals.
+    QString TotalOf(const char* plain, const char* reduced) const {
+        return QString::fromLatin1(GetParam() == EngineVariant::Reduced ? reduced : plain);
+    }
+
+    QWidget owner;
+    MainsVars vars;
+    MemoryClipboard clipboard;
+    ScriptedPrompt prompt;
+    Rolling_Caculator* window = nullptr;
+};
+
+// Delete carries the DEL character as its text, yet it edits the box like Backspace does.
+TEST_P(RowKeysTest, DeleteRemovesTheCharacterAfterTheCaret) {
+    Type(QStringLiteral("12345"));
+    Key(Qt::Key_Home);
+    Key(Qt::Key_Delete, QString(QChar(127)));
+    Key(Qt::Key_Delete, QString(QChar(127)));
+    EXPECT_EQ(window->CalAmount(0)->text(), QStringLiteral("345"));
+    EXPECT_EQ(Element(0), QStringLiteral("345"));
+    EXPECT_EQ(window->TotalAmount()->text(), TotalOf("345", "345.00"));
+}
+
+// People press Enter, an arrow or an operator before letting go of the last digit: the row
+// left holds what it shows, and the release, landing on the next row, stores nothing there.
+TEST_P(RowKeysTest, ALastDigitReleasedAfterLeavingTheRowCounts) {
+    const struct {
+        const char* name;
+        Qt::Key key;
+        const char* text;
+    } leaving[] = {
+        {"Enter", Qt::Key_Return, "\r"},
+        {"Down", Qt::Key_Down, ""},
+        {"operator", Qt::Key_Plus, "+"},
+    };
+    for (const auto& leave : leaving) {
+        SCOPED_TRACE(leave.name);
+        // The next row's element holds more places than it shows: a store there would cut it.
+        clipboard.SetText(QStringLiteral("\r\n0.004"));
+        window->P_m()->trigger();
+        window->dp1(2)->trigger();
+        window->CalAmount(0)->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), window->CalAmount(0));
+        Type(QStringLiteral("12"));
+        Send(QEvent::KeyPress, Qt::Key_3, QStringLiteral("3"));
+        Send(QEvent::KeyPress, leave.key, QString::fromLatin1(leave.text));
+        ASSERT_EQ(QApplication::focusWidget(), window->CalAmount(1));
+        Send(QEvent::KeyRelease, Qt::Key_3, QStringLiteral("3"));
+        Send(QEvent::KeyRelease, leave.key, QString::fromLatin1(leave.text));
+        // An operator shows the row left with the decimals chosen.
+        EXPECT_TRUE(window->CalAmount(0)->text().startsWith(QStringLiteral("123")));
+        EXPECT_EQ(Element(0), QStringLiteral("123"));
+        EXPECT_EQ(Element(1), QStringLiteral("0.004"));
+        EXPECT_EQ(window->TotalAmount()->text(), QStringLiteral("123.00"));
+    }
+}
+
+// The box itself takes back a key that would make a number beyond what the tape holds.
+TEST_P(RowKeysTest, TheBoxRefusesANumberTheTapeCannotHold) {
+    const QString largest = QStringLiteral("79228162514264337593543950335");
+    Type(largest);
+    Key(Qt::Key_Left);
+    Type(QStringLiteral("9"));
+    EXPECT_EQ(window->CalAmount(0)->text(), largest);
+    EXPECT_EQ(window->CalAmount(0)->cursorPosition(), largest.size() - 1);
+    EXPECT_EQ(Element(0), largest);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWindows, RowKeysTest, ::testing::Values(EngineVariant::Full, EngineVariant::Reduced),
+                         [](const ::testing::TestParamInfo<EngineVariant>& info) {
+                             return info.param == EngineVariant::Reduced ? "Reduced" : "Full";
+                         });
+
+}  // namespace
