@@ -337,7 +337,9 @@ bool StatementWindow::Compute(const std::function<void(ProgressHook&)>& work)
 
 bool StatementWindow::Rearrange(const std::function<void()>& work)
 {
-    return Outcome(FailureOf(work));
+    // Rearranging no figures brings none back: only a computation ends a failed state.
+    const std::optional<int> failure = FailureOf(work);
+    return failure ? Outcome(failure) : true;
 }
 
 bool StatementWindow::Outcome(std::optional<int> failure)

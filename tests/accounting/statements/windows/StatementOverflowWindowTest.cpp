@@ -233,8 +233,11 @@ TEST(BalanceSheetLayoutSwitch, AnOverflowInTheOtherLayoutIsShownAndLeavesNoSheet
     EXPECT_FALSE(w->Ratio()->isVisible());
     ExpectEveryToolSendsNothing(f, *w);
 
-    // Back in the working-capital layout a computation brings the sheet and its tools back.
+    // Back in the working-capital layout there is still nothing to show or send, until a
+    // computation brings the sheet and its tools back.
     w->USA()->trigger();
+    EXPECT_EQ(w->Title(), QString());
+    ExpectEveryToolSendsNothing(f, *w);
     w->BalanceMainLOAD();
     f.prompt.Clear();
     w->RunTool(StatementWindow::CopyTool);
