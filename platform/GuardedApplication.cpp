@@ -1,5 +1,6 @@
 #include "platform/GuardedApplication.h"
 
+#include "platform/EscapedErrors.h"
 #include "platform/PendingEvents.h"
 
 #include <QEvent>
@@ -12,5 +13,5 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event)
     std::optional<PendingEvents::Hold> hold;
     if (event && PendingEvents::IsWindowUpkeep(event->type()))
         hold.emplace();
-    return QApplication::notify(receiver, event);
+    return DeliverGuarded(escapePrompt_, [&] { return QApplication::notify(receiver, event); });
 }

@@ -30,3 +30,12 @@ QString SelectionMessage(BuildOutcome outcome)
         return QStringLiteral("Out of Memory");
     return LedgerMessage(outcome);
 }
+
+bool StoppedPartWay(BuildOutcome outcome)
+{
+    return outcome == BuildOutcome::OutOfMemory || outcome == BuildOutcome::ProcessingError;
+}
+
+QString NoLedgerToSendText() { return QStringLiteral("No ledger to send, the last build stopped part way..."); }
+
+QString NoListingToSendText() { return QStringLiteral("No journal to send, the last selection stopped part way..."); }

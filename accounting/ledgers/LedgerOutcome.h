@@ -15,3 +15,10 @@ enum class BuildOutcome {
 QString LedgerMessage(BuildOutcome outcome);
 // What a journal listing says about the outcome; "" for Built and Busy.
 QString SelectionMessage(BuildOutcome outcome);
+
+// True when the build stopped part-way: its rows are not the whole ledger or listing, so its
+// print, e-mail, copy and export send nothing until a build runs through.
+bool StoppedPartWay(BuildOutcome outcome);
+// What those outputs say then, in a ledger window and in a journal listing.
+QString NoLedgerToSendText();
+QString NoListingToSendText();

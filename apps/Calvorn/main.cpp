@@ -19,11 +19,13 @@
 
 int main(int argc, char** argv)
 {
+    // Made first: the application shows through it any error a window lets through, to its end.
+    QtPrompt prompt;
     GuardedApplication app(argc, argv);
+    app.ReportEscapesThrough(&prompt);
     Project project;
     ProgramState state;
     SettingsStore settings;
-    QtPrompt prompt;
     ProcessExit exit;
     ApplyStartupDefaults(project, state, settings);
     // One set of printers and one print set-up dialog for the run: a printer chosen there

@@ -15,10 +15,12 @@
 
 int main(int argc, char** argv)
 {
+    // Made first: the application shows through it any error a window lets through, to its end.
+    QtPrompt prompt;
     GuardedApplication app(argc, argv);
+    app.ReportEscapesThrough(&prompt);
     MainsVars vars;
     SystemClipboard clipboard;
-    QtPrompt prompt;
     Printers printers = Printers::Installed();
     const LocaleInfo locale = LocaleInfo::System();
     QStringList arguments = QCoreApplication::arguments();

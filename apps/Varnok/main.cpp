@@ -14,9 +14,11 @@
 
 int main(int argc, char** argv)
 {
-    GuardedApplication app(argc, argv);
-    SettingsStore settings;
+    // Made first: the application shows through it any error a window lets through, to its end.
     QtPrompt prompt;
+    GuardedApplication app(argc, argv);
+    app.ReportEscapesThrough(&prompt);
+    SettingsStore settings;
     MySpreadGlobal global;
     Printers printers = Printers::Installed();
 

@@ -95,6 +95,8 @@ private:
     void LayOut();
     void BuildWith(QWidget* control);
     void RebuildWhenDatesTyped();
+    // False, after saying so, when the last selection stopped part way.
+    bool ListingToSend();
     bool DatesJustRefused() const;
     bool DateBoxKeyPress(int k, int16_t& keyAscii);
     void DateBoxLostFocus(int k);

@@ -249,6 +249,8 @@ void GeneralJournal::PrintJournal()
     if (Busy())
         return;
     RebuildWhenDatesTyped();
+    if (!ListingToSend())
+        return;
     const Project& project = s_.ledger.project;
     GeneralJournalPrintout printout;
     printout.project = &project;
@@ -279,6 +281,8 @@ void GeneralJournal::SaveJournal()
         return;
     WhileSet(exporting_, [this] {
         RebuildWhenDatesTyped();
+        if (!ListingToSend())
+            return;
         Project& project = s_.ledger.project;
         ProgramState& state = s_.ledger.state;
         const std::optional<ExportChoice> choice = ChooseExportFile(state, [this] {
@@ -301,8 +305,17 @@ void GeneralJournal::SaveJournal()
         locale.numbers = NumberStyle::Of(state);
         locale.twipsPerPixel = s_.ledger.screen.TwipsPerPixel();
         ProgressHook progress(state.Progress, [&wait] { StepProgress(wait); });
-        const ExportFile file = GeneralJournalExportFile(choice->type, listing_, project, locale, &progress);
-        RunReportingFileErrors(s_.ledger.prompt, [&] { SaveExportFile(choice->path, file); });
+        RunReportingFileErrors(s_.ledger.prompt, [&] {
+            SaveExportFile(choice->path, GeneralJournalExportFile(choice->type, listing_, project, locale, &progress));
+        });
         MousePointer::Set(PointerShape::Default);
     });
+}
+
+bool GeneralJournal::ListingToSend()
+{
+    if (!StoppedPartWay(listing_.Outcome))
+        return true;
+    s_.ledger.prompt.Message(NoListingToSendText(), MessageButtons::Ok);
+    return false;
 }

@@ -288,6 +288,11 @@ bool Report::eventFilter(QObject* watched, QEvent* event)
 
 void Report::Print_Account()
 {
+    // The rows of a build that stopped part way are not the account's whole ledger.
+    if (StoppedPartWay(ledger_.Outcome)) {
+        s_.prompt.Message(NoLedgerToSendText(), MessageButtons::Ok);
+        return;
+    }
     TAccountPrintout printout;
     printout.businessName = TextOf(s_.project.BusinessName);
     printout.accountName = tReportAcc_->currentText();

@@ -110,8 +110,11 @@ private:
     bool AccountKeyPress(int keyAscii) override;
     void BFYes_Click();
     void ToolReleased(int i);
-    // Runs `work` unless a build or another output runs; true when it ran.
+    // Runs `work` unless a build or another output runs; true when it ran. A failure in it is
+    // shown through the file-error message.
     bool RunOutput(const std::function<void()>& work);
+    // False, after saying so, when the last build stopped part way.
+    bool LedgerToSend();
     void RebuildWhenDatesEdited();
     DateSerial DateOfBox(int k) const;
     QString DateText(DateSerial day) const;

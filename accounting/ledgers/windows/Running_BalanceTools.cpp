@@ -1,6 +1,7 @@
 // The running-balance window's four tools: print, e-mail draft, clipboard copy and export.
 // Each renders the rows as they stand; the e-mail and the export refuse to start while a build
-// or another output of this window runs.
+// or another output of this window runs. None sends the rows of a build that stopped part way,
+// and a failure of any is shown through the file-error message.
 #include "accounting/files/ExportSave.h"
 #include "accounting/files/MailDraft.h"
 #include "accounting/ledgers/outputs/RunningBalanceOutputs.h"
@@ -41,15 +42,28 @@ bool Running_Balance::RunOutput(const std::function<void()>& work)
     if (Busy())
         return false;
     outputting_ = true;
-    work();
-    outputting_ = false;
+    struct Clear {
+        bool& flag;
+        ~Clear() { flag = false; }
+    } clear{outputting_};
+    RunReportingFileErrors(s_.ledger.prompt, work);
     return true;
+}
+
+bool Running_Balance::LedgerToSend()
+{
+    if (!StoppedPartWay(ledger_.Outcome))
+        return true;
+    s_.ledger.prompt.Message(NoLedgerToSendText(), MessageButtons::Ok);
+    return false;
 }
 
 void Running_Balance::PrintAccount()
 {
     RunOutput([this] {
         RebuildWhenDatesEdited();
+        if (!LedgerToSend())
+            return;
         ProgramState& state = s_.ledger.state;
         PrintServices print{s_.ledger.printers, s_.ledger.prompt, s_.ledger.showPrintSetup};
         if (folioChoiceTx_->text().isEmpty()) {
@@ -90,32 +104,37 @@ void Running_Balance::PrintAccount()
 void Running_Balance::MailDraft()
 {
     RunOutput([this] {
+        if (!LedgerToSend())
+            return;
         const ReportMail mail = RunningBalanceMail(ledger_, Boxes(), s_.ledger.project, Outputs());
-        RunReportingFileErrors(s_.ledger.prompt, [&] {
-            ComposeMailDraft(mail.baseName, mail.body, mail.subject,
-                             MailDraftTarget{s_.mailFolder, s_.producer, s_.shell});
-        });
+        ComposeMailDraft(mail.baseName, mail.body, mail.subject, MailDraftTarget{s_.mailFolder, s_.producer, s_.shell});
     });
 }
 
 void Running_Balance::CopyToClipboard()
 {
-    const QString text = RunningBalanceClipboardText(ledger_, Boxes(), s_.ledger.project, Outputs());
-    s_.clipboard.Clear();
-    s_.clipboard.SetText(text);
+    if (!LedgerToSend())
+        return;
+    RunReportingFileErrors(s_.ledger.prompt, [this] {
+        const QString text = RunningBalanceClipboardText(ledger_, Boxes(), s_.ledger.project, Outputs());
+        s_.clipboard.Clear();
+        s_.clipboard.SetText(text);
+    });
 }
 
 void Running_Balance::ExportAccount()
 {
     RunOutput([this] {
         RebuildWhenDatesEdited();
+        if (!LedgerToSend())
+            return;
         const std::optional<ExportChoice> choice = ChooseExportFile(s_.ledger.state, [this] {
             if (s_.showSaveDialog)
                 s_.showSaveDialog(this, ExportTypes, QStringLiteral("Save As..."), QStringLiteral("Save"));
         });
         if (!choice)
             return;
-        const ExportFile file = RunningBalanceExportFile(choice->type, ledger_, Boxes(), s_.ledger.project, Outputs());
-        RunReportingFileErrors(s_.ledger.prompt, [&] { SaveExportFile(choice->path, file); });
+        SaveExportFile(choice->path,
+                       RunningBalanceExportFile(choice->type, ledger_, Boxes(), s_.ledger.project, Outputs()));
     });
 }

@@ -102,17 +102,31 @@ void Balance_Sheet::BalanceMainLOAD()
         widest_.Clear();
         s_.state.NetProfit = sheet_.NetProfit;
     });
-    if (!computed) {
-        sheet_ = {};
-        linesLayout_.reset();
-        widest_.Clear();
-    }
+    if (!computed)
+        DropFigures();
     LayOut();
+}
+
+void Balance_Sheet::DropFigures()
+{
+    sheet_ = {};
+    lines_.clear();
+    linesLayout_.reset();
+    widest_.Clear();
 }
 
 void Balance_Sheet::SubAccounts_Click() { BalanceMainLOAD(); }
 
-void Balance_Sheet::USA_Click() { Redraw(); }
+void Balance_Sheet::USA_Click()
+{
+    // The other layout adds other totals, which may lie beyond the largest amount.
+    if (Rearrange([this] { Lines(); })) {
+        Redraw();
+        return;
+    }
+    DropFigures();
+    LayOut();
+}
 
 void Balance_Sheet::ISCalander_Click()
 {

@@ -47,6 +47,8 @@ protected:
 private:
     void DateKeyPress(int16_t& keyAscii);
     const std::vector<SheetLine>& Lines();
+    // After a failure the window shows no sheet at all.
+    void DropFigures();
 
     CalanderForm* isCalander_ = nullptr;
     QMenu* bsheetType_ = nullptr;

@@ -112,6 +112,9 @@ void Income_Statement::Form_Activate2()
     if (!computed) {
         is_ = IncomeStatement{};
         widest_.Clear();
+        // The ratios of the last good period would stand beside no figures.
+        ratio_[0]->setVisible(false);
+        ratio_[1]->setText(QString());
     }
     LayOut();
 }

@@ -29,7 +29,22 @@ constexpr std::array<int, 4> ToolLeftTwips{90, 630, 1125, 1620};
 constexpr int ScrollTopTwips = 540;
 constexpr int ScrollWidthTwips = 450;
 constexpr std::array<int, 4> ToolTips{157, 0, 158, 159};
+
+// The failure's error number, or nothing when the work ended well.
+std::optional<int> FailureOf(const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (const RuntimeError& error) {
+        return error.Number();
+    } catch (const std::bad_alloc&) {
+        return RuntimeErrorNumber::OutOfMemory;
+    }
+    return std::nullopt;
+}
 }  // namespace
+
+const QString StatementWindow::NoStatementText = QStringLiteral("No statement to send, the last computation failed...");
 
 // The window's kept drawing; the pointer over it hovers and drills down.
 class StatementSurface : public QWidget {
@@ -230,12 +245,20 @@ void StatementWindow::SurfaceMouseUp(Qt::MouseButton button)
 
 void StatementWindow::RunTool(int i)
 {
-    switch (i) {
-    case PrintTool: PrintStatement(); break;
-    case MailTool: Mail(); break;
-    case CopyTool: Copy(); break;
-    case ExportTool: Export(); break;
-    default: break;
+    // The window shows no figures after a failed computation: a printout, draft, copy or file
+    // of that would read as a statement of no balances.
+    if (computationFailed_) {
+        s_.prompt.Message(NoStatementText, MessageButtons::Ok);
+    } else {
+        RunReportingFileErrors(s_.prompt, [&] {
+            switch (i) {
+            case PrintTool: PrintStatement(); break;
+            case MailTool: Mail(); break;
+            case CopyTool: Copy(); break;
+            case ExportTool: Export(); break;
+            default: break;
+            }
+        });
     }
     frame_->hide();
     tools_[static_cast<size_t>(i)]->Rest();
@@ -306,15 +329,21 @@ bool StatementWindow::Compute(const std::function<void(ProgressHook&)>& work)
         wait.show();
         PendingEvents::Process();
         ProgressHook progress(s_.state.Progress, [&wait] { StepProgress(wait); });
-        try {
-            work(progress);
-        } catch (const RuntimeError& error) {
-            failure = error.Number();
-        } catch (const std::bad_alloc&) {
-            failure = RuntimeErrorNumber::OutOfMemory;
-        }
+        failure = FailureOf([&] { work(progress); });
     }
     MousePointer::Set(PointerShape::Default);
+    return Outcome(failure);
+}
+
+bool StatementWindow::Rearrange(const std::function<void()>& work)
+{
+    // Rearranging no figures brings none back: only a computation ends a failed state.
+    const std::optional<int> failure = FailureOf(work);
+    return failure ? Outcome(failure) : true;
+}
+
+bool StatementWindow::Outcome(std::optional<int> failure)
+{
     computationFailed_ = failure.has_value();
     if (failure)
         ReportFileError(*failure, s_.prompt);

@@ -37,8 +37,11 @@ public:
     // The pointer over the drawing (pixels of the surface) and a button coming up there.
     void SurfaceMouseMove(QPoint pixels);
     void SurfaceMouseUp(Qt::MouseButton button);
-    // Tool image i came up: print, e-mail, copy or export.
+    // Tool image i came up: print, e-mail, copy or export. A failure of any of them is shown
+    // through the file-error message.
     void RunTool(int i);
+    // What the tools say when there is no statement to send.
+    static const QString NoStatementText;
 
     QelVerticalScroll* ScrollBar() const { return scroll_; }
     ToolImage* CalcButton(int i) const { return tools_[static_cast<size_t>(i)]; }
@@ -109,7 +112,11 @@ protected:
     // failure shows the file-error message of its number. False after a failure: the window
     // then drops its figures, and its title names no date, since none was computed.
     bool Compute(const std::function<void(ProgressHook&)>& work);
-    // True from a failed computation until the window's figures are replaced again.
+    // The figures, already computed, rearranged (another layout): a failure counts as a failed
+    // computation and is shown the same way. False after a failure.
+    bool Rearrange(const std::function<void()>& work);
+    // True from a failed computation until the window's figures are replaced again; the tools
+    // then send nothing and say so.
     bool ComputationFailed() const { return computationFailed_; }
     // The figures were replaced without a computation (a refused period shows none).
     void FiguresReplaced() { computationFailed_ = false; }
@@ -124,6 +131,7 @@ protected:
     StatementWindowServices s_;
 
 private:
+    bool Outcome(std::optional<int> failure);
     void CreateToolImages();
     void PaintToolBar();
 

@@ -8,6 +8,7 @@
 
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include "controls/CalanderForm.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -229,4 +230,20 @@ TEST(TAccountPrint, ARealPdfCarriesTheLedger)
     // The Sales row reads across: its date, name and amount on one line.
     const QRegularExpression salesLine(QStringLiteral("d%1\\s+Sales\\s+60\\.00").arg(Day(2026, 3, 3)));
     EXPECT_TRUE(out.contains(salesLine)) << out.toStdString();
+}
+
+TEST(TAccountPrint, ABuildThatStoppedPartWayIsNotPrinted)
+{
+    ReportFixture f(SmallChart()
+                        .Entry(Day(2026, 3, 3), {Dr(1000, 900000000000000.0), Cr(4000, 900000000000000.0)})
+                        .Entry(Day(2026, 3, 3), {Dr(1000, 900000000000000.0), Cr(4000, 900000000000000.0)})
+                        .Build());
+    f.w().DateSearch(0)->SetText(QStringLiteral("01/03/2026"));
+    f.w().DateSearch(1)->SetText(QStringLiteral("31/03/2026"));
+    f.Choose(QStringLiteral("Sales"));
+    ASSERT_EQ(f.w().Ledger().Outcome, BuildOutcome::ProcessingError);
+    f.prompt.Clear();
+    f.w().Print_Account();
+    EXPECT_EQ(f.prompt.MessageTexts(), QStringList{NoLedgerToSendText()});
+    EXPECT_TRUE(f.Recorder().Documents().empty());
 }

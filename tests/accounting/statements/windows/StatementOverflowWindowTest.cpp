@@ -1,9 +1,11 @@
 // A statement window whose computation fails shows no figures, and then no title that names a
-// date: neither the date it could not compute, nor 30 December 1899, nor the last good one.
+// date: neither the date it could not compute, nor 30 December 1899, nor the last good one. Its
+// tools then send nothing and say so, until a computation succeeds again.
 #include "StatementWindowFixture.h"
 
 #include "accounting/ledgers/ReportTexts.h"
 
+#include <QDir>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -78,10 +80,71 @@ QStringList PrintedTexts(StatementWindowFixture& f, StatementWindow& w)
 {
     w.RunTool(StatementWindow::PrintTool);
     QStringList texts;
+    if (f.Recorder().Documents().empty())
+        return texts;
     for (const RecordedPage& page : f.Recorder().Documents().back().pages)
         for (const RecordedText& t : page.texts)
             texts << t.text;
     return texts;
+}
+
+// One tool of the window, with the file type the save dialog answers for an export.
+struct Command {
+    const char* name;
+    int tool;
+    const char* type = "";
+};
+
+const std::vector<Command>& Commands()
+{
+    static const std::vector<Command> commands{
+        {"print", StatementWindow::PrintTool},  {"e-mail", StatementWindow::MailTool},
+        {"copy", StatementWindow::CopyTool},    {"xls", StatementWindow::ExportTool, "xls"},
+        {"htm", StatementWindow::ExportTool, "htm"}, {"rtf", StatementWindow::ExportTool, "rtf"},
+        {"csv", StatementWindow::ExportTool, "csv"},
+    };
+    return commands;
+}
+
+// Each tool of a window that has no statement says so, and no printout, draft, clipboard text
+// or file goes out.
+void ExpectEveryToolSendsNothing(StatementWindowFixture& f, StatementWindow& w)
+{
+    for (const Command& command : Commands()) {
+        SCOPED_TRACE(command.name);
+        f.prompt.Clear();
+        f.clipboard.SetTextAndRtf(QStringLiteral("kept"), "kept");
+        f.chosenFile = f.folder.filePath(QStringLiteral("Statement"));
+        f.chosenType = QString::fromLatin1(command.type);
+        w.RunTool(command.tool);
+        EXPECT_EQ(f.prompt.MessageTexts(), QStringList{StatementWindow::NoStatementText});
+        EXPECT_TRUE(f.Recorder().Documents().empty());
+        EXPECT_TRUE(f.shell.opened.isEmpty());
+        EXPECT_EQ(f.clipboard.text, QStringLiteral("kept"));
+        EXPECT_EQ(f.clipboard.rtf, QByteArray("kept"));
+        EXPECT_TRUE(QDir(f.folder.path()).isEmpty()) << QDir(f.folder.path()).entryList().join(u' ').toStdString();
+    }
+}
+
+// Cash and Plant of 500,000,000,000,000 each: the working-capital layout stays in range, the
+// assets-first layout's total assets do not.
+Project OverflowInTheAssetsFirstLayout()
+{
+    Project p = ProjectOf({{"1000", "Cash", 0},
+                           {"1500", "Plant", 2},
+                           {"2000", "Payables", 1},
+                           {"2500", "Loan", 3},
+                           {"3000", "Capital", 7}},
+                          {{Day, Dr, "1000", "500000000000000"},
+                           {Day, Cr, "2000", "500000000000000"},
+                           {Day, Dr, "1500", "500000000000000"},
+                           {Day, Cr, "2500", "500000000000000"},
+                           {Day, Dr, "1000", "1000"},
+                           {Day, Cr, "3000", "1000"}});
+    p.BusinessName = QStringLiteral("Corner Shop");
+    p.DateStyleIndex = 2;  // dd/mm/yyyy
+    p.UserFontName = QStringLiteral("Arial");
+    return p;
 }
 
 const QLocale English(QLocale::English, QLocale::UnitedKingdom);
@@ -97,9 +160,7 @@ TEST(StatementWindowAfterOverflow, TheFirstComputationFailingShowsNoDateAtAll)
         EXPECT_EQ(f.prompt.Messages().size(), 1);
         EXPECT_FALSE(kind.showsFigures(*w));
         EXPECT_EQ(kind.title(*w), QString());
-        const QStringList printed = PrintedTexts(f, *w);
-        EXPECT_TRUE(printed.filter(QStringLiteral("1899")).isEmpty()) << printed.join(u'|').toStdString();
-        EXPECT_TRUE(printed.filter(LongDateText(Day + 1, English)).isEmpty()) << printed.join(u'|').toStdString();
+        ExpectEveryToolSendsNothing(f, *w);
     }
 }
 
@@ -118,11 +179,68 @@ TEST(StatementWindowAfterOverflow, AFailureAfterAGoodComputationDropsItsFiguresA
         EXPECT_EQ(f.prompt.Messages().size(), 1);
         EXPECT_FALSE(kind.showsFigures(*w));
         EXPECT_EQ(kind.title(*w), QString());
-        EXPECT_TRUE(PrintedTexts(f, *w).filter(LongDateText(Day, English)).isEmpty());
+        ExpectEveryToolSendsNothing(f, *w);
 
-        // The next good computation brings figures and title back together.
+        // The next good computation brings figures, title and tools back together.
         kind.computeAsAt(*w, Day);
         EXPECT_TRUE(kind.showsFigures(*w));
         EXPECT_TRUE(kind.title(*w).contains(LongDateText(Day, English))) << kind.title(*w).toStdString();
+        f.prompt.Clear();
+        EXPECT_TRUE(PrintedTexts(f, *w).join(u'|').contains(LongDateText(Day, English)));
+        EXPECT_TRUE(f.prompt.Messages().isEmpty());
     }
+}
+
+TEST(StatementWindowAfterOverflow, TheIncomeStatementsRatiosGoWithItsFigures)
+{
+    StatementWindowFixture f(OverflowOnTheSecondDay());
+    auto w = f.Open<Income_Statement>();
+    w->DateSearch(0)->SetText(DateText(Day));
+    w->DateSearch(1)->SetText(DateText(Day));
+    w->DateSearch_Click(1);
+    ASSERT_TRUE(w->Ratio(1)->text().contains(QStringLiteral("100.00%"))) << w->Ratio(1)->text().toStdString();
+    ASSERT_TRUE(w->Ratio(0)->isVisible());
+
+    for (const bool picked : {false, true}) {
+        SCOPED_TRACE(picked ? "a picked day" : "Enter");
+        w->DateSearch(1)->SetText(DateText(Day + 1));
+        if (picked)
+            w->DateSearch_Click(1);
+        else
+            w->Form_Activate2();
+        EXPECT_EQ(w->Ratio(1)->text(), QString());
+        EXPECT_FALSE(w->Ratio(0)->isVisible());
+        // Back to the good period for the next round.
+        w->DateSearch(1)->SetText(DateText(Day));
+        w->DateSearch_Click(1);
+        ASSERT_FALSE(w->Ratio(1)->text().isEmpty());
+    }
+}
+
+TEST(BalanceSheetLayoutSwitch, AnOverflowInTheOtherLayoutIsShownAndLeavesNoSheetToSend)
+{
+    StatementWindowFixture f(OverflowInTheAssetsFirstLayout());
+    auto w = f.Open<Balance_Sheet>();
+    w->ISCalander()->SetText(DateText(Day));
+    w->BalanceMainLOAD();
+    ASSERT_TRUE(f.prompt.Messages().isEmpty());
+    ASSERT_GT(w->Sheet().CurrentAssets.count, 0);
+
+    w->USA()->trigger();
+    EXPECT_EQ(f.prompt.MessageTexts(), QStringList{QStringLiteral("File Error - 6 Please Report Error to Morvane Support")});
+    EXPECT_EQ(w->Sheet().CurrentAssets.count, 0);
+    EXPECT_EQ(w->Title(), QString());
+    EXPECT_FALSE(w->Ratio()->isVisible());
+    ExpectEveryToolSendsNothing(f, *w);
+
+    // Back in the working-capital layout there is still nothing to show or send, until a
+    // computation brings the sheet and its tools back.
+    w->USA()->trigger();
+    EXPECT_EQ(w->Title(), QString());
+    ExpectEveryToolSendsNothing(f, *w);
+    w->BalanceMainLOAD();
+    f.prompt.Clear();
+    w->RunTool(StatementWindow::CopyTool);
+    EXPECT_TRUE(f.prompt.Messages().isEmpty());
+    EXPECT_TRUE(f.clipboard.text.contains(QStringLiteral("WORKING CAPITAL")));
 }

@@ -337,3 +337,51 @@ TEST(RunningBalancePrint, ARealPdfCarriesTheLedger)
     EXPECT_TRUE(out.contains(QRegularExpression(QStringLiteral("05/03/2026\\s+A2\\s+Rent\\s+150\\.00\\s+50\\.00 Cr"))))
         << out.toStdString();
 }
+
+TEST(RunningBalanceTools, NoToolSendsTheRowsOfABuildThatStoppedPartWay)
+{
+    // The second day takes Cash's balance beyond the largest amount.
+    RunningFixture f(SmallChart()
+                         .Entry(Day(2026, 3, 1), {Dr(1000, 900000000000000.0), Cr(4000, 900000000000000.0)})
+                         .Entry(Day(2026, 3, 2), {Dr(1000, 900000000000000.0), Cr(4000, 900000000000000.0)})
+                         .Build());
+    QTemporaryDir folder;
+    f.w().DateSearch(0)->SetText(QStringLiteral("01/03/2026"));
+    f.w().DateSearch(1)->SetText(QStringLiteral("31/03/2026"));
+    f.Choose(QStringLiteral("Cash"));
+    ASSERT_EQ(f.w().Ledger().Outcome, BuildOutcome::ProcessingError);
+
+    const struct {
+        const char* name;
+        std::function<void()> run;
+        const char* type;
+    } tools[] = {
+        {"print", [&] { f.w().PrintAccount(); }, ""},
+        {"e-mail", [&] { f.w().MailDraft(); }, ""},
+        {"copy", [&] { f.w().CopyToClipboard(); }, ""},
+        {"xls", [&] { f.w().ExportAccount(); }, "xls"},
+        {"csv", [&] { f.w().ExportAccount(); }, "csv"},
+        {"htm", [&] { f.w().ExportAccount(); }, "htm"},
+    };
+    for (const auto& tool : tools) {
+        SCOPED_TRACE(tool.name);
+        f.prompt.Clear();
+        f.clipboard.text = QStringLiteral("kept");
+        f.chosenName = folder.filePath(QStringLiteral("Cash"));
+        f.chosenType = QString::fromLatin1(tool.type);
+        tool.run();
+        EXPECT_EQ(f.prompt.MessageTexts(), QStringList{NoLedgerToSendText()});
+        EXPECT_TRUE(f.Recorder().Documents().empty());
+        EXPECT_EQ(f.clipboard.text, QStringLiteral("kept"));
+        EXPECT_TRUE(QDir(folder.path()).isEmpty());
+    }
+
+    // A build that runs through sends again.
+    f.w().DateSearch(1)->SetText(QStringLiteral("01/03/2026"));
+    f.Choose(QStringLiteral("Cash"));
+    ASSERT_EQ(f.w().Ledger().Outcome, BuildOutcome::Built);
+    f.prompt.Clear();
+    f.w().CopyToClipboard();
+    EXPECT_TRUE(f.prompt.Messages().isEmpty());
+    EXPECT_NE(f.clipboard.text, QStringLiteral("kept"));
+}
