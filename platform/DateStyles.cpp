@@ -1,6 +1,6 @@
 #include "platform/DateStyles.h"
 
-#include <QStringList>
+#include <array>
 
 namespace {
 
@@ -34,7 +34,7 @@ bool TypeableSeparator(QChar c) {
 
 // The order the system writes its short date in, learnt from how it writes the probe day,
 // and the separator it uses. nullopt when the text fits none of the known shapes (such as
-// "01/30/2000"): reading in a guessed order would give wrong dates.
+// "00/01/30"): reading in a guessed order would give wrong dates.
 struct SystemDateShape {
     DateOrder order;
     QChar separator;
@@ -44,48 +44,80 @@ std::optional<SystemDateShape> LearnSystemShape(const LocaleInfo& locale) {
     const QString probe = SystemShortDate(ProbeDay, locale);
     auto separator = [&](qsizetype at) { return TypeableSeparator(probe[at]) ? probe[at] : DateStyleSeparator(locale); };
     if (probe.startsWith(u'1') && probe.size() >= 2) return SystemDateShape{DateOrder::MonthFirst, separator(1)};
+    if (probe.startsWith(QStringLiteral("01")) && probe.size() >= 3)  // the month with a leading zero
+        return SystemDateShape{DateOrder::MonthFirst, separator(2)};
     if (probe.startsWith(u'2')) return SystemDateShape{DateOrder::YearFirst, QChar()};
     if (probe.startsWith(QStringLiteral("30")) && probe.size() >= 3)
         return SystemDateShape{DateOrder::DayFirst, separator(2)};
     return std::nullopt;
 }
 
-std::optional<int> Number(const QString& part, int maxDigits) {
-    const QString digits = part.trimmed();
+std::optional<int> Number(const QString& digits, int maxDigits) {
     if (digits.isEmpty() || digits.size() > maxDigits) return std::nullopt;
-    for (QChar c : digits)
-        if (c < u'0' || c > u'9') return std::nullopt;
     return digits.toInt();
 }
 
+bool IsFigure(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// The runs of figures of a date text, each pair apart by marks and blanks; nullopt when the
+// text holds anything else, or fewer or more than three runs.
+std::optional<std::array<QString, 3>> DateParts(const QString& text, const QString& marks) {
+    std::array<QString, 3> parts;
+    int count = 0;
+    bool inFigures = false;
+    for (QChar c : QStringView(text).trimmed()) {
+        if (IsFigure(c)) {
+            if (!inFigures && count++ == 3) return std::nullopt;
+            parts[count - 1] += c;
+            inFigures = true;
+        } else if (count > 0 && (c == u' ' || marks.contains(c))) {
+            inFigures = false;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (count != 3 || !inFigures) return std::nullopt;
+    return parts;
+}
+
 // The system's date reader: three numbers in the system's order, separated by the system's
-// separator, "/" or "-"; a year of one or two digits falls in 1930..2029. No time of day.
-// 0 when the text is no date.
+// separator, "/" or "-" (blanks beside them, as some systems write them, are let be); a year
+// of one or two digits falls in 1930..2029. No time of day. 0 when the text is no date.
 DateSerial ReadSystemDate(const QString& text, DateOrder order, QChar separator, const LocaleInfo& locale) {
-    QString normalised = text;
-    for (QChar sep : {separator, locale.dateSeparator, QChar(u'/'), QChar(u'-')})
-        if (!sep.isNull()) normalised.replace(sep, QChar(u'\x1f'));
-    const QStringList parts = normalised.split(QChar(u'\x1f'));
-    if (parts.size() != 3) return 0;
+    QString marks = QStringLiteral("/-");
+    for (QChar sep : {separator, locale.dateSeparator})
+        if (!sep.isNull()) marks += sep;
+    const auto parts = DateParts(text, marks);
+    if (!parts) return 0;
 
     const int yearAt = order == DateOrder::YearFirst ? 0 : 2;
     const int monthAt = order == DateOrder::DayFirst ? 1 : (order == DateOrder::MonthFirst ? 0 : 1);
     const int dayAt = order == DateOrder::DayFirst ? 0 : (order == DateOrder::MonthFirst ? 1 : 2);
-    const auto year = Number(parts[yearAt], 4);
-    const auto month = Number(parts[monthAt], 2);
-    const auto day = Number(parts[dayAt], 2);
+    const auto year = Number((*parts)[yearAt], 4);
+    const auto month = Number((*parts)[monthAt], 2);
+    const auto day = Number((*parts)[dayAt], 2);
     if (!year || !month || !day) return 0;
 
     int y = *year;
-    if (parts[yearAt].trimmed().size() <= 2) y += y < 30 ? 2000 : 1900;
+    if ((*parts)[yearAt].size() <= 2) y += y < 30 ? 2000 : 1900;
     const auto serial = DateSerials::FromDate(QDate(y, *month, *day));
     return serial.value_or(0);
 }
 
-// A style standing in for the system's short date reads in its own order and with the
-// separator it is written with, whatever order the system's own text has.
+// A numeric style reads in its own order and with the separator it is written with, whatever
+// order the system's own text has.
 SystemDateShape ShapeOfStyle(int style, const LocaleInfo& locale) {
     return {IsDayFirstStyle(style) ? DateOrder::DayFirst : DateOrder::MonthFirst, DateStyleSeparator(locale)};
+}
+
+// A text whose first figures are more than a day or a month can hold starts with the year.
+bool StartsWithYear(const QString& text) {
+    qsizetype figures = 0;
+    for (QChar c : QStringView(text).trimmed()) {
+        if (c < u'0' || c > u'9') break;
+        ++figures;
+    }
+    return figures > 2;
 }
 
 }  // namespace
@@ -131,26 +163,18 @@ QString FormatDateByStyle(DateSerial date, int dateStyleIndex, const LocaleInfo&
 
 DateSerial ParseDateByStyle(QString& text, int dateStyleIndex, const LocaleInfo& locale) {
     const int inForce = DateStyleInForce(dateStyleIndex, locale);
-    const auto shape = inForce != dateStyleIndex ? ShapeOfStyle(inForce, locale) : LearnSystemShape(locale);
+    const auto system = LearnSystemShape(locale);
+    const bool yearFirstSystem = system && system->order == DateOrder::YearFirst;
+    auto shape = IsDayFirstStyle(inForce) || IsMonthFirstStyle(inForce) ? ShapeOfStyle(inForce, locale) : system;
     if (!shape) return 0;
 
-    if (shape->order != DateOrder::YearFirst) {
+    if (!yearFirstSystem) {
         text.replace(u'/', shape->separator);
         text.replace(u'-', shape->separator);
     }
-
-    QString toRead = text;
-    const bool exchange = (IsDayFirstStyle(dateStyleIndex) && shape->order == DateOrder::MonthFirst) ||
-                          (IsMonthFirstStyle(dateStyleIndex) && shape->order == DateOrder::DayFirst);
-    if (exchange) {
-        const auto first = text.indexOf(shape->separator);
-        const auto second = first < 0 ? -1 : text.indexOf(shape->separator, first + 1);
-        // Day and month alone cannot be exchanged into a full date.
-        if (second < 0) return 0;
-        toRead = text.mid(first + 1, second - first - 1) + shape->separator + text.left(first) +
-                 shape->separator + text.mid(second + 1);
-    }
-    return ReadSystemDate(toRead, shape->order, shape->separator, locale);
+    // Where the system writes the year first, its users type that order in any style too.
+    if (yearFirstSystem && StartsWithYear(text)) shape = system;
+    return ReadSystemDate(text, shape->order, shape->separator, locale);
 }
 
 DateSerial ParseDateByStyle(const QString& text, int dateStyleIndex, const LocaleInfo& locale) {

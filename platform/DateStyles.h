@@ -34,9 +34,10 @@ QChar DateStyleSeparator(const LocaleInfo& locale);
 QString FormatDateByStyle(DateSerial date, int dateStyleIndex, const LocaleInfo& locale);
 
 // The day number of a typed date; 0 = no date. Every "/" and "-" of `text` is replaced by
-// the system's date separator in place (the caller's box shows the result) unless the
-// system writes the year first. Day and month are exchanged for reading when the style's
-// order differs from the system's.
+// the style's separator in place (the caller's box shows the result) unless the system
+// writes the year first. Styles 1..8 read in their own order, day or month first, whatever
+// order the system's short date has; style 0 reads in the system's order. Where the system
+// writes the year first, a text that starts with a year reads in that order in every style.
 DateSerial ParseDateByStyle(QString& text, int dateStyleIndex, const LocaleInfo& locale);
 // For callers that do not want their text changed.
 DateSerial ParseDateByStyle(const QString& text, int dateStyleIndex, const LocaleInfo& locale);

@@ -27,6 +27,24 @@ QChar FirstSeparator(const QString& dateFormat, QChar fallback)
 
 }  // namespace
 
+QString WithFourDigitYears(const QString& dateFormat)
+{
+    QString widened;
+    bool quoted = false;
+    for (qsizetype i = 0; i < dateFormat.size();) {
+        const QChar c = dateFormat[i];
+        if (c == u'\'') quoted = !quoted;
+        if (quoted || c != u'y') {
+            widened += c;
+            ++i;
+            continue;
+        }
+        while (i < dateFormat.size() && dateFormat[i] == u'y') ++i;
+        widened += QStringLiteral("yyyy");
+    }
+    return widened;
+}
+
 LocaleInfo LocaleInfo::System()
 {
     return FromLocale(QLocale::system());
@@ -43,7 +61,7 @@ LocaleInfo LocaleInfo::FromLocale(const QLocale& system)
         info.groupSeparator = group.front();
     else if (info.decimalSeparator == u',')
         info.groupSeparator = u'.';
-    info.shortDateFormat = system.dateFormat(QLocale::ShortFormat);
+    info.shortDateFormat = WithFourDigitYears(system.dateFormat(QLocale::ShortFormat));
     info.dateSeparator = FirstSeparator(info.shortDateFormat, info.dateSeparator);
     for (int month = 1; month <= 12; ++month) {
         info.monthNames.append(system.monthName(month, QLocale::LongFormat));

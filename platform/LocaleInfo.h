@@ -9,7 +9,7 @@ class QLocale;
 struct LocaleInfo {
     QChar decimalSeparator = u'.';
     QChar groupSeparator = u',';
-    QString shortDateFormat = QStringLiteral("M/d/yyyy");  // Qt date format pattern
+    QString shortDateFormat = QStringLiteral("M/d/yyyy");  // Qt date format pattern, four-figure year
     QChar dateSeparator = u'/';
     // The locale's month names, January first; empty where only English names are read.
     QStringList monthNames;
@@ -21,3 +21,8 @@ struct LocaleInfo {
     static LocaleInfo DayFirst();    // "dd/MM/yyyy", comma decimals, point grouping
     static LocaleInfo YearFirst();   // "yyyy-MM-dd", point decimals
 };
+
+// A date format with every year written in four figures ("M/d/yy" gives "M/d/yyyy"). The
+// toolkit's short dates mostly carry two-figure years, and a date shown, typed back or written
+// with two would come back in 1930..2029 whatever century it was in.
+QString WithFourDigitYears(const QString& dateFormat);

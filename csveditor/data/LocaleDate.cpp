@@ -97,6 +97,53 @@ bool IsDateSeparator(char16_t c, const LocaleInfo& locale) {
     return c == u'/' || c == u'-' || c == u'.' || c == locale.dateSeparator.unicode();
 }
 
+// What the locale's short date writes besides its figures: the marks between them (blanks
+// and direction marks among them on some systems) and the text after the last one ("." or
+// " г."), so that the grid reads back the dates it writes.
+struct ShortDateLiterals {
+    QString marks;
+    QString suffix;
+};
+
+const ShortDateLiterals& LiteralsOf(const LocaleInfo& locale) {
+    thread_local QString cachedFormat;
+    thread_local ShortDateLiterals cached;
+    if (!cachedFormat.isNull() && locale.shortDateFormat == cachedFormat) return cached;
+    ShortDateLiterals literals;
+    bool quoted = false;
+    for (const QChar c : locale.shortDateFormat) {
+        if (c == u'\'') {
+            quoted = !quoted;
+            continue;
+        }
+        if (!quoted && (c == u'd' || c == u'M' || c == u'y')) {
+            literals.marks += literals.suffix;
+            literals.suffix.clear();
+        } else {
+            literals.suffix += c;
+        }
+    }
+    cachedFormat = locale.shortDateFormat;
+    cached = literals;
+    return cached;
+}
+
+// Between two figures of a date: one to three separators, or what the locale itself writes
+// there.
+bool IsPartSeparator(char16_t c, const LocaleInfo& locale) {
+    if (IsDateSeparator(c, locale)) return true;
+    const QChar mark(c);
+    return !mark.isLetterOrNumber() && LiteralsOf(locale).marks.contains(mark);
+}
+
+template <class Ch>
+bool StartsWith(const Ch* s, size_t i, size_t n, const QString& text) {
+    if (text.isEmpty() || n - i < static_cast<size_t>(text.size())) return false;
+    for (qsizetype k = 0; k < text.size(); ++k)
+        if (At(s, i + static_cast<size_t>(k)) != text[k].unicode()) return false;
+    return true;
+}
+
 bool IsLetter(char16_t c) {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= 0x80 && QChar(c).isLetter());
 }
@@ -216,12 +263,21 @@ std::optional<double> Read(const Ch* s, size_t n, const LocaleInfo& locale) {
     if (!timeOnly) {
         if (!date) {
             int count = 1;
-            while (i < n && IsDateSeparator(At(s, i), locale) && count < 3) {
-                ++i;
+            while (i < n && count < 3) {
+                size_t q = i;
+                while (q < n && q - i < 3 && IsPartSeparator(At(s, q), locale)) ++q;
+                if (q == i) break;
+                // Figures before a colon are the time of day, not part of the date.
+                size_t figures = q;
+                while (figures < n && IsDigit(At(s, figures))) ++figures;
+                if (figures > q && figures < n && At(s, figures) == u':') break;
+                i = q;
                 if (!ReadPart(s, n, i, parts[count], 4)) return std::nullopt;
                 ++count;
             }
             if (count < 2) return std::nullopt;
+            const QString& suffix = LiteralsOf(locale).suffix;
+            if (count == 3 && StartsWith(s, i, n, suffix)) i += static_cast<size_t>(suffix.size());
             date = DateOf(parts, count, locale);
         }
         if (!date) return std::nullopt;

@@ -1,5 +1,6 @@
 #include "platform/DateStyles.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 
 namespace {
@@ -73,9 +74,22 @@ TEST(ParseDateByStyle, ReadsInTheStylesOrderOnEachKindOfSystem) {
         {"yyyy-MM-dd", u'-', 2, "2000-01-30", Jan30th2000, "2000-01-30"},
         {"yyyy-MM-dd", u'-', 6, "2000-01-30", Jan30th2000, "2000-01-30"},
         {"yyyy-MM-dd", u'-', 8, "2000/01/30", Jan30th2000, "2000/01/30"},
-        // A system short date none of the rules recognises reads nothing.
-        {"MM/dd/yyyy", u'/', 6, "01/30/2000", 0, "01/30/2000"},
+        // Year-first systems read the numeric styles in their own order.
+        {"yyyy-MM-dd", u'-', 2, "30-01-2000", Jan30th2000, "30-01-2000"},
+        {"yyyy-MM-dd", u'-', 5, "01/30/00", Jan30th2000, "01/30/00"},
+        {"yyyy/MM/dd", u'/', 3, "30-1-00", Jan30th2000, "30-1-00"},
+        {"yyyy. MM. dd.", u'.', 1, "30.01.00", Jan30th2000, "30.01.00"},
+        {"yyyy-MM-dd", u'-', 6, "30-01-2000", 0, "30-01-2000"},  // no month 30
+        // The month with a leading zero, and a system that mixes its marks.
+        {"MM/dd/yyyy", u'/', 0, "01-30-2000", Jan30th2000, "01/30/2000"},
+        {"dd/MM yyyy", u'/', 0, "30/01 2000", Jan30th2000, "30/01 2000"},
+        {"dd/MM/yyyy", u'/', 0, "30 / 01 / 2000", Jan30th2000, "30 / 01 / 2000"},
+        {"dd/MM/yyyy", u'/', 0, "30/01/2000/", 0, "30/01/2000/"},
+        {"dd/MM/yyyy", u'/', 0, "/30/01/2000", 0, "/30/01/2000"},
+        // A system short date none of the rules recognises reads nothing in its own style; a
+        // numeric style does not depend on it.
         {"yy/MM/dd", u'/', 0, "00/01/30", 0, "00/01/30"},
+        {"yy/MM/dd", u'/', 6, "01/30/2000", Jan30th2000, "01/30/2000"},
     };
     for (const auto& c : cases) {
         const LocaleInfo locale = Locale(c.system, c.separator);
@@ -92,9 +106,7 @@ TEST(ParseDateByStyle, EveryStyleOnEverySystemReadsItsOwnFormatting) {
                                   Locale("d.M.yyyy", u'.')};
     for (const LocaleInfo& locale : systems) {
         for (DateSerial day : {Jan30th2000, DateSerial(40000), DateSerial(47000)}) {
-            // Year-first systems read only their own order; styles 1..8 write another one.
-            const int lastStyle = locale.shortDateFormat.startsWith(u'y') ? 0 : 8;
-            for (int style = 0; style <= lastStyle; ++style) {
+            for (int style = 0; style <= 8; ++style) {
                 QString text = FormatDateByStyle(day, style, locale);
                 EXPECT_EQ(ParseDateByStyle(text, style, locale), day)
                     << locale.shortDateFormat.toStdString() << " style " << style << " " << text.toStdString();
@@ -158,4 +170,99 @@ TEST(DateStyles, ASystemShortDateLongerThanTheBoxGivesWayToNumbers) {
     EXPECT_EQ(SystemShortDate(Jan30th2000, Locale("d MMM yyyy", u' ')), QStringLiteral("30 Jan 2000"));
     EXPECT_EQ(DateStyleInForce(0, Locale("d MMM yyyy", u' ')), 2);
     EXPECT_EQ(DateStyleInForce(5, Locale("d MMM yyyy", u' ')), 5);
+}
+
+namespace {
+
+struct StyleOrder {
+    char first, second, third;  // 'd', 'm', 'y'
+};
+
+// A day typed as a user would: figures without leading zeros, in the given order.
+QString Typed(const QDate& day, StyleOrder order, QChar separator, bool shortYear) {
+    auto part = [&](char which) {
+        if (which == 'd') return QString::number(day.day());
+        if (which == 'm') return QString::number(day.month());
+        return shortYear ? QStringLiteral("%1").arg(day.year() % 100, 2, 10, QChar(u'0')) : QString::number(day.year());
+    };
+    return part(order.first) + separator + part(order.second) + separator + part(order.third);
+}
+
+}  // namespace
+
+TEST(DateStyles, EveryStyleReadsItsOwnDatesInEveryLocale) {
+    const struct {
+        const char* name;
+        StyleOrder systemOrder;  // style 0: the system's order, or that of the style standing in for it
+    } locales[] = {
+        {"en_US", {'m', 'd', 'y'}}, {"de_DE", {'d', 'm', 'y'}}, {"en_GB", {'d', 'm', 'y'}},
+        {"sv_SE", {'y', 'm', 'd'}}, {"fr_CA", {'y', 'm', 'd'}}, {"ja_JP", {'y', 'm', 'd'}},
+        {"zh_CN", {'y', 'm', 'd'}}, {"hu_HU", {'m', 'd', 'y'}}, {"ko_KR", {'m', 'd', 'y'}},
+        {"C", {'d', 'm', 'y'}},     {"lt_LT", {'y', 'm', 'd'}}, {"en_ZA", {'y', 'm', 'd'}},
+        {"es_ES", {'d', 'm', 'y'}}, {"sl_SI", {'d', 'm', 'y'}},
+    };
+    const QDate days[] = {QDate(1900, 1, 1), QDate(2024, 2, 29), QDate(2025, 12, 14), QDate(2099, 12, 31)};
+    for (const auto& l : locales) {
+        const LocaleInfo locale = LocaleInfo::FromLocale(QLocale(QString::fromLatin1(l.name)));
+        for (int style = 0; style <= 8; ++style) {
+            const bool shortYear = style % 2 == 1;
+            const StyleOrder order =
+                style == 0 ? l.systemOrder : (style <= 4 ? StyleOrder{'d', 'm', 'y'} : StyleOrder{'m', 'd', 'y'});
+            for (const QDate& day : days) {
+                if (shortYear && (day.year() < 1930 || day.year() > 2029)) continue;
+                const DateSerial serial = *DateSerials::FromDate(day);
+                const QString shown = FormatDateByStyle(serial, style, locale);
+                SCOPED_TRACE(std::string(l.name) + " style " + std::to_string(style) + " " +
+                             day.toString(Qt::ISODate).toStdString() + " shown " + shown.toStdString());
+                EXPECT_LE(shown.size(), DateBoxCharacters);
+                EXPECT_EQ(ParseDateByStyle(shown, style, locale), serial);
+                for (QChar separator : {QChar(u'/'), QChar(u'-')}) {
+                    const QString typed = Typed(day, order, separator, false);
+                    EXPECT_EQ(ParseDateByStyle(typed, style, locale), serial) << typed.toStdString();
+                    if (day.year() >= 1930 && day.year() <= 2029) {
+                        const QString typedShort = Typed(day, order, separator, true);
+                        EXPECT_EQ(ParseDateByStyle(typedShort, style, locale), serial) << typedShort.toStdString();
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(LocaleInfo, TheSystemsShortDateCarriesTheWholeYear) {
+    const struct {
+        const char* toolkit;
+        const char* widened;
+    } cases[] = {
+        {"M/d/yy", "M/d/yyyy"},           {"dd.MM.yy", "dd.MM.yyyy"},       {"yy. M. d.", "yyyy. M. d."},
+        {"yyyy-MM-dd", "yyyy-MM-dd"},     {"d.MM.yy 'yy'.", "d.MM.yyyy 'yy'."}, {"d 'o''clock' yy", "d 'o''clock' yyyy"},
+        {"y/M/d", "yyyy/M/d"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WithFourDigitYears(QString::fromLatin1(c.toolkit)), QString::fromLatin1(c.widened)) << c.toolkit;
+
+    // Whatever locale the programs run in, its short date shows and writes the year whole.
+    const QDate day(1925, 6, 1);
+    for (const QLocale& system : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+        const LocaleInfo locale = LocaleInfo::FromLocale(system);
+        const QString shown = SystemShortDate(*DateSerials::FromDate(day), locale);
+        EXPECT_TRUE(shown.contains(u"1925"))
+            << system.name().toStdString() << " " << shown.toStdString();
+    }
+}
+
+TEST(DateStyles, EveryLocalesDatesFitTheBoxAndReadBack) {
+    const DateSerial days[] = {*DateSerials::FromDate(QDate(1900, 1, 1)), *DateSerials::FromDate(QDate(2025, 12, 14)),
+                               *DateSerials::FromDate(QDate(2099, 12, 31))};
+    for (const QLocale& system : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+        const LocaleInfo locale = LocaleInfo::FromLocale(system);
+        for (int style : {0, 2, 6}) {
+            for (DateSerial day : days) {
+                const QString shown = FormatDateByStyle(day, style, locale);
+                EXPECT_LE(shown.size(), DateBoxCharacters) << system.name().toStdString() << " " << shown.toStdString();
+                EXPECT_EQ(ParseDateByStyle(shown, style, locale), day)
+                    << system.name().toStdString() << " style " << style << " " << shown.toStdString();
+            }
+        }
+    }
 }

@@ -4,6 +4,7 @@
 #include "accounting/files/TextProjectFile.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -173,6 +174,28 @@ TEST(TextProjectFile, TheFirstDayOfTheSerialsReadsBack)
         ASSERT_NO_THROW(EXPECT_EQ(Read(Write(project), target, host), ProjectReadOutcome::Read));
         EXPECT_EQ(target.JournalLines[7].EntryDate, 0);
         EXPECT_EQ(target.JournalLines[5].EntryDate, project.JournalLines[5].EntryDate);
+    }
+}
+
+TEST(TextProjectFile, DatesInTheSystemsStyleKeepTheirCentury)
+{
+    for (const char* name : {"en_US", "de_DE"}) {
+        const LocaleInfo locale = LocaleInfo::FromLocale(QLocale(QString::fromLatin1(name)));
+        for (const QDate& day : {QDate(1925, 6, 1), QDate(2045, 12, 31)}) {
+            SCOPED_TRACE(std::string(name) + " " + day.toString(Qt::ISODate).toStdString());
+            Project project = SmallProject();
+            project.DateStyleIndex = 0;
+            project.JournalLines[6].EntryDate = *DateSerials::FromDate(day);
+            project.JournalLines[7].EntryDate = project.JournalLines[6].EntryDate;
+            Project target = Target();
+            target.DateStyleIndex = 0;
+            QuietProjectHost host;
+            ProgressCounters counters;
+            ProgressHook progress(counters);
+            const QByteArray bytes = TextProjectBytes(project, SmallProjectCaption, locale, progress);
+            ASSERT_NO_THROW(EXPECT_EQ(ReadTextProject(bytes, target, locale, host, progress), ProjectReadOutcome::Read));
+            EXPECT_EQ(target.JournalLines[7].EntryDate, project.JournalLines[7].EntryDate);
+        }
     }
 }
 
