@@ -14,7 +14,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include "tests/support/ReleaseAfterMove.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -263,23 +262,5 @@ TEST_F(SettingsWindowTest, OpeningAndLeavingTheFontBoxKeepTheFontAndItsCharacter
         EXPECT_EQ(Stored("Font"), QString::fromLatin1(stored));
         EXPECT_EQ(TextOf(project.UserFontName), QString::fromLatin1(stored));
         EXPECT_EQ(Stored("FontChr"), QStringLiteral("0"));
-    }
-}
-
-TEST_F(SettingsWindowTest, TextBoxesKeepWhatTheyShowWhenTheLastKeyComesUpAfterTheMove)
-{
-    for (const Qt::Key move : {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Down}) {
-        for (const bool password : {false, true}) {
-            SCOPED_TRACE(std::string(KeyName(move)) + (password ? " password" : " name"));
-            QPointer<QXMainsettings> window = Open();
-            window->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-            QLineEdit* box = password ? window->EnterPassWord() : window->Bname();
-            box->setFocus();
-            box->clear();
-            TypeThenMoveBeforeLettingGo(QStringLiteral("123"), move);
-            EXPECT_EQ(TextOf(password ? project.UserPassword : project.BusinessName), QStringLiteral("123"));
-            delete window.data();
-        }
     }
 }

@@ -212,7 +212,7 @@ TEST(GeneralJournalWindow, TheBoxClickedToLeaveAnEditedDateKeepsTheFocus)
 
         QTest::mouseClick(to, Qt::LeftButton);
         EXPECT_EQ(w->Listing().LineIndex, Lines({4, 5}));
-        EXPECT_TRUE(to->hasFocus());
+        ASSERT_TRUE(to->hasFocus());
         to->setCursorPosition(static_cast<int>(to->text().size()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);

@@ -243,7 +243,7 @@ TEST(RunningBalanceWindow, TheBoxClickedToLeaveAnEditedDateKeepsTheFocus)
     QLineEdit* folio = f.w().FolioChoiceTx();
     QTest::mouseClick(folio, Qt::LeftButton);
     EXPECT_EQ(f.w().Ledger().RowCount, 3);
-    EXPECT_TRUE(folio->hasFocus());
+    ASSERT_TRUE(folio->hasFocus());
     folio->setCursorPosition(static_cast<int>(folio->text().size()));
     for (int i = 0; i < 4; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
