@@ -63,6 +63,9 @@ void GeneralJournal::ConnectHandlers()
     }
     folioChoiceTx_->installEventFilter(this);
     tReportAcc_->lineEdit()->installEventFilter(this);
+    // The box itself has the keys when the focus came by Tab; it hands them to its text past
+    // any filter.
+    tReportAcc_->installEventFilter(this);
     connect(tReportAcc_, &QComboBox::activated, this, [this] { tReportAcc_Click(); });
     connect(calcButton_[0], &ToolImage::Activated, this, &GeneralJournal::PrintJournal);
     connect(calcButton_[1], &ToolImage::Activated, this, &GeneralJournal::SaveJournal);
@@ -237,7 +240,7 @@ bool GeneralJournal::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     }
-    if (watched == tReportAcc_->lineEdit() && type == QEvent::KeyPress) {
+    if ((watched == tReportAcc_->lineEdit() || watched == tReportAcc_) && type == QEvent::KeyPress) {
         const int ascii = KeyCodes::KeyAsciiOf(*static_cast<QKeyEvent*>(event));
         if (ascii == ReportKeys::Enter) {
             tReportAcc_Click();

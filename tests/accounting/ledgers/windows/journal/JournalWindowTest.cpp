@@ -220,6 +220,19 @@ TEST(GeneralJournalWindow, TheBoxClickedToLeaveAnEditedDateKeepsTheFocus)
     }
 }
 
+TEST(GeneralJournalWindow, TheAccountBoxCompletesWhatIsTypedAfterTabBroughtTheFocus)
+{
+    ListingFixture f;
+    auto w = f.Open(ListingKind::Journal);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    w->DateSearch(1)->DateX()->setFocus();
+    PressEditingKey(w->DateSearch(1)->DateX(), Qt::Key_Tab, QChar(u'\t'));
+    ASSERT_TRUE(w->tReportAcc()->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Sal"));
+    EXPECT_EQ(w->tReportAcc()->currentText(), QStringLiteral("Sales"));
+}
+
 TEST(GeneralJournalWindow, HomeGoesToRowOneAndEndToTheLast)
 {
     ListingFixture f;
