@@ -88,6 +88,15 @@ int16_t KeyAsciiOf(const QKeyEvent& event)
     return c >= 32 && c != 127 ? static_cast<int16_t>(c) : 0;
 }
 
+int16_t CharacterKeyOf(const QKeyEvent& event)
+{
+    // Delete carries the DEL character as its text, yet it is no character key.
+    const QString text = event.text();
+    if (text.isEmpty() || text.at(0).unicode() == 127)
+        return 0;
+    return static_cast<int16_t>(text.at(0).unicode());
+}
+
 MouseArgs MouseArgsOf(const QMouseEvent& event)
 {
     const Qt::MouseButtons buttons = event.type() == QEvent::MouseMove ? event.buttons() : Qt::MouseButtons(event.button());
