@@ -90,8 +90,7 @@ void ButtonUd::keyPressEvent(QKeyEvent* event)
 {
     KeyCodes::KeyArgs k = KeyCodes::KeyArgsOf(*event);
     emit KeyDown(k.keyCode, k.shift);
-    if (!event->text().isEmpty()) {
-        int16_t keyAscii = static_cast<int16_t>(event->text().at(0).unicode());
+    if (int16_t keyAscii = KeyCodes::CharacterKeyOf(*event)) {
         emit KeyPress(keyAscii);
     }
 }

@@ -465,9 +465,10 @@ bool CalanderForm::FilterKeyPress(QKeyEvent* event)
         forwardingKey_ = false;
         return true;
     }
-    if (event->text().isEmpty())
+    // Tab and Delete raise no KeyPress: the box moves the focus on and deletes as any box does.
+    int16_t keyAscii = KeyCodes::KeyAsciiOf(*event);
+    if (keyAscii == 0)
         return false;
-    int16_t keyAscii = static_cast<int16_t>(event->text().at(0).unicode());
     const int16_t typedAscii = keyAscii;
     emit KeyPress(keyAscii);
     if (keyAscii == 0)

@@ -73,6 +73,30 @@ KeyArgs KeyArgsOf(const QKeyEvent& event)
     return KeyArgs{FromQtKey(event.key()), ShiftFromModifiers(event.modifiers())};
 }
 
+int16_t KeyAsciiOf(const QKeyEvent& event)
+{
+    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
+        return 13;
+    if (event.key() == Qt::Key_Backspace)
+        return 8;
+    // Delete carries the DEL character as its text and Tab a TAB, yet both are editing and
+    // moving keys like the arrows, not characters typed into the box.
+    const QString text = event.text();
+    if (text.size() != 1)
+        return 0;
+    const char16_t c = text.at(0).unicode();
+    return c >= 32 && c != 127 ? static_cast<int16_t>(c) : 0;
+}
+
+int16_t CharacterKeyOf(const QKeyEvent& event)
+{
+    // Delete carries the DEL character as its text, yet it is no character key.
+    const QString text = event.text();
+    if (text.isEmpty() || text.at(0).unicode() == 127)
+        return 0;
+    return static_cast<int16_t>(text.at(0).unicode());
+}
+
 MouseArgs MouseArgsOf(const QMouseEvent& event)
 {
     const Qt::MouseButtons buttons = event.type() == QEvent::MouseMove ? event.buttons() : Qt::MouseButtons(event.button());

@@ -20,6 +20,12 @@ struct KeyArgs {
     int16_t shift;
 };
 KeyArgs KeyArgsOf(const QKeyEvent& event);
+// The character code a key press hands to a KeyPress event: Enter 13, Backspace 8, a typed
+// character its code; 0 for a key that raises none (Tab, Delete, arrows, Ctrl letters).
+int16_t KeyAsciiOf(const QKeyEvent& event);
+// The character a key press carries for a control without text of its own, control characters
+// (Enter, Escape) included; 0 for a key without one, Delete among them.
+int16_t CharacterKeyOf(const QKeyEvent& event);
 struct MouseArgs {
     int16_t button;
     int16_t shift;

@@ -97,13 +97,21 @@ void ConfigAccounts::KeyUp(BoxKind kind, int row, int key)
         Insert_Account_Click();
         return;
     }
+    // Only the arrow's own release moves, and only once: the release of a key typed before it
+    // comes up after the arrow went down, and in whatever box then has the focus.
+    const bool arrowReleased = (lastArrowKey_ == KeyUpCode && key == Qt::Key_Up) ||
+                               (lastArrowKey_ == KeyDownCode && key == Qt::Key_Down);
+    if (!arrowReleased)
+        return;
+    const int16_t arrow = lastArrowKey_;
+    lastArrowKey_ = 0;
     const int caret = Box(kind, row)->cursorPosition();
-    if (lastArrowKey_ == KeyUpCode) {
+    if (arrow == KeyUpCode) {
         if (row > 0)
             MoveTo(kind, row - 1, caret);
         else if (scrollAcc_->Value() > 0)
             ScrollOneRow(kind, -1, 0);
-    } else if (lastArrowKey_ == KeyDownCode) {
+    } else {
         if (row < Rows - 1)
             MoveTo(kind, row + 1, caret);
         else if (scrollAcc_->Value() < chart_.AccountLast() - (Rows - 1))

@@ -35,7 +35,7 @@ std::optional<QChar> TypedCharacter(const QKeyEvent* key)
 }  // namespace
 
 // Setting the text drops the selection, so a box whose text is upper case already is left as
-// it is: otherwise the release of Shift or Ctrl would undo a selection just made.
+// it is: otherwise an edit that changes no letter would undo a selection just made.
 void KeepUpperCase(QLineEdit* box)
 {
     const QString upper = TypedEntryId(box->text());
@@ -100,10 +100,13 @@ bool EntryEditing::eventFilter(QObject* watched, QEvent* event)
 bool EntryEditing::RowEvent(QWidget* widget, const RowControl& control, QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::KeyPress:
-        return KeyPress(control, static_cast<QKeyEvent*>(event));
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (IsCtrlShortcut(key)) shortcutBox_ = widget;
+        return KeyPress(control, key);
+    }
     case QEvent::KeyRelease:
-        KeyRelease(control, static_cast<QKeyEvent*>(event));
+        KeyRelease(widget, control, static_cast<QKeyEvent*>(event));
         return false;
     case QEvent::FocusIn:
         // A click into an inactive window reaches its box only when the window is activated,
@@ -180,9 +183,11 @@ bool EntryEditing::KeyPress(const RowControl& control, QKeyEvent* key)
     }
 }
 
-void EntryEditing::KeyRelease(const RowControl& control, QKeyEvent* key)
+// The boxes write their lines as their texts change (TextEdited), so that a line holds what its
+// box shows whatever the order in which keys come up: a key is often let go only after Tab,
+// Enter or an arrow has moved the focus on, and its release then reaches another box.
+void EntryEditing::TextEdited(const RowControl& control)
 {
-    if (IsPagingKey(key->key())) return;
     switch (control.kind) {
     case Kind::JournalId: {
         QLineEdit* box = w_.JournalID(control.row);
@@ -192,19 +197,27 @@ void EntryEditing::KeyRelease(const RowControl& control, QKeyEvent* key)
     }
     case Kind::Folio:
         DebitFolio_Write(control.row);
-        return;
+        break;
     case Kind::Amount:
         DebitAmountText_Write(control.row);
-        return;
+        break;
     case Kind::Note:
         AccNote_Write(control.row);
         break;
-    case Kind::AccountName:
-        break;
     default:
-        return;
+        break;
     }
-    if (!key->isAutoRepeat()) ShortcutKeys(key);
+}
+
+// Only a shortcut ends on a key's release, and only in the box its key went down in.
+void EntryEditing::KeyRelease(QWidget* widget, const RowControl& control, QKeyEvent* key)
+{
+    if (key->isAutoRepeat() || !IsCtrlShortcut(key)) return;
+    const bool pressedHere = shortcutBox_ == widget;
+    shortcutBox_ = nullptr;
+    if (!pressedHere) return;
+    if (control.kind == Kind::JournalId || control.kind == Kind::Note || control.kind == Kind::AccountName)
+        ShortcutKeys(key);
 }
 
 void EntryEditing::ShortcutKeys(QKeyEvent* key)

@@ -35,6 +35,9 @@ void EntryEditing::Attach()
             widget->installEventFilter(this);
             widget->setMouseTracking(true);
         }
+        for (const auto& [box, kind] : {std::pair{w_.JournalID(r), Kind::JournalId}, std::pair{w_.DebitFolio(r), Kind::Folio},
+                                        std::pair{w_.DebitAmountText(r), Kind::Amount}, std::pair{w_.AccNote(r), Kind::Note}})
+            connect(box, &QLineEdit::textEdited, this, [this, kind, r] { TextEdited(RowControl{kind, r}); });
         QComboBox* combo = w_.DebitAccName(r);
         connect(combo, &QComboBox::activated, this, [this, r] { DebitAccName_NameStep(r); });
         combo->view()->installEventFilter(this);
@@ -55,6 +58,7 @@ void EntryEditing::Attach()
         if (keyAscii >= 0x20 && !DateBoxAccepts(typed) && typed != DateStyleSeparator(s_.locale)) keyAscii = 0;
     });
     for (int k = 0; k < 2; ++k) w_.Text1(k)->installEventFilter(this);
+    connect(w_.Text1(1), &QLineEdit::textEdited, this, [this] { KeepUpperCase(w_.Text1(1)); });
 
     connect(w_.Command1(), &SuperButton::Click, this, &EntryEditing::Command1_Click);
     connect(w_.Command1(), &SuperButton::MouseMove, this, [this](int16_t&, int16_t&, float&, float&) {
@@ -250,7 +254,6 @@ bool EntryEditing::IdBoxEvent(int k, QEvent* event)
         }
         return false;
     }
-    if (event->type() == QEvent::KeyRelease && k == 1) KeepUpperCase(box);
     return false;
 }
 

@@ -4,6 +4,8 @@
 
 #include "ControlTestSupport.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStringList>
 #include <QTest>
@@ -197,6 +199,38 @@ TEST_F(DateBox, AHostCanCancelATypedCharacter)
     box->DateX()->setFocus();
     QTest::keyClicks(box->DateX(), "1x2");
     EXPECT_EQ(box->Text(), "12");
+}
+
+// Every host discards the characters a date box does not take; Delete and Tab are no typed
+// characters, so they raise no KeyPress and act as in any text box.
+TEST_F(DateBox, DeleteAndTabReachTheBoxWhateverTheHostDiscards)
+{
+    QList<int16_t> raised;
+    QObject::connect(box, &CalanderForm::KeyPress, [&raised](int16_t& keyAscii) {
+        raised << keyAscii;
+        if (keyAscii != 8 && keyAscii != 13 && (keyAscii < '0' || keyAscii > '9'))
+            keyAscii = 0;
+    });
+    auto* next = new QLineEdit(&window);
+    next->move(10, 300);
+    next->show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QLineEdit* date = box->DateX();
+    date->setFocus();
+    date->setText(QStringLiteral("14/03/2024"));
+    date->setCursorPosition(0);
+    const auto press = [date](Qt::Key key, QChar text) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, QString(text));
+        QApplication::sendEvent(date, &event);
+    };
+    press(Qt::Key_Delete, QChar(0x7F));
+    EXPECT_EQ(box->Text(), QStringLiteral("4/03/2024"));
+    press(Qt::Key_Backspace, QChar(8));
+    press(Qt::Key_Return, QChar(13));
+    EXPECT_EQ(raised, (QList<int16_t>{8, 13}));
+    press(Qt::Key_Tab, QChar(u'\t'));
+    EXPECT_TRUE(next->hasFocus());
 }
 
 TEST(DateBoxProperties, UnstoredSettingsGiveCourierNewTenOnTheWindowBackground)

@@ -205,11 +205,13 @@ TEST_F(ButtonOnWindow, EveryCharacterKeyClicksAfterKeyPress)
     QTest::keyClick(button, Qt::Key_A);
     QTest::keyClick(button, Qt::Key_Escape);
     QTest::keyClick(button, Qt::Key_Left);  // no character: no KeyPress, no Click
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7F)));
+    QApplication::sendEvent(button, &del);  // nor Delete, whose text is the DEL character
     EXPECT_EQ(log.events, (QStringList{"KeyDown 13", "KeyPress 13", "Click", "KeyUp 13",  //
                                        "KeyDown 32", "KeyPress 32", "Click", "KeyUp 32",  //
                                        "KeyDown 65", "KeyPress 97", "Click", "KeyUp 65",  //
                                        "KeyDown 27", "KeyPress 27", "Click", "KeyUp 27",  //
-                                       "KeyDown 37", "KeyUp 37"}));
+                                       "KeyDown 37", "KeyUp 37", "KeyDown 46"}));
 }
 
 TEST_F(ButtonOnWindow, DisabledButtonKeepsItsNormalFaceAndRaisesNothing)

@@ -12,6 +12,7 @@
 #include "accounting/ledgers/windows/ReportPrinting.h"
 #include "accounting/ledgers/windows/ReportToolBar.h"
 #include "controls/CalanderForm.h"
+#include "controls/FocusKeeper.h"
 #include "controls/KeyCodes.h"
 #include "controls/QelVerticalScroll.h"
 #include "controls/WaitScreen.h"
@@ -54,11 +55,17 @@ void GeneralJournal::ConnectHandlers()
         connect(box, &CalanderForm::KeyDown, this, [this](int16_t& keyCode, int16_t&) {
             if (PageByKey(keyCode))
                 keyCode = 0;
+            // Delete edits the date as a typed key does, though it raises no key press.
+            else if (keyCode == ReportKeys::Delete)
+                dateTyped_ = 1;
         });
         connect(box, &CalanderForm::KeyPress, this, [this, k](int16_t& keyAscii) { DateBoxKeyPress(k, keyAscii); });
     }
     folioChoiceTx_->installEventFilter(this);
     tReportAcc_->lineEdit()->installEventFilter(this);
+    // The box itself has the keys when the focus came by Tab; it hands them to its text past
+    // any filter.
+    tReportAcc_->installEventFilter(this);
     connect(tReportAcc_, &QComboBox::activated, this, [this] { tReportAcc_Click(); });
     connect(calcButton_[0], &ToolImage::Activated, this, &GeneralJournal::PrintJournal);
     connect(calcButton_[1], &ToolImage::Activated, this, &GeneralJournal::SaveJournal);
@@ -89,6 +96,7 @@ void GeneralJournal::tReportAcc_Click()
     }
     refusedDates_.reset();
 
+    const FocusKeeper keepFocus(*this);
     JournalSelection selected;
     WhileSet(building_, [&] {
         setEnabled(false);
@@ -117,6 +125,7 @@ void GeneralJournal::tReportAcc_Click()
 
 void GeneralJournal::BuildWith(QWidget* control)
 {
+    const FocusKeeper keepFocus(*this);
     control->setEnabled(false);
     tReportAcc_Click();
     control->setEnabled(true);
@@ -226,13 +235,13 @@ bool GeneralJournal::eventFilter(QObject* watched, QEvent* event)
             auto* key = static_cast<QKeyEvent*>(event);
             if (PageByKey(KeyCodes::FromQtKey(key->key())))
                 return true;
-            const int ascii = KeyAsciiOf(*key);
+            const int ascii = KeyCodes::KeyAsciiOf(*key);
             return ascii != 0 && FolioKeyPress(ascii);
         }
         return false;
     }
-    if (watched == tReportAcc_->lineEdit() && type == QEvent::KeyPress) {
-        const int ascii = KeyAsciiOf(*static_cast<QKeyEvent*>(event));
+    if ((watched == tReportAcc_->lineEdit() || watched == tReportAcc_) && type == QEvent::KeyPress) {
+        const int ascii = KeyCodes::KeyAsciiOf(*static_cast<QKeyEvent*>(event));
         if (ascii == ReportKeys::Enter) {
             tReportAcc_Click();
             return false;

@@ -1,6 +1,5 @@
 #include "accounting/ledgers/windows/LedgerBoxes.h"
 
-#include "accounting/ledgers/windows/ReportKeys.h"
 #include "accounting/model/ComboAutoComplete.h"
 #include "accounting/model/ProgramState.h"
 #include "accounting/model/Project.h"
@@ -10,10 +9,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <algorithm>
-
-namespace {
-constexpr char16_t Del = 127;
-}  // namespace
 
 bool AccountBoxTypeAhead(QComboBox& box, ProgramState& state, int keyAscii)
 {
@@ -59,21 +54,6 @@ std::optional<std::pair<DateSerial, DateSerial>> JournalDateRange(const Project&
     return std::make_pair(earliest, latest);
 }
 
-int KeyAsciiOf(const QKeyEvent& key)
-{
-    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
-        return ReportKeys::Enter;
-    if (key.key() == Qt::Key_Backspace)
-        return ReportKeys::Backspace;
-    // Delete carries the DEL character as its text, yet it is an editing key like the arrows,
-    // not a character typed into the box.
-    const QString text = key.text();
-    if (text.size() != 1)
-        return 0;
-    const char16_t c = text.at(0).unicode();
-    return c >= 32 && c != Del ? c : 0;
-}
-
 void SetBoxLook(QWidget& box, const QColor& colour, bool bold)
 {
     QPalette palette = box.palette();
@@ -107,7 +87,7 @@ std::optional<bool> FilterLedgerBoxEvent(const LedgerBoxWidgets& boxes, LedgerBo
             auto* key = static_cast<QKeyEvent*>(event);
             if (window.MoveByKey(KeyCodes::FromQtKey(key->key())))
                 return true;
-            const int ascii = KeyAsciiOf(*key);
+            const int ascii = KeyCodes::KeyAsciiOf(*key);
             return ascii != 0 && window.FolioKeyPress(ascii);
         }
         return false;
@@ -116,7 +96,7 @@ std::optional<bool> FilterLedgerBoxEvent(const LedgerBoxWidgets& boxes, LedgerBo
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right)
             return true;
-        const int ascii = KeyAsciiOf(*key);
+        const int ascii = KeyCodes::KeyAsciiOf(*key);
         return ascii != 0 && window.AccountKeyPress(ascii);
     }
     return std::nullopt;

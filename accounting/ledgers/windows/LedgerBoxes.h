@@ -28,9 +28,6 @@ void FillAccountBox(QComboBox& box, QStringList names);
 // The earliest and the latest entry date of the live journal lines; nullopt without lines.
 std::optional<std::pair<DateSerial, DateSerial>> JournalDateRange(const Project& project);
 
-// The key's character code as a key press carries it; 0 for a key without one.
-int KeyAsciiOf(const QKeyEvent& key);
-
 // The text colour and weight of a box that has or loses the focus.
 void SetBoxLook(QWidget& box, const QColor& colour, bool bold);
 

@@ -11,6 +11,7 @@
 #include "accounting/ledgers/windows/TAccountPrint.h"
 #include "accounting/model/StringTable.h"
 #include "controls/CalanderForm.h"
+#include "controls/FocusKeeper.h"
 #include "controls/KeyCodes.h"
 #include "controls/QelVerticalScroll.h"
 #include "controls/WaitScreen.h"
@@ -127,6 +128,7 @@ void Report::EndBuild(QWidget* focused)
 
 void Report::BuildWith(QWidget* control)
 {
+    const FocusKeeper keepFocus(*this);
     control->setEnabled(false);
     tReportAcc_Click();
     control->setEnabled(true);

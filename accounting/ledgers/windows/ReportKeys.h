@@ -18,6 +18,7 @@ inline constexpr int Left = 37;
 inline constexpr int Up = 38;
 inline constexpr int Right = 39;
 inline constexpr int Down = 40;
+inline constexpr int Delete = 46;
 }  // namespace ReportKeys
 
 // The scroll value a paging key asks for, before the bar keeps it within its range; nullopt

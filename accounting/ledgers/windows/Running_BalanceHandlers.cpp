@@ -9,6 +9,7 @@
 #include "accounting/ledgers/windows/Running_Balance.h"
 #include "controls/ButtonUd.h"
 #include "controls/CalanderForm.h"
+#include "controls/FocusKeeper.h"
 #include "controls/KeyCodes.h"
 #include "controls/QelVerticalScroll.h"
 #include "controls/WaitScreen.h"
@@ -45,6 +46,9 @@ void Running_Balance::ConnectHandlers()
         connect(box, &CalanderForm::KeyDown, this, [this](int16_t& keyCode, int16_t&) {
             if (ScrollByKey(keyCode))
                 keyCode = 0;
+            // Delete edits the date as a typed key does, though it raises no key press.
+            else if (keyCode == ReportKeys::Delete)
+                datesEdited_ = true;
         });
         connect(box, &CalanderForm::KeyPress, this, [this](int16_t& keyAscii) { DateBoxKeyPress(keyAscii); });
     }
@@ -209,6 +213,7 @@ void Running_Balance::DateBoxGotFocus(int k)
 void Running_Balance::DateBoxLostFocus(int k)
 {
     if (datesEdited_) {
+        const FocusKeeper keepFocus(*this);
         setEnabled(false);
         if (!folioChoiceTx_->text().isEmpty())
             tReportAcc_Click();
@@ -267,6 +272,7 @@ bool Running_Balance::FolioKeyPress(int keyAscii)
             return true;
         }
         tReportAcc_->setEditText(account);
+        const FocusKeeper keepFocus(*this);
         folioChoiceTx_->setEnabled(false);
         tReportAcc_Click();
         folioChoiceTx_->setEnabled(true);

@@ -8,6 +8,7 @@
 #include "accounting/ledgers/outputs/OutputLocale.h"
 #include "accounting/statements/windows/StatementDrawing.h"
 #include "accounting/statements/windows/StatementWindowServices.h"
+#include "controls/FocusKeeper.h"
 #include "controls/ImageSurface.h"
 #include <QMainWindow>
 #include <array>
@@ -92,6 +93,8 @@ protected:
         explicit BusyScope(StatementWindow& window) : window_(window), entered_(!window.busy_)
         {
             window_.busy_ = true;
+            // The work disables the window; Enter in a date box leaves the focus there after.
+            if (entered_) keepFocus_.emplace(window);
         }
         ~BusyScope()
         {
@@ -102,6 +105,7 @@ protected:
     private:
         StatementWindow& window_;
         bool entered_;
+        std::optional<FocusKeeper> keepFocus_;
     };
 
     StatementDrawContext ContextFor(bool onWindow) const;

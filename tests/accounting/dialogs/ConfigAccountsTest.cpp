@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include "tests/support/ReleaseAfterMove.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -442,5 +443,30 @@ TEST_F(ChartEditorTest, EnterInTheLastRowChangesNothing)
             }
         }
         EXPECT_FALSE(editor->Dsh()->isDefault());
+    }
+}
+
+TEST_F(ChartEditorTest, NameAndNumberKeepWhatTheBoxShowsWhenTheLastKeyComesUpAfterTheMove)
+{
+    for (const Qt::Key move : {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Down}) {
+        SCOPED_TRACE(KeyName(move));
+        auto editor = Open();
+        const std::pair<QLineEdit*, QLineEdit*> boxes[] = {{editor->RenameAccount(5), editor->RenameAccount(6)},
+                                                          {editor->Folio(5), editor->Folio(6)}};
+        for (const auto& [box, below] : boxes) {
+            Focus(box);
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_Backspace);
+            TypeThenMoveBeforeLettingGo(QStringLiteral("123"), move);
+            // Enter and Down go one row down, however late the typed key comes up.
+            if (move != Qt::Key_Tab)
+                EXPECT_TRUE(below->hasFocus());
+            EXPECT_EQ(box->text(), QStringLiteral("123"));
+        }
+        EXPECT_EQ(Chart().AccountName(5), QStringLiteral("123"));
+        EXPECT_EQ(Chart().AccountFolio(5), Currency::FromWhole(123));
+        EXPECT_TRUE(MessageTexts().isEmpty());
+        project.Chart.SetAccountName(5, QStringLiteral("Account 5"));
+        project.Chart.SetAccountFolio(5, Currency::FromWhole(1050));
     }
 }

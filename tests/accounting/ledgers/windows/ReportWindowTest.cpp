@@ -1,4 +1,5 @@
 #include "ReportFixture.h"
+#include "DateBoxKeys.h"
 
 #include "accounting/ledgers/windows/ReportKeys.h"
 #include "accounting/ledgers/windows/ReportToolBar.h"
@@ -309,6 +310,15 @@ TEST(ReportWindow, DeleteAndBackspaceEditTheFolioBoxAsInAnyTextBox)
     folio->selectAll();
     PressDelete(folio);
     EXPECT_EQ(folio->text(), QString());
+}
+
+TEST(ReportWindow, DeleteDeletesAndTabMovesOnInBothDateBoxes)
+{
+    ReportFixture f(MarchJournal());
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        ExpectDeleteDeletesAndTabMovesOn(*f.w().DateSearch(k), QStringLiteral("14/03/2026"));
+    }
 }
 
 TEST(ReportWindow, EndDateBeforeStartDateSaysSoAndKeepsTheRows)

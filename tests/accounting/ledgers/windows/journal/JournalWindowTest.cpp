@@ -1,4 +1,5 @@
 #include "tests/accounting/ledgers/windows/ReportFixture.h"
+#include "tests/accounting/ledgers/windows/DateBoxKeys.h"
 
 #include "accounting/ledgers/windows/GeneralJournal.h"
 #include "controls/CalanderForm.h"
@@ -175,6 +176,61 @@ TEST(GeneralJournalWindow, DeleteEditsTheFolioBox)
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7F)));
     QApplication::sendEvent(folio, &press);
     EXPECT_EQ(folio->text(), QStringLiteral("000"));
+}
+
+TEST(GeneralJournalWindow, DeleteDeletesAndTabMovesOnInBothDateBoxes)
+{
+    ListingFixture f;
+    auto w = f.Open(ListingKind::Journal);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    // A date changed by Delete is a new selection when the box is left, as a typed one is.
+    ExpectDeleteDeletesAndTabMovesOn(*w->DateSearch(1), QStringLiteral("13/03/2026"));
+    EXPECT_EQ(w->DateSearch(1)->Text(), QStringLiteral("03/03/2026"));
+    EXPECT_EQ(w->Listing().LineIndex, Lines({0, 1, 2, 3}));
+    ExpectDeleteDeletesAndTabMovesOn(*w->DateSearch(0), QStringLiteral("13/03/2026"));
+    EXPECT_EQ(w->Listing().LineIndex, Lines({2, 3}));
+}
+
+// Leaving an edited date box with a click rebuilds the listing; the box clicked keeps the focus
+// and takes what is typed next.
+TEST(GeneralJournalWindow, TheBoxClickedToLeaveAnEditedDateKeepsTheFocus)
+{
+    for (const ListingKind kind : {ListingKind::Journal, ListingKind::Unreconciled}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        ListingFixture f;
+        auto w = f.Open(kind);
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        QLineEdit* from = w->DateSearch(0)->DateX();
+        QLineEdit* to = w->DateSearch(1)->DateX();
+        QTest::mouseClick(from, Qt::LeftButton);
+        ASSERT_TRUE(from->hasFocus());
+        from->selectAll();
+        QTest::keyClick(from, Qt::Key_Backspace);
+        QTest::keyClicks(from, QStringLiteral("04/03/2026"));
+
+        QTest::mouseClick(to, Qt::LeftButton);
+        EXPECT_EQ(w->Listing().LineIndex, Lines({4, 5}));
+        ASSERT_TRUE(to->hasFocus());
+        to->setCursorPosition(static_cast<int>(to->text().size()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+        EXPECT_EQ(to->text(), QStringLiteral("04/03/2027"));
+    }
+}
+
+TEST(GeneralJournalWindow, TheAccountBoxCompletesWhatIsTypedAfterTabBroughtTheFocus)
+{
+    ListingFixture f;
+    auto w = f.Open(ListingKind::Journal);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    w->DateSearch(1)->DateX()->setFocus();
+    PressEditingKey(w->DateSearch(1)->DateX(), Qt::Key_Tab, QChar(u'\t'));
+    ASSERT_TRUE(w->tReportAcc()->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Sal"));
+    EXPECT_EQ(w->tReportAcc()->currentText(), QStringLiteral("Sales"));
 }
 
 TEST(GeneralJournalWindow, HomeGoesToRowOneAndEndToTheLast)

@@ -8,6 +8,7 @@
 #include "controls/QelVerticalScroll.h"
 #include "controls/RecordingSurface.h"
 #include "tests/accounting/ledgers/windows/running/RunningFixture.h"
+#include "tests/accounting/ledgers/windows/DateBoxKeys.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -213,6 +214,41 @@ TEST(RunningBalanceWindow, ReverseAfterAnEditedDateReversesTheRebuiltRows)
     f.w().Command1()->click();
     EXPECT_EQ(f.w().Ledger().RowLine.front(), RunningBalanceLedger::BroughtForwardLine);
     EXPECT_FALSE(f.w().Command1()->isChecked());
+}
+
+TEST(RunningBalanceWindow, DeleteDeletesAndTabMovesOnInBothDateBoxes)
+{
+    RunningFixture f(CashThroughZero());
+    f.Choose(QStringLiteral("Cash"));
+    ExpectDeleteDeletesAndTabMovesOn(*f.w().DateSearch(0), QStringLiteral("12/03/2026"));
+    // A date changed by Delete rebuilds when the box is left, as a typed one does: from
+    // 2 March, the brought-forward row and two rows.
+    EXPECT_EQ(f.w().Ledger().RowCount, 3);
+    ExpectDeleteDeletesAndTabMovesOn(*f.w().DateSearch(1), QStringLiteral("19/03/2026"));
+}
+
+// Leaving an edited date box with a click on the folio box rebuilds; the folio box keeps the
+// focus and takes what is typed next.
+TEST(RunningBalanceWindow, TheBoxClickedToLeaveAnEditedDateKeepsTheFocus)
+{
+    RunningFixture f(CashThroughZero());
+    f.Choose(QStringLiteral("Cash"));
+    QLineEdit* from = f.w().DateSearch(0)->DateX();
+    QTest::mouseClick(from, Qt::LeftButton);
+    ASSERT_TRUE(from->hasFocus());
+    from->selectAll();
+    QTest::keyClick(from, Qt::Key_Backspace);
+    QTest::keyClicks(from, QStringLiteral("02/03/2026"));
+
+    QLineEdit* folio = f.w().FolioChoiceTx();
+    QTest::mouseClick(folio, Qt::LeftButton);
+    EXPECT_EQ(f.w().Ledger().RowCount, 3);
+    ASSERT_TRUE(folio->hasFocus());
+    folio->setCursorPosition(static_cast<int>(folio->text().size()));
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1010"));
+    EXPECT_EQ(folio->text(), QStringLiteral("1010"));
 }
 
 TEST(RunningBalanceWindow, ReverseBeforeAnyBuildDoesNothing)

@@ -1,0 +1,72 @@
+#include "EntriesWindowFixture.h"
+#include "tests/accounting/ledgers/windows/DateBoxKeys.h"
+#include "tests/support/ReleaseAfterMove.h"
+
+namespace {
+
+class LateReleaseTest : public EntriesWindowTest, public ::testing::WithParamInterface<Qt::Key> {
+protected:
+    void Enter(QLineEdit* box, const QString& text)
+    {
+        Focus(box);
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        TypeThenMoveBeforeLettingGo(text, GetParam());
+    }
+};
+
+TEST_P(LateReleaseTest, EveryRowBoxKeepsWhatItShowsWhenTheLastKeyComesUpAfterTheMove)
+{
+    auto w = StartWindow();
+    ASSERT_TRUE(w);
+    Enter(w->JournalID(0), QStringLiteral("ab3"));
+    Enter(w->DebitFolio(0), QStringLiteral("123"));
+    Enter(w->DebitAmountText(0), QStringLiteral("123"));
+    Enter(w->DebitFolio(1), QStringLiteral("124"));
+    Enter(w->DebitAmountText(1), QStringLiteral("123"));
+    Enter(w->AccNote(1), QStringLiteral("123"));
+    EXPECT_EQ(w->JournalID(0)->text(), QStringLiteral("AB3"));
+
+    QTest::mouseClick(w->Command1(), Qt::LeftButton);
+    EXPECT_TRUE(prompt.Messages().isEmpty()) << prompt.MessageTexts().join(u'|').toStdString();
+    EXPECT_EQ(project.LastLine, 3);  // recorded: a new entry follows
+    EXPECT_EQ(Line(0).EntryId.ToQString(), QStringLiteral("AB3           "));
+    EXPECT_EQ(Line(1).EntryId.ToQString(), QStringLiteral("AB3           "));
+    EXPECT_EQ(Line(0).AccountFolio, Currency::FromWhole(123));
+    EXPECT_EQ(Line(0).Amount, Currency::FromWhole(123));
+    EXPECT_EQ(Line(1).AccountFolio, Currency::FromWhole(124));
+    EXPECT_EQ(Line(1).Amount, Currency::FromWhole(123));
+    EXPECT_EQ(Line(1).Notes, QStringLiteral("123_"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, LateReleaseTest, ::testing::Values(Qt::Key_Tab, Qt::Key_Return, Qt::Key_Down),
+                         [](const auto& info) { return std::string(KeyName(info.param)); });
+
+// A shortcut ends where its key went down: Ctrl+D pressed in the ID box and let go after the
+// focus moved to the note box deletes nothing.
+TEST_F(EntriesWindowTest, ShortcutLetGoInAnotherBoxDoesNothing)
+{
+    auto w = StartWindow();
+    ASSERT_TRUE(w);
+    Type(w->DebitFolio(0), QStringLiteral("1200"));
+    Focus(w->JournalID(0));
+    QTest::keyPress(KeyboardFocus(), Qt::Key_D, Qt::ControlModifier);
+    Focus(w->AccNote(1));
+    QTest::keyRelease(KeyboardFocus(), Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(Line(0).AccountFolio, Currency::FromWhole(1200));
+    // Pressed and let go in the same box, it deletes the entry.
+    QTest::keyClick(w->AccNote(1), Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(Line(0).AccountFolio, Currency());
+}
+
+TEST_F(EntriesWindowTest, DeleteDeletesAndTabMovesOnInTheEntryDateBox)
+{
+    auto w = StartWindow();
+    ASSERT_TRUE(w);
+    Focus(w->JournalID(0));
+    ASSERT_TRUE(w->Datetext()->isVisible());
+    ExpectDeleteDeletesAndTabMovesOn(*w->Datetext(), QStringLiteral("13/15/2024"));
+    EXPECT_EQ(Line(0).EntryDate, Day(2024, 3, 15));
+}
+
+}  // namespace
