@@ -10,12 +10,10 @@ namespace {
 
 void Post(AccountTotals& totals, int32_t k, const JournalLine& line) {
     const int64_t amount = line.Amount.Raw();
-    if (line.Side == LineSide::Debit) {
+    if (line.Side == LineSide::Debit)
         totals.balances[static_cast<size_t>(k)] += amount;
-        if (static_cast<size_t>(k) + 1 == totals.balances.size()) totals.lastAccountDebits += amount;
-    } else {
+    else
         totals.balances[static_cast<size_t>(k)] -= amount;
-    }
 }
 
 template <bool AlsoFolded>

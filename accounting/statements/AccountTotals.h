@@ -22,8 +22,6 @@ struct DatedLines {
 struct AccountTotals {
     // Debits minus credits of each account, indexed like the chart.
     std::vector<WideAmount> balances;
-    // The debits of the chart's last account alone: they size the statements' amount columns.
-    WideAmount lastAccountDebits = 0;
     // The earliest date of all lines 0..LastLine, whatever their state or date; nothing for
     // an empty journal.
     std::optional<DateSerial> earliestDate;

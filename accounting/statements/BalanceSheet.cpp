@@ -62,7 +62,6 @@ BalanceSheet BuildBalanceSheet(const Project& project, const BalanceSheetInputs&
                                      ? CollectAccountTotals(project, folios, lines, listedFolded, progress)
                                      : CollectAccountTotals(project, folios, lines, progress);
     ListSections(project.Chart, folios, totals, inputs.SubAccounts, sheet);
-    sheet.AmountSample = WholeUnitsHeld(totals.lastAccountDebits);
     sheet.NetProfit = SheetProfit(project.Chart, inputs.SubAccounts ? listedFolded : totals, inputs.SheetDate);
     sheet.CA = sheet.CurrentAssets.Total();
     sheet.CL = sheet.CurrentLiabilities.Total();

@@ -25,8 +25,6 @@ struct BalanceSheet {
     StatementList NonCurrentLiabilities;  // signed, never zero
     StatementList CapitalAccts;           // signed, never zero
 
-    // Debit total of the chart's last account, rounded to whole units; sizes the columns.
-    int64_t AmountSample = 0;
     // Profit from the earliest journal date to the sheet date, sub-accounts always folded;
     // 0 when the sheet lies before the earliest journal date.
     Currency NetProfit;

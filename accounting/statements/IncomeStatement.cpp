@@ -39,7 +39,6 @@ IncomeStatement BuildIncomeStatement(const Project& project, const StatementPeri
     const AccountTotals totals =
         CollectAccountTotals(project, folios, DatedLines{period.StartDate, period.EndDate, period.SubAccounts}, progress);
     ListAccounts(project.Chart, totals, statement);
-    statement.AmountSample = WholeUnitsHeld(totals.lastAccountDebits);
 
     statement.RevenueTotal = statement.RevenueAccts.Total();
     statement.CogsTotal = statement.CogsAccts.Total();

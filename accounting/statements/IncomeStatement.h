@@ -19,9 +19,6 @@ struct IncomeStatement {
     StatementList RevenueAccts;   // credits - debits
     StatementList CogsAccts;      // debits - credits
     StatementList ExpenseAccts;   // debits - credits
-    // Debit total of the last chart account in the period, rounded to whole units (halves to
-    // even, held at the 64-bit limits); it only sizes the amount column.
-    int64_t AmountSample = 0;
 
     Currency RevenueTotal;
     Currency CogsTotal;

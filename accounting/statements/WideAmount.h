@@ -10,5 +10,3 @@ using WideAmount = __int128;
 // The sum as an amount; throws RuntimeError(6) naming `what` when it does not fit.
 Currency NarrowAmount(WideAmount sum, const char* what);
 
-// Whole units, halves to even, held at the 64-bit limits: for figures that only size a column.
-int64_t WholeUnitsHeld(WideAmount sum);

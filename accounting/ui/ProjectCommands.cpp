@@ -130,6 +130,7 @@ QString ProjectCommands::CaptionFor(const QString& projectPath)
 void ProjectCommands::NewJEntries_Click()
 {
     s_.project.NewStart();
+    CloseWindowsOfReplacedProject();
     s_.project.ProjectPath.clear();
     s_.window.HideProjectPanel();
     s_.window.SetJournalScrollValue(0);
@@ -228,6 +229,17 @@ void ProjectCommands::CloseWindowsOfOldProject()
     s_.window.CloseIncomeStatement();
 }
 
+void ProjectCommands::CloseWindowsOfReplacedProject()
+{
+    // A ledger or statement left open would go on showing the old journal and chart, and a
+    // click on one of its rows would pick the new journal's line at the old line's index.
+    for (const WindowList* list : {&s_.state.JournalWindows, &s_.state.LedgerWindows, &s_.state.RunningWindows,
+                                   &s_.state.BalanceWindows})
+        for (int i = 0; i < list->size(); ++i)
+            CloseListed(*list, i);
+    s_.window.CloseSingleLedgersAndStatements();
+}
+
 bool ProjectCommands::AskForFileToOpen()
 {
     // The name box keeps what it had.
@@ -287,6 +299,7 @@ void ProjectCommands::EndOfOpen(bool replaced)
 {
     Project& project = s_.project;
     if (replaced) {
+        CloseWindowsOfReplacedProject();
         s_.window.ApplyFont(TextOf(project.UserFontName), project.UserFontCharset);
         project.SelectedLine = project.LastLine;
         // The bounds of the old project's entry would point into the new journal: the

@@ -55,6 +55,7 @@ public:
 private:
     enum class ReadKind { Binary, Text, Other };
     void CloseWindowsOfOldProject();
+    void CloseWindowsOfReplacedProject();
     bool AskForFileToOpen();
     bool ReadIntoFresh(ReadKind kind, int32_t Ld);
     void EndOfOpen(bool replaced);

@@ -23,6 +23,9 @@ public:
     // Windows that show the old project and close when another is opened.
     virtual void CloseChartEditor() {}
     virtual void CloseIncomeStatement() {}
+    // The windows outside the lists that show a project's figures: the trial balance, the
+    // income statement, the search listing and the drill-down ledgers.
+    virtual void CloseSingleLedgersAndStatements() {}
 
     // The print-invoice tool image, hidden for a read-only project file.
     virtual void ShowInvoiceButton(bool /*visible*/) {}

@@ -116,3 +116,10 @@ void StatementOpeners::CloseIncomeStatement()
     if (income_)
         delete income_.data();
 }
+
+void StatementOpeners::CloseTrialBalance()
+{
+    // Closed rather than deleted: it may be the window whose event is running.
+    if (trial_)
+        trial_->close();
+}

@@ -30,6 +30,7 @@ public:
     Income_Statement* Income_Button_Click();
     Balance_Sheet* Balance_Button_Click();
     void CloseIncomeStatement();
+    void CloseTrialBalance();
 
     Trial_Balance* TrialBalance() const { return trial_; }
     Income_Statement* IncomeStatement() const { return income_; }

@@ -72,6 +72,7 @@ public:
     int32_t JournalScrollValue() const override;
     void CloseChartEditor() override;
     void CloseIncomeStatement() override;
+    void CloseSingleLedgersAndStatements() override;
 
     // --- Project, print and settings commands -----------------------------------------------
     // 0 = ask through the open dialog; 1 = the binary project file named by ChosenFileName.

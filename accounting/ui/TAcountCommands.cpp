@@ -259,6 +259,21 @@ void TAcount::CloseIncomeStatement()
         tools_->statements->CloseIncomeStatement();
 }
 
+void TAcount::CloseSingleLedgersAndStatements()
+{
+    if (tools_ && tools_->statements) {
+        tools_->statements->CloseIncomeStatement();
+        tools_->statements->CloseTrialBalance();
+    }
+    if (SearchJournal)
+        SearchJournal->close();
+    // The drill-down ledgers are made afresh, from the new project, at the next drill-down.
+    if (tools_ && tools_->ledgers) {
+        tools_->ledgers->Defaults().Unload(DrillDownLedger);
+        tools_->ledgers->Defaults().Unload(DrillDownRunningBalance);
+    }
+}
+
 void TAcount::CloseChartEditor()
 {
     if (tools_->chartEditor) tools_->chartEditor->close();

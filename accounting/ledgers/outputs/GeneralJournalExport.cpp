@@ -151,6 +151,7 @@ WorksheetPlan GeneralJournalWorksheet(const JournalSelection& listing, const Pro
         pendingId = false;
         pendingSuffix.clear();
     }
+    plan.FitColumnsToTexts({3, 4, 5});  // folios and amounts
     return plan;
 }
 

@@ -172,6 +172,7 @@ WorksheetPlan RunningBalanceWorksheet(const RunningBalanceLedger& ledger,
         plan.AddCell(row, 6, plain, Right, 0, shown.balanceText);
         ++row;
     }
+    plan.FitColumnsToTexts({4, 5, 6});
     return plan;
 }
 

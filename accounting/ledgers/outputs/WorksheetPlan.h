@@ -51,6 +51,10 @@ struct WorksheetPlan {
     }
     // Columns first..first+n-1, each from a width in screen pixels.
     void AddColumnsInPixels(std::initializer_list<int> pixels, double twipsPerPixel);
+    // Widens each of these columns, where its longest text would not fit, to that text's
+    // length and one character for the cell's margin: an amount beside a filled cell does not
+    // spill over into it, a spreadsheet cuts it.
+    void FitColumnsToTexts(std::initializer_list<int> columnsToFit);
 };
 
 // A width in screen pixels as worksheet characters of 120 twips, rounded half to even.

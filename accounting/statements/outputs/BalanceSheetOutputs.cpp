@@ -162,6 +162,7 @@ WorksheetPlan BalanceSheetWorksheet(const BalanceSheet& sheet, const Project& pr
     }
     if (!pastCurrentAssets)
         blankRow();
+    out.FitAmountColumns();
     return out.plan;
 }
 

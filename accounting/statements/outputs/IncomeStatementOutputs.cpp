@@ -172,6 +172,7 @@ WorksheetPlan IncomeStatementWorksheet(const IncomeStatement& is, const Project&
         sheet.AddRow(CellFont::Bold, {Left, Left, Left, Right},
                      {NetLabel(is), {}, {}, Amount(is.NetProfit, project, locale)});
     }
+    sheet.FitAmountColumns();
     return sheet.plan;
 }
 

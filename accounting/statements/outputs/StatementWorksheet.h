@@ -18,4 +18,6 @@ struct StatementSheet {
 
     // One more row of four cells; `alignments` per column.
     void AddRow(int font, const std::array<int, 4>& alignments, const std::array<QString, 4>& texts);
+    // Columns 2 to 4, which hold the amounts, as wide as their widest amount needs.
+    void FitAmountColumns() { plan.FitColumnsToTexts({2, 3, 4}); }
 };

@@ -180,6 +180,7 @@ WorksheetPlan TrialBalanceWorksheet(const TrialBalance& tb, const Project& proje
         plan.AddCell(row, 2, bold, Right, 0, view.totals.debit);
         plan.AddCell(row, 3, bold, Right, 0, view.totals.credit);
     }
+    plan.FitColumnsToTexts({2, 3});
     return plan;
 }
 

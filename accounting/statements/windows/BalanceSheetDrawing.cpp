@@ -8,8 +8,6 @@ StatementDrawResult Print_Balance_Sheet(DrawingSurface& target, const BalanceShe
     auto amount = [&](Currency value) { return AmountText(value, decimals, bs.numbers); };
     const double ps = ctx.printScale;
 
-    const AmountColumns columns =
-        MeasureAmountColumns(target, bs.sheet.AmountSample, bs.widest.Width(bs.project.Chart, target));
     target.SetForeColor(Qt::black);
     target.SetFontName(ctx.fontName);
     target.SetFontCharset(ctx.fontCharset);
@@ -21,13 +19,22 @@ StatementDrawResult Print_Balance_Sheet(DrawingSurface& target, const BalanceShe
     PrintCentred(target, TextOf(bs.project.BusinessName));
     target.Print();
     target.SetFontSize(10 * ps);
+    const std::vector<SheetLine>& lines = bs.lines;
+    const AmountColumns columns = PlanAmountColumns(
+        target,
+        bs.widths.WidestAmount(target,
+                               [&](const auto& take) {
+                                   for (const SheetLine& line : lines)
+                                       if (line.Kind != SheetLineKind::Heading)
+                                           take(amount(line.Amount));
+                               }),
+        bs.widths.WidestName(bs.project.Chart, target));
     const double beforeTitle = target.CurrentY();
     target.SetFontUnderline(true);
     PrintCentred(target, bs.title);
     target.SetFontUnderline(false);
     const double lineHeight = ctx.onWindow ? target.CurrentY() - beforeTitle : 0;
 
-    const std::vector<SheetLine>& lines = bs.lines;
     size_t k = 0;
     while (k < lines.size()) {
         const SheetLine& line = lines[k];
@@ -54,9 +61,7 @@ StatementDrawResult Print_Balance_Sheet(DrawingSurface& target, const BalanceShe
                     target.SetFontBold(true);
                     result.hoverFolio = bs.project.Chart.FolioOfAccountName(row.Text);
                 }
-                target.SetCurrentX(columns.leftMargin);
-                target.Print(row.Text, false);
-                PrintEndingAt(target, amount(row.Amount), columns.RowEdge(), false);
+                PrintRow(target, columns, row.Text, amount(row.Amount));
                 target.SetForeColor(Qt::black);
                 target.SetFontBold(false);
             });

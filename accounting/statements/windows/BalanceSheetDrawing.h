@@ -12,7 +12,7 @@ struct BalanceSheetDrawing {
     const Project& project;
     NumberStyle numbers;
     QString title;  // "Financial Position Ending 05 January 2026"
-    WidestNameCache& widest;
+    ColumnWidthCache& widths;
 };
 
 StatementDrawResult Print_Balance_Sheet(DrawingSurface& target, const BalanceSheetDrawing& bs,

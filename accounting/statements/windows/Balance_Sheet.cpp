@@ -80,6 +80,7 @@ const std::vector<SheetLine>& Balance_Sheet::Lines()
     if (!linesLayout_ || *linesLayout_ != Layout()) {
         lines_ = BalanceSheetLines(sheet_, Layout());
         linesLayout_ = Layout();
+        widths_.Clear();  // the layouts show different totals
     }
     return lines_;
 }
@@ -99,7 +100,7 @@ void Balance_Sheet::BalanceMainLOAD()
         sheet_ = std::move(built);
         lines_ = std::move(lines);
         linesLayout_ = Layout();
-        widest_.Clear();
+        widths_.Clear();
         s_.state.NetProfit = sheet_.NetProfit;
     });
     if (!computed)
@@ -112,7 +113,7 @@ void Balance_Sheet::DropFigures()
     sheet_ = {};
     lines_.clear();
     linesLayout_.reset();
-    widest_.Clear();
+    widths_.Clear();
 }
 
 void Balance_Sheet::SubAccounts_Click() { BalanceMainLOAD(); }
@@ -157,11 +158,11 @@ StatementDrawResult Balance_Sheet::DrawOn(DrawingSurface& target, const Statemen
 {
     const std::vector<SheetLine>& lines = Lines();
     if (!ctx.onWindow) {
-        WidestNameCache printerNames;
-        return Print_Balance_Sheet(target, BalanceSheetDrawing{sheet_, lines, s_.project, Numbers(), Title(), printerNames},
+        ColumnWidthCache printerWidths;
+        return Print_Balance_Sheet(target, BalanceSheetDrawing{sheet_, lines, s_.project, Numbers(), Title(), printerWidths},
                                    ctx);
     }
-    return Print_Balance_Sheet(target, BalanceSheetDrawing{sheet_, lines, s_.project, Numbers(), Title(), widest_}, ctx);
+    return Print_Balance_Sheet(target, BalanceSheetDrawing{sheet_, lines, s_.project, Numbers(), Title(), widths_}, ctx);
 }
 
 void Balance_Sheet::AfterDraw()

@@ -60,5 +60,5 @@ private:
     // The line plan of the last computation in the layout it was made for.
     std::vector<SheetLine> lines_;
     std::optional<BalanceSheetLayout> linesLayout_;
-    WidestNameCache widest_;
+    ColumnWidthCache widths_;
 };

@@ -29,8 +29,6 @@ StatementDrawResult Print_Income_Sheet(DrawingSurface& target, const IncomeState
     auto amount = [&](Currency value) { return AmountText(value, decimals, is.numbers); };
     const double ps = ctx.printScale;
 
-    const AmountColumns columns =
-        MeasureAmountColumns(target, st.AmountSample, is.widest.Width(is.project.Chart, target));
     target.SetForeColor(Qt::black);
     target.SetCurrentX(0);
     target.Print();
@@ -48,15 +46,30 @@ StatementDrawResult Print_Income_Sheet(DrawingSurface& target, const IncomeState
     target.SetFontSize(5);
     target.Print();
     target.SetFontSize(10 * ps);
-    const double beforePeriod = target.CurrentY();
-    PrintCentredUnderlined(target, is.periodText);
-    const double lineHeight = ctx.onWindow ? target.CurrentY() - beforePeriod : 0;
 
     const Section sections[] = {
         {Revenue, st.RevenueAccts, Balance, st.RevenueTotal},
         {LessCogs, st.CogsAccts, GrossProfit, st.GrossProfit},
         {Expenses, st.ExpenseAccts, Balance, st.ExpenseTotal},
     };
+    const AmountColumns columns = PlanAmountColumns(
+        target,
+        is.widths.WidestAmount(target,
+                               [&](const auto& take) {
+                                   for (const Section& section : sections) {
+                                       if (section.list.count <= 0)
+                                           continue;
+                                       for (int64_t i = 0; i < section.list.count; ++i)
+                                           take(amount(section.list.amounts[static_cast<size_t>(i)]));
+                                       take(amount(section.total));
+                                   }
+                                   if (st.NetProfit.Raw() != 0)
+                                       take(amount(st.NetProfit));
+                               }),
+        is.widths.WidestName(is.project.Chart, target));
+    const double beforePeriod = target.CurrentY();
+    PrintCentredUnderlined(target, is.periodText);
+    const double lineHeight = ctx.onWindow ? target.CurrentY() - beforePeriod : 0;
     for (const Section& section : sections) {
         if (section.list.count <= 0)
             continue;
@@ -73,9 +86,7 @@ StatementDrawResult Print_Income_Sheet(DrawingSurface& target, const IncomeState
                 target.SetFontBold(true);
                 result.hoverFolio = is.project.Chart.FolioOfAccountName(name);
             }
-            target.SetCurrentX(columns.leftMargin);
-            target.Print(name, false);
-            PrintEndingAt(target, amount(section.list.amounts[static_cast<size_t>(i)]), columns.RowEdge(), false);
+            PrintRow(target, columns, name, amount(section.list.amounts[static_cast<size_t>(i)]));
             target.SetForeColor(Qt::black);
             target.SetFontBold(false);
         });

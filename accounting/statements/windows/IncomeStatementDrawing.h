@@ -9,7 +9,7 @@ struct IncomeStatementDrawing {
     const Project& project;
     NumberStyle numbers;
     QString periodText;  // "1 January 2026 to 31 January 2026"
-    WidestNameCache& widest;
+    ColumnWidthCache& widths;
 };
 
 // Draws from the target's current y: business name, title, period, the revenue, cost of goods

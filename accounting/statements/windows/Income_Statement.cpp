@@ -107,11 +107,11 @@ void Income_Statement::Form_Activate2()
     }
     const bool computed = Compute([&](ProgressHook& progress) {
         is_ = BuildIncomeStatement(s_.project, period, &progress);
-        widest_.Clear();
+        widths_.Clear();
     });
     if (!computed) {
         is_ = IncomeStatement{};
-        widest_.Clear();
+        widths_.Clear();
         // The ratios of the last good period would stand beside no figures.
         ratio_[0]->setVisible(false);
         ratio_[1]->setText(QString());
@@ -171,12 +171,12 @@ QString Income_Statement::DrillDownDateText() const { return dateSearch_[1]->Tex
 StatementDrawResult Income_Statement::DrawOn(DrawingSurface& target, const StatementDrawContext& ctx)
 {
     if (!ctx.onWindow) {
-        // The printer measures its own names.
-        WidestNameCache printerNames;
-        return Print_Income_Sheet(target, IncomeStatementDrawing{is_, s_.project, Numbers(), PeriodText(), printerNames},
+        // The printer measures its own names and amounts.
+        ColumnWidthCache printerWidths;
+        return Print_Income_Sheet(target, IncomeStatementDrawing{is_, s_.project, Numbers(), PeriodText(), printerWidths},
                                   ctx);
     }
-    return Print_Income_Sheet(target, IncomeStatementDrawing{is_, s_.project, Numbers(), PeriodText(), widest_}, ctx);
+    return Print_Income_Sheet(target, IncomeStatementDrawing{is_, s_.project, Numbers(), PeriodText(), widths_}, ctx);
 }
 
 void Income_Statement::AfterDraw()

@@ -51,5 +51,5 @@ private:
     QAction* subAccounts_ = nullptr;
     std::array<QAction*, 2> ratio_{};
     IncomeStatement is_;
-    WidestNameCache widest_;
+    ColumnWidthCache widths_;
 };

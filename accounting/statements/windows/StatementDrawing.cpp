@@ -75,25 +75,67 @@ private:
 };
 }  // namespace
 
-double WidestNameCache::Width(const ChartOfAccounts& chart, const DrawingSurface& target)
+double ColumnWidthCache::Measured(std::optional<Known>& known, const DrawingSurface& target,
+                                  const std::function<double()>& measure)
 {
     const double size = target.FontSize();
     const bool bold = target.FontBold();
     const double units = target.UnitsPerPixel();
-    if (known_ && known_->size == size && known_->bold == bold && known_->unitsPerPixel == units)
-        return known_->width;
-    const double width = target.TextWidth(WidestAccountName(chart, SurfaceMeasurer(target)));
-    known_ = Known{size, bold, units, width};
+    if (known && known->size == size && known->bold == bold && known->unitsPerPixel == units)
+        return known->width;
+    const double width = measure();
+    known = Known{size, bold, units, width};
     return width;
 }
 
-AmountColumns MeasureAmountColumns(const DrawingSurface& target, int64_t amountSample, double widestNameWidth)
+double ColumnWidthCache::WidestName(const ChartOfAccounts& chart, const DrawingSurface& target)
+{
+    return Measured(name_, target,
+                    [&] { return target.TextWidth(WidestAccountName(chart, SurfaceMeasurer(target))); });
+}
+
+double ColumnWidthCache::WidestAmount(const DrawingSurface& target, const AmountTexts& amounts)
+{
+    return Measured(amount_, target, [&] {
+        double widest = 0;
+        amounts([&](const QString& text) { widest = std::max(widest, target.TextWidth(text)); });
+        return widest;
+    });
+}
+
+AmountColumns PlanAmountColumns(const DrawingSurface& target, double widestAmountWidth, double widestNameWidth)
 {
     AmountColumns c;
-    c.amountWidth = static_cast<double>(RoundHalfEven(400 + target.TextWidth(QString::number(amountSample))));
+    c.amountWidth = static_cast<double>(RoundHalfEven(400 + widestAmountWidth));
     c.nameSpan = std::max(5000.0, static_cast<double>(RoundHalfEven(c.amountWidth + widestNameWidth)));
     c.leftMargin = std::max(100.0, static_cast<double>(RoundHalfEven((target.ScaleWidth() - (c.nameSpan + 3 * c.amountWidth)) / 2)));
     return c;
+}
+
+void PrintCutBefore(DrawingSurface& target, const QString& text, double x, double limit)
+{
+    target.SetCurrentX(x);
+    const double room = limit - x;
+    if (target.TextWidth(text) <= room) {
+        target.Print(text, false);
+        return;
+    }
+    // The longest start of the text that still fits.
+    qsizetype fits = 0;
+    qsizetype over = text.size();
+    while (over - fits > 1) {
+        const qsizetype middle = fits + (over - fits) / 2;
+        (target.TextWidth(text.left(middle)) <= room ? fits : over) = middle;
+    }
+    if (fits > 0)
+        target.Print(text.left(fits), false);
+}
+
+void PrintRow(DrawingSurface& target, const AmountColumns& columns, const QString& name, const QString& amountText)
+{
+    const double amountLeft = columns.RowEdge() - target.TextWidth(amountText);
+    PrintCutBefore(target, name, columns.leftMargin, amountLeft - 4 * target.UnitsPerPixel());
+    PrintEndingAt(target, amountText, columns.RowEdge(), false);
 }
 
 void PaintGreyMargins(DrawingSurface& target, double leftMargin)

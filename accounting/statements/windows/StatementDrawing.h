@@ -52,12 +52,21 @@ void PrintUnderlined(DrawingSurface& target, const QString& text, double x, bool
 // Centred on the surface's width, underlined.
 void PrintCentredUnderlined(DrawingSurface& target, const QString& text);
 
-// The widest account name of the chart on a target, measured once per font: the window
-// measures it again only after a recomputation or in another font.
-class WidestNameCache {
+// Every amount text a statement shows, handed one by one to `take`.
+using AmountTexts = std::function<void(const std::function<void(const QString&)>& take)>;
+
+// The widest account name of the chart and the widest amount of a statement on a target,
+// each measured once per font: the window measures again only after Clear (a recomputation
+// or another layout) or in another font. A printout measures with a cache of its own.
+class ColumnWidthCache {
 public:
-    double Width(const ChartOfAccounts& chart, const DrawingSurface& target);
-    void Clear() { known_.reset(); }
+    double WidestName(const ChartOfAccounts& chart, const DrawingSurface& target);
+    double WidestAmount(const DrawingSurface& target, const AmountTexts& amounts);
+    void Clear()
+    {
+        name_.reset();
+        amount_.reset();
+    }
 
 private:
     struct Known {
@@ -66,11 +75,16 @@ private:
         double unitsPerPixel;
         double width;
     };
-    std::optional<Known> known_;
+    static double Measured(std::optional<Known>& known, const DrawingSurface& target,
+                           const std::function<double()>& measure);
+    std::optional<Known> name_;
+    std::optional<Known> amount_;
 };
 
-// The amount columns of the income statement and the balance sheet, measured in the font the
-// target has when the drawing starts.
+// The amount columns of the income statement and the balance sheet, from the widest amount
+// the statement shows and the widest account name, both measured in the bold body font that
+// totals and the row under the pointer are drawn in: an amount never reaches into the name
+// before it, nor into the amount of the next column.
 struct AmountColumns {
     double amountWidth = 0;
     double nameSpan = 0;
@@ -80,7 +94,14 @@ struct AmountColumns {
     double TotalEdge() const { return leftMargin + nameSpan + amountWidth; }
     double SummaryEdge() const { return leftMargin + nameSpan + 2 * amountWidth; }
 };
-AmountColumns MeasureAmountColumns(const DrawingSurface& target, int64_t amountSample, double widestNameWidth);
+AmountColumns PlanAmountColumns(const DrawingSurface& target, double widestAmountWidth, double widestNameWidth);
+
+// Prints `text` at x, without a line end, cut to the characters that end before `limit`.
+void PrintCutBefore(DrawingSurface& target, const QString& text, double x, double limit);
+
+// An account row of the income statement or the balance sheet, without a line end: the name
+// at the left margin, cut short of the amount that ends at the row column.
+void PrintRow(DrawingSurface& target, const AmountColumns& columns, const QString& name, const QString& amountText);
 
 // The grey margins beside a statement on a window whose left margin exceeds 900 twips.
 void PaintGreyMargins(DrawingSurface& target, double leftMargin);

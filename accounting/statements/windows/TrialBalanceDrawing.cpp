@@ -2,6 +2,8 @@
 
 #include "accounting/model/StringTable.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int Accounts = 156;
 constexpr int Debit = 162;
@@ -21,6 +23,36 @@ void PrintCentredIn(DrawingSurface& target, const QString& text, double left, do
 {
     target.SetCurrentX(left + (width - target.TextWidth(text)) / 2);
     target.Print(text, false);
+}
+
+// The three boxes of the header band, from the left: accounts, debit, credit. Amounts end at
+// the right edge of their box.
+struct Columns {
+    double accountsRight;
+    double debitLeft;
+    double debitRight;
+    double creditLeft;
+    double creditRight;
+};
+
+constexpr double BandLeft = 0.02;
+constexpr double NameX = 0.116;
+constexpr double Gap = 0.02;
+
+Columns PlanColumns(double w, double widestAmount, double pixel)
+{
+    const double amountBox = std::max(0.16 * w, widestAmount + 8 * pixel);
+    Columns c{};
+    c.creditRight = 0.94 * w;
+    c.creditLeft = c.creditRight - amountBox;
+    c.debitRight = c.creditLeft - Gap * w;
+    c.debitLeft = c.debitRight - amountBox;
+    c.accountsRight = c.debitLeft - Gap * w;
+    // On a narrow target the names keep some room and the amounts run off the right edge.
+    const double shift = std::max(0.0, (NameX * w + 100 * pixel) - c.accountsRight);
+    for (double* edge : {&c.accountsRight, &c.debitLeft, &c.debitRight, &c.creditLeft, &c.creditRight})
+        *edge += shift;
+    return c;
 }
 }  // namespace
 
@@ -44,17 +76,28 @@ StatementDrawResult PrintTrialBalance(DrawingSurface& target, const TrialBalance
     target.SetFontSize(10 * ps);
     target.Print();
     PrintCentredUnderlined(target, tb.title);
+    const double widestAmount = tb.widths.WidestAmount(target, [&](const auto& take) {
+        for (const TrialBalancePageRow& row : tb.page.rows)
+            take(row.amountText);
+        take(tb.page.debitTotalText);
+        take(tb.page.creditTotalText);
+    });
+    const Columns columns = PlanColumns(w, widestAmount, pixel);
     const double beforeBlank = target.CurrentY();
     target.Print();
     const double lineHeight = ctx.onWindow ? target.CurrentY() - beforeBlank : 0;
 
     const double y0 = target.CurrentY();
-    for (const auto& [from, to] : {std::pair{0.02, 0.58}, {0.60, 0.76}, {0.78, 0.94}})
-        BoxWithBorder(target, from * w, y0 - 4 * pixel, to * w, y0 + 300 * ps);
+    for (const auto& [from, to] : {std::pair{BandLeft * w, columns.accountsRight}, {columns.debitLeft, columns.debitRight},
+                                   {columns.creditLeft, columns.creditRight}})
+        BoxWithBorder(target, from, y0 - 4 * pixel, to, y0 + 300 * ps);
     target.SetCurrentY(y0);
-    PrintCentredIn(target, LoadResString(Accounts), 0.02 * w, 0.58 * w);
-    PrintCentredIn(target, LoadResString(Debit), 0.59 * w, 0.18 * w);
-    PrintCentredIn(target, LoadResString(Credit), 0.77 * w, 0.18 * w);
+    // The amount captions are centred over their box and half the gap on either side.
+    const double half = Gap / 2 * w;
+    PrintCentredIn(target, LoadResString(Accounts), BandLeft * w, columns.accountsRight + (Gap - BandLeft) * w);
+    PrintCentredIn(target, LoadResString(Debit), columns.debitLeft - half, columns.debitRight - columns.debitLeft + 2 * half);
+    PrintCentredIn(target, LoadResString(Credit), columns.creditLeft - half,
+                   columns.creditRight - columns.creditLeft + 2 * half);
     target.SetCurrentX(0);
     target.Print();
     target.Print();
@@ -64,7 +107,7 @@ StatementDrawResult PrintTrialBalance(DrawingSurface& target, const TrialBalance
     DrawRowRun(target, ctx, static_cast<int64_t>(tb.page.rows.size()), [&](int64_t i, double y) {
         const TrialBalancePageRow& row = tb.page.rows[static_cast<size_t>(i)];
         if (i % 2 == 0)
-            target.FilledBox(0.02 * w, y, 0.94 * w, y + bandHeight, StatementColours::RowBand);
+            target.FilledBox(BandLeft * w, y, columns.creditRight, y + bandHeight, StatementColours::RowBand);
         QColor colour = row.folio == Currency::FromWhole(1) ? StatementColours::KeyOne : QColor(Qt::black);
         if (RowUnderPointer(ctx, y, lineHeight)) {
             colour = StatementColours::Hover;
@@ -73,11 +116,10 @@ StatementDrawResult PrintTrialBalance(DrawingSurface& target, const TrialBalance
         }
         target.SetForeColor(colour);
         target.SetCurrentY(y);
-        target.SetCurrentX(0.02 * w);
+        target.SetCurrentX(BandLeft * w);
         target.Print(row.keyText, false);
-        target.SetCurrentX(0.116 * w);
-        target.Print(row.name, false);
-        PrintEndingAt(target, row.amountText, (row.debit ? 0.76 : 0.94) * w, false);
+        PrintCutBefore(target, row.name, NameX * w, columns.accountsRight);
+        PrintEndingAt(target, row.amountText, row.debit ? columns.debitRight : columns.creditRight, false);
         target.SetForeColor(Qt::black);
         target.SetFontBold(false);
     });
@@ -86,8 +128,8 @@ StatementDrawResult PrintTrialBalance(DrawingSurface& target, const TrialBalance
     target.SetFontBold(true);
     target.SetCurrentX(20 * pixel);
     target.Print(LoadResString(Totals), false);
-    PrintEndingAt(target, tb.page.debitTotalText, 0.76 * w, false);
-    PrintEndingAt(target, tb.page.creditTotalText, 0.94 * w, true);
+    PrintEndingAt(target, tb.page.debitTotalText, columns.debitRight, false);
+    PrintEndingAt(target, tb.page.creditTotalText, columns.creditRight, true);
     result.endY = target.CurrentY();
     return result;
 }

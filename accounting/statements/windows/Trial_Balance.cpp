@@ -65,6 +65,7 @@ void Trial_Balance::mainLOAD()
         tb_ = {};
         page_ = {};
     }
+    widths_.Clear();
     setEnabled(true);
     LayOut();
 }
@@ -93,7 +94,13 @@ QString Trial_Balance::DrillDownDateText() const { return isCalander_->Text(); }
 
 StatementDrawResult Trial_Balance::DrawOn(DrawingSurface& target, const StatementDrawContext& ctx)
 {
-    return PrintTrialBalance(target, TrialBalanceDrawing{page_, TextOf(s_.project.BusinessName), Title()}, ctx);
+    if (!ctx.onWindow) {
+        // The printer measures its own amounts.
+        ColumnWidthCache printerWidths;
+        return PrintTrialBalance(target, TrialBalanceDrawing{page_, TextOf(s_.project.BusinessName), Title(), printerWidths},
+                                 ctx);
+    }
+    return PrintTrialBalance(target, TrialBalanceDrawing{page_, TextOf(s_.project.BusinessName), Title(), widths_}, ctx);
 }
 
 void Trial_Balance::Mail()

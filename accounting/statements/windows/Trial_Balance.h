@@ -43,4 +43,5 @@ private:
     QAction* displaySubAcc_ = nullptr;
     TrialBalance tb_;
     TrialBalancePage page_;
+    ColumnWidthCache widths_;
 };

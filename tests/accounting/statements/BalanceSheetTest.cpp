@@ -122,13 +122,12 @@ TEST(BalanceSheet, KeepsItsOwnProfitWhateverIsComputedAfterIt) {
     EXPECT_EQ(sheet.NetProfit, Amount("100"));
 }
 
-TEST(BalanceSheet, TotalsAndAmountSample) {
+TEST(BalanceSheet, Totals) {
     const Project project = ProjectOf(SmallBusiness, SmallBusinessLines);
     const BalanceSheet sheet = BuildBalanceSheet(project, {Day + 2, false});
     EXPECT_EQ(sheet.CA, Amount("900"));
     EXPECT_EQ(sheet.CapitalTotal, Amount("800"));
     EXPECT_EQ(sheet.CL + sheet.NCA + sheet.NCL, Currency());
-    EXPECT_EQ(sheet.AmountSample, 200);  // the rent account, last in the chart
 }
 
 TEST(BalanceSheet, SectionTotalPastTheAmountRangeIsReportedNotWrapped) {

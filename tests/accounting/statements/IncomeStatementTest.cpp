@@ -100,14 +100,4 @@ TEST(IncomeStatement, SideOtherThanDebitCountsAsCredit) {
     ExpectList(BuildIncomeStatement(project, {Day, Day, true}).RevenueAccts, {{"Sales", "70"}});
 }
 
-TEST(IncomeStatement, AmountSampleIsTheLastAccountsDebitsRoundedHalfEvenIn64Bits) {
-    struct Case { const char* debits; int64_t sample; };
-    for (const Case& c : {Case{"2.5", 2}, Case{"3.5", 4}, Case{"3000000000.4", 3000000000}}) {
-        SCOPED_TRACE(c.debits);
-        const Project project = ProjectOf({{"1000", "Bank", 0}, {"6000", "Rent", 6}},
-                                          {{Day, Dr, "6000", c.debits}, {Day, Cr, "1000", c.debits}});
-        EXPECT_EQ(BuildIncomeStatement(project, {Day, Day, false}).AmountSample, c.sample);
-    }
-}
-
 }  // namespace

@@ -88,6 +88,17 @@ protected:
         return path;
     }
 
+    // A project file of five entries over a chart with one more account, "Zebra Account"
+    // (9999) at index 154; then the defaults again.
+    QString SaveProjectWithZebraAccount(const QString& name)
+    {
+        FillJournal(5);
+        project.Chart.SetAccountLast(154);
+        project.Chart.SetAccountName(154, "Zebra Account");
+        project.Chart.SetAccountFolio(154, Currency::FromWhole(9999));
+        return SaveAndStartAfresh(name);
+    }
+
     QTemporaryDir dir;
     Project project;
     ProgramState state;

@@ -387,12 +387,7 @@ TEST_F(JournalWindowTest, BackgroundPictureBesideTheProgram)
 
 TEST_F(JournalWindowTest, ProjectNamedOnTheCommandLineOpensAtItsLastEntry)
 {
-    // Write a project of five entries with one extra account.
-    FillJournal(5);
-    project.Chart.SetAccountLast(154);
-    project.Chart.SetAccountName(154, "Zebra Account");
-    project.Chart.SetAccountFolio(154, Currency::FromWhole(9999));
-    const QString path = SaveAndStartAfresh("my project.cvn");
+    const QString path = SaveProjectWithZebraAccount("my project.cvn");
     auto w = Start({800, 600}, "\"" + path + "\"");
     ASSERT_TRUE(w);
     EXPECT_TRUE(prompt.MessageTexts().isEmpty()) << prompt.MessageTexts().join("|").toStdString();

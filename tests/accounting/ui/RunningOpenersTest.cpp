@@ -1,6 +1,8 @@
 #include "JournalWindowFixture.h"
 
 #include "accounting/ledgers/windows/Running_Balance.h"
+#include "accounting/statements/windows/Balance_Sheet.h"
+#include "accounting/ui/StatementOpeners.h"
 #include "accounting/ui/LedgerOpeners.h"
 #include "controls/CalanderForm.h"
 #include "controls/QelVerticalScroll.h"
@@ -8,6 +10,7 @@
 
 #include <QComboBox>
 #include <QMetaObject>
+#include <QPointer>
 #include <QTest>
 
 TEST_F(JournalWindowTest, EachClickOnTheRunningBalanceButtonOpensANewWindowInItsList)
@@ -54,4 +57,55 @@ TEST_F(JournalWindowTest, TheDrillDownRunningBalanceBuildsTheAccountUpToTheState
     ASSERT_GE(drill->HoverLine(), 0);
     drill->SurfaceMouseUp();
     EXPECT_EQ(w->ScrollAcc()->Value(), std::min(project.EntryFirstLine, w->ScrollAcc()->ValueMax()));
+}
+
+TEST_F(JournalWindowTest, AnotherProjectClosesEveryLedgerAndStatementThatShowsTheOldOne)
+{
+    const QString other = SaveProjectWithZebraAccount("other.cvn");
+    FillJournal(60);
+    auto w = Start();
+    ASSERT_TRUE(w);
+    DefaultWindows& defaults = w->Ledgers().Defaults();
+    const QString account = project.Chart.AccountNameOfFolio(project.JournalLines[0].AccountFolio);
+
+    struct OldWindows {
+        QPointer<QWidget> sheet, trial, income, runningDrill, ledgerDrill;
+    };
+    auto openOldWindows = [&] {
+        OldWindows old;
+        old.sheet = w->Statements().Balance_Button_Click();
+        old.trial = w->Statements().Trial_Button_Click();
+        old.income = w->Statements().Income_Button_Click();
+        auto* drill = defaults.Get<Running_Balance>(DrillDownRunningBalance);
+        EXPECT_TRUE(QMetaObject::invokeMethod(drill, "DrillDown", Q_ARG(QString, drill->DateSearch(1)->Text()),
+                                              Q_ARG(QString, account)));
+        drill->show();
+        old.runningDrill = drill;
+        old.ledgerDrill = defaults.Window(DrillDownLedger);
+        old.ledgerDrill->show();
+        return old;
+    };
+    auto expectAllGone = [&](const OldWindows& old, const char* after) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const QPointer<QWidget>& window : {old.sheet, old.trial, old.income, old.runningDrill, old.ledgerDrill})
+            EXPECT_TRUE(window.isNull() || !window->isVisible()) << after;
+        EXPECT_FALSE(defaults.IsLoaded(DrillDownRunningBalance)) << after;
+        EXPECT_FALSE(defaults.IsLoaded(DrillDownLedger)) << after;
+        EXPECT_EQ(w->Statements().TrialBalance(), nullptr) << after;
+    };
+
+    const OldWindows beforeOpen = openOldWindows();
+    ASSERT_GT(qobject_cast<Running_Balance*>(beforeOpen.runningDrill.data())->Ledger().RowCount, 0);
+    state.ChosenFileName = other;
+    w->LoadDATA(1);
+    ASSERT_EQ(project.LastLine, 9);
+    expectAllGone(beforeOpen, "open");
+    // The next drill-down is made from the project now open.
+    auto* fresh = defaults.Get<Running_Balance>(DrillDownRunningBalance);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_GE(fresh->tReportAcc()->findText(QStringLiteral("Zebra Account")), 0);
+
+    const OldWindows beforeNew = openOldWindows();
+    w->NewJEntries_Click();
+    expectAllGone(beforeNew, "new project");
 }

@@ -121,6 +121,22 @@ TEST_F(LedgerMends, JournalCsvQuotesAnIdWithADelimiterAndKeepsNameStripping)
                                   ",\"A,2\",Bank,,2234.5,Stock and tools\r\n"));
 }
 
+TEST_F(LedgerMends, WorksheetColumnsFitTheWidestAmount)
+{
+    project = HugeReportProject();
+    SelectionRequest request;
+    request.StartDate = ReportStartDate();
+    request.EndDate = ReportDate();
+    request.AccountText = QStringLiteral("ALL");
+    const WorksheetPlan journal = GeneralJournalWorksheet(SelectJournalLines(project, state, request), project, locale);
+    EXPECT_EQ(AmountCutInWorksheet(journal), "");
+    const WorksheetPlan bank = RunningBalanceWorksheet(Ledger("Bank"), Boxes("Bank", "1000"), project, locale);
+    EXPECT_EQ(AmountCutInWorksheet(bank), "");
+    // The name and date columns keep their widths.
+    EXPECT_EQ(journal.columns[1].width, 62);
+    EXPECT_EQ(bank.columns[0].width, 12);
+}
+
 TEST_F(LedgerMends, SubjectAndExportTypes)
 {
     const RunningBalanceBoxes boxes = Boxes("Bank", "1000");

@@ -79,6 +79,35 @@ Project ReportProject()
     return p;
 }
 
+Project HugeReportProject()
+{
+    Project p = ReportProject();
+    const Currency huge = *Currency::Parse(u"450000000000000");
+    for (const size_t line : {0, 1, 6, 7})
+        p.JournalLines[line].Amount = huge;
+    return p;
+}
+
+std::string AmountCutInWorksheet(const WorksheetPlan& plan)
+{
+    for (const WorksheetCell& cell : plan.cells) {
+        if (cell.alignment != CellAlign::Right || cell.text.isEmpty())
+            continue;
+        int width = 0;
+        for (const WorksheetColumn& column : plan.columns)
+            if (column.column == cell.column)
+                width = column.width;
+        if (width <= cell.text.size())
+            return QStringLiteral("\"%1\" in row %2, column %3 of %4 characters")
+                .arg(cell.text)
+                .arg(cell.row)
+                .arg(cell.column)
+                .arg(width)
+                .toStdString();
+    }
+    return {};
+}
+
 OutputLocale ReportLocale()
 {
     OutputLocale locale;

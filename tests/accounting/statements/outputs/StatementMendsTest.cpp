@@ -6,7 +6,9 @@
 #include "accounting/statements/outputs/BalanceSheetOutputs.h"
 #include "accounting/statements/outputs/IncomeStatementOutputs.h"
 #include "accounting/statements/outputs/TrialBalanceOutputs.h"
+#include "accounting/ledgers/outputs/WorksheetWriter.h"
 #include "platform/CodePage.h"
+#include "BiffReader.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +103,21 @@ TEST_F(StatementMends, AnAmountAsWideAsItsFieldOrWiderIsNeverCutAndKeepsABlankBe
     // The short amounts keep their column.
     EXPECT_TRUE(BalanceSheetRtf(sheet, BalanceSheetLayout::WorkingCapital, project, locale)
                     .contains(QStringLiteral("Equipment").leftJustified(30) + "    3,000.00\\par"));
+}
+
+TEST_F(StatementMends, WorksheetColumnsFitTheWidestAmount)
+{
+    project = HugeReportProject();
+    const WorksheetPlan plans[] = {TrialBalanceWorksheet(Tb(), project, locale), IncomeStatementWorksheet(Is(), project, locale),
+                                   BalanceSheetWorksheet(Sheet(), project, locale)};
+    for (const WorksheetPlan& plan : plans) {
+        EXPECT_EQ(AmountCutInWorksheet(plan), "");
+        EXPECT_EQ(plan.columns[0].width, 62);  // the names' column stays
+    }
+    // The 22-character total shows, uncut, in the balance sheet's total column.
+    const BiffSheet sheet = ReadBiff(WorksheetBytes(BalanceSheetWorksheet(Sheet(), project, locale)));
+    ASSERT_TRUE(sheet.wellFormed);
+    EXPECT_TRUE(std::find(sheet.columnWidths.begin(), sheet.columnWidths.end(), std::pair{3, 23}) != sheet.columnWidths.end());
 }
 
 TEST_F(StatementMends, AnUnbalancedTrialBalanceShowsBothTotalsEverywhere)

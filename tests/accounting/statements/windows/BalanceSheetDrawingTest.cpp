@@ -14,7 +14,7 @@ TEST(BalanceSheetDrawing, OnlyTheTitleIsUnderlinedAndBold)
     w->BalanceMainLOAD();
     StatementDrawContext printer;
     printer.fontName = QStringLiteral("Arial");
-    WidestNameCache names;
+    ColumnWidthCache names;
     for (BalanceSheetLayout layout : {BalanceSheetLayout::WorkingCapital, BalanceSheetLayout::AssetsFirst}) {
         RecordingSurface paper;
         const std::vector<SheetLine> lines = BalanceSheetLines(w->Sheet(), layout);

@@ -49,7 +49,7 @@ TEST(IncomeStatementWindow, DrawsSectionsTotalsAndNetAndStoresTheProfit)
     SpySurface paper;
     StatementDrawContext printer;
     printer.fontName = QStringLiteral("Arial");
-    WidestNameCache names;
+    ColumnWidthCache names;
     Print_Income_Sheet(paper, IncomeStatementDrawing{w->Statement(), f.project, NumberStyle::Of(f.state),
                                                      w->PeriodText(), names},
                        printer);
@@ -139,7 +139,7 @@ TEST(BalanceSheetWindow, BothLayoutsShowTheSheetWithItsOwnProfitAndReturnOnEquit
     SpySurface paper;
     StatementDrawContext printer;
     printer.fontName = QStringLiteral("Arial");
-    WidestNameCache names;
+    ColumnWidthCache names;
     const std::vector<SheetLine> working = BalanceSheetLines(w->Sheet(), BalanceSheetLayout::WorkingCapital);
     Print_Balance_Sheet(paper, BalanceSheetDrawing{w->Sheet(), working, f.project, NumberStyle::Of(f.state), w->Title(),
                                                    names},

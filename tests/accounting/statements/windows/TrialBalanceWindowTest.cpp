@@ -68,7 +68,8 @@ TEST(TrialBalancePage, ShowsNonZeroRowsWithKeysAmountsAndColumnTotals)
 TEST(TrialBalanceDrawing, KeyOneIsRedTheHoveredRowBlueAndBoldAndTotalsAlwaysDrawn)
 {
     TrialWindow f;
-    TrialBalanceDrawing tb{f.w->Page(), QStringLiteral("Corner Shop"), f.w->Title()};
+    ColumnWidthCache widths;
+    TrialBalanceDrawing tb{f.w->Page(), QStringLiteral("Corner Shop"), f.w->Title(), widths};
     SpySurface paper;
     StatementDrawContext printer;
     printer.fontName = QStringLiteral("Arial");
@@ -98,7 +99,9 @@ TEST(TrialBalanceDrawing, KeyOneIsRedTheHoveredRowBlueAndBoldAndTotalsAlwaysDraw
     TrialBalancePage empty;
     empty.debitTotalText = empty.creditTotalText = QStringLiteral("0.00");
     SpySurface blank;
-    PrintTrialBalance(blank, TrialBalanceDrawing{empty, QStringLiteral("Corner Shop"), f.w->Title()}, printer);
+    ColumnWidthCache blankWidths;
+    PrintTrialBalance(blank, TrialBalanceDrawing{empty, QStringLiteral("Corner Shop"), f.w->Title(), blankWidths},
+                      printer);
     EXPECT_NE(blank.Find(QStringLiteral("TOTALS")), nullptr);
     EXPECT_NE(blank.Find(QStringLiteral("Accounts")), nullptr);
 }

@@ -30,6 +30,7 @@ public:
     void HideProjectPanel() override { ++panelHidden; }
     void CloseChartEditor() override { ++chartEditorClosed; }
     void CloseIncomeStatement() override { ++incomeStatementClosed; }
+    void CloseSingleLedgersAndStatements() override { ++singleWindowsClosed; }
     void ShowInvoiceButton(bool visible) override { invoiceButton = visible; }
     void EmptyAccountLists() override
     {
@@ -60,6 +61,7 @@ public:
     int panelHidden = 0;
     int chartEditorClosed = 0;
     int incomeStatementClosed = 0;
+    int singleWindowsClosed = 0;
     std::optional<bool> invoiceButton;
     QStringList accountNames;
     std::vector<bool> busyWhileReading;

@@ -415,6 +415,44 @@ TEST_F(ProjectCommandsTest, OpeningClosesTheFirst21WindowsOfEachListEvenWhenCanc
     ExpectSameProject(project, before);
 }
 
+TEST_F(ProjectCommandsTest, AProjectOpenedOrStartedAnewClosesEveryWindowShowingTheOldOne)
+{
+    SaveAs(QStringLiteral("books"), 0);
+    std::vector<std::unique_ptr<QWidget>> owned;
+    auto fillAll = [&] {
+        for (WindowList* list : {&state.JournalWindows, &state.LedgerWindows, &state.RunningWindows, &state.BalanceWindows}) {
+            list->clear();
+            for (int i = 0; i < 23; ++i) {
+                owned.push_back(std::make_unique<QWidget>());
+                owned.back()->show();
+                list->append(owned.back().get());
+            }
+        }
+    };
+    auto expectAllClosed = [&](const char* after) {
+        for (const WindowList* list : {&state.JournalWindows, &state.LedgerWindows, &state.RunningWindows, &state.BalanceWindows})
+            for (int i = 0; i < list->size(); ++i)
+                EXPECT_FALSE((*list)[i]->isVisible()) << after << " " << i;
+    };
+
+    fillAll();
+    Open(QStringLiteral("books"), 0);
+    expectAllClosed("open");
+    EXPECT_EQ(window.singleWindowsClosed, 1);
+
+    fillAll();
+    commands->NewJEntries_Click();
+    expectAllClosed("new project");
+    EXPECT_EQ(window.singleWindowsClosed, 2);
+
+    // A cancelled open changes no project: the windows beyond the first 21 stay.
+    fillAll();
+    auto cancel = Answer(QString(), 0, false);
+    commands->LoadDATA(0);
+    EXPECT_TRUE(state.JournalWindows[21]->isVisible());
+    EXPECT_EQ(window.singleWindowsClosed, 2);
+}
+
 TEST_F(ProjectCommandsTest, InHelpModeOpenShowsItsHelpAndOpensNothing)
 {
     window.helpMode = true;
