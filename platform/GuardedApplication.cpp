@@ -1,5 +1,6 @@
 #include "platform/GuardedApplication.h"
 
+#include "platform/JobInput.h"
 #include "platform/PendingEvents.h"
 
 #include <QEvent>
@@ -9,6 +10,8 @@ GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(ar
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event)
 {
+    if (JobInput::Drops(receiver, event))
+        return true;
     std::optional<PendingEvents::Hold> hold;
     if (event && PendingEvents::IsWindowUpkeep(event->type()))
         hold.emplace();

@@ -1,9 +1,11 @@
 #include "platform/PendingEvents.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QThread>
+#include <exception>
 
 namespace PendingEvents {
 
@@ -23,15 +25,34 @@ bool MayProcess()
            holds == 0 && !pumping;
 }
 
+namespace {
+struct Pumping {
+    Pumping() { pumping = true; }
+    ~Pumping() { pumping = false; }
+};
+}  // namespace
+
 void Process()
 {
     if (!MayProcess())
         return;
-    struct Pumping {
-        Pumping() { pumping = true; }
-        ~Pumping() { pumping = false; }
-    } scope;
+    const Pumping scope;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void ProcessHeldInput()
+{
+    // Not while an exception unwinds the job: a handler run here must not throw into it.
+    if (!MayProcess() || std::uncaught_exceptions() > 0)
+        return;
+    const Pumping scope;
+    // Input the window system had queued comes out in a round or two; a few more rounds leave
+    // nothing of it behind without spinning on timers that always have work.
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    for (int round = 0; round < 4; ++round) {
+        if (!dispatcher || !dispatcher->processEvents(QEventLoop::AllEvents))
+            break;
+    }
 }
 
 bool IsWindowUpkeep(int eventType)

@@ -20,6 +20,10 @@ namespace PendingEvents {
 
 void Process();
 
+// As Process(), the user's input held back included: only at a long job's end, while the job
+// still drops that input (JobInput), so that none of it is carried out after the job.
+void ProcessHeldInput();
+
 // Whether Process() would pump here and now.
 bool MayProcess();
 
