@@ -2,6 +2,7 @@
 
 #include "common/Rounding.h"
 #include "controls/KeyCodes.h"
+#include "platform/PendingEvents.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -231,7 +232,8 @@ void SuperButton::keyPressEvent(QKeyEvent* event)
     if (!event->text().isEmpty()) {
         int16_t keyAscii = static_cast<int16_t>(event->text().at(0).unicode());
         emit KeyPress(keyAscii);
-        emit Click();
+        // What the click starts may be a long job; it runs once the key has been handled.
+        PendingEvents::AfterKey(this, [this] { emit Click(); });
     }
 }
 

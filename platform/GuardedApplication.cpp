@@ -14,6 +14,6 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event)
         return true;
     std::optional<PendingEvents::Hold> hold;
     if (event && PendingEvents::IsWindowUpkeep(event->type()))
-        hold.emplace();
+        hold.emplace(event->type());
     return QApplication::notify(receiver, event);
 }

@@ -5,24 +5,60 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QThread>
+#include <QTimer>
 #include <exception>
 
 namespace PendingEvents {
 
 namespace {
 int holds = 0;
+int keyHolds = 0;
 bool pumping = false;
+
+bool IsKey(int eventType)
+{
+    return eventType == QEvent::KeyPress || eventType == QEvent::KeyRelease || eventType == QEvent::ShortcutOverride ||
+           eventType == QEvent::Shortcut;
+}
+
+bool InEventLoop()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread() && QThread::currentThread()->loopLevel() > 0;
+}
 }  // namespace
 
 Hold::Hold() { ++holds; }
 
-Hold::~Hold() { --holds; }
+Hold::Hold(int eventType) : key_(IsKey(eventType))
+{
+    ++holds;
+    keyHolds += key_;
+}
+
+Hold::~Hold()
+{
+    --holds;
+    keyHolds -= key_;
+}
+
+bool QueuedFromKey(QObject* context, std::function<void()> job)
+{
+    if (keyHolds == 0 || !InEventLoop())
+        return false;
+    QTimer::singleShot(0, context, std::move(job));
+    return true;
+}
+
+void AfterKey(QObject* context, std::function<void()> job)
+{
+    if (!QueuedFromKey(context, job))
+        job();
+}
 
 bool MayProcess()
 {
-    QCoreApplication* app = QCoreApplication::instance();
-    return app && QThread::currentThread() == app->thread() && QThread::currentThread()->loopLevel() > 0 &&
-           holds == 0 && !pumping;
+    return InEventLoop() && holds == 0 && !pumping;
 }
 
 namespace {

@@ -16,6 +16,10 @@
 //    GuardedApplication keeps count), or while a Hold lives;
 // and it never delivers user input: keys and clicks wait for the event loop, where the job's
 // disabled windows turn them away.
+#include <functional>
+
+class QObject;
+
 namespace PendingEvents {
 
 void Process();
@@ -31,10 +35,26 @@ bool MayProcess();
 class Hold {
 public:
     Hold();
+    // Held while an event of this type is delivered; a key's is noted for AfterKey.
+    explicit Hold(int eventType);
     ~Hold();
     Hold(const Hold&) = delete;
     Hold& operator=(const Hold&) = delete;
+
+private:
+    bool key_ = false;
 };
+
+// Starts a job reached from a key, a shortcut or a dialog's default button. Under a key's
+// handler nothing is pumped, so a job run there would leave its progress window blank and every
+// window frozen until it ended; so while a key is being handled, `job` is queued to the event
+// loop and runs once the handler has returned, exactly as when started by a click (not at all
+// if `context` is gone by then). Otherwise it runs at once.
+void AfterKey(QObject* context, std::function<void()> job);
+
+// The same from the job's own start: while a key is being handled, queues `job` (the start
+// called again) and returns true, the caller returning at once; otherwise returns false.
+bool QueuedFromKey(QObject* context, std::function<void()> job);
 
 // The events during whose delivery Process() stays still.
 bool IsWindowUpkeep(int eventType);
