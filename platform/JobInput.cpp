@@ -74,7 +74,17 @@ bool DropsRelease(QEvent* event)
             droppedKeys.remove(key->key());
         return true;
     }
-    return event->type() == QEvent::TabletRelease || event->type() == QEvent::TouchEnd;
+    return innermost && (event->type() == QEvent::TabletRelease || event->type() == QEvent::TouchEnd);
+}
+
+
+// A press let through starts afresh: its release is the user's, whatever was dropped before.
+void ForgetDroppedPress(QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::NonClientAreaMouseButtonPress)
+        droppedButtons &= ~static_cast<QMouseEvent*>(event)->button();
+    else if (event->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
+        droppedKeys.remove(static_cast<QKeyEvent*>(event)->key());
 }
 
 void NoteDroppedPress(QEvent* event)
@@ -82,7 +92,7 @@ void NoteDroppedPress(QEvent* event)
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::NonClientAreaMouseButtonPress ||
         event->type() == QEvent::MouseButtonDblClick)
         droppedButtons |= static_cast<QMouseEvent*>(event)->button();
-    else if (event->type() == QEvent::KeyPress)
+    else if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)
         droppedKeys.insert(static_cast<QKeyEvent*>(event)->key());
 }
 }  // namespace
@@ -114,8 +124,12 @@ bool Drops(QObject* receiver, QEvent* event)
     }
     if (DropsRelease(event))
         return true;
-    if (!innermost || !IsPress(event->type()) || ForAPromptOfTheJob(innermost->ModalAtStart()))
+    if (!IsPress(event->type()))
         return false;
+    if (!innermost || ForAPromptOfTheJob(innermost->ModalAtStart())) {
+        ForgetDroppedPress(event);
+        return false;
+    }
     NoteDroppedPress(event);
     return true;
 }

@@ -54,6 +54,21 @@ TEST_F(JobInputTest, ACloseRequestedDuringAJobIsCarriedOutAfterIt)
     EXPECT_FALSE(window.isVisible());
 }
 
+// Keys count as clicks do: typed while a job runs, they are gone once it ends.
+TEST_F(JobInputTest, KeysTypedWhileAJobRunsAreDroppedAndTheNextOnesCount)
+{
+    auto* box = new QLineEdit(&window);
+    box->show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    box->setFocus();
+    RunJobWithProgress(&window, [&] { WindowSystemInput::QueueKey(box, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")); });
+    EXPECT_EQ(box->text(), QString());
+    WindowSystemInput::QueueKey(box, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
+    QTest::qWait(20);
+    EXPECT_EQ(box->text(), QStringLiteral("b"));
+}
+
 // A prompt the job shows (a password, an error) takes the user's keys as usual.
 TEST_F(JobInputTest, APromptTheJobShowsTakesItsInput)
 {
