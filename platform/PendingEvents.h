@@ -3,19 +3,19 @@
 // selecting journal lines, computing a statement, printing), so that its progress window repaints.
 //
 // When to call Process(): only from such a job, started by a click, a menu command, a timer or a
-// dialog's button, once its progress window is shown. Never from a resize, paint, show, focus or
-// key handler, nor from a constructor or anything those call. A pump there can run the deferred
-// deletes of objects the toolkit is still walking up the stack (a window's children while it is
-// being shown), or run the same handler again; and there is no need for one, as every window
-// repaints as soon as control returns to the event loop.
+// dialog's button (or queued from a key by AfterKey), once its progress window is shown. Never
+// from a resize, paint, show, focus or key handler, nor from a constructor or anything those
+// call. A pump there can run the deferred deletes of objects the toolkit is still walking up the
+// stack (a window's children while it is being shown), or run the same handler again; and there
+// is no need for one, as every window repaints as soon as control returns to the event loop.
 //
 // So that a slip does no harm, Process() does nothing
 //  - before the program's event loop runs (start-up, a file named on the command line),
 //  - while it is already pumping,
 //  - while a resize, paint, show, focus or key event is being delivered (the programs'
 //    GuardedApplication keeps count), or while a Hold lives;
-// and it never delivers user input: keys and clicks wait for the event loop, where the job's
-// disabled windows turn them away.
+// and it never delivers user input: the window system holds keys, clicks and close requests
+// back, and at the job's end they are fetched and dropped (JobInput), closing excepted.
 #include <functional>
 
 class QObject;
