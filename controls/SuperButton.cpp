@@ -2,6 +2,7 @@
 
 #include "common/Rounding.h"
 #include "controls/KeyCodes.h"
+#include "platform/PendingEvents.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -230,7 +231,8 @@ void SuperButton::keyPressEvent(QKeyEvent* event)
     emit KeyDown(k.keyCode, k.shift);
     if (int16_t keyAscii = KeyCodes::CharacterKeyOf(*event)) {
         emit KeyPress(keyAscii);
-        emit Click();
+        // What the click starts may be a long job; it runs once the key has been handled.
+        PendingEvents::AfterKey(this, [this] { emit Click(); });
     }
 }
 

@@ -77,6 +77,9 @@ WaitScreen::WaitScreen(QWidget* owner, ProgressCounters& counters, int32_t lastL
 
 WaitScreen::~WaitScreen()
 {
+    // The job ends before this window's parts go: the events let through at its end may reach it.
+    hide();
+    job_.reset();
     MousePointer::Set(PointerShape::Default);
 }
 

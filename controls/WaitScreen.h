@@ -1,15 +1,18 @@
 #pragma once
 // The small window shown while a long job runs: the job's name and a bar that fills in
 // hundredths with the percentage printed on it. Loading it resets the progress counters and
-// shows the hourglass; unloading it (destroying it) restores the default pointer.
+// shows the hourglass; unloading it (destroying it) restores the default pointer. While it is
+// loaded the user's input is dropped (JobInput).
 #include "controls/PictureBox.h"
 #include "controls/ProgramFont.h"
 #include "common/GreyShades.h"
 #include "common/ProgressCounters.h"
+#include "platform/JobInput.h"
 #include "platform/ScreenMetrics.h"
 
 #include <QImage>
 #include <QWidget>
+#include <optional>
 
 class QLabel;
 
@@ -39,6 +42,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    std::optional<JobInput::Job> job_{std::in_place};
     ProgressCounters& counters_;
     ScreenMetrics metrics_;
     QImage background_;

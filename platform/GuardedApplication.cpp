@@ -1,6 +1,7 @@
 #include "platform/GuardedApplication.h"
 
 #include "platform/EscapedErrors.h"
+#include "platform/JobInput.h"
 #include "platform/PendingEvents.h"
 
 #include <QEvent>
@@ -10,8 +11,10 @@ GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(ar
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event)
 {
+    if (JobInput::Drops(receiver, event))
+        return true;
     std::optional<PendingEvents::Hold> hold;
     if (event && PendingEvents::IsWindowUpkeep(event->type()))
-        hold.emplace();
+        hold.emplace(event->type());
     return DeliverGuarded(escapePrompt_, [&] { return QApplication::notify(receiver, event); });
 }

@@ -1,37 +1,94 @@
 #include "platform/PendingEvents.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QThread>
+#include <QTimer>
+#include <exception>
 
 namespace PendingEvents {
 
 namespace {
 int holds = 0;
+int keyHolds = 0;
 bool pumping = false;
+
+bool IsKey(int eventType)
+{
+    return eventType == QEvent::KeyPress || eventType == QEvent::KeyRelease || eventType == QEvent::ShortcutOverride ||
+           eventType == QEvent::Shortcut;
+}
+
+bool InEventLoop()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread() && QThread::currentThread()->loopLevel() > 0;
+}
 }  // namespace
 
 Hold::Hold() { ++holds; }
 
-Hold::~Hold() { --holds; }
+Hold::Hold(int eventType) : key_(IsKey(eventType))
+{
+    ++holds;
+    keyHolds += key_;
+}
+
+Hold::~Hold()
+{
+    --holds;
+    keyHolds -= key_;
+}
+
+bool QueuedFromKey(QObject* context, std::function<void()> job)
+{
+    if (keyHolds == 0 || !InEventLoop())
+        return false;
+    QTimer::singleShot(0, context, std::move(job));
+    return true;
+}
+
+void AfterKey(QObject* context, std::function<void()> job)
+{
+    if (!QueuedFromKey(context, job))
+        job();
+}
 
 bool MayProcess()
 {
-    QCoreApplication* app = QCoreApplication::instance();
-    return app && QThread::currentThread() == app->thread() && QThread::currentThread()->loopLevel() > 0 &&
-           holds == 0 && !pumping;
+    return InEventLoop() && holds == 0 && !pumping;
 }
+
+namespace {
+struct Pumping {
+    Pumping() { pumping = true; }
+    ~Pumping() { pumping = false; }
+};
+}  // namespace
 
 void Process()
 {
     if (!MayProcess())
         return;
-    struct Pumping {
-        Pumping() { pumping = true; }
-        ~Pumping() { pumping = false; }
-    } scope;
+    const Pumping scope;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void ProcessHeldInput()
+{
+    // Not while an exception unwinds the job: a handler run here must not throw into it.
+    if (!MayProcess() || std::uncaught_exceptions() > 0)
+        return;
+    const Pumping scope;
+    // Input the window system had queued comes out in a round or two; a few more rounds leave
+    // nothing of it behind without spinning on timers that always have work.
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    for (int round = 0; round < 4; ++round) {
+        if (!dispatcher || !dispatcher->processEvents(QEventLoop::AllEvents))
+            break;
+    }
 }
 
 bool IsWindowUpkeep(int eventType)

@@ -3,22 +3,30 @@
 // selecting journal lines, computing a statement, printing), so that its progress window repaints.
 //
 // When to call Process(): only from such a job, started by a click, a menu command, a timer or a
-// dialog's button, once its progress window is shown. Never from a resize, paint, show, focus or
-// key handler, nor from a constructor or anything those call. A pump there can run the deferred
-// deletes of objects the toolkit is still walking up the stack (a window's children while it is
-// being shown), or run the same handler again; and there is no need for one, as every window
-// repaints as soon as control returns to the event loop.
+// dialog's button (or queued from a key by AfterKey), once its progress window is shown. Never
+// from a resize, paint, show, focus or key handler, nor from a constructor or anything those
+// call. A pump there can run the deferred deletes of objects the toolkit is still walking up the
+// stack (a window's children while it is being shown), or run the same handler again; and there
+// is no need for one, as every window repaints as soon as control returns to the event loop.
 //
 // So that a slip does no harm, Process() does nothing
 //  - before the program's event loop runs (start-up, a file named on the command line),
 //  - while it is already pumping,
 //  - while a resize, paint, show, focus or key event is being delivered (the programs'
 //    GuardedApplication keeps count), or while a Hold lives;
-// and it never delivers user input: keys and clicks wait for the event loop, where the job's
-// disabled windows turn them away.
+// and it never delivers user input: the window system holds keys, clicks and close requests
+// back, and at the job's end they are fetched and dropped (JobInput), closing excepted.
+#include <functional>
+
+class QObject;
+
 namespace PendingEvents {
 
 void Process();
+
+// As Process(), the user's input held back included: only at a long job's end, while the job
+// still drops that input (JobInput), so that none of it is carried out after the job.
+void ProcessHeldInput();
 
 // Whether Process() would pump here and now.
 bool MayProcess();
@@ -27,10 +35,26 @@ bool MayProcess();
 class Hold {
 public:
     Hold();
+    // Held while an event of this type is delivered; a key's is noted for AfterKey.
+    explicit Hold(int eventType);
     ~Hold();
     Hold(const Hold&) = delete;
     Hold& operator=(const Hold&) = delete;
+
+private:
+    bool key_ = false;
 };
+
+// Starts a job reached from a key, a shortcut or a dialog's default button. Under a key's
+// handler nothing is pumped, so a job run there would leave its progress window blank and every
+// window frozen until it ended; so while a key is being handled, `job` is queued to the event
+// loop and runs once the handler has returned, exactly as when started by a click (not at all
+// if `context` is gone by then). Otherwise it runs at once.
+void AfterKey(QObject* context, std::function<void()> job);
+
+// The same from the job's own start: while a key is being handled, queues `job` (the start
+// called again) and returns true, the caller returning at once; otherwise returns false.
+bool QueuedFromKey(QObject* context, std::function<void()> job);
 
 // The events during whose delivery Process() stays still.
 bool IsWindowUpkeep(int eventType);

@@ -9,6 +9,7 @@
 #include "controls/ArialFont.h"
 #include "controls/QelVerticalScroll.h"
 #include "controls/SuperButton.h"
+#include "platform/PendingEvents.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -328,8 +329,11 @@ void Rolling_Caculator::CreateMenus() {
     QMenu* options = menuBar()->addMenu(QStringLiteral("Options"));
     clearTotal_ = options->addAction(QStringLiteral("Clear All..."), this, &Rolling_Caculator::Clear_Total_Click);
     options->addSeparator();
-    ld_[0] = options->addAction(QStringLiteral("Open Calculation..."), this, [this] { LD_Click(0); });
-    ld_[1] = options->addAction(QStringLiteral("Save Calculation..."), this, [this] { LD_Click(1); });
+    // Chosen from the keyboard too: the file job runs once the key has been handled.
+    ld_[0] = options->addAction(QStringLiteral("Open Calculation..."), this,
+                                [this] { PendingEvents::AfterKey(this, [this] { LD_Click(0); }); });
+    ld_[1] = options->addAction(QStringLiteral("Save Calculation..."), this,
+                                [this] { PendingEvents::AfterKey(this, [this] { LD_Click(1); }); });
     options->addSeparator();
     cM_ = options->addAction(QStringLiteral("Copy Numbers..."), this, &Rolling_Caculator::C_m_Click);
     pM_ = options->addAction(QStringLiteral("Paste Numbers..."), this, &Rolling_Caculator::P_m_Click);

@@ -138,7 +138,7 @@ private:
     void RefillEditor();
     void FillEditGrid(const QString& text);
     void PassPageKey(int16_t keyCode);
-    bool CtrlFileKey(int16_t keyCode, int16_t shift);
+    void CtrlFileKey(int16_t keyCode, int16_t shift);
     // The key a release ends, with Ctrl counted as held when it was held at the key's press:
     // the editor's Ctrl keys act on the release, and Ctrl is often let go first.
     KeyCodes::KeyArgs ReleasedKey(const QKeyEvent& event) const;

@@ -2,6 +2,7 @@
 #include "controls/QelVerticalScroll.h"
 #include "csveditor/ui/EditorTyping.h"
 #include "csveditor/ui/cSheet.h"
+#include "platform/PendingEvents.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -223,11 +224,12 @@ void cSheet::PassPageKey(int16_t keyCode) {
     VScrollTable_KeyDown(keyCode, shift);
 }
 
-bool cSheet::CtrlFileKey(int16_t keyCode, int16_t shift) {
-    if (shift != CtrlShift) return false;
-    if (keyCode == 79) return LoadFile();
-    if (keyCode == 83) SaveFile(0);
-    return false;
+void cSheet::CtrlFileKey(int16_t keyCode, int16_t shift) {
+    if (shift != CtrlShift) return;
+    // Loading and saving run once the key has been handled, as from a click, so that their
+    // progress window shows and the windows repaint; the key meanwhile ends as any other.
+    if (keyCode == 79) PendingEvents::AfterKey(this, [this] { LoadFile(); });
+    if (keyCode == 83) PendingEvents::AfterKey(this, [this] { SaveFile(0); });
 }
 
 KeyCodes::KeyArgs cSheet::ReleasedKey(const QKeyEvent& event) const {
@@ -253,8 +255,8 @@ void cSheet::EditGridKeyUp(QKeyEvent* event) {
             OpenCellAt(editor.left(), editor.top() + 10);
         } else if (k.keyCode == 80) {
             PrintPage();
-        } else if (CtrlFileKey(k.keyCode, k.shift)) {
-            return;  // the editor's text belongs to the table that was replaced
+        } else {
+            CtrlFileKey(k.keyCode, k.shift);
         }
     }
     // Passing through a cell stores nothing; only what the user changed is typed in.
@@ -269,7 +271,7 @@ void cSheet::RowTextKeyUp(QKeyEvent* event) {
     const int row = model_.CurRow();
     if (editDirty_) model_.SetText(0, row, rowTextEdit_->text());
     if (IsPageKey(k.keyCode)) return PassPageKey(k.keyCode);
-    if (CtrlFileKey(k.keyCode, k.shift)) return;
+    CtrlFileKey(k.keyCode, k.shift);
     if (editDirty_) model_.TypeRowTitle(row, rowTextEdit_->text());
     PrintTable();
 }

@@ -77,6 +77,9 @@ void GeneralJournal::ConnectHandlers()
 
 void GeneralJournal::tReportAcc_Click()
 {
+    // Reached from Enter in a box or a menu key too: the build runs once the key is handled.
+    if (PendingEvents::QueuedFromKey(this, [this] { tReportAcc_Click(); }))
+        return;
     if (building_ || s_.ledger.state.AutoCompleteBusy == 1)
         return;
     SelectionRequest request;
@@ -286,6 +289,9 @@ void GeneralJournal::PrintJournal()
 
 void GeneralJournal::SaveJournal()
 {
+    // Reached from a key too: the export runs once the key is handled.
+    if (PendingEvents::QueuedFromKey(this, [this] { SaveJournal(); }))
+        return;
     if (Busy())
         return;
     WhileSet(exporting_, [this] {

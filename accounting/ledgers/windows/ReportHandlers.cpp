@@ -16,6 +16,7 @@
 #include "controls/QelVerticalScroll.h"
 #include "controls/WaitScreen.h"
 #include "platform/MousePointer.h"
+#include "platform/PendingEvents.h"
 #include <QAction>
 #include <QApplication>
 #include <QPointer>
@@ -66,6 +67,9 @@ void Report::ConnectHandlers()
 
 void Report::tReportAcc_Click()
 {
+    // Reached from Enter in a box or a menu key too: the build runs once the key is handled.
+    if (PendingEvents::QueuedFromKey(this, [this] { tReportAcc_Click(); }))
+        return;
     if (s_.state.AutoCompleteBusy == 1)
         return;
     LedgerRequest request;

@@ -2,6 +2,7 @@
 
 #include "accounting/model/StringTable.h"
 #include "controls/PrinterSurface.h"
+#include "platform/JobInput.h"
 #include "platform/MousePointer.h"
 #include "platform/PendingEvents.h"
 
@@ -18,6 +19,8 @@ int PrintReportCopies(PrintServices& print, ProgramState& state, int twipsPerPix
     if (state.PrintCopies <= 0)
         return 0;
 
+    // Input made while the pages are drawn is dropped, as during any long job.
+    const JobInput::Job printing;
     PrinterDevice* printer = nullptr;
     int printed = 0;
     try {

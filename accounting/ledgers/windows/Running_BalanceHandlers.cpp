@@ -14,6 +14,7 @@
 #include "controls/QelVerticalScroll.h"
 #include "controls/WaitScreen.h"
 #include "platform/MousePointer.h"
+#include "platform/PendingEvents.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -68,6 +69,9 @@ void Running_Balance::ConnectHandlers()
 
 void Running_Balance::tReportAcc_Click()
 {
+    // Reached from Enter in a box or a menu key too: the build runs once the key is handled.
+    if (PendingEvents::QueuedFromKey(this, [this] { tReportAcc_Click(); }))
+        return;
     ProgramState& state = s_.ledger.state;
     if (state.AutoCompleteBusy == 1)
         return;

@@ -11,6 +11,7 @@
 #include "controls/QelVerticalScroll.h"
 #include "platform/DateStyles.h"
 #include "platform/MousePointer.h"
+#include "platform/PendingEvents.h"
 #include <QAction>
 #include <QMenuBar>
 #include <algorithm>
@@ -87,6 +88,9 @@ const std::vector<SheetLine>& Balance_Sheet::Lines()
 
 void Balance_Sheet::BalanceMainLOAD()
 {
+    // Reached from Enter in the date box or a menu key too: it runs once the key is handled.
+    if (PendingEvents::QueuedFromKey(this, [this] { BalanceMainLOAD(); }))
+        return;
     BusyScope busy(*this);
     if (!busy)
         return;

@@ -11,6 +11,7 @@
 #include "controls/QelVerticalScroll.h"
 #include "platform/DateStyles.h"
 #include "platform/MousePointer.h"
+#include "platform/PendingEvents.h"
 #include <QAction>
 #include <QEvent>
 #include <QLineEdit>
@@ -91,6 +92,9 @@ QString Income_Statement::PeriodText() const
 
 void Income_Statement::Form_Activate2()
 {
+    // Reached from Enter in a date box or a menu key too: it runs once the key is handled.
+    if (PendingEvents::QueuedFromKey(this, [this] { Form_Activate2(); }))
+        return;
     BusyScope busy(*this);
     if (!busy)
         return;

@@ -10,6 +10,7 @@
 #include "controls/QelVerticalScroll.h"
 #include "platform/DateStyles.h"
 #include "platform/MousePointer.h"
+#include "platform/PendingEvents.h"
 #include <QAction>
 #include <QMenuBar>
 
@@ -50,6 +51,9 @@ QString Trial_Balance::Title() const
 
 void Trial_Balance::mainLOAD()
 {
+    // Reached from Enter in the date box or a menu key too: it runs once the key is handled.
+    if (PendingEvents::QueuedFromKey(this, [this] { mainLOAD(); }))
+        return;
     BusyScope busy(*this);
     if (!busy)
         return;

@@ -1,0 +1,137 @@
+#include "platform/JobInput.h"
+
+#include "platform/PendingEvents.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QSet>
+#include <QTimer>
+#include <QWindow>
+
+namespace JobInput {
+
+namespace {
+Job* innermost = nullptr;
+Qt::MouseButtons droppedButtons;
+QSet<int> droppedKeys;
+
+bool IsPress(int type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonDblClick:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A prompt the job shows (a password, an error) is modal and newer than the job.
+bool ForAPromptOfTheJob(QWidget* modalAtStart)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal != modalAtStart;
+}
+
+// The window system's request is carried out as if it came once the job has returned.
+void CloseLater(QObject* window)
+{
+    QTimer::singleShot(0, window, [guard = QPointer<QWindow>(static_cast<QWindow*>(window))] {
+        if (guard)
+            guard->close();
+    });
+}
+
+// Drops the release of a press that was dropped, so that no control sees half a click.
+bool DropsRelease(QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::NonClientAreaMouseButtonRelease) {
+        const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
+        if (!(droppedButtons & button))
+            return false;
+        droppedButtons &= ~button;
+        return true;
+    }
+    if (event->type() == QEvent::KeyRelease) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!droppedKeys.contains(key->key()))
+            return false;
+        if (!key->isAutoRepeat())
+            droppedKeys.remove(key->key());
+        return true;
+    }
+    return innermost && (event->type() == QEvent::TabletRelease || event->type() == QEvent::TouchEnd);
+}
+
+
+// A press let through starts afresh: its release is the user's, whatever was dropped before.
+void ForgetDroppedPress(QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::NonClientAreaMouseButtonPress)
+        droppedButtons &= ~static_cast<QMouseEvent*>(event)->button();
+    else if (event->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
+        droppedKeys.remove(static_cast<QKeyEvent*>(event)->key());
+}
+
+void NoteDroppedPress(QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::NonClientAreaMouseButtonPress ||
+        event->type() == QEvent::MouseButtonDblClick)
+        droppedButtons |= static_cast<QMouseEvent*>(event)->button();
+    else if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)
+        droppedKeys.insert(static_cast<QKeyEvent*>(event)->key());
+}
+}  // namespace
+
+Job::Job() : modalAtStart_(QApplication::activeModalWidget()), outer_(innermost) { innermost = this; }
+
+Job::~Job()
+{
+    if (!outer_)
+        PendingEvents::ProcessHeldInput();  // still dropped: this job is innermost until it goes
+    innermost = outer_;
+}
+
+bool Running() { return innermost != nullptr; }
+
+bool Drops(QObject* receiver, QEvent* event)
+{
+    if (!event || !receiver)
+        return false;
+    // The window's own bookkeeping (which control holds the pointer) goes on; its controls
+    // and shortcuts are what the input does not reach.
+    if (receiver->isWindowType()) {
+        if (innermost && event->type() == QEvent::Close && event->spontaneous() &&
+            !ForAPromptOfTheJob(innermost->ModalAtStart())) {
+            CloseLater(receiver);
+            return true;
+        }
+        return false;
+    }
+    if (DropsRelease(event))
+        return true;
+    if (!IsPress(event->type()))
+        return false;
+    if (!innermost || ForAPromptOfTheJob(innermost->ModalAtStart())) {
+        ForgetDroppedPress(event);
+        return false;
+    }
+    NoteDroppedPress(event);
+    return true;
+}
+
+}  // namespace JobInput

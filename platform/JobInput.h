@@ -1,0 +1,41 @@
+#pragma once
+// The user's input while a long job runs. A job's windows may not all be disabled (the CSV
+// editor's never is), and what the window system holds back during the job's progress steps
+// would otherwise be carried out once the job ends, on whatever is on screen then: a click on
+// "Trial Balance" made while a project loads opened one afterwards, a row inserted into a table
+// the user had not yet seen.
+//
+// So while a Job lives, clicks, keys, wheel turns and pointer moves are dropped, as a disabled
+// window drops them, and when it ends the input still held back is fetched and dropped too; the
+// user acts again once the job is done. A release whose press was dropped is dropped as well,
+// whenever it comes. Prompts the job itself shows take their input as usual. A request to close
+// a window is not dropped: it is carried out once the job has returned.
+class QEvent;
+class QObject;
+class QWidget;
+
+namespace JobInput {
+
+// Lives as long as a long job: its progress window keeps one.
+class Job {
+public:
+    Job();
+    ~Job();
+    Job(const Job&) = delete;
+    Job& operator=(const Job&) = delete;
+
+    // The modal window up when the job began, if any: one opened later is a prompt of the job.
+    QWidget* ModalAtStart() const { return modalAtStart_; }
+
+private:
+    QWidget* modalAtStart_;
+    Job* outer_;
+};
+
+bool Running();
+
+// Whether `event` for `receiver` is to be dropped here and now; the application object asks
+// before delivering any event.
+bool Drops(QObject* receiver, QEvent* event);
+
+}  // namespace JobInput
