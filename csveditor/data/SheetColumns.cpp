@@ -25,11 +25,8 @@ void SheetModel::InsertCol() {
     if (curCol_ < lastCol_) {
         std::move_backward(colSums_.begin() + curCol_, colSums_.begin() + lastCol_,
                            colSums_.begin() + lastCol_ + 1);
-        std::move_backward(colOutOfRange_.begin() + curCol_, colOutOfRange_.begin() + lastCol_,
-                           colOutOfRange_.begin() + lastCol_ + 1);
     }
     colSums_[static_cast<size_t>(curCol_)] = 0;
-    colOutOfRange_[static_cast<size_t>(curCol_)] = 0;
 }
 
 void SheetModel::InsertColInRow(int row) {

@@ -27,7 +27,6 @@ TypedText ClassifyView(View text, const LocaleInfo& locale) {
         typed.kind = CellKind::Number;
         return typed;
     case NumberReading::OutOfRange:
-        typed.numberOutOfRange = true;
         return typed;
     case NumberReading::NotNumber:
         break;

@@ -201,6 +201,24 @@ void ExpectSameBytes(const QByteArray& saved, const QByteArray& expected, const 
     EXPECT_TRUE(saved == expected) << how;
 }
 
+TEST_F(SheetFilesTest, ATypedCardNumberSavesAsTypedAndStaysOutOfTheTotals) {
+    cSheet& s = Make();
+    const QByteArray header = "Date,Card,Amount,Memo\r\n", first = "7/1/2024,4111111111111111,10.00,fuel\r\n";
+    const QString path = WriteFile("cards.csv", header + first);
+    ASSERT_TRUE(s.LoadFile(path));
+    OpenCell(1, 2);
+    QTest::keyClicks(Editor(), QStringLiteral("5500000000000004"));
+    OpenCell(2, 2);
+    QTest::keyClicks(Editor(), QStringLiteral("20"));
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Model().TextForm(1, 2), "5500000000000004");
+    EXPECT_FALSE(Model().GrandTotal().overflow);
+    EXPECT_EQ(Model().GrandTotal().value, Currency::FromWhole(30));
+    dialog.answers = {"cards.csv"};
+    s.SaveFile();
+    EXPECT_EQ(ReadFile(path).toStdString(), (header + first + ",5500000000000004,20,\r\n").toStdString());
+}
+
 // The cell editor's limit is on what the user types: a cell that holds more opens whole, and
 // one BackSpace takes one character, whether the cell was clicked or reached with Down.
 TEST_F(SheetFilesTest, ALongCellLosesOnlyWhatIsDeletedFromIt) {
