@@ -159,6 +159,7 @@ LoadStatus DelimitedReader::Read(SheetModel& model, QByteArray bytes, Delimiter 
         SheetModel fresh(model.Locale());
         fresh.Allocate(columns, rowCapacity, false);
         fresh.lastCol_ = static_cast<int>(maxFields);
+        fresh.fileWidth_ = fresh.lastCol_;
         fresh.lastRow_ = static_cast<int>(records - 1);
         fresh.encoding_ = detected.encoding;
         fresh.byteOrderMark_ = detected.byteOrderMark;

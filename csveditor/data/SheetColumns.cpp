@@ -15,6 +15,7 @@ void SheetModel::InsertCol() {
         uint32_t& fields = fieldCounts_[static_cast<size_t>(r)];
         if (fields != WholeRow && static_cast<uint32_t>(curCol_) < fields) ++fields;
     }
+    if (curCol_ < fileWidth_) ++fileWidth_;
     const auto at = static_cast<size_t>(curCol_), last = static_cast<size_t>(lastCol_);
     ShiftTableFills([at, last](FillPattern& pattern) {
         pattern.resize(std::max(pattern.size(), std::max(at, last) + 1), false);
@@ -56,6 +57,7 @@ bool SheetModel::DelCol() {
         uint32_t& fields = fieldCounts_[static_cast<size_t>(r)];
         if (fields != WholeRow && static_cast<uint32_t>(curCol_) < fields) --fields;
     }
+    if (curCol_ < fileWidth_) --fileWidth_;
     const auto at = static_cast<size_t>(curCol_), vacated = static_cast<size_t>(oldLast);
     ShiftTableFills([at, vacated](FillPattern& pattern) {
         pattern.resize(std::max(pattern.size(), vacated + 1), false);

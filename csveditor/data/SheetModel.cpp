@@ -19,6 +19,7 @@ void SheetModel::Reset() {
         SetText(0, i, QStringLiteral("Row %1 Title").arg(i));
     }
     lastCol_ = 5;
+    fileWidth_ = lastCol_;
     lastRow_ = 5;
     curCol_ = 0;
     curRow_ = 0;

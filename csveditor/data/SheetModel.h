@@ -232,6 +232,10 @@ private:
     int curCol_ = 0;
     int curRow_ = 0;
     std::vector<uint32_t> fieldCounts_;  // per row: fields on its line, or WholeRow
+    // The fields a row made in the editor is written with (more where the user typed further
+    // right): the widest line of the file, or LastCol of a new table. Clicks that widen the
+    // table to the right do not widen the file.
+    int fileWidth_ = 0;
     std::vector<LineEnd> lineEnds_;
     // Per row: where its fields stand in the file while the row is as it was read, so that a
     // save writes it as one slice; ChangedRow once anything in it changed.

@@ -124,6 +124,40 @@ TEST_F(SheetFilesTest, TheSpareRowOfAClickInTheLastRowIsNeitherSavedNorSorted) {
     EXPECT_EQ(Model().TextForm(4, 1), "bread");
 }
 
+// A row made in the editor has the file's width, plus only the columns typed into: a click
+// that widens the table to the right writes nothing.
+TEST_F(SheetFilesTest, RowsMadeInTheEditorSaveAtTheFilesWidth) {
+    cSheet& s = Make(QSize(1000, 400));
+    const QByteArray header = "Date,Payee,Amount,Ref,Memo\r\n", rent = "3/1/2024,Rent,-900.00,7,flat\r\n",
+                     shop = "3/2/2024,Shop,-12.00,8,food\r\n";
+    const QString path = WriteFile("wide.csv", header + rent + shop);
+    ASSERT_TRUE(s.LoadFile(path));
+    OpenCell(1, 1);
+    s.InsertRow();
+    OpenCell(1, 2);
+    QTest::keyClicks(Editor(), QStringLiteral("Cash"));
+    OpenCell(5, 2);  // the empty column right of the file's last one
+    ASSERT_GT(Model().LastCol(), 5);
+    dialog.answers = {"wide.csv"};
+    s.SaveFile();
+    EXPECT_EQ(ReadFile(path).toStdString(), (header + rent + ",Cash,,,\r\n" + shop).toStdString());
+
+    // Typed past the file's width, the row keeps what was typed.
+    QTest::keyClicks(Editor(), QStringLiteral("x"));
+    dialog.answers = {"wide.csv"};
+    s.SaveFile();
+    EXPECT_EQ(ReadFile(path).toStdString(), (header + rent + ",Cash,,,,x\r\n" + shop).toStdString());
+
+    // The spare row below a three-field file.
+    const QString small = WriteFile("small.csv", "h0,h1,h2\r\nr1,1,2\r\n");
+    ASSERT_TRUE(s.LoadFile(small));
+    OpenCell(2, 2);
+    QTest::keyClicks(Editor(), QStringLiteral("5"));
+    dialog.answers = {"small.csv"};
+    s.SaveFile();
+    EXPECT_EQ(ReadFile(small).toStdString(), "h0,h1,h2\r\nr1,1,2\r\n,,5\r\n");
+}
+
 // A field is a number only where its group separators group the whole part in threes; other
 // texts go on to the date test, then stay text. Loaded and typed fields alike.
 struct LocaleCase {
