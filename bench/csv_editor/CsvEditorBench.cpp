@@ -143,7 +143,7 @@ const QString& HugeFieldPath() {
 // The window's own load names the file as the command line does: no dialog is shown.
 class CommandLineFile : public SheetFileDialog {
 public:
-    QString Ask(const QString&, const QString&, const QString&) override { return {}; }
+    QString Ask(const QString&, const QString&, const QString&, const QString&) override { return {}; }
     QString CurrentFolder() const override { return folder_; }
     void SetCurrentFolder(const QString& folder) override { folder_ = folder; }
     void SetNameText(const QString&) override {}
