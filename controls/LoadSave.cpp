@@ -232,10 +232,8 @@ bool LoadSave::MayWrite(const QString& name)
         return true;
     if (!openFile_.isEmpty() && QFileInfo(openFile_).canonicalFilePath() == target.canonicalFilePath())
         return true;
-    if (!prompt_) {
-        ownPrompt_ = std::make_unique<QtPrompt>();
-        prompt_ = ownPrompt_.get();
-    }
+    if (!prompt_)
+        return true;
     const QString question = QDir::toNativeSeparators(target.fileName()) +
                              QStringLiteral(" already exists.\nDo you want to replace it?");
     if (prompt_->Message(question, MessageButtons::YesNoDefaultNo, MessageIcon::Exclamation) == MessageAnswer::Yes)

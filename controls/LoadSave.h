@@ -14,7 +14,6 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
-#include <memory>
 #include <optional>
 
 class Prompt;
@@ -66,7 +65,8 @@ public:
     // The file open in the program, which a save may write again without a question; each
     // Prepare forgets it.
     void SetOpenFile(const QString& path) { openFile_ = path; }
-    // Where the replace question is asked: the system's message box unless a host hands one.
+    // Where the replace question is asked. Each program hands its own message boxes; a dialog
+    // without them saves as it is told.
     void SetPrompt(Prompt& prompt) { prompt_ = &prompt; }
 
     DriveControl* DriveList() const { return driveList_; }
@@ -112,7 +112,6 @@ private:
     bool loaded_ = false;
     bool saving_ = false;
     QString openFile_;
-    std::unique_ptr<Prompt> ownPrompt_;
     Prompt* prompt_ = nullptr;
 
     DriveControl* driveList_ = nullptr;
