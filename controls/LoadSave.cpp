@@ -2,8 +2,11 @@
 
 #include "controls/SuperButton.h"
 #include "common/StripExtension.h"
+#include "platform/Prompt.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -142,6 +145,8 @@ void LoadSave::Prepare(const QStringList& patterns, const QString& caption, cons
     combo1_->addItems(patterns);
     setWindowTitle(caption);
     ok_->SetCaption(okCaption);
+    saving_ = okCaption == texts_.SaveButtonCaption;
+    openFile_.clear();
 }
 
 void LoadSave::ShowModal(QWidget* owner)
@@ -212,10 +217,37 @@ void LoadSave::Combo1_Click()
     txtSearchSpec_->setFocus();
 }
 
+QString LoadSave::SaveTarget(const QString& name) const
+{
+    const QString type = handOver_.FileTypeExt ? handOver_.FileTypeExt->TrimmedText() : combo1_->currentText().right(3);
+    return QDir::current().absoluteFilePath(StripExtension(name) + u'.' + type);
+}
+
+bool LoadSave::MayWrite(const QString& name)
+{
+    // The extension rule cuts a dotted name at its last dot, so "accounts.2024" names
+    // accounts.csv: the user may not know that file is there.
+    const QFileInfo target(SaveTarget(name));
+    if (!target.exists())
+        return true;
+    if (!openFile_.isEmpty() && QFileInfo(openFile_).canonicalFilePath() == target.canonicalFilePath())
+        return true;
+    if (!prompt_)
+        return true;
+    const QString question = QDir::toNativeSeparators(target.fileName()) +
+                             QStringLiteral(" already exists.\nDo you want to replace it?");
+    if (prompt_->Message(question, MessageButtons::YesNoDefaultNo, MessageIcon::Exclamation) == MessageAnswer::Yes)
+        return true;
+    StartInNameBox();
+    return false;
+}
+
 void LoadSave::Command1_Click(int index)
 {
     if (index == 1) {
         if (txtSearchSpec_->text().isEmpty())
+            return;
+        if (saving_ && !MayWrite(txtSearchSpec_->text()))
             return;
         if (handOver_.ChosenFileName)
             *handOver_.ChosenFileName = txtSearchSpec_->text();

@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <optional>
 
+class Prompt;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -32,6 +33,8 @@ struct FileDialogHandOver {
 struct LoadSaveTexts {
     QString FileLabel = QStringLiteral("File Name:");
     QString CancelCaption = QStringLiteral("Cancel");
+    // A showing whose OK button reads this is a save.
+    QString SaveButtonCaption = QStringLiteral("Save");
     // An open dialog keeps its caption whatever type is chosen.
     QString OpenCaption = QStringLiteral("Open Project...");
     // The save caption that follows a chosen type; a type not listed keeps the caption.
@@ -56,6 +59,15 @@ public:
     void Prepare(const QStringList& patterns, const QString& caption, const QString& okCaption);
     // Shows the dialog modally over `owner` and returns once it is hidden or closed.
     void ShowModal(QWidget* owner);
+    // The file a save writes for `name`, as every save forms it: the name without its
+    // extension, the chosen type's extension, in the current folder (the one browsed to).
+    QString SaveTarget(const QString& name) const;
+    // The file open in the program, which a save may write again without a question; each
+    // Prepare forgets it.
+    void SetOpenFile(const QString& path) { openFile_ = path; }
+    // Where the replace question is asked. Each program hands its own message boxes; a dialog
+    // without them saves as it is told.
+    void SetPrompt(Prompt& prompt) { prompt_ = &prompt; }
 
     DriveControl* DriveList() const { return driveList_; }
     QLabel* FileLabel() const { return fileLabel_; }
@@ -89,6 +101,8 @@ private:
     void TakeListFileName();
     void StartInNameBox();
     bool NameBoxKey(QKeyEvent* event);
+    // False when the save would replace another existing file and the user does not want it.
+    bool MayWrite(const QString& name);
 
     FileDialogHandOver handOver_;
     LoadSaveTexts texts_;
@@ -96,6 +110,9 @@ private:
     ScreenMetrics metrics_;
     DriveSources sources_;
     bool loaded_ = false;
+    bool saving_ = false;
+    QString openFile_;
+    Prompt* prompt_ = nullptr;
 
     DriveControl* driveList_ = nullptr;
     QLabel* fileLabel_ = nullptr;

@@ -16,7 +16,8 @@ QMessageBox::StandardButtons ButtonsFor(MessageButtons buttons)
     switch (buttons) {
     case MessageButtons::Ok: return QMessageBox::Ok;
     case MessageButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-    case MessageButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::YesNo:
+    case MessageButtons::YesNoDefaultNo: return QMessageBox::Yes | QMessageBox::No;
     case MessageButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     case MessageButtons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
     }
@@ -32,6 +33,7 @@ QMessageBox::StandardButton FirstButton(MessageButtons buttons)
     case MessageButtons::YesNo:
     case MessageButtons::YesNoCancel: return QMessageBox::Yes;
     case MessageButtons::RetryCancel: return QMessageBox::Retry;
+    case MessageButtons::YesNoDefaultNo: return QMessageBox::No;
     }
     return QMessageBox::Ok;
 }
@@ -53,7 +55,8 @@ MessageAnswer AnswerWhenClosed(MessageButtons buttons)
 {
     switch (buttons) {
     case MessageButtons::Ok: return MessageAnswer::Ok;
-    case MessageButtons::YesNo: return MessageAnswer::No;
+    case MessageButtons::YesNo:
+    case MessageButtons::YesNoDefaultNo: return MessageAnswer::No;
     default: return MessageAnswer::Cancel;
     }
 }

@@ -3,7 +3,8 @@
 #include <QString>
 #include <optional>
 
-enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+// YesNoDefaultNo: Enter, and closing the box, answer No; for questions whose Yes loses data.
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, YesNoDefaultNo };
 enum class MessageIcon { None, Information, Exclamation, Critical, Question };
 enum class MessageAnswer { Ok, Cancel, Yes, No, Retry };
 

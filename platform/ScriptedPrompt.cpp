@@ -2,7 +2,8 @@
 
 namespace {
 
-// With nothing queued the script presses the box's first button, except that it never retries:
+// With nothing queued the script presses the box's first button, except that it never retries
+// and takes the default No of a question that would lose data:
 // a test that forgot to queue an answer must not loop for ever.
 MessageAnswer UnscriptedAnswer(MessageButtons buttons)
 {
@@ -10,6 +11,7 @@ MessageAnswer UnscriptedAnswer(MessageButtons buttons)
     case MessageButtons::YesNo:
     case MessageButtons::YesNoCancel: return MessageAnswer::Yes;
     case MessageButtons::RetryCancel: return MessageAnswer::Cancel;
+    case MessageButtons::YesNoDefaultNo: return MessageAnswer::No;
     default: return MessageAnswer::Ok;
     }
 }

@@ -1,7 +1,8 @@
 // The CSV editor on a 1,000,000 x 10 file of quoted names, codes with leading zeros, amounts
 // and dates: load, save, one page of the grid painted at the middle of the table, and one
 // cell edit as the cell editor makes it on a key release, with the totals shown. And a file
-// whose one field is 30 MB, opened by the window, painted and scrolled.
+// whose one field is 30 MB, opened by the window, painted and scrolled; and a cell of 20 MB
+// opened in the cell editor, typed into and left.
 #include "bench/generators/BenchProcess.h"
 #include "bench/generators/QuotedCsvGenerator.h"
 #include "csveditor/data/SheetFile.h"
@@ -16,6 +17,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -140,7 +143,7 @@ const QString& HugeFieldPath() {
 // The window's own load names the file as the command line does: no dialog is shown.
 class CommandLineFile : public SheetFileDialog {
 public:
-    QString Ask(const QString&, const QString&, const QString&) override { return {}; }
+    QString Ask(const QString&, const QString&, const QString&, const QString&) override { return {}; }
     QString CurrentFolder() const override { return folder_; }
     void SetCurrentFolder(const QString& folder) override { folder_ = folder; }
     void SetNameText(const QString&) override {}
@@ -151,6 +154,22 @@ private:
     QString folder_ = QDir::currentPath();
 };
 
+// A window of its own, with nothing loaded yet.
+struct CommandLineWindow {
+    SettingsStore settings{Folder().filePath(QStringLiteral("settings"))};
+    ScriptedPrompt prompt;
+    MySpreadGlobal global;
+    CommandLineFile file;
+    cSheet sheet{Services()};
+
+    CommandLineWindow() { sheet.resize(1024, 700); }
+    SheetServices Services() {
+        SheetServices services{settings, prompt, global, QStringLiteral("Varnok"), LocaleInfo::MonthFirst()};
+        services.fileDialog = &file;
+        return services;
+    }
+};
+
 // The window opens the file, paints its first page and scrolls 50 rows down; the counters
 // split the time after the load (first paint and scroll), which is when the user waits on a
 // window that shows nothing.
@@ -158,14 +177,8 @@ void BM_HugeFieldOpenPaintScroll(benchmark::State& state) {
     const QString& path = HugeFieldPath();
     double loadMs = 0, paintMs = 0, scrollMs = 0;
     for (auto _ : state) {
-        SettingsStore settings{Folder().filePath(QStringLiteral("settings"))};
-        ScriptedPrompt prompt;
-        MySpreadGlobal global;
-        CommandLineFile file;
-        SheetServices services{settings, prompt, global, QStringLiteral("Varnok"), LocaleInfo::MonthFirst()};
-        services.fileDialog = &file;
-        cSheet sheet(std::move(services));
-        sheet.resize(1024, 700);
+        CommandLineWindow window;
+        cSheet& sheet = window.sheet;
         QImage image(sheet.size(), QImage::Format_ARGB32_Premultiplied);
         QElapsedTimer clock;
         clock.start();
@@ -187,6 +200,78 @@ void BM_HugeFieldOpenPaintScroll(benchmark::State& state) {
     state.counters["peak_rss_MB"] = BenchProcess::PeakMegabytes();
 }
 BENCHMARK(BM_HugeFieldOpenPaintScroll)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// A file whose second field of the first data row, an ordinary cell, is 20 MB.
+const QString& HugeCellPath() {
+    static const QString path = BenchProcess::WrittenFile(QStringLiteral("hugecell.csv"), [] {
+        QByteArray bytes = "Name,Note,Amount\r\nfirst," + QByteArray(20 * 1024 * 1024, 'W') + ",1\r\n";
+        for (int row = 0; row < 200; ++row) bytes += "row" + QByteArray::number(row) + ",short,2.50\r\n";
+        return bytes;
+    });
+    return path;
+}
+
+void TypeKey(QWidget* editor, Qt::Key key, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(editor, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(editor, &release);
+    editor->repaint();
+}
+
+// A click into the huge cell opens the editor on it; ten characters are typed in the middle of
+// what it shows (after ten BackSpaces); a click on the cell below leaves it. The counters give each step's time and
+// the memory the editing took beyond the loaded window.
+void BM_HugeCellEdit(benchmark::State& state) {
+    const QString& path = HugeCellPath();
+    const double fileMegabytes = static_cast<double>(QFile(path).size()) / (1024.0 * 1024.0);
+    double openMs = 0, keyMs = 0, slowestKeyMs = 0, leaveMs = 0, grownMB = 0;
+    bool typedKept = false;
+    for (auto _ : state) {
+        CommandLineWindow window;
+        cSheet& sheet = window.sheet;
+        sheet.show();
+        if (!sheet.LoadFile(path)) state.SkipWithError("load failed");
+        QApplication::processEvents();
+        const double before = BenchProcess::CurrentMegabytes();
+        const GridView& view = sheet.View();
+        QElapsedTimer clock;
+        clock.start();
+        sheet.OpenCellAt(view.CellWidth * 1.5, view.RowHeight * 1.5);
+        sheet.EditGrid()->repaint();
+        openMs += static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        if (sheet.Model().CurRow() != 1 || sheet.Model().CurCol() != 1) state.SkipWithError("wrong cell");
+        sheet.EditGrid()->setCursorPosition(sheet.EditGrid()->text().size() / 2);
+        // The cell is at the editor's limit: ten BackSpaces make room for the ten characters.
+        for (int i = 0; i < 20; ++i) {
+            clock.restart();
+            if (i < 10)
+                TypeKey(sheet.EditGrid(), Qt::Key_Backspace, QStringLiteral("\b"));
+            else
+                TypeKey(sheet.EditGrid(), static_cast<Qt::Key>(Qt::Key_A + i - 10), QString(QChar(u'a' + i - 10)));
+            const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+            keyMs += ms;
+            slowestKeyMs = std::max(slowestKeyMs, ms);
+        }
+        grownMB = std::max(grownMB, BenchProcess::CurrentMegabytes() - before);
+        clock.restart();
+        sheet.OpenCellAt(view.CellWidth * 1.5, view.RowHeight * 2.5);
+        QApplication::processEvents();
+        leaveMs += static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        const QString kept = sheet.Model().TextForm(1, 1);
+        typedKept = kept.size() == 20 * 1024 * 1024 && kept.contains(QLatin1String("WabcdefghijW"));
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["file_MB"] = fileMegabytes;
+    state.counters["open_ms"] = openMs / runs;
+    state.counters["key_ms"] = keyMs / runs / 20;
+    state.counters["slowest_key_ms"] = slowestKeyMs;
+    state.counters["leave_ms"] = leaveMs / runs;
+    state.counters["grown_MB"] = grownMB;
+    state.counters["typed_kept"] = typedKept ? 1 : 0;
+    state.counters["peak_rss_MB"] = BenchProcess::PeakMegabytes();
+}
+BENCHMARK(BM_HugeCellEdit)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace BenchProcess {
 
@@ -26,6 +27,15 @@ inline double PeakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// The process's resident memory now.
+inline double CurrentMegabytes() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    if (fields.size() < 2) return 0;
+    return static_cast<double>(fields[1].toLongLong()) * static_cast<double>(getpagesize()) / (1024.0 * 1024.0);
 }
 
 }  // namespace BenchProcess

@@ -22,7 +22,10 @@ QByteArray Content(QByteArrayView raw) {
                 continue;
             }
             ++i;
-            text += raw.sliced(i);  // after the closing mark
+            // A closing mark ends the field; a mark followed by more text was not one.
+            for (qsizetype k = i; k < raw.size(); ++k)
+                if (raw[k] != ' ') return raw.toByteArray();
+            text += raw.sliced(i);
             return text;
         }
         text += raw[i++];

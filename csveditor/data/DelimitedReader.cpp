@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <string_view>
 
 #if defined(__SSE2__)
@@ -48,9 +49,18 @@ public:
     bool Next(OnField&& onField, LineEnd& end) {
         if (pos_ >= size_) return false;
         uint32_t index = 0;
+        // After a mark that turned out not to open a quoted field, the record's other marks are
+        // characters too, up to its line end.
+        bool quoting = true;
         for (;;) {
             const size_t begin = pos_;
-            const size_t p = static_cast<size_t>(FindStop(data_ + SkipQuoted(begin), data_ + size_, delimiter_) - data_);
+            size_t from = begin;
+            if (quoting) {
+                const std::optional<size_t> past = SkipQuoted(begin);
+                if (past) from = *past;
+                else quoting = false;
+            }
+            const size_t p = static_cast<size_t>(FindStop(data_ + from, data_ + size_, delimiter_) - data_);
             onField(index, begin, p);
             if (p < size_ && data_[p] == delimiter_) {
                 pos_ = p + 1;
@@ -74,23 +84,28 @@ public:
 
 private:
     // Past the closing quotation mark of a quoted field starting at `begin`; `begin` itself
-    // for an unquoted one. A quote that never closes is an ordinary character of its field,
-    // so a stray mark cannot swallow the rest of the file into one cell. Once a quote has
-    // been found unclosed every later opening mark closes, so this search runs to the end of
-    // the file at most once and the reading stays linear.
-    size_t SkipQuoted(size_t begin) const {
+    // for an unquoted one. A field is quoted only when its closing mark ends it (blanks aside):
+    // a mark that never closes, or whose match is followed by more text, is an ordinary
+    // character, so a stray mark cannot swallow later lines into one cell; nothing then (the
+    // record reads unquoted). Each failed search ends at the next mark of the file, where the
+    // next search can begin at the earliest, so the reading stays linear.
+    std::optional<size_t> SkipQuoted(size_t begin) const {
         size_t q = begin;
         while (q < size_ && data_[q] == ' ') ++q;
         if (q >= size_ || data_[q] != '"') return begin;
         size_t p = q + 1;
         for (;;) {
             const void* hit = std::memchr(data_ + p, '"', size_ - p);
-            if (!hit) return begin;
+            if (!hit) return std::nullopt;
             p = static_cast<size_t>(static_cast<const char*>(hit) - data_) + 1;
             if (p < size_ && data_[p] == '"') {
                 ++p;
                 continue;
             }
+            size_t after = p;
+            while (after < size_ && data_[after] == ' ') ++after;
+            if (after < size_ && data_[after] != delimiter_ && data_[after] != '\r' && data_[after] != '\n')
+                return std::nullopt;
             return p;
         }
     }
@@ -144,6 +159,7 @@ LoadStatus DelimitedReader::Read(SheetModel& model, QByteArray bytes, Delimiter 
         SheetModel fresh(model.Locale());
         fresh.Allocate(columns, rowCapacity, false);
         fresh.lastCol_ = static_cast<int>(maxFields);
+        fresh.fileWidth_ = fresh.lastCol_;
         fresh.lastRow_ = static_cast<int>(records - 1);
         fresh.encoding_ = detected.encoding;
         fresh.byteOrderMark_ = detected.byteOrderMark;
@@ -160,7 +176,6 @@ LoadStatus DelimitedReader::Read(SheetModel& model, QByteArray bytes, Delimiter 
         LineEnd end;
         uint32_t fields = 0;
         SheetModel::Wide rowSum = 0;
-        int32_t rowOutside = 0;
         fresh.cells_.reserve(static_cast<size_t>(cellRoom));
         LargeBuffer::AdviseLargePages(fresh.cells_.data(), fresh.cells_.capacity() * sizeof(SheetModel::Cell));
         // Short lines read as empty texts up to the spare column.
@@ -177,14 +192,10 @@ LoadStatus DelimitedReader::Read(SheetModel& model, QByteArray bytes, Delimiter 
             const TypedText typed =
                 typing.Type(QByteArrayView(data + begin, static_cast<qsizetype>(finish - begin)));
             cell.kind = typed.kind;
-            cell.numberOutOfRange = typed.numberOutOfRange;
             if (row == 0 || index == 0) return;
             if (typed.kind == CellKind::Number) {
                 rowSum += typed.number.Raw();
                 fresh.colSums_[index] += typed.number.Raw();
-            } else if (typed.numberOutOfRange) {
-                ++rowOutside;
-                ++fresh.colOutOfRange_[index];
             }
         };
         size_t rowStart = 0;
@@ -196,11 +207,8 @@ LoadStatus DelimitedReader::Read(SheetModel& model, QByteArray bytes, Delimiter 
             fresh.rowSpans_[static_cast<size_t>(row)] = {static_cast<uint32_t>(rowBegin),
                                                          static_cast<uint32_t>(rowEnd - rowBegin)};
             fresh.rowSums_[static_cast<size_t>(row)] = rowSum;
-            fresh.rowOutOfRange_[static_cast<size_t>(row)] = rowOutside;
             fresh.grandSum_ += rowSum;
-            fresh.grandOutOfRange_ += rowOutside;
             rowSum = 0;
-            rowOutside = 0;
             if (progress && row % step == 0) progress(static_cast<int>(int64_t{row} * 100 / records));
             ++row;
         }

@@ -81,9 +81,10 @@ DelimitedWriter::Form DelimitedWriter::FormOf(const SheetModel& model, int lastR
 
 int DelimitedWriter::FieldsToWrite(const SheetModel& model, int row) {
     const uint32_t read = model.fieldCounts_[static_cast<size_t>(row)];
-    if (read == SheetModel::WholeRow) return model.lastCol_;
-    // A row from the file keeps its own length unless an edit reached past it.
-    int count = std::min(static_cast<int>(read), model.lastCol_);
+    // A row from the file keeps its own length, a row made here the file's, unless an edit
+    // reached past it.
+    const int own = read == SheetModel::WholeRow ? model.fileWidth_ : static_cast<int>(read);
+    int count = std::min(own, model.lastCol_);
     // Past the cells a row holds lie only empty texts and unset cells.
     for (int k = std::min(model.lastCol_, model.RowWidth(row)) - 1; k >= count; --k)
         if (!SheetModel::IsBlank(model.At(k, row))) return k + 1;

@@ -15,6 +15,7 @@ void SheetModel::InsertCol() {
         uint32_t& fields = fieldCounts_[static_cast<size_t>(r)];
         if (fields != WholeRow && static_cast<uint32_t>(curCol_) < fields) ++fields;
     }
+    if (curCol_ < fileWidth_) ++fileWidth_;
     const auto at = static_cast<size_t>(curCol_), last = static_cast<size_t>(lastCol_);
     ShiftTableFills([at, last](FillPattern& pattern) {
         pattern.resize(std::max(pattern.size(), std::max(at, last) + 1), false);
@@ -25,11 +26,8 @@ void SheetModel::InsertCol() {
     if (curCol_ < lastCol_) {
         std::move_backward(colSums_.begin() + curCol_, colSums_.begin() + lastCol_,
                            colSums_.begin() + lastCol_ + 1);
-        std::move_backward(colOutOfRange_.begin() + curCol_, colOutOfRange_.begin() + lastCol_,
-                           colOutOfRange_.begin() + lastCol_ + 1);
     }
     colSums_[static_cast<size_t>(curCol_)] = 0;
-    colOutOfRange_[static_cast<size_t>(curCol_)] = 0;
 }
 
 void SheetModel::InsertColInRow(int row) {
@@ -59,6 +57,7 @@ bool SheetModel::DelCol() {
         uint32_t& fields = fieldCounts_[static_cast<size_t>(r)];
         if (fields != WholeRow && static_cast<uint32_t>(curCol_) < fields) --fields;
     }
+    if (curCol_ < fileWidth_) --fileWidth_;
     const auto at = static_cast<size_t>(curCol_), vacated = static_cast<size_t>(oldLast);
     ShiftTableFills([at, vacated](FillPattern& pattern) {
         pattern.resize(std::max(pattern.size(), vacated + 1), false);

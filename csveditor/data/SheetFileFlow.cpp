@@ -20,7 +20,7 @@ FileOutcome LoadFileFlow(SheetModel& model, const QString& SaveFileName, SheetFi
     QString path;
     for (;;) {
         const QString chosen =
-            handedIn ? SaveFileName : dialog.Ask(QStringLiteral("Open Project As..."), QStringLiteral("Open"), message);
+            handedIn ? SaveFileName : dialog.Ask(QStringLiteral("Open Project As..."), QStringLiteral("Open"), message, {});
         if (chosen.isEmpty()) return {FileOutcome::Status::Cancelled, {}};
         path = handedIn ? chosen : PathInFolder(dialog.CurrentFolder(), chosen);
         if (QFileInfo(path).isFile()) break;
@@ -38,7 +38,7 @@ FileOutcome SaveFileFlow(SheetModel& model, int SaveNm, SheetFileDialog& dialog,
                          const DelimitedReader::Progress& progress) {
     QString path = SaveNm == 1 ? model.FilePath() : QString();
     if (path.isEmpty()) {
-        const QString chosen = dialog.Ask(QStringLiteral("Save Project As..."), QStringLiteral("Save"), QString());
+        const QString chosen = dialog.Ask(QStringLiteral("Save Project As..."), QStringLiteral("Save"), QString(), model.FilePath());
         if (chosen.isEmpty()) return {FileOutcome::Status::Cancelled, {}};
         // The extension is always the type chosen in the dialog.
         const QString folder = QFileInfo(chosen).isAbsolute() ? FolderOf(chosen) : dialog.CurrentFolder();

@@ -7,7 +7,9 @@ class SheetFileDialog {
 public:
     virtual ~SheetFileDialog() = default;
     // Shows the dialog with these captions and error text; the chosen name, "" when cancelled.
-    virtual QString Ask(const QString& caption, const QString& okCaption, const QString& errorMessage) = 0;
+    // A save may write `openFile`, the grid's own file, again without being asked to replace it.
+    virtual QString Ask(const QString& caption, const QString& okCaption, const QString& errorMessage,
+                        const QString& openFile) = 0;
     virtual QString CurrentFolder() const = 0;
     virtual void SetCurrentFolder(const QString& folder) = 0;
     virtual void SetNameText(const QString& name) = 0;

@@ -29,5 +29,4 @@ void SheetModel::ResizeRowEntries(size_t rows) {
     ResizeEntries(lineEnds_, rows, LineEnd::Default);
     ResizeEntries(rowSpans_, rows, ChangedRow);
     ResizeEntries(rowSums_, rows, Wide{0});
-    ResizeEntries(rowOutOfRange_, rows, int32_t{0});
 }

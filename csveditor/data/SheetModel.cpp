@@ -19,6 +19,7 @@ void SheetModel::Reset() {
         SetText(0, i, QStringLiteral("Row %1 Title").arg(i));
     }
     lastCol_ = 5;
+    fileWidth_ = lastCol_;
     lastRow_ = 5;
     curCol_ = 0;
     curRow_ = 0;
@@ -199,10 +200,7 @@ void SheetModel::TypeInto(int col, int row, const QString& text) {
     const TypedText typed = TypingRule::Classify(text, locale_);
     if (typed.kind == CellKind::Number) return SetNumber(col, row, typed.number);
     if (typed.kind == CellKind::Date) return SetDate(col, row, typed.date);
-    if (!Writable(col, row)) return;
-    Cell cell = TypedCell(text);
-    cell.numberOutOfRange = typed.numberOutOfRange;
-    Store(col, row, cell);
+    SetText(col, row, text);
 }
 
 void SheetModel::TypeRowTitle(int row, const QString& text) {
@@ -270,7 +268,7 @@ bool SheetModel::InsertRow() {
     // needs no recount.
     if (lastRow_ > below) {
         MoveRowTotals(below, below + 1, lastRow_ - below);
-        SetRowTotal(below, 0, 0);
+        SetRowTotal(below, 0);
     } else {
         MarkTotalsStale();
     }
@@ -286,7 +284,7 @@ bool SheetModel::DelRow(int pageRows) {
     ReleaseRow(curRow_);
     const int oldLast = lastRow_;
     MoveRowTotals(curRow_ + 1, curRow_, lastRow_ - curRow_);
-    SetRowTotal(lastRow_, 0, 0);
+    SetRowTotal(lastRow_, 0);
     if (lastRow_ > curRow_) {
         const int count = lastRow_ - curRow_;
         MoveEntries(rows_, curRow_ + 1, curRow_, count);

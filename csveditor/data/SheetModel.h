@@ -20,7 +20,7 @@
 
 struct TotalValue {
     Currency value;
-    bool overflow = false;  // the sum, or a number in it, lies beyond the Currency range
+    bool overflow = false;  // the sum lies beyond the Currency range
 };
 
 struct CellPos {
@@ -135,7 +135,6 @@ private:
         uint32_t length : 26 = 0;
         CellKind kind : 2 = CellKind::Unset;
         Origin origin : 3 = Origin::None;
-        bool numberOutOfRange : 1 = false;
     };
     static_assert(sizeof(Cell) == 8, "a million rows of ten cells must stay below the file's size");
     struct FieldBytes {
@@ -209,7 +208,6 @@ private:
         LineEnd end = LineEnd::Default;
         FieldBytes span = ChangedRow;
         Wide sum = 0;
-        int32_t outOfRange = 0;
     };
     RowEntry TakeRowEntry(int row) const;
     void PutRowEntry(int row, const RowEntry& entry, bool withTotals);
@@ -218,8 +216,8 @@ private:
     void MarkTotalsStale();
     // Row totals of `count` rows from `from` to `to`, while the totals are up to date.
     void MoveRowTotals(int from, int to, int count);
-    void SetRowTotal(int row, Wide sum, int32_t outOfRange);
-    static TotalValue ToTotal(Wide sum, int32_t outOfRange);
+    void SetRowTotal(int row, Wide sum);
+    static TotalValue ToTotal(Wide sum);
 
     LocaleInfo locale_;
     std::vector<Cell> cells_;      // the rows' own cells, each row's together
@@ -234,6 +232,10 @@ private:
     int curCol_ = 0;
     int curRow_ = 0;
     std::vector<uint32_t> fieldCounts_;  // per row: fields on its line, or WholeRow
+    // The fields a row made in the editor is written with (more where the user typed further
+    // right): the widest line of the file, or LastCol of a new table. Clicks that widen the
+    // table to the right do not widen the file.
+    int fileWidth_ = 0;
     std::vector<LineEnd> lineEnds_;
     // Per row: where its fields stand in the file while the row is as it was read, so that a
     // save writes it as one slice; ChangedRow once anything in it changed.
@@ -257,9 +259,7 @@ private:
     bool totalsShown_ = true;
     bool totalsStale_ = true;
     std::vector<Wide> rowSums_, colSums_;
-    std::vector<int32_t> rowOutOfRange_, colOutOfRange_;
     Wide grandSum_ = 0;
-    int32_t grandOutOfRange_ = 0;
 
     int findNextRow_ = 0;
     int findNextCol_ = 0;

@@ -30,9 +30,7 @@ void SheetModel::Allocate(int columns, int rowCapacity, bool textFilled) {
     ResizeRowEntries(0);
     ResizeRowEntries(rows);
     colSums_.assign(static_cast<size_t>(columns), 0);
-    colOutOfRange_.assign(static_cast<size_t>(columns), 0);
     grandSum_ = 0;
-    grandOutOfRange_ = 0;
     totalsStale_ = true;
 }
 
@@ -41,7 +39,6 @@ void SheetModel::EnsureColumns(int columns) {
     // Widen in steps so that a run of clicks to the right does not grow the totals each time.
     columns_ = std::max(columns, columns_ + 8);
     colSums_.resize(static_cast<size_t>(columns_), 0);
-    colOutOfRange_.resize(static_cast<size_t>(columns_), 0);
 }
 
 SheetModel::Cell SheetModel::EmptyText() {

@@ -164,7 +164,7 @@ bool SheetModel::RowsAlikePastLast(int lastRow) const {
 
 SheetModel::RowEntry SheetModel::TakeRowEntry(int row) const {
     const auto r = static_cast<size_t>(row);
-    return {rows_[r], fieldCounts_[r], lineEnds_[r], rowSpans_[r], rowSums_[r], rowOutOfRange_[r]};
+    return {rows_[r], fieldCounts_[r], lineEnds_[r], rowSpans_[r], rowSums_[r]};
 }
 
 void SheetModel::PutRowEntry(int row, const RowEntry& entry, bool withTotals) {
@@ -173,7 +173,7 @@ void SheetModel::PutRowEntry(int row, const RowEntry& entry, bool withTotals) {
     fieldCounts_[r] = entry.fields;
     lineEnds_[r] = entry.end;
     rowSpans_[r] = entry.span;
-    if (withTotals) SetRowTotal(row, entry.sum, entry.outOfRange);
+    if (withTotals) SetRowTotal(row, entry.sum);
 }
 
 bool SheetModel::RowsEvenlyLaidOut(int lastRow, uint32_t& width, uint32_t& first) const {

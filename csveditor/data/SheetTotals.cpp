@@ -5,23 +5,19 @@
 
 // Sums are kept wider than a Currency so that a single-cell change can be applied as a
 // difference, and a total that leaves the Currency range shows as an overflow instead of
-// failing the edit.
+// failing the edit. Only numbers count: figures too long for a Currency are identifiers, text.
 
 void SheetModel::Contribute(const Cell& cell, int col, int row, int sign) {
     if (row < 1 || col < 1 || row > lastRow_ || col > lastCol_) return;
-    if (cell.kind != CellKind::Number && !cell.numberOutOfRange) return;
+    if (cell.kind != CellKind::Number) return;
     if (!totalsShown_ || totalsStale_) {
         totalsStale_ = true;
         return;
     }
-    const Wide amount = cell.kind == CellKind::Number ? sign * static_cast<Wide>(ValueOf(cell)) : 0;
-    const int32_t outside = cell.numberOutOfRange ? sign : 0;
+    const Wide amount = sign * static_cast<Wide>(ValueOf(cell));
     rowSums_[static_cast<size_t>(row)] += amount;
-    rowOutOfRange_[static_cast<size_t>(row)] += outside;
     colSums_[static_cast<size_t>(col)] += amount;
-    colOutOfRange_[static_cast<size_t>(col)] += outside;
     grandSum_ += amount;
-    grandOutOfRange_ += outside;
 }
 
 void SheetModel::MarkTotalsStale() { totalsStale_ = true; }
@@ -32,13 +28,9 @@ void SheetModel::MoveRowTotals(int from, int to, int count) {
         std::memmove(sums.data() + to, sums.data() + from, sizeof(sums[0]) * static_cast<size_t>(count));
     };
     move(rowSums_);
-    move(rowOutOfRange_);
 }
 
-void SheetModel::SetRowTotal(int row, Wide sum, int32_t outOfRange) {
-    rowSums_[static_cast<size_t>(row)] = sum;
-    rowOutOfRange_[static_cast<size_t>(row)] = outOfRange;
-}
+void SheetModel::SetRowTotal(int row, Wide sum) { rowSums_[static_cast<size_t>(row)] = sum; }
 
 void SheetModel::AddTotals() {
     if (!totalsShown_ || !totalsStale_) return;
@@ -47,32 +39,23 @@ void SheetModel::AddTotals() {
 
 void SheetModel::RecomputeTotals() {
     std::fill(rowSums_.begin(), rowSums_.end(), 0);
-    std::fill(rowOutOfRange_.begin(), rowOutOfRange_.end(), 0);
     std::fill(colSums_.begin(), colSums_.end(), 0);
-    std::fill(colOutOfRange_.begin(), colOutOfRange_.end(), 0);
     grandSum_ = 0;
-    grandOutOfRange_ = 0;
     for (int r = 1; r <= lastRow_; ++r) {
         // Only cells a row holds can be numbers; its fill is empty texts and unset cells.
         const Cell* cells = RowCells(r);
         const int last = std::min(lastCol_, RowWidth(r) - 1);
         Wide rowSum = 0;
-        int32_t rowOutside = 0;
         for (int k = 1; k <= last; ++k) {
             const Cell& cell = cells[k];
             if (cell.kind == CellKind::Number) {
                 const int64_t value = ValueOf(cell);
                 rowSum += value;
                 colSums_[static_cast<size_t>(k)] += value;
-            } else if (cell.numberOutOfRange) {
-                ++rowOutside;
-                ++colOutOfRange_[static_cast<size_t>(k)];
             }
         }
         rowSums_[static_cast<size_t>(r)] = rowSum;
-        rowOutOfRange_[static_cast<size_t>(r)] = rowOutside;
         grandSum_ += rowSum;
-        grandOutOfRange_ += rowOutside;
     }
     totalsStale_ = false;
 }
@@ -85,19 +68,19 @@ bool SheetModel::TotalOff() {
 
 void SheetModel::SetTotalsShown(bool shown) { totalsShown_ = shown; }
 
-TotalValue SheetModel::ToTotal(Wide sum, int32_t outOfRange) {
-    if (outOfRange != 0 || sum > INT64_MAX || sum < INT64_MIN) return {Currency(), true};
+TotalValue SheetModel::ToTotal(Wide sum) {
+    if (sum > INT64_MAX || sum < INT64_MIN) return {Currency(), true};
     return {Currency::FromRaw(static_cast<int64_t>(sum)), false};
 }
 
 TotalValue SheetModel::ColTotal(int col) const {
     if (col < 1 || col >= static_cast<int>(colSums_.size())) return {};
-    return ToTotal(colSums_[static_cast<size_t>(col)], colOutOfRange_[static_cast<size_t>(col)]);
+    return ToTotal(colSums_[static_cast<size_t>(col)]);
 }
 
 TotalValue SheetModel::RowTotal(int row) const {
     if (row < 1 || row >= static_cast<int>(rowSums_.size())) return {};
-    return ToTotal(rowSums_[static_cast<size_t>(row)], rowOutOfRange_[static_cast<size_t>(row)]);
+    return ToTotal(rowSums_[static_cast<size_t>(row)]);
 }
 
-TotalValue SheetModel::GrandTotal() const { return ToTotal(grandSum_, grandOutOfRange_); }
+TotalValue SheetModel::GrandTotal() const { return ToTotal(grandSum_); }

@@ -6,11 +6,22 @@
 namespace {
 
 constexpr qsizetype ShortestDate = 6;
+// Far beyond the longest date and time with its month and day names written out; a longer
+// text, say a pasted letter, is not read through in search of one at every key.
+constexpr qsizetype LongestDate = 1024;
+
+template <class View>
+qsizetype LengthWithinBlanks(View text) {
+    qsizetype begin = 0, end = static_cast<qsizetype>(text.size());
+    while (begin < end && text[begin] == ' ') ++begin;
+    while (end > begin && text[end - 1] == ' ') --end;
+    return end - begin;
+}
 
 template <class View>
 TypedText DateOrText(View text, const LocaleInfo& locale) {
     TypedText typed;
-    if (static_cast<qsizetype>(text.size()) >= ShortestDate) {
+    if (static_cast<qsizetype>(text.size()) >= ShortestDate && LengthWithinBlanks(text) <= LongestDate) {
         if (const auto date = ReadLocaleDate(text, locale)) {
             typed.kind = CellKind::Date;
             typed.date = *date;
@@ -27,7 +38,6 @@ TypedText ClassifyView(View text, const LocaleInfo& locale) {
         typed.kind = CellKind::Number;
         return typed;
     case NumberReading::OutOfRange:
-        typed.numberOutOfRange = true;
         return typed;
     case NumberReading::NotNumber:
         break;

@@ -1,8 +1,8 @@
 #pragma once
 // What a text typed into a cell, or read from a file, becomes: a number when the locale reads
 // it as one that a Currency holds; else a date when it is longer than 5 characters and reads
-// as a date or time; else the text itself. Numbers are tried first. A number too large for a
-// Currency stays text (marked, so that totals know it cannot be held).
+// as a date or time; else the text itself. Numbers are tried first. Figures a Currency cannot
+// hold exactly, such as a card number, are an identifier: they stay text, as written.
 #include "common/Currency.h"
 #include "csveditor/data/CellKind.h"
 #include "platform/LocaleInfo.h"
@@ -14,7 +14,6 @@ struct TypedText {
     CellKind kind = CellKind::Text;
     Currency number;
     double date = 0;
-    bool numberOutOfRange = false;  // kind Text, but the text reads as a number
 };
 
 namespace TypingRule {

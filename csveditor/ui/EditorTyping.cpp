@@ -47,7 +47,7 @@ bool Overflows(const QString& text, const LocaleInfo& locale) {
     case NumberReading::NotNumber:
         return false;
     case NumberReading::OutOfRange:
-        // Below the range, or beyond it only when read with its grouping: no cell holds it.
+        // Below the range, or beyond it only when read with its grouping: no number holds it.
         return true;
     case NumberReading::Number:
         break;
@@ -56,7 +56,7 @@ bool Overflows(const QString& text, const LocaleInfo& locale) {
 }
 
 void TypeCell(SheetModel& model, int col, int row, const QString& text) {
-    if (Overflows(text, model.Locale())) return model.SetText(col, row, OverflowText);
+    if (Overflows(text, model.Locale())) return model.SetText(col, row, text);
     model.TypeInto(col, row, text);
 }
 

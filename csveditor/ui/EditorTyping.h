@@ -1,14 +1,13 @@
 #pragma once
-// What the cell editor's text becomes when it is stored: the file's typing rule, except that a
-// number the cell cannot hold, at either end of the range, becomes the text "Overflow" (the
-// editor keeps showing what was typed).
+// What the cell editor's text becomes when it is stored: the file's typing rule, except that
+// figures from the top whole number of the range up stay text as typed, as a loaded field
+// does: a card or account number is an identifier, and the cell keeps what the editor shows.
 #include "csveditor/data/SheetModel.h"
 
 #include <QString>
 
 namespace EditorTyping {
-inline const QString OverflowText = QStringLiteral("Overflow");
-// Numbers from this whole figure up are refused.
+// Numbers from this whole figure up are not taken as numbers.
 inline constexpr double OverflowFrom = 922337203685477.0;
 
 // The leading number of a text read with "." as the decimal point and blanks ignored; 0 when

@@ -8,15 +8,16 @@
 #include <QLabel>
 #include <QLineEdit>
 
-SpreadFileDialog::SpreadFileDialog(MySpreadGlobal& global, SettingsStore& settings, QString application,
-                                   QWidget* owner)
-    : global_(global), settings_(settings), application_(std::move(application)), owner_(owner) {}
+SpreadFileDialog::SpreadFileDialog(MySpreadGlobal& global, SettingsStore& settings, Prompt& prompt,
+                                   QString application, QWidget* owner)
+    : global_(global), settings_(settings), prompt_(prompt), application_(std::move(application)), owner_(owner) {}
 
 SpreadFileDialog::~SpreadFileDialog() = default;
 
 SpreadLoadSave& SpreadFileDialog::Dialog() {
     if (!dialog_) {
         dialog_ = std::make_unique<SpreadLoadSave>(global_, settings_, application_);
+        dialog_->SetPrompt(prompt_);
         // A file named on the command line is read with the delimiter chosen last time.
         const QString delim = settings_.Get(application_, QStringLiteral("Settings"), QStringLiteral("Delim"),
                                             QStringLiteral("Comma"));
@@ -26,10 +27,12 @@ SpreadLoadSave& SpreadFileDialog::Dialog() {
     return *dialog_;
 }
 
-QString SpreadFileDialog::Ask(const QString& caption, const QString& okCaption, const QString& errorMessage) {
+QString SpreadFileDialog::Ask(const QString& caption, const QString& okCaption, const QString& errorMessage,
+                              const QString& openFile) {
     SpreadLoadSave& dialog = Dialog();
     global_.FileTypeExt = QStringLiteral("csv");
     dialog.Prepare({QStringLiteral("*.csv"), QStringLiteral("*.txt")}, caption, okCaption);
+    dialog.SetOpenFile(openFile);
     dialog.ErrMs()->setText(errorMessage);
     global_.ChosenFileName.clear();
     dialog.ShowModal(owner_);

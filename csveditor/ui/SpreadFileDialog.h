@@ -6,14 +6,17 @@
 
 #include <memory>
 
+class Prompt;
 class WaitScreen;
 
 class SpreadFileDialog : public SheetFileDialog {
 public:
-    SpreadFileDialog(MySpreadGlobal& global, SettingsStore& settings, QString application, QWidget* owner);
+    SpreadFileDialog(MySpreadGlobal& global, SettingsStore& settings, Prompt& prompt, QString application,
+                     QWidget* owner);
     ~SpreadFileDialog() override;
 
-    QString Ask(const QString& caption, const QString& okCaption, const QString& errorMessage) override;
+    QString Ask(const QString& caption, const QString& okCaption, const QString& errorMessage,
+                const QString& openFile) override;
     QString CurrentFolder() const override;
     void SetCurrentFolder(const QString& folder) override;
     void SetNameText(const QString& name) override;
@@ -25,6 +28,7 @@ public:
 private:
     MySpreadGlobal& global_;
     SettingsStore& settings_;
+    Prompt& prompt_;
     QString application_;
     QWidget* owner_;
     std::unique_ptr<SpreadLoadSave> dialog_;

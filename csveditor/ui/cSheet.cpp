@@ -80,7 +80,7 @@ void cSheet::CreateChildren() {
     for (QLineEdit* editor : {editGrid_, colTextEdit_, rowTextEdit_}) {
         editor->hide();
         editor->installEventFilter(this);
-        connect(editor, &QLineEdit::textEdited, this, [this] { editDirty_ = true; });
+        connect(editor, &QLineEdit::textEdited, this, [this, editor] { StoreEdit(editor); });
     }
 
     vScroll_ = new QelVerticalScroll(this);

@@ -5,6 +5,7 @@
 // operation here; the keyboard shortcuts live in the cell editor.
 #include "controls/KeyCodes.h"
 #include "csveditor/data/SheetModel.h"
+#include "csveditor/ui/EditorSlice.h"
 #include "csveditor/ui/GridView.h"
 #include "csveditor/ui/MySpreadGlobal.h"
 #include "platform/LocaleInfo.h"
@@ -89,6 +90,8 @@ public:
     QelVerticalScroll* VScrollTable() const { return vScroll_; }
     QScrollBar* HScrollTable() const { return hScroll_; }
     QToolButton* FontZ() const { return fontZ_; }
+    // The whole text an editor edits: a long one shows only a part of it at a time.
+    QString EditorText(const QLineEdit* editor) const;
 
 signals:
     void Click();
@@ -137,6 +140,18 @@ private:
     void StepLeft();
     void RefillEditor();
     void FillEditGrid(const QString& text);
+    // Opens `editor` on the whole `text`, the caret at its end; typing may bring it to
+    // `typedLimit` characters, and a longer text keeps all it holds.
+    void ShowInEditor(QLineEdit* editor, const QString& text, qsizetype typedLimit);
+    EditorSlice& SliceOf(const QLineEdit* editor);
+    const EditorSlice& SliceOf(const QLineEdit* editor) const;
+    // A key that would move or delete past the part of a long text the editor shows first
+    // brings the text beyond into view.
+    void RevealForKey(QLineEdit* editor, const QKeyEvent& event);
+    void MoveSlice(QLineEdit* editor, qsizetype caret);
+    // The user changed what an editor shows: its cell or title takes it at once, so that it
+    // holds what was shown whichever key is released last, or after the focus has moved on.
+    void StoreEdit(QLineEdit* editor);
     void PassPageKey(int16_t keyCode);
     void CtrlFileKey(int16_t keyCode, int16_t shift);
     // The key a release ends, with Ctrl counted as held when it was held at the key's press:
@@ -152,12 +167,12 @@ private:
     int fontSize_ = 9;
     bool firstShown_ = false;
     int32_t lastKeyRow_ = 0;  // the row the scroll keys last gave the scroll bar
-    bool editDirty_ = false;  // the open editor's text was changed by the user
     int16_t ctrlPressedKey_ = 0;  // the key last pressed with Ctrl held, until its release
 
     QLineEdit* editGrid_ = nullptr;
     QLineEdit* rowTextEdit_ = nullptr;
     QLineEdit* colTextEdit_ = nullptr;
+    EditorSlice gridSlice_, rowSlice_, colSlice_;
     QelVerticalScroll* vScroll_ = nullptr;
     QScrollBar* hScroll_ = nullptr;
     QToolButton* fontZ_ = nullptr;

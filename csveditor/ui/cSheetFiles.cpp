@@ -12,8 +12,8 @@
 SheetFileDialog& cSheet::FileDialog() {
     if (services_.fileDialog) return *services_.fileDialog;
     if (!ownDialog_)
-        ownDialog_ = std::make_unique<SpreadFileDialog>(services_.global, services_.settings, services_.application,
-                                                        window());
+        ownDialog_ = std::make_unique<SpreadFileDialog>(services_.global, services_.settings, services_.prompt,
+                                                        services_.application, window());
     return *ownDialog_;
 }
 

@@ -12,8 +12,10 @@
 
 namespace {
 constexpr int16_t CtrlShift = 2;
-// What the user may type into a cell; a cell that already holds more keeps all of it.
+// What the user may type into a cell, and into a title; one that already holds more keeps
+// all of it.
 constexpr qsizetype TypedLimit = 255;
+constexpr qsizetype TitleLimit = 32767;
 bool IsPageKey(int16_t code) { return code >= 33 && code <= 36; }
 }  // namespace
 
@@ -62,7 +64,6 @@ void cSheet::OpenCellAt(double x, double y, int16_t button, int16_t shift) {
     FillEditGrid(model_.EditorText(col, row));
     const CellKind kind = model_.Kind(col, row);
     editGrid_->setAlignment(kind == CellKind::Number || kind == CellKind::Date ? Qt::AlignRight : Qt::AlignLeft);
-    editDirty_ = false;
     PrintTable();
     editGrid_->show();
     editGrid_->setFocus();
@@ -76,8 +77,7 @@ void cSheet::ColumnTitlePress(double x) {
     rowTextEdit_->hide();
     colTextEdit_->move(*x0 + 1, 1);
     model_.SetCurrentCell(*x0 / view_.CellWidth + view_.FirstCol, model_.CurRow());
-    colTextEdit_->setText(model_.TextForm(model_.CurCol(), 0));
-    editDirty_ = false;
+    ShowInEditor(colTextEdit_, model_.TextForm(model_.CurCol(), 0), TitleLimit);
     colTextEdit_->show();
     colTextEdit_->setFocus();
     PrintTable();
@@ -93,8 +93,7 @@ void cSheet::RowTitlePress(double y) {
     rowTextEdit_->hide();
     rowTextEdit_->move(0, *y0 + 1);
     model_.SetCurrentCell(0, row);
-    rowTextEdit_->setText(model_.TextForm(0, row));
-    editDirty_ = false;
+    ShowInEditor(rowTextEdit_, model_.TextForm(0, row), TitleLimit);
     rowTextEdit_->show();
     rowTextEdit_->setFocus();
     PrintTable();
@@ -110,6 +109,8 @@ bool cSheet::eventFilter(QObject* watched, QEvent* event) {
     if (press) {
         const KeyCodes::KeyArgs k = KeyCodes::KeyArgsOf(*key);
         ctrlPressedKey_ = (k.shift & CtrlShift) != 0 ? k.keyCode : 0;
+        if (watched == editGrid_ || watched == rowTextEdit_ || watched == colTextEdit_)
+            RevealForKey(static_cast<QLineEdit*>(watched), *key);
     }
     if (watched == editGrid_) {
         if (press) return EditGridKeyDown(key);
@@ -208,14 +209,75 @@ void cSheet::MoveDown() {
 void cSheet::RefillEditor() {
     PrintTable();
     FillEditGrid(model_.TextForm(model_.CurCol(), model_.CurRow()));
-    editDirty_ = false;
 }
 
-void cSheet::FillEditGrid(const QString& text) {
-    // The limit is set before the text, which the editor would otherwise cut to it; typing
-    // past it is refused, as for any cell.
-    editGrid_->setMaxLength(static_cast<int>(std::max(TypedLimit, text.size())));
-    editGrid_->setText(text);
+void cSheet::FillEditGrid(const QString& text) { ShowInEditor(editGrid_, text, TypedLimit); }
+
+EditorSlice& cSheet::SliceOf(const QLineEdit* editor) {
+    return editor == editGrid_ ? gridSlice_ : editor == rowTextEdit_ ? rowSlice_ : colSlice_;
+}
+
+const EditorSlice& cSheet::SliceOf(const QLineEdit* editor) const {
+    return editor == editGrid_ ? gridSlice_ : editor == rowTextEdit_ ? rowSlice_ : colSlice_;
+}
+
+QString cSheet::EditorText(const QLineEdit* editor) const { return SliceOf(editor).Whole(); }
+
+void cSheet::ShowInEditor(QLineEdit* editor, const QString& text, qsizetype typedLimit) {
+    EditorSlice& slice = SliceOf(editor);
+    const QString shown = slice.Start(text, text.size(), typedLimit);
+    // The limit is set before the text, which the editor would otherwise cut to it.
+    editor->setMaxLength(slice.BoxLimit());
+    editor->setText(shown);
+}
+
+void cSheet::MoveSlice(QLineEdit* editor, qsizetype caret) {
+    EditorSlice& slice = SliceOf(editor);
+    const QString shown = slice.Move(caret);
+    editor->setMaxLength(slice.BoxLimit());
+    editor->setText(shown);
+    editor->setCursorPosition(static_cast<int>(caret - slice.Begin()));
+}
+
+void cSheet::RevealForKey(QLineEdit* editor, const QKeyEvent& event) {
+    const EditorSlice& slice = SliceOf(editor);
+    if (!slice.HasBefore() && !slice.HasAfter()) return;
+    const qsizetype at = slice.Begin() + editor->cursorPosition();
+    const bool atStart = editor->cursorPosition() == 0 && !editor->hasSelectedText();
+    const bool atEnd = editor->cursorPosition() == editor->text().size() && !editor->hasSelectedText();
+    switch (event.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Backspace:
+        if (atStart && slice.HasBefore()) MoveSlice(editor, at);
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Delete:
+        if (atEnd && slice.HasAfter()) MoveSlice(editor, at);
+        break;
+    case Qt::Key_Home:
+        if (slice.HasBefore()) MoveSlice(editor, 0);
+        break;
+    case Qt::Key_End:
+        if (slice.HasAfter()) MoveSlice(editor, slice.Whole().size());
+        break;
+    default:
+        break;
+    }
+}
+
+void cSheet::StoreEdit(QLineEdit* editor) {
+    EditorSlice& slice = SliceOf(editor);
+    slice.Update(editor->text());
+    if (editor == editGrid_) {
+        EditorTyping::TypeCell(model_, model_.CurCol(), model_.CurRow(), slice.Whole());
+        AddTotals();
+    } else if (editor == rowTextEdit_) {
+        model_.TypeRowTitle(model_.CurRow(), slice.Whole());
+    } else {
+        // Column titles stay text, whatever they read as.
+        model_.SetText(model_.CurCol(), 0, slice.Whole());
+    }
+    PrintTable();
 }
 
 void cSheet::PassPageKey(int16_t keyCode) {
@@ -259,25 +321,17 @@ void cSheet::EditGridKeyUp(QKeyEvent* event) {
             CtrlFileKey(k.keyCode, k.shift);
         }
     }
-    // Passing through a cell stores nothing; only what the user changed is typed in.
-    if (editDirty_ && editGrid_->isVisible())
-        EditorTyping::TypeCell(model_, model_.CurCol(), model_.CurRow(), editGrid_->text());
+    // The cell took its text when it was typed (StoreEdit), so passing through a cell stores
+    // nothing, and a release after Enter, Tab or an arrow cannot reach the next cell.
     AddTotals();
     PrintTable();
 }
 
 void cSheet::RowTextKeyUp(QKeyEvent* event) {
     KeyCodes::KeyArgs k = ReleasedKey(*event);
-    const int row = model_.CurRow();
-    if (editDirty_) model_.SetText(0, row, rowTextEdit_->text());
     if (IsPageKey(k.keyCode)) return PassPageKey(k.keyCode);
     CtrlFileKey(k.keyCode, k.shift);
-    if (editDirty_) model_.TypeRowTitle(row, rowTextEdit_->text());
     PrintTable();
 }
 
-void cSheet::ColTextKeyUp(QKeyEvent*) {
-    // Column titles stay text, whatever they read as.
-    if (editDirty_) model_.SetText(model_.CurCol(), 0, colTextEdit_->text());
-    PrintTable();
-}
+void cSheet::ColTextKeyUp(QKeyEvent*) { PrintTable(); }

@@ -92,6 +92,26 @@ TEST(QtPrompt, MessageBoxShowsDefaultTitleAndReportsTheButtonPressed)
               MessageAnswer::Cancel);
 }
 
+// A question whose Yes loses data: Enter, closing the box and an unscripted test all say No.
+TEST(QtPrompt, AQuestionWithNoAsDefaultAnswersNoUnlessYesIsPressed)
+{
+    QtPrompt prompt;
+    WhenModalShows([](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+        box->defaultButton()->click();
+    });
+    EXPECT_EQ(prompt.Message(QStringLiteral("Replace?"), MessageButtons::YesNoDefaultNo, MessageIcon::Exclamation, {}), MessageAnswer::No);
+    WhenModalShows([](QWidget* modal) { modal->close(); });
+    EXPECT_EQ(prompt.Message(QStringLiteral("Replace?"), MessageButtons::YesNoDefaultNo, MessageIcon::Exclamation, {}), MessageAnswer::No);
+    WhenModalShows([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Yes)->click(); });
+    EXPECT_EQ(prompt.Message(QStringLiteral("Replace?"), MessageButtons::YesNoDefaultNo, MessageIcon::Exclamation, {}), MessageAnswer::Yes);
+
+    ScriptedPrompt scripted;
+    EXPECT_EQ(scripted.Message(QStringLiteral("Replace?"), MessageButtons::YesNoDefaultNo), MessageAnswer::No);
+}
+
 TEST(QtPrompt, InputBoxGivesTheTypedTextOrNothingWhenCancelled)
 {
     QtPrompt prompt;

@@ -3,6 +3,7 @@
 #include "controls/LoadSave.h"
 #include "controls/QelVerticalScroll.h"
 #include "controls/SuperButton.h"
+#include "platform/ScriptedPrompt.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -241,6 +242,54 @@ TEST_F(LoadSaveTest, ADoubleClickOnAFileAcceptsItAndTheFolderStaysForTheNextShow
     EXPECT_EQ(dialog->DriveList()->CurrentPath(), QDir::toNativeSeparators(folder_));
     EXPECT_EQ(dialog->txtSearchSpec()->text(), QStringLiteral("a"));
     EXPECT_EQ(state.FileTypeExt.ToQString(), QStringLiteral("cvn"));
+}
+
+// A save cuts the typed name at its last dot and adds the chosen type's extension, so a name
+// may stand for a file the user does not see: OK asks before replacing an existing file other
+// than the open one, No being the default, and No leaves the dialog open without a name.
+TEST_F(LoadSaveTest, ASaveAsksBeforeItReplacesAnotherFile)
+{
+    ScriptedPrompt prompt;
+    dialog->SetPrompt(prompt);
+    const struct {
+        const char* name;
+        int ok;             // 165 Save, 285 Open
+        const char* open;   // the file open in the program
+        bool asks;
+    } cases[] = {
+        {"b.2024", 165, "", true},          // b.cvn
+        {"sheet.xls.2024", 165, "", true},  // sheet.xls.cvn
+        {"b", 165, "", true},
+        {"fresh.2024", 165, "", false},
+        {"b.2024", 165, "b.cvn", false},    // saving the open file again
+        {"b.2024", 285, "", false},         // an open replaces nothing
+    };
+    for (const auto& c : cases) {
+        for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+            const QString how = QString::fromLatin1(c.name) + (answer == MessageAnswer::Yes ? " Yes" : " No");
+            prompt.Clear();
+            ShowWith(SaveTypes, c.ok == 285 ? 111 : 166, c.ok);
+            dialog->SetOpenFile(QString::fromLatin1(c.open));
+            dialog->txtSearchSpec()->setText(QString::fromLatin1(c.name));
+            prompt.QueueAnswer(answer);
+            dialog->Command1_Click(1);
+            EXPECT_EQ(prompt.Messages().size(), c.asks ? 1 : 0) << how.toStdString();
+            const bool kept = c.asks && answer == MessageAnswer::No;
+            EXPECT_EQ(dialog->isVisible(), kept) << how.toStdString();
+            if (c.asks && !prompt.Messages().isEmpty()) {
+                EXPECT_EQ(prompt.Messages()[0].buttons, MessageButtons::YesNoDefaultNo);
+                EXPECT_TRUE(prompt.Messages()[0].text.contains(QFileInfo(dialog->SaveTarget(c.name)).fileName()));
+            }
+            if (kept) {
+                dialog->Command1_Click(2);
+                EXPECT_EQ(state.ChosenFileName, QString());
+            } else {
+                EXPECT_EQ(state.ChosenFileName, QString::fromLatin1(c.name)) << how.toStdString();
+                if (!c.asks) break;  // no question: the answer plays no part
+            }
+        }
+    }
+    EXPECT_EQ(QFile(QDir(folder_).filePath("b.cvn")).size(), 1);
 }
 
 TEST_F(LoadSaveTest, ShowModalReturnsOnceTheUserHasChosen)

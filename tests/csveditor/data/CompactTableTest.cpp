@@ -75,7 +75,7 @@ QStringList AllTotals(const SheetModel& model) {
 }
 
 TEST(CompactTable, TotalsFollowRowInsertDeleteAndSortAsARecountWould) {
-    SheetModel model = Loaded("t,a,b,c\r\nr1,5,x,1\r\nr2,-2,99999999999999999999,3\r\nr3,7,,4\r\nr4,1.25,y,\r\n");
+    SheetModel model = Loaded("t,a,b,c\r\nr1,5,x,1\r\nr2,-2,900000000000000,3\r\nr3,7,900000000000000,4\r\nr4,1.25,y,\r\n");
     model.SetCurrentCell(1, 2);
     ASSERT_TRUE(model.InsertRow());  // an empty row 3
     model.TypeInto(2, 3, QStringLiteral("10"));

@@ -226,7 +226,7 @@ TEST(DelimitedSave, RowsKeepTheFilesLineEndsAndNewRowsFollowThem) {
     ASSERT_TRUE(model.OpenCell(1, 2));  // grows a spare row below and columns to the right
     model.TypeInto(1, 2, "9");
     model.TypeInto(0, 3, "new");
-    EXPECT_EQ(SavedBytes(model, dir), "x,y\n1,2\n3,9\nnew,,\n");
+    EXPECT_EQ(SavedBytes(model, dir), "x,y\n1,2\n3,9\nnew,\n");  // as wide as the file's rows
 }
 
 TEST(DelimitedSave, LastLineWithoutLineEndGetsOneWhenRowsFollow) {

@@ -18,7 +18,8 @@ public:
     QString typeExt = QStringLiteral("csv");
     QString delim = QStringLiteral("Comma");
 
-    QString Ask(const QString& caption, const QString& okCaption, const QString& errorMessage) override {
+    QString Ask(const QString& caption, const QString& okCaption, const QString& errorMessage,
+                const QString&) override {
         captions << caption + u'/' + okCaption;
         errorsShown << errorMessage;
         return answers.isEmpty() ? QString() : answers.takeFirst();

@@ -61,11 +61,14 @@ TEST(Totals, HiddenDisplaysKeepOldTotalsUntilShown) {
     EXPECT_EQ(model.ColTotal(1).value, Whole(7));
 }
 
-TEST(Totals, AmountsBeyondCurrencyShowAsOverflow) {
+TEST(Totals, SumsBeyondCurrencyShowAsOverflow) {
     SheetModel model = Loaded("t,a,b\r\nr,900000000000000,900000000000000\r\ns,99999999999999999999,1\r\n");
     EXPECT_TRUE(model.RowTotal(1).overflow);
     EXPECT_TRUE(model.GrandTotal().overflow);
-    EXPECT_TRUE(model.ColTotal(1).overflow);  // a number no Currency holds
+    // Figures no Currency holds are an identifier, text, and stay out of the sum.
+    EXPECT_EQ(model.Kind(1, 2), CellKind::Text);
+    EXPECT_FALSE(model.ColTotal(1).overflow);
+    EXPECT_EQ(model.ColTotal(1).value, Whole(900000000000000));
     EXPECT_FALSE(model.ColTotal(2).overflow);
     EXPECT_EQ(model.ColTotal(2).value, Whole(900000000000001));
     model.TypeInto(1, 2, "0");
@@ -73,6 +76,20 @@ TEST(Totals, AmountsBeyondCurrencyShowAsOverflow) {
     model.AddTotals();
     EXPECT_FALSE(model.GrandTotal().overflow);
     EXPECT_EQ(model.GrandTotal().value, Whole(900000000000001));
+}
+
+TEST(Totals, CardNumbersStayTextAndOutOfTheTotals) {
+    const QByteArray file = "Date,Card,Amount\r\n2024-07-01,4111111111111111,10.00\r\n"
+                            "2024-07-02,5500000000000004,20.00\r\n2024-07-03,340000000000009,5.00\r\n";
+    SheetModel model = Loaded(file);
+    EXPECT_EQ(model.Kind(1, 1), CellKind::Text);
+    EXPECT_EQ(model.TextForm(1, 2), "5500000000000004");
+    EXPECT_FALSE(model.GrandTotal().overflow);
+    EXPECT_EQ(model.GrandTotal().value, Whole(340000000000009 + 35));
+    EXPECT_EQ(model.ColTotal(1).value, Whole(340000000000009));
+    EXPECT_EQ(model.RowTotal(1).value, Whole(10));
+    QTemporaryDir dir;
+    EXPECT_EQ(SavedBytes(model, dir).toStdString(), file.toStdString());
 }
 
 TEST(Totals, InsertColMovesColumnTotals) {

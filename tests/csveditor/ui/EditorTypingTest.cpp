@@ -14,11 +14,13 @@ TEST(EditorTypingTest, WhatATypedTextBecomes) {
         {"12.5", CellKind::Number, "12.5"},
         {"-922337203685476", CellKind::Number, "-922337203685476"},
         {"922337203685476", CellKind::Number, "922337203685476"},
-        {"922337203685477", CellKind::Text, "Overflow"},
-        {"1e20", CellKind::Text, "Overflow"},
-        // Below the range, and beyond it only with its grouping read: no cell holds them.
-        {"-99999999999999999999", CellKind::Text, "Overflow"},
-        {"1,000,000,000,000,000,000", CellKind::Text, "Overflow"},
+        // Figures no number holds are kept as typed, at either end of the range, also where
+        // only the reading with grouping lies beyond it.
+        {"922337203685477", CellKind::Text, "922337203685477"},
+        {"4111111111111111", CellKind::Text, "4111111111111111"},
+        {"1e20", CellKind::Text, "1e20"},
+        {"-99999999999999999999", CellKind::Text, "-99999999999999999999"},
+        {"1,000,000,000,000,000,000", CellKind::Text, "1,000,000,000,000,000,000"},
         {"12/05", CellKind::Text, "12/05"},
         {"12/05/2023", CellKind::Date, "12/5/2023"},
         {"apples", CellKind::Text, "apples"},

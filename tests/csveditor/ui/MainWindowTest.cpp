@@ -124,6 +124,48 @@ TEST_F(MainWindowTest, TheSaveDialogComesBackWithTheFocusInItsNameBox) {
     EXPECT_EQ(grid.EditGrid()->text(), "222");
 }
 
+// The extension rule cuts a typed name at its last dot, so "Bank.Jan" names Bank.csv: a save
+// that would replace a file other than the open one asks first, and No keeps that file.
+TEST_F(MainWindowTest, ASaveAsksBeforeReplacingAnotherFileAndNoKeepsIt) {
+    const CurrentFolderScope inFolder(dir.path());
+    ASSERT_TRUE(inFolder.Entered());
+    const QByteArray bank = "Date,Amount\r\n1/2/2024,5\r\n";
+    const QString open = WriteFile("accounts.csv", "Account,Name\r\n100,Cash\r\n");
+    WriteFile("Bank.csv", bank);
+    MakeWindow({}, true);
+    cSheet& grid = *window->cSheet1();
+    ASSERT_TRUE(grid.LoadFile(open));
+    Table().SetText(1, 1, "Till");
+    const auto saveAs = [&](const QString& name, bool cancelAfter) {
+        auto driver = WhenModal<SpreadLoadSave>([name, cancelAfter](SpreadLoadSave& d) {
+            QTest::keyClicks(d.txtSearchSpec(), name);
+            d.Command1_Click(1);
+            if (cancelAfter) {
+                EXPECT_TRUE(d.isVisible());
+                d.Command1_Click(2);
+            }
+        });
+        grid.SaveFile();
+        EXPECT_EQ(driver->Runs(), 1);
+    };
+
+    prompt.QueueAnswer(MessageAnswer::No);
+    saveAs("Bank.Jan", true);
+    ASSERT_EQ(prompt.Messages().size(), 1);
+    EXPECT_TRUE(prompt.Messages()[0].text.startsWith("Bank.csv"));
+    EXPECT_EQ(prompt.Messages()[0].buttons, MessageButtons::YesNoDefaultNo);
+    EXPECT_EQ(ReadFile("Bank.csv").toStdString(), bank.toStdString());
+
+    saveAs("accounts.2024", false);  // the open file itself: no question
+    EXPECT_EQ(prompt.Messages().size(), 1);
+    EXPECT_TRUE(ReadFile("accounts.csv").contains("Till"));
+
+    prompt.QueueAnswer(MessageAnswer::Yes);
+    saveAs("Bank.Jan", false);
+    EXPECT_EQ(prompt.Messages().size(), 2);
+    EXPECT_TRUE(ReadFile("Bank.csv").contains("Till"));
+}
+
 TEST_F(MainWindowTest, ClosingKeepsTheCellWidthWithoutAQuestion) {
     mySpread& w = MakeWindow();
     w.cSheet1()->SetCellSz();

@@ -26,7 +26,7 @@ public:
     QString type = QStringLiteral("csv");
     QString delim = QStringLiteral("Comma");
 
-    QString Ask(const QString& caption, const QString&, const QString& errorMessage) override {
+    QString Ask(const QString& caption, const QString&, const QString& errorMessage, const QString&) override {
         captions << caption;
         errors << errorMessage;
         if (answers.empty()) return {};

@@ -72,15 +72,16 @@ TEST_F(SheetEditTest, AFiveCharacterDateStaysText) {
     EXPECT_EQ(Model().Kind(1, 1), CellKind::Date);
 }
 
-TEST_F(SheetEditTest, ATooLargeNumberShowsOverflowWhileTheEditorKeepsIt) {
+TEST_F(SheetEditTest, ATooLargeNumberIsKeptAsTyped) {
     Make();
     OpenCell(1, 1);
     QTest::keyClicks(Editor(), QStringLiteral("922337203685477"));
-    EXPECT_EQ(Model().TextForm(1, 1), "Overflow");
+    EXPECT_EQ(Model().TextForm(1, 1), "922337203685477");
     EXPECT_EQ(Editor()->text(), "922337203685477");
     Editor()->clear();
     QTest::keyClicks(Editor(), QStringLiteral("-99999999999999999999"));
-    EXPECT_EQ(Model().TextForm(1, 1), "Overflow");
+    EXPECT_EQ(Model().TextForm(1, 1), "-99999999999999999999");
+    EXPECT_EQ(Model().Kind(1, 1), CellKind::Text);
 }
 
 TEST_F(SheetEditTest, PassingThroughACellLeavesItAsItWas) {

@@ -2,6 +2,8 @@
 
 #include "controls/QelVerticalScroll.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QLocale>
 #include <vector>
 
@@ -122,6 +124,40 @@ TEST_F(SheetFilesTest, TheSpareRowOfAClickInTheLastRowIsNeitherSavedNorSorted) {
     EXPECT_EQ(Model().TextForm(4, 1), "bread");
 }
 
+// A row made in the editor has the file's width, plus only the columns typed into: a click
+// that widens the table to the right writes nothing.
+TEST_F(SheetFilesTest, RowsMadeInTheEditorSaveAtTheFilesWidth) {
+    cSheet& s = Make(QSize(1000, 400));
+    const QByteArray header = "Date,Payee,Amount,Ref,Memo\r\n", rent = "3/1/2024,Rent,-900.00,7,flat\r\n",
+                     shop = "3/2/2024,Shop,-12.00,8,food\r\n";
+    const QString path = WriteFile("wide.csv", header + rent + shop);
+    ASSERT_TRUE(s.LoadFile(path));
+    OpenCell(1, 1);
+    s.InsertRow();
+    OpenCell(1, 2);
+    QTest::keyClicks(Editor(), QStringLiteral("Cash"));
+    OpenCell(5, 2);  // the empty column right of the file's last one
+    ASSERT_GT(Model().LastCol(), 5);
+    dialog.answers = {"wide.csv"};
+    s.SaveFile();
+    EXPECT_EQ(ReadFile(path).toStdString(), (header + rent + ",Cash,,,\r\n" + shop).toStdString());
+
+    // Typed past the file's width, the row keeps what was typed.
+    QTest::keyClicks(Editor(), QStringLiteral("x"));
+    dialog.answers = {"wide.csv"};
+    s.SaveFile();
+    EXPECT_EQ(ReadFile(path).toStdString(), (header + rent + ",Cash,,,,x\r\n" + shop).toStdString());
+
+    // The spare row below a three-field file.
+    const QString small = WriteFile("small.csv", "h0,h1,h2\r\nr1,1,2\r\n");
+    ASSERT_TRUE(s.LoadFile(small));
+    OpenCell(2, 2);
+    QTest::keyClicks(Editor(), QStringLiteral("5"));
+    dialog.answers = {"small.csv"};
+    s.SaveFile();
+    EXPECT_EQ(ReadFile(small).toStdString(), "h0,h1,h2\r\nr1,1,2\r\n,,5\r\n");
+}
+
 // A field is a number only where its group separators group the whole part in threes; other
 // texts go on to the date test, then stay text. Loaded and typed fields alike.
 struct LocaleCase {
@@ -201,6 +237,24 @@ void ExpectSameBytes(const QByteArray& saved, const QByteArray& expected, const 
     EXPECT_TRUE(saved == expected) << how;
 }
 
+TEST_F(SheetFilesTest, ATypedCardNumberSavesAsTypedAndStaysOutOfTheTotals) {
+    cSheet& s = Make();
+    const QByteArray header = "Date,Card,Amount,Memo\r\n", first = "7/1/2024,4111111111111111,10.00,fuel\r\n";
+    const QString path = WriteFile("cards.csv", header + first);
+    ASSERT_TRUE(s.LoadFile(path));
+    OpenCell(1, 2);
+    QTest::keyClicks(Editor(), QStringLiteral("5500000000000004"));
+    OpenCell(2, 2);
+    QTest::keyClicks(Editor(), QStringLiteral("20"));
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Model().TextForm(1, 2), "5500000000000004");
+    EXPECT_FALSE(Model().GrandTotal().overflow);
+    EXPECT_EQ(Model().GrandTotal().value, Currency::FromWhole(30));
+    dialog.answers = {"cards.csv"};
+    s.SaveFile();
+    EXPECT_EQ(ReadFile(path).toStdString(), (header + first + ",5500000000000004,20,\r\n").toStdString());
+}
+
 // The cell editor's limit is on what the user types: a cell that holds more opens whole, and
 // one BackSpace takes one character, whether the cell was clicked or reached with Down.
 TEST_F(SheetFilesTest, ALongCellLosesOnlyWhatIsDeletedFromIt) {
@@ -221,7 +275,7 @@ TEST_F(SheetFilesTest, ALongCellLosesOnlyWhatIsDeletedFromIt) {
         const QString path = WriteFile("long.csv", original);
         ASSERT_TRUE(s.LoadFile(path));
         way.reach();
-        EXPECT_EQ(Editor()->text().size(), longText.size()) << way.how;
+        EXPECT_EQ(s.EditorText(Editor()).size(), longText.size()) << way.how;
         Key(Qt::Key_Backspace);
         dialog.answers = {"long.csv"};
         s.SaveFile();
@@ -237,6 +291,132 @@ TEST_F(SheetFilesTest, ALongCellLosesOnlyWhatIsDeletedFromIt) {
         expected.replace(longText, longText.left(longText.size() - 1) + 'a');
         ExpectSameBytes(ReadFile(path), expected, way.how);
     }
+}
+
+// The title editors follow the same rule as the cell editor, with their own limit.
+TEST_F(SheetFilesTest, ALongTitleLosesOnlyWhatIsDeletedFromIt) {
+    const struct {
+        const char* how;
+        int col, row;
+        qsizetype length;
+    } cases[] = {{"column title", 1, 0, 50000}, {"row title", 0, 1, 35000}, {"row title", 0, 2, 40000}};
+    for (const auto& c : cases) {
+        cSheet& s = Make();
+        QByteArray lines[] = {"h0,h1,h2", "r1,a,b", "r2,c,d"};
+        QByteArray title;
+        for (qsizetype i = 0; i < c.length; ++i) title += static_cast<char>('a' + i % 26);
+        QList<QByteArray> fields = lines[c.row].split(',');
+        fields[c.col] = title;
+        lines[c.row] = fields.join(',');
+        const auto file = [&](const QByteArray& changed) {
+            QByteArray bytes;
+            for (int r = 0; r < 3; ++r) {
+                QList<QByteArray> f = lines[r].split(',');
+                if (r == c.row) f[c.col] = changed;
+                bytes += f.join(',') + "\r\n";
+            }
+            return bytes;
+        };
+        const QString path = WriteFile("titles.csv", file(title));
+        ASSERT_TRUE(s.LoadFile(path));
+        const GridView& v = s.View();
+        QLineEdit* editor = c.row == 0 ? s.ColTextEdit() : s.RowTextEdit();
+        Press(c.row == 0 ? QPoint(v.CellWidth * c.col + 10, 5) : QPoint(v.CellWidth / 2, v.RowHeight * c.row + 5));
+        ASSERT_TRUE(editor->isVisible()) << c.how;
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        dialog.answers = {"titles.csv"};
+        s.SaveFile();
+        ExpectSameBytes(ReadFile(path), file(title.left(c.length - 1)), c.how);
+
+        // Typing may bring the title back to its length, and no further.
+        QTest::keyClicks(editor, "XY");
+        dialog.answers = {"titles.csv"};
+        s.SaveFile();
+        ExpectSameBytes(ReadFile(path), file(title.left(c.length - 1) + 'X'), c.how);
+    }
+}
+
+// People press Enter, Tab or Down before letting go of the last figure: what the editor showed
+// is what the cell and the file keep, and the late release changes nothing else.
+TEST_F(SheetFilesTest, AKeyReleasedAfterLeavingTheEditorIsNotLost) {
+    const QByteArray original = "h0,,h2\r\nr1,,y\r\n,x,y\r\nr3,x,y\r\n";
+    const struct {
+        const char* how;
+        int col, row;
+        Qt::Key leave;
+        QByteArray saved;
+    } cases[] = {
+        {"cell, Enter", 1, 1, Qt::Key_Return, "h0,,h2\r\nr1,123,y\r\n,x,y\r\nr3,x,y\r\n"},
+        {"cell, Tab", 1, 1, Qt::Key_Tab, "h0,,h2\r\nr1,123,y\r\n,x,y\r\nr3,x,y\r\n"},
+        {"cell, Down", 1, 1, Qt::Key_Down, "h0,,h2\r\nr1,123,y\r\n,x,y\r\nr3,x,y\r\n"},
+        {"column title, Tab", 1, 0, Qt::Key_Tab, "h0,123,h2\r\nr1,,y\r\n,x,y\r\nr3,x,y\r\n"},
+        {"row title, Tab", 0, 2, Qt::Key_Tab, "h0,,h2\r\nr1,,y\r\n123,x,y\r\nr3,x,y\r\n"},
+    };
+    for (const auto& c : cases) {
+        cSheet& s = Make();
+        const QString path = WriteFile("fast.csv", original);
+        ASSERT_TRUE(s.LoadFile(path));
+        const GridView& v = s.View();
+        QLineEdit* editor = c.row == 0 ? s.ColTextEdit() : c.col == 0 ? s.RowTextEdit() : Editor();
+        if (c.row == 0)
+            Press(QPoint(v.CellWidth * c.col + 10, 5));
+        else if (c.col == 0)
+            Press(QPoint(v.CellWidth / 2, v.RowHeight * c.row + 5));
+        else
+            OpenCell(c.col, c.row);
+        ASSERT_TRUE(editor->isVisible()) << c.how;
+        QTest::keyClick(editor, Qt::Key_1);
+        QTest::keyClick(editor, Qt::Key_2);
+        QTest::keyPress(editor, Qt::Key_3);
+        QTest::keyPress(editor, c.leave);
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : editor;
+        QTest::keyRelease(focus, c.leave);
+        QTest::keyRelease(QApplication::focusWidget() ? QApplication::focusWidget() : editor, Qt::Key_3);
+        EXPECT_EQ(Model().TextForm(c.col, c.row), "123") << c.how;
+        dialog.answers = {"fast.csv"};
+        s.SaveFile();
+        EXPECT_EQ(ReadFile(path).toStdString(), c.saved.toStdString()) << c.how;
+    }
+}
+
+// A cell of megabytes opens in the editor and takes keys at once, as a short one does.
+TEST_F(SheetFilesTest, AHugeCellOpensAndTakesKeysWithoutStalling) {
+    cSheet& s = Make();
+    const QByteArray huge(8 * 1024 * 1024, 'W');
+    const QString path = WriteFile("huge.csv", "h0,h1,h2\r\nr1," + huge + ",z\r\nr2,y,z\r\n");
+    ASSERT_TRUE(s.LoadFile(path));
+    QElapsedTimer clock;
+    clock.start();
+    OpenCell(1, 1);
+    for (int i = 0; i < 3; ++i) Key(Qt::Key_Backspace);
+    QTest::keyClicks(Editor(), "abc");
+    Key(Qt::Key_Return);
+    EXPECT_LT(clock.elapsed(), 2000);
+    dialog.answers = {"huge.csv"};
+    s.SaveFile();
+    ExpectSameBytes(ReadFile(path), "h0,h1,h2\r\nr1," + huge.left(huge.size() - 3) + "abc,z\r\nr2,y,z\r\n", "huge");
+}
+
+// The editor shows a long text a part at a time: keys at the edge of that part reach the text
+// beyond it, and the cell keeps the whole.
+TEST_F(SheetFilesTest, KeysAtTheEdgeOfWhatALongCellShowsReachTheRestOfIt) {
+    cSheet& s = Make();
+    QByteArray text;
+    for (int i = 0; i < 30000; ++i) text += static_cast<char>('a' + i % 26);
+    const QString path = WriteFile("edge.csv", "h0,h1,h2\r\nr1," + text + ",z\r\n");
+    ASSERT_TRUE(s.LoadFile(path));
+    OpenCell(1, 1);
+    const qsizetype shownFrom = text.size() - Editor()->text().size();
+    ASSERT_GT(shownFrom, 0);
+    Editor()->setCursorPosition(0);
+    Key(Qt::Key_Backspace);  // the character before the part shown
+    Key(Qt::Key_Left);
+    QTest::keyClicks(Editor(), "X");  // one further back
+    QByteArray expected = text;
+    expected.remove(shownFrom - 1, 1);
+    expected.insert(shownFrom - 2, 'X');
+    EXPECT_EQ(s.EditorText(Editor()).toLatin1(), expected);
+    EXPECT_EQ(Model().TextForm(1, 1).toLatin1(), expected);
 }
 
 TEST_F(SheetFilesTest, PrintingPlacesTheVisibleRowsFromColumnZero) {

@@ -1,0 +1,33 @@
+#pragma once
+// An edit box lays out all of its text at every change, which takes seconds once a field runs
+// to megabytes. A long text is therefore shown a slice at a time around the caret: the box
+// holds the slice, this holds the whole text, and the cell takes the whole. A text no longer
+// than a slice is shown whole.
+#include <QString>
+
+class EditorSlice {
+public:
+    static constexpr qsizetype Longest = 8192;
+
+    // Starts on `whole` with the caret at `caret` of it; typing may bring the whole to `limit`
+    // characters (or keep what it holds, when that is more). Gives what the box is to show.
+    QString Start(const QString& whole, qsizetype caret, qsizetype limit);
+    // Shows the same text anew around `caret` of the whole; gives what the box is to show.
+    QString Move(qsizetype caret) { return Start(QString(whole_), caret, limit_); }
+    // The box now shows `shown` where the slice stood.
+    void Update(const QString& shown);
+
+    const QString& Whole() const { return whole_; }
+    qsizetype Begin() const { return begin_; }
+    qsizetype End() const { return begin_ + length_; }
+    bool HasBefore() const { return begin_ > 0; }
+    bool HasAfter() const { return End() < whole_.size(); }
+    // The box's own limit, so that the whole stays within the limit.
+    int BoxLimit() const;
+
+private:
+    QString whole_;
+    qsizetype begin_ = 0;
+    qsizetype length_ = 0;
+    qsizetype limit_ = 0;
+};
