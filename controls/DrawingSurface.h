@@ -62,5 +62,7 @@ public:
 
 // Prints `text` so that it ends at `edge`.
 void PrintEndingAt(DrawingSurface& surface, const QString& text, double edge, bool lineEnd);
+// Prints `text` at x, without a line end, cut to the characters that end before `limit`.
+void PrintCutBefore(DrawingSurface& surface, const QString& text, double x, double limit);
 // Prints `text` centred across the surface's width.
 void PrintCentred(DrawingSurface& surface, const QString& text, bool lineEnd = true);
