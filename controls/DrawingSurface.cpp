@@ -14,21 +14,24 @@ void PrintCentred(DrawingSurface& surface, const QString& text, bool lineEnd)
     surface.Print(text, lineEnd);
 }
 
-void PrintCutBefore(DrawingSurface& surface, const QString& text, double x, double limit)
+QString CutToWidth(const QString& text, double room, const std::function<double(const QString&)>& width)
 {
-    surface.SetCurrentX(x);
-    const double room = limit - x;
-    if (surface.TextWidth(text) <= room) {
-        surface.Print(text, false);
-        return;
-    }
+    if (width(text) <= room)
+        return text;
     // The longest start of the text that still fits.
     qsizetype fits = 0;
     qsizetype over = text.size();
     while (over - fits > 1) {
         const qsizetype middle = fits + (over - fits) / 2;
-        (surface.TextWidth(text.left(middle)) <= room ? fits : over) = middle;
+        (width(text.left(middle)) <= room ? fits : over) = middle;
     }
-    if (fits > 0)
-        surface.Print(text.left(fits), false);
+    return text.left(fits);
+}
+
+void PrintCutBefore(DrawingSurface& surface, const QString& text, double x, double limit)
+{
+    surface.SetCurrentX(x);
+    const QString shown = CutToWidth(text, limit - x, [&](const QString& t) { return surface.TextWidth(t); });
+    if (!shown.isEmpty())
+        surface.Print(shown, false);
 }
