@@ -19,12 +19,13 @@ constexpr double BalanceInset = 200;
 struct Columns {
     double P, L, D;
     double debitLeft, debitEnd, creditEnd, balanceEnd;
-    Columns(double paperWidth, double spacer, double widestShare, double widestBalance)
+    // `spacer` stands right of a share in its column, `gap` at least left of it.
+    Columns(double paperWidth, double spacer, double gap, double widestShare, double widestBalance)
         : P(paperWidth), L(0.95 * paperWidth), D(0.05 * paperWidth + 0.10 * L)
     {
         balanceEnd = L - BalanceInset;
-        creditEnd = std::min(D + 0.75 * L, balanceEnd - widestBalance);
-        const double share = std::max(0.15 * L, widestShare + spacer);
+        creditEnd = std::min(D + 0.75 * L, balanceEnd - widestBalance - gap);
+        const double share = std::max(0.15 * L, widestShare + spacer + gap);
         debitEnd = std::min(D + 0.60 * L, creditEnd - share);
         debitLeft = std::min(D + 0.45 * L, debitEnd - share);
         // On narrow paper the account keeps a little room and the amounts run on to the right.
@@ -101,7 +102,8 @@ Columns PlanColumns(const RunningBalancePrintout& p, DrawingSurface& s)
     s.SetFontBold(true);
     const double widestBalance = balances.Widest([&](Currency a) { return BalanceText(a, p.decimals, p.style); }, width);
     s.SetFontBold(bold);
-    return Columns(p.paperWidth, s.TextWidth(QStringLiteral("eeee")), widestShare, widestBalance);
+    return Columns(p.paperWidth, s.TextWidth(QStringLiteral("eeee")), s.TextWidth(QStringLiteral("ee")), widestShare,
+                   widestBalance);
 }
 
 void PrintHeadings(DrawingSurface& s, const Columns& c)
