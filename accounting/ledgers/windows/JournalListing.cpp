@@ -79,6 +79,7 @@ void PrintNote(const JournalLine& line, const Columns& c, DrawingSurface& s)
     }
     s.SetCurrentY(s.CurrentY() + NoteGap * c.px);
 }
+
 // Units each amount column needs beyond its designed 100, for the widest amount listed: the
 // journal entry column gives them up, down to a quarter of its width.
 double AmountWidening(const JournalListingView& v, const Columns& c, const DrawingSurface& s)
