@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QRectF>
 #include <QString>
+#include <functional>
 
 class DrawingSurface {
 public:
@@ -62,5 +63,9 @@ public:
 
 // Prints `text` so that it ends at `edge`.
 void PrintEndingAt(DrawingSurface& surface, const QString& text, double edge, bool lineEnd);
+// The longest start of `text` no wider than `room`, as `width` measures it.
+QString CutToWidth(const QString& text, double room, const std::function<double(const QString&)>& width);
+// Prints `text` at x, without a line end, cut to the characters that end before `limit`.
+void PrintCutBefore(DrawingSurface& surface, const QString& text, double x, double limit);
 // Prints `text` centred across the surface's width.
 void PrintCentred(DrawingSurface& surface, const QString& text, bool lineEnd = true);

@@ -71,6 +71,20 @@ QString BalanceText(Currency balance, int decimals, const NumberStyle& style)
     return text + (balance < Currency() ? QStringLiteral(" Cr") : QStringLiteral(" Dr"));
 }
 
+void AmountSpan::Take(Currency amount)
+{
+    if (amount < least)
+        least = amount;
+    if (most < amount)
+        most = amount;
+}
+
+double AmountSpan::Widest(const std::function<QString(Currency)>& text,
+                          const std::function<double(const QString&)>& width) const
+{
+    return std::max(width(text(least)), width(text(most)));
+}
+
 bool BlankWhenZero(Currency amount, int decimals)
 {
     // Tested on the value rounded half to even, not on the text, which would read a value in

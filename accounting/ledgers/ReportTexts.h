@@ -6,6 +6,7 @@
 #include <QChar>
 #include <QLocale>
 #include <QString>
+#include <functional>
 
 struct ProgramState;
 
@@ -37,6 +38,17 @@ QString FolioText(Currency folio, QChar decimalSeparator, bool dashFolios);
 // A running balance: its absolute value in the locale's own style (leading zero as the
 // locale has it, grouped), a blank, and "Cr" below zero, "Dr" otherwise ("1,234.50 Dr").
 QString BalanceText(Currency balance, int decimals, const NumberStyle& style);
+
+// The least and the greatest of a run of amounts: the two whose texts are the widest a column
+// of them shows, since a text grows with its amount's digits and a negative one adds its
+// parentheses. Measuring these two spares formatting every row of a long ledger.
+struct AmountSpan {
+    Currency least;
+    Currency most;
+    void Take(Currency amount);
+    // The wider of the two texts `text` gives them, as `width` measures it.
+    double Widest(const std::function<QString(Currency)>& text, const std::function<double(const QString&)>& width) const;
+};
 
 // True when an amount cell stays blank: the amount rounds to zero at the shown decimals.
 bool BlankWhenZero(Currency amount, int decimals);

@@ -3,6 +3,7 @@
 #include "accounting/model/StringTable.h"
 #include "accounting/print/PrintHeader.h"
 #include "accounting/print/PrintText.h"
+#include "controls/DrawingSurface.h"
 #include "platform/MousePointer.h"
 
 #include <exception>
@@ -55,7 +56,11 @@ void DrawInvoice(const InvoiceContent& content, const Project& project, PrinterD
     for (const InvoiceRow& row : content.rows) {
         PrintRightAligned(printer, row.folio, folioEdge, false);
         printer.Print(QStringLiteral("      "), false);
-        printer.Print(row.accountName, false);
+        // A long account name stops short of its amount.
+        const double nameRoom = amountEdge - printer.TextWidth(row.amount) - printer.TextWidth(QStringLiteral(" ")) -
+                                printer.CurrentX();
+        printer.Print(CutToWidth(row.accountName, nameRoom, [&](const QString& t) { return printer.TextWidth(t); }),
+                      false);
         PrintRightAligned(printer, row.amount, amountEdge);
     }
 

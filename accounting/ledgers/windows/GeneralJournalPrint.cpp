@@ -3,12 +3,15 @@
 #include "accounting/ledgers/windows/NoteWrapping.h"
 #include "accounting/model/Project.h"
 
+#include <algorithm>
+
 namespace {
 constexpr double HeadingPoints = 12;
 constexpr double BodyPoints = 8.16;
 constexpr double DateGap = 100;        // twips between the date and the account column
 constexpr double CreditIndent = 500;   // a credit line's account stands further right
 constexpr double AmountGap = 200;
+constexpr double NumberGap = 100;      // twips at least between an amount and the text before it
 constexpr double PageNumberInset = 500;
 constexpr double EntryGap = 90;
 
@@ -33,6 +36,7 @@ public:
         s_.Print();
         PrintOnSheetCentre(QStringLiteral("General Journal"));
         s_.SetFontSize(BodyPoints * p_.printScale);
+        PlanColumns();
         s_.Print();
         const std::vector<int32_t>& index = *p_.lineIndex;
         for (size_t i = 0; i < index.size(); ++i)
@@ -41,6 +45,23 @@ public:
     }
 
 private:
+    // The debit and credit columns widen for the widest amount, in the regular body font the
+    // lines are printed in; the account number column moves left with them and cuts the name.
+    void PlanColumns()
+    {
+        AmountSpan amounts;
+        for (const int32_t line : *p_.lineIndex)
+            amounts.Take(p_.project->JournalLines[static_cast<size_t>(line)].Amount);
+        const bool bold = s_.FontBold();
+        s_.SetFontBold(false);
+        const double widest = amounts.Widest([&](Currency a) { return AmountTextLeadingZero(a, p_.decimals, p_.style); },
+                                             [&](const QString& text) { return s_.TextWidth(text); });
+        s_.SetFontBold(bold);
+        const double amountColumn = std::max(0.12 * W_, widest + AmountGap + NumberGap);
+        debitRight_ = std::min(0.88 * W_, W_ - amountColumn);
+        numberLeft_ = std::min(0.66 * W_, debitRight_ - amountColumn - 0.1 * W_);
+    }
+
     // Centred on the whole sheet, not on its printable part.
     void PrintOnSheetCentre(const QString& text)
     {
@@ -90,14 +111,14 @@ private:
     void PrintAccountLine(size_t i, const JournalLine& line)
     {
         const bool debit = line.Side == LineSide::Debit;
-        s_.SetCurrentX(0.1 * W_ + (debit ? 0 : CreditIndent));
-        s_.Print(p_.project->Chart.AccountNameOfFolio(line.AccountFolio), false);
-        s_.SetCurrentX(0.66 * W_);
+        PrintCutBefore(s_, p_.project->Chart.AccountNameOfFolio(line.AccountFolio), 0.1 * W_ + (debit ? 0 : CreditIndent),
+                       numberLeft_);
+        s_.SetCurrentX(numberLeft_);
         s_.Print(u' ' + PlainNumberText(line.AccountFolio, p_.style.DecimalSeparator), false);
         const QString amount = AmountTextLeadingZero(line.Amount, p_.decimals, p_.style);
         if (Passes(s_.TextHeight()))
             Heading(i);
-        PrintEndingAt(s_, amount, (debit ? 0.88 : 1.0) * W_ - AmountGap, true);
+        PrintEndingAt(s_, amount, (debit ? debitRight_ : W_) - AmountGap, true);
     }
 
     void PrintNote(size_t i, const JournalLine& line)
@@ -129,6 +150,8 @@ private:
     DrawingSurface& s_;
     int& counter_;
     double W_;
+    double debitRight_ = 0;
+    double numberLeft_ = 0;
     double bottom_;
     QString range_;
 };

@@ -17,11 +17,24 @@ const QColor HoverGrey(0xF5, 0xF5, 0xF5);
 const QColor Red(0xFF, 0, 0);
 // Room a note line keeps free at its end while it grows.
 const QString NoteMargin(14, u' ');
+constexpr double AmountMargin = 6;    // pixels an amount keeps from its column's left line
+constexpr double MostWidening = 125;  // units; the journal entry column keeps the rest
 
+// Positions in column units of 1/719 of the width, times pixels. The debit and credit columns,
+// 100 units each by design, widen for the widest amount at the cost of the journal entry column,
+// and the folio column moves left with them.
 struct Columns {
     double u;
     double px;  // surface units per pixel
+    double widen = 0;  // units the debit and the credit column each grew by
     double X(double units) const { return units * u * px; }
+    // A designed place left of the credit column's right edge, moved left by the widening.
+    double Moved(double units, int columnsAfter) const { return X(units - columnsAfter * widen); }
+    double FolioLeft() const { return Moved(420, 2); }
+    double FolioRight() const { return Moved(484, 2); }
+    double DebitLeft() const { return Moved(490, 2); }
+    double DebitRight() const { return Moved(588, 1); }
+    double CreditLeft() const { return Moved(590, 1); }
 };
 
 // The shortest beginning of `name` at least `limit` wide; all of it when it is narrower.
@@ -40,12 +53,12 @@ void PrintAccountLine(const JournalListingView& v, const JournalLine& line, cons
     const bool debit = line.Side == LineSide::Debit;
     const QString name = line.AccountFolio.IsZero() ? QString() : v.project->Chart.AccountNameOfFolio(line.AccountFolio);
     s.SetCurrentX(c.X(debit ? 84 : 112));
-    s.Print(CutName(name, c.X(debit ? 330 : 300), s), false);
+    s.Print(CutName(name, std::min(c.X(debit ? 330 : 300), c.FolioLeft() - c.X(debit ? 84 : 112)), s), false);
     const QString plain = PlainNumberText(line.AccountFolio, v.style.DecimalSeparator);
-    s.SetCurrentX(c.X(484) - s.TextWidth(plain));
+    s.SetCurrentX(c.FolioRight() - s.TextWidth(plain));
     // A number printed as such keeps a blank where its sign would stand.
     s.Print(v.dashFolios ? FolioText(line.AccountFolio, v.style.DecimalSeparator, true) : u' ' + plain, false);
-    PrintEndingAt(s, AmountTextLeadingZero(line.Amount, v.decimals, v.style), c.X(debit ? 588 : 688), true);
+    PrintEndingAt(s, AmountTextLeadingZero(line.Amount, v.decimals, v.style), debit ? c.DebitRight() : c.X(688), true);
 }
 
 void PrintNote(const JournalLine& line, const Columns& c, DrawingSurface& s)
@@ -65,6 +78,22 @@ void PrintNote(const JournalLine& line, const Columns& c, DrawingSurface& s)
         }
     }
     s.SetCurrentY(s.CurrentY() + NoteGap * c.px);
+}
+
+// Units each amount column needs beyond its designed 100, for the widest amount listed: the
+// journal entry column gives them up, down to a quarter of its width.
+double AmountWidening(const JournalListingView& v, const Columns& c, const DrawingSurface& s)
+{
+    if (!v.project || !v.lineIndex)
+        return 0;
+    AmountSpan amounts;
+    for (const int32_t L : *v.lineIndex)
+        if (L >= 0 && L <= v.project->JournalUpperBound())
+            amounts.Take(v.project->JournalLines[static_cast<size_t>(L)].Amount);
+    const double widest = amounts.Widest([&](Currency a) { return AmountTextLeadingZero(a, v.decimals, v.style); },
+                                         [&](const QString& text) { return s.TextWidth(text); });
+    const double needed = (widest + AmountMargin * c.px) / (c.u * c.px);
+    return std::clamp(needed - 100, 0.0, MostWidening);
 }
 }  // namespace
 
@@ -88,7 +117,7 @@ JournalListingDrawn DrawJournalListing(const JournalListingView& v, DrawingSurfa
     JournalListingDrawn drawn;
     const double px = s.UnitsPerPixel();
     const double W = s.ScaleWidth(), H = s.ScaleHeight();
-    const Columns c{ListingUnit(W / px), px};
+    Columns c{ListingUnit(W / px), px};
     drawn.Unit = c.u;
     const double four = 4 * px;
 
@@ -110,16 +139,23 @@ JournalListingDrawn DrawJournalListing(const JournalListingView& v, DrawingSurfa
     };
     box(four, BandTop * px, c.X(690), BodyTop * px, ListingBandColour(v.audit));
     s.SetFontBold(true);
-    const std::array<std::pair<const char*, double>, 5> titles{
-        {{"Date", 28}, {"Journal Entry", 208}, {"Folio", 442}, {"Debit", 525}, {"Credit", 625}}};
-    for (const auto& [title, at] : titles) {
-        s.SetCurrentX(c.X(at));
+    // Measured bold, as the line under the pointer is drawn.
+    c.widen = AmountWidening(v, c, s);
+    const std::array<std::tuple<const char*, double, int>, 5> titles{
+        {{"Date", 28, 0}, {"Journal Entry", 208, 0}, {"Folio", 442, 2}, {"Debit", 525, 2}, {"Credit", 625, 1}}};
+    for (const auto& [title, at, columnsAfter] : titles) {
+        const QString text = QString::fromLatin1(title);
+        double x = columnsAfter == 0 ? c.X(at) : c.Moved(at, columnsAfter);
+        // A narrowed journal entry column keeps its title centred in it.
+        if (c.widen > 0 && at == 208)
+            x = (c.X(80) + c.FolioLeft() - s.TextWidth(text)) / 2;
+        s.SetCurrentX(x);
         s.SetCurrentY(TitleTop * px);
-        s.Print(QString::fromLatin1(title), false);
+        s.Print(text, false);
     }
     box(four, BodyTop * px, c.X(690), H - four, Qt::white);
-    for (double at : {80.0, 420.0, 490.0, 590.0})
-        s.Line(c.X(at), BandTop * px, c.X(at), H - four);
+    for (double at : {c.X(80), c.FolioLeft(), c.DebitLeft(), c.CreditLeft()})
+        s.Line(at, BandTop * px, at, H - four);
 
     const double lineHeight = std::round(s.TextHeight() / px) * px;
     drawn.PageRows = std::min<int32_t>(MostPageRows, static_cast<int32_t>(std::lround((H - BodyTop * px) / lineHeight)));

@@ -4,6 +4,7 @@
 
 #include "accounting/ledgers/windows/DetailBar.h"
 #include "accounting/ledgers/windows/ReportToolBar.h"
+#include "accounting/ledgers/windows/TAccountRowTexts.h"
 #include "controls/ArialFont.h"
 #include "controls/ButtonUd.h"
 #include "controls/CalanderForm.h"
@@ -18,13 +19,16 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QFontMetricsF>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr int RowTop = 41;
 constexpr int RowHeight = 14;
 constexpr int LinesBelowRows = 130;  // pixels the rows leave free at the foot
 constexpr int FootWidth = 300;
+constexpr int AmountMargin = 6;  // pixels an amount label keeps beside its text
 const QString LabelColumn = QStringLiteral("reportColumn");
 const QString LabelRow = QStringLiteral("reportRow");
 
@@ -257,6 +261,7 @@ void Report::LayOut()
     // The labels were made for the screen at load: a taller window shows no more of them.
     rowsFit_ = RoundedRows(scaleHeight - LinesBelowRows);
     const int shown = std::clamp(rowsFit_, 1, lastRowLabel_ + 1);
+    const int amountWidth = AmountLabelWidth();
     for (int i = 0; i <= lastRowLabel_; ++i) {
         const bool visible = i < shown;
         for (auto& column : rows_)
@@ -267,6 +272,8 @@ void Report::LayOut()
         QLabel* credit = rows_[4][static_cast<size_t>(i)];
         QLabel* cmoney = rows_[5][static_cast<size_t>(i)];
         QLabel* money = rows_[2][static_cast<size_t>(i)];
+        money->resize(amountWidth, money->height());
+        cmoney->resize(amountWidth, cmoney->height());
         date2->move(x1 + 4, date2->y());
         cmoney->move(scaleWidth - (vs_->width() + cmoney->width() + 4), cmoney->y());
         money->move(x1 - (money->width() + 4), money->y());
@@ -299,11 +306,26 @@ void Report::PlaceFootLabels()
         QLabel* debit = debitFoot_[static_cast<size_t>(k)];
         QLabel* credit = creditFoot_[static_cast<size_t>(k)];
         const int y = ruleY + (k == 0 ? 4 : 20);
-        debit->move(x1 - 304, y);
+        // A total too wide for its label widens it towards the left.
+        debit->resize(std::max(FootWidth, debit->sizeHint().width()), debit->height());
+        if (k == 0)
+            credit->resize(std::max(FootWidth, credit->sizeHint().width()), credit->height());
+        debit->move(x1 - (debit->width() + 4), y);
         credit->move(scaleWidth - (vs_->width() + credit->width() + 4), y);
         debit->show();
         credit->show();
     }
+}
+
+int Report::AmountLabelWidth() const
+{
+    // Measured bold, as the row under the pointer and the balance rows are shown.
+    QFont bold = rows_[2].front()->font();
+    bold.setBold(true);
+    const QFontMetricsF metrics(bold);
+    const double widest = WidestRowAmount(ledger_, s_.project.DecimalsTAccounts, NumberStyle::Of(s_.state),
+                                          [&](const QString& text) { return metrics.horizontalAdvance(text); });
+    return std::max(Designed[2].width, static_cast<int>(std::ceil(widest)) + AmountMargin);
 }
 
 void Report::SetScrollRange()

@@ -102,6 +102,8 @@ private:
     // Resize.
     void LayOut();
     void PlaceFootLabels();
+    // The amount labels' width: the designed one, or the widest amount the ledger shows.
+    int AmountLabelWidth() const;
     void SetScrollRange();
     // Display helpers.
     void ShowSideRow(Side side, int i, int32_t r);

@@ -115,8 +115,8 @@ void Report::tReportAcc_Click()
         s_.prompt.Message(ledger_.Message, MessageButtons::Ok);
     }
     vs_->SetValue(0);
-    SetScrollRange();
-    VS_Change();
+    // The amount columns widen or narrow to the new ledger's amounts.
+    LayOut();
     EndBuild(focused);
     MousePointer::Set(PointerShape::Default);
 }

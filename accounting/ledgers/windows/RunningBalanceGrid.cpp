@@ -12,6 +12,7 @@ constexpr double HeadingY = 46;
 constexpr double FirstRule = 86;
 constexpr double RowPitch = 20;
 constexpr double FirstRowY = 70;
+constexpr double AmountRoom = 8;  // an amount's margins within its column
 const QColor BandColour(0xFF, 0xFF, 0xC0);  // &HC0FFFF
 const QColor Blue(0, 0, 0xFF);
 const std::array<QString, 6> Headings{QStringLiteral("Date"),  QStringLiteral("ID#"),    QStringLiteral("Account"),
@@ -53,12 +54,35 @@ double DrawFrame(DrawingSurface& s, double W, const std::array<double, 7>& edges
         s.Line(GridLeft, y, W, y);
     return bottom;
 }
+std::pair<double, double> WidestAmounts(const RunningBalanceGrid& g, const DrawingSurface& s)
+{
+    if (!g.ledger)
+        return {0, 0};
+    AmountSpan shares, balances;
+    for (size_t r = 0; r < static_cast<size_t>(g.ledger->RowCount); ++r) {
+        shares.Take(g.ledger->RowDebit[r]);
+        shares.Take(g.ledger->RowCredit[r]);
+        balances.Take(g.ledger->RowBalance[r]);
+    }
+    const auto width = [&s](const QString& text) { return s.TextWidth(text); };
+    return {shares.Widest([&](Currency a) { return ShareCellText(a, g.decimals, g.style); }, width),
+            balances.Widest([&](Currency a) { return BalanceText(a, g.decimals, g.style); }, width)};
+}
 }  // namespace
 
-std::array<double, 7> GridColumnEdges(double W)
+std::array<double, 7> GridColumnEdges(double W, double widestShare, double widestBalance)
 {
     // Each width is worked out by itself and added on, so the edges carry their own rounding.
-    const std::array<double, 6> widths{0.09 * W, 0.12 * W, 0.41 * W, 0.12 * W, 0.12 * W, 0.14 * W};
+    std::array<double, 6> widths{0.09 * W, 0.12 * W, 0.41 * W, 0.12 * W, 0.12 * W, 0.14 * W};
+    // An amount column too narrow for its widest text takes the room from the account column.
+    const double share = std::max(widths[3], widestShare + AmountRoom);
+    const double balance = std::max(widths[5], widestBalance + AmountRoom);
+    const double taken = 2 * (share - widths[3]) + (balance - widths[5]);
+    if (taken > 0) {
+        widths[2] = std::max(0.0, widths[2] - taken);
+        widths[3] = widths[4] = share;
+        widths[5] = balance;
+    }
     std::array<double, 7> edges{};
     for (size_t c = 0; c < widths.size(); ++c)
         edges[c + 1] = edges[c] + widths[c];
@@ -68,11 +92,13 @@ std::array<double, 7> GridColumnEdges(double W)
 GridDrawn DrawRunningBalanceGrid(const RunningBalanceGrid& g, DrawingSurface& s)
 {
     GridDrawn drawn;
-    const double W = s.ScaleWidth() - ScrollStrip;
-    const auto edges = GridColumnEdges(W);
     s.SetFontName(g.fontName);
     s.SetFontCharset(g.fontCharset);
     s.SetFontBold(true);
+    // Measured bold, as the row under the pointer and every balance is drawn.
+    const auto [widestShare, widestBalance] = WidestAmounts(g, s);
+    const auto edges = GridColumnEdges(s.ScaleWidth() - ScrollStrip, widestShare, widestBalance);
+    const double W = edges[6];
     s.SetForeColor(Qt::black);
     const double bottom = DrawFrame(s, W, edges);
     drawn.pageRows = static_cast<int>(RoundHalfEven((bottom - FirstRule) / RowPitch));
@@ -86,9 +112,10 @@ GridDrawn DrawRunningBalanceGrid(const RunningBalanceGrid& g, DrawingSurface& s)
         const double y = FirstRowY + RowPitch * k;
         s.SetForeColor(Qt::black);
         const RunningBalanceRowTexts texts = RowTextsOf(ledger, r, *g.project, g.dateText);
+        s.SetCurrentY(y);
         if (texts.broughtForward) {
             s.SetFontBold(true);
-            TextAt(s, QStringLiteral("Balance B/F"), edges[2] + 4, y);
+            PrintCutBefore(s, QStringLiteral("Balance B/F"), edges[2] + 4, edges[3]);
         } else {
             const bool hovered = y < g.mouseY && g.mouseY < y + RowPitch;
             if (hovered) {
@@ -98,7 +125,7 @@ GridDrawn DrawRunningBalanceGrid(const RunningBalanceGrid& g, DrawingSurface& s)
             s.SetFontBold(hovered);
             TextEndingAt(s, texts.date, edges[1] - 2, y);
             TextEndingAt(s, texts.id, edges[2] - 2, y);
-            TextAt(s, texts.account, edges[2] + 4, y);
+            PrintCutBefore(s, texts.account, edges[2] + 4, edges[3]);
             TextEndingAt(s, ShareCellText(ledger.RowDebit[static_cast<size_t>(r)], g.decimals, g.style), edges[4] - 2, y);
             TextEndingAt(s, ShareCellText(ledger.RowCredit[static_cast<size_t>(r)], g.decimals, g.style), edges[5] - 4,
                          y);

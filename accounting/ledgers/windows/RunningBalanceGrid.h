@@ -29,8 +29,10 @@ struct GridDrawn {
     int pageRows = 0;        // the number of the last grid row
 };
 
-// Column boundaries of a grid W pixels wide: 0, 0.09 W, 0.21 W, 0.62 W, 0.74 W, 0.86 W, W.
-std::array<double, 7> GridColumnEdges(double gridWidth);
+// Column boundaries of a grid W pixels wide: 0, 0.09 W, 0.21 W, 0.62 W, 0.74 W, 0.86 W, W. The
+// debit and credit columns widen for the widest share, the balance column for the widest
+// balance, at the account column's cost; account names are cut short of the debit column.
+std::array<double, 7> GridColumnEdges(double gridWidth, double widestShare = 0, double widestBalance = 0);
 
 // Draws the whole grid; the surface's ScaleWidth and ScaleHeight are the window's inside.
 GridDrawn DrawRunningBalanceGrid(const RunningBalanceGrid& grid, DrawingSurface& surface);

@@ -2,6 +2,8 @@
 
 #include "accounting/ledgers/windows/RunningBalanceRows.h"
 
+#include <algorithm>
+
 namespace {
 constexpr double HeaderFloor = 2835;
 constexpr double DetailsLeft = 2268;
@@ -12,13 +14,26 @@ constexpr double PageTextInset = 730;
 constexpr double RuleGap = 100;
 constexpr double BalanceInset = 200;
 
+// The designed columns, with the amount columns moved left and widened where the widest share
+// or balance would not fit them, so that no amount reaches into another or into the account.
 struct Columns {
     double P, L, D;
-    explicit Columns(double paperWidth) : P(paperWidth), L(0.95 * paperWidth), D(0.05 * paperWidth + 0.10 * L) {}
+    double debitLeft, debitEnd, creditEnd, balanceEnd;
+    // `spacer` stands right of a share in its column, `gap` at least left of it.
+    Columns(double paperWidth, double spacer, double gap, double widestShare, double widestBalance)
+        : P(paperWidth), L(0.95 * paperWidth), D(0.05 * paperWidth + 0.10 * L)
+    {
+        balanceEnd = L - BalanceInset;
+        creditEnd = std::min(D + 0.75 * L, balanceEnd - widestBalance - gap);
+        const double share = std::max(0.15 * L, widestShare + spacer + gap);
+        debitEnd = std::min(D + 0.60 * L, creditEnd - share);
+        debitLeft = std::min(D + 0.45 * L, debitEnd - share);
+        // On narrow paper the account keeps a little room and the amounts run on to the right.
+        const double shift = std::max(0.0, Account() + 0.05 * L - debitLeft);
+        for (double* edge : {&debitLeft, &debitEnd, &creditEnd, &balanceEnd})
+            *edge += shift;
+    }
     double Account() const { return D + 0.17 * L; }
-    double Debit() const { return D + 0.45 * L; }
-    double DebitEnd() const { return D + 0.60 * L; }
-    double CreditEnd() const { return D + 0.75 * L; }
 };
 
 void At(DrawingSurface& s, double x, const QString& text, bool lineEnd)
@@ -52,16 +67,17 @@ void PrintHolder(const RunningBalancePrintout& p, DrawingSurface& s)
         s.Print();
 }
 
-void PrintTitle(const RunningBalancePrintout& p, RunningBalancePrintRun& run, DrawingSurface& s, const Columns& c)
+void PrintTitle(const RunningBalancePrintout& p, RunningBalancePrintRun& run, DrawingSurface& s)
 {
+    const double P = p.paperWidth;
     s.SetFontBold(true);
     s.SetFontSize(TitlePoints * p.printScale);
     const QString title = p.accountName + QStringLiteral(" (") + p.folioText + u')';
-    At(s, (c.P - s.TextWidth(title)) / 2, title, true);
+    At(s, (P - s.TextWidth(title)) / 2, title, true);
     s.SetFontSize(BodyPoints * p.printScale);
     s.Print();
     const QString period = p.startText + QStringLiteral(" To ") + p.endText;
-    At(s, (c.P - s.TextWidth(period)) / 2, period, false);
+    At(s, (P - s.TextWidth(period)) / 2, period, false);
     PrintPageText(s, ++run.page);
     const double rule = s.CurrentY() + RuleGap;
     s.Line(0, rule, s.ScaleWidth(), rule);
@@ -69,15 +85,36 @@ void PrintTitle(const RunningBalancePrintout& p, RunningBalancePrintRun& run, Dr
     s.SetFontSize(BodyPoints * p.printScale);
 }
 
+// Shares are printed regular, balances bold: each is measured as it is printed.
+Columns PlanColumns(const RunningBalancePrintout& p, DrawingSurface& s)
+{
+    AmountSpan shares, balances;
+    if (p.ledger)
+        for (size_t r = 0; r < static_cast<size_t>(p.ledger->RowCount); ++r) {
+            shares.Take(p.ledger->RowDebit[r]);
+            shares.Take(p.ledger->RowCredit[r]);
+            balances.Take(p.ledger->RowBalance[r]);
+        }
+    const bool bold = s.FontBold();
+    const auto width = [&s](const QString& text) { return s.TextWidth(text); };
+    s.SetFontBold(false);
+    const double widestShare = shares.Widest([&](Currency a) { return ShareCellText(a, p.decimals, p.style); }, width);
+    s.SetFontBold(true);
+    const double widestBalance = balances.Widest([&](Currency a) { return BalanceText(a, p.decimals, p.style); }, width);
+    s.SetFontBold(bold);
+    return Columns(p.paperWidth, s.TextWidth(QStringLiteral("eeee")), s.TextWidth(QStringLiteral("ee")), widestShare,
+                   widestBalance);
+}
+
 void PrintHeadings(DrawingSurface& s, const Columns& c)
 {
     const auto w = [&s](const QString& text) { return s.TextWidth(text); };
     At(s, c.D - w(QStringLiteral("Dateee/")), QStringLiteral("Date"), false);
     At(s, c.D + (0.17 * c.L - w(QStringLiteral("ID#"))) / 2, QStringLiteral("ID#"), false);
-    At(s, c.Account() + (0.28 * c.L - w(QStringLiteral("Account"))) / 2, QStringLiteral("Account"), false);
-    At(s, c.Debit() + (0.15 * c.L - w(QStringLiteral("Debiteeee"))) / 2, QStringLiteral("Debit"), false);
-    At(s, c.DebitEnd() + (0.15 * c.L - w(QStringLiteral("Crediteeee"))) / 2, QStringLiteral("Credit"), false);
-    At(s, c.L - w(QStringLiteral("Balanceeeee")), QStringLiteral("Balance"), false);
+    At(s, c.Account() + (c.debitLeft - c.Account() - w(QStringLiteral("Account"))) / 2, QStringLiteral("Account"), false);
+    At(s, c.debitLeft + (c.debitEnd - c.debitLeft - w(QStringLiteral("Debiteeee"))) / 2, QStringLiteral("Debit"), false);
+    At(s, c.debitEnd + (c.creditEnd - c.debitEnd - w(QStringLiteral("Crediteeee"))) / 2, QStringLiteral("Credit"), false);
+    At(s, c.balanceEnd + BalanceInset - w(QStringLiteral("Balanceeeee")), QStringLiteral("Balance"), false);
     s.Print();
 }
 
@@ -89,7 +126,7 @@ void PrintRow(const RunningBalancePrintout& p, RunningBalancePrintRun& run, Draw
     const RunningBalanceRowTexts texts = RowTextsOf(ledger, r, *p.project, p.dateText);
     if (texts.broughtForward) {
         s.SetFontBold(true);
-        At(s, c.Account() + 4, QStringLiteral("Balance B/F"), false);
+        PrintCutBefore(s, QStringLiteral("Balance B/F"), c.Account() + 4, c.debitLeft);
     } else {
         s.SetFontBold(true);
         // A row is never split: it goes whole onto a new page.
@@ -103,26 +140,26 @@ void PrintRow(const RunningBalancePrintout& p, RunningBalancePrintRun& run, Draw
         const double spacer = s.TextWidth(QStringLiteral("eeee"));
         PrintEndingAt(s, texts.date, c.D, false);
         At(s, c.D + s.TextWidth(QStringLiteral("ee")), texts.id, false);
-        At(s, c.Account(), texts.account, false);
-        PrintEndingAt(s, ShareCellText(ledger.RowDebit[at], p.decimals, p.style), c.DebitEnd() - spacer, false);
-        PrintEndingAt(s, ShareCellText(ledger.RowCredit[at], p.decimals, p.style), c.CreditEnd() - spacer, false);
+        PrintCutBefore(s, texts.account, c.Account(), c.debitLeft);
+        PrintEndingAt(s, ShareCellText(ledger.RowDebit[at], p.decimals, p.style), c.debitEnd - spacer, false);
+        PrintEndingAt(s, ShareCellText(ledger.RowCredit[at], p.decimals, p.style), c.creditEnd - spacer, false);
     }
     const Currency balance = ledger.RowBalance[at];
     if (!balance.IsZero())
         run.marker = balance < Currency() ? QStringLiteral("Cr") : QStringLiteral("Dr");
     // BalanceText ends in its own side; a zero balance keeps the side of the rows before it.
-    PrintEndingAt(s, BalanceText(balance, p.decimals, p.style).chopped(2) + run.marker, c.L - BalanceInset, true);
+    PrintEndingAt(s, BalanceText(balance, p.decimals, p.style).chopped(2) + run.marker, c.balanceEnd, true);
 }
 }  // namespace
 
 void DrawRunningBalanceCopy(const RunningBalancePrintout& p, RunningBalancePrintRun& run, DrawingSurface& s)
 {
-    const Columns c(p.paperWidth);
     if (!run.headerPrinted) {
         PrintHolder(p, s);
         run.headerPrinted = true;
     }
-    PrintTitle(p, run, s, c);
+    PrintTitle(p, run, s);
+    const Columns c = PlanColumns(p, s);
     PrintHeadings(s, c);
     if (p.ledger && p.project)
         for (int32_t r = 0; r < p.ledger->RowCount; ++r)

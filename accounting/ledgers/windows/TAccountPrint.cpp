@@ -12,6 +12,7 @@ constexpr double CreditTextGap = 10;
 constexpr double DebitAmountBeforeCentre = 10;
 constexpr double CreditAmountInset = 40;
 constexpr double RuleInset = 40;
+constexpr double AmountGap = 4;
 constexpr double HeadingPoints = 12;
 constexpr double BodyPoints = 8.16;
 
@@ -37,10 +38,13 @@ void PrintRowSide(DrawingSurface& s, const TAccountPrintout& p, const TAccountSi
     s.SetFontBold(carriedDown);
     if (!carriedDown && text != QStringLiteral("   "))
         PrintEndingAt(s, p.dateText(side.Date[j]), dateEnd, false);
-    s.SetCurrentX(textLeft);
-    s.Print(text, false);
-    if (!side.Amount[j].IsZero())
-        PrintEndingAt(s, AmountTextLeadingZero(side.Amount[j], p.decimals, p.style), amountEnd, false);
+    const QString amount =
+        side.Amount[j].IsZero() ? QString() : AmountTextLeadingZero(side.Amount[j], p.decimals, p.style);
+    // A long contra account name stops short of its amount.
+    const double amountLeft = amountEnd - s.TextWidth(amount);
+    PrintCutBefore(s, text, textLeft, amountLeft - AmountGap * s.UnitsPerPixel());
+    if (!amount.isEmpty())
+        PrintEndingAt(s, amount, amountEnd, false);
 }
 
 void PrintHeading(const TAccountPrintout& p, DrawingSurface& s)

@@ -22,3 +22,7 @@ QString BalanceCarriedDownText();
 // Row `r` of `side`; all empty when the side has no such row.
 TAccountRowLabels SideRowLabels(const TAccountSide& side, int32_t r, int decimals, const NumberStyle& style,
                                 const std::function<QString(DateSerial)>& dateText);
+
+// The widest amount text the rows of `ledger` show, as `width` measures it.
+double WidestRowAmount(const TAccountLedger& ledger, int decimals, const NumberStyle& style,
+                       const std::function<double(const QString&)>& width);

@@ -112,25 +112,6 @@ AmountColumns PlanAmountColumns(const DrawingSurface& target, double widestAmoun
     return c;
 }
 
-void PrintCutBefore(DrawingSurface& target, const QString& text, double x, double limit)
-{
-    target.SetCurrentX(x);
-    const double room = limit - x;
-    if (target.TextWidth(text) <= room) {
-        target.Print(text, false);
-        return;
-    }
-    // The longest start of the text that still fits.
-    qsizetype fits = 0;
-    qsizetype over = text.size();
-    while (over - fits > 1) {
-        const qsizetype middle = fits + (over - fits) / 2;
-        (target.TextWidth(text.left(middle)) <= room ? fits : over) = middle;
-    }
-    if (fits > 0)
-        target.Print(text.left(fits), false);
-}
-
 void PrintRow(DrawingSurface& target, const AmountColumns& columns, const QString& name, const QString& amountText)
 {
     const double amountLeft = columns.RowEdge() - target.TextWidth(amountText);

@@ -96,9 +96,6 @@ struct AmountColumns {
 };
 AmountColumns PlanAmountColumns(const DrawingSurface& target, double widestAmountWidth, double widestNameWidth);
 
-// Prints `text` at x, without a line end, cut to the characters that end before `limit`.
-void PrintCutBefore(DrawingSurface& target, const QString& text, double x, double limit);
-
 // An account row of the income statement or the balance sheet, without a line end: the name
 // at the left margin, cut short of the amount that ends at the row column.
 void PrintRow(DrawingSurface& target, const AmountColumns& columns, const QString& name, const QString& amountText);

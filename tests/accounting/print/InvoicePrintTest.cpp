@@ -135,6 +135,26 @@ TEST(InvoicePrint, PlacesEverythingWhereTheInvoiceSays)
     EXPECT_TRUE(p.prompt.Messages().isEmpty());
 }
 
+TEST(InvoicePrint, ALongAccountNameStopsShortOfItsAmount)
+{
+    Printing p;
+    const QString longName = QStringLiteral("Sales of long named goods to the harbour and the town ").repeated(3);
+    p.project.Chart.SetAccountName(2, longName);
+    // 900,000,000,000,000.00 of sales and nothing else.
+    SetEntry(p.project, {{1, 12000000, 9000000000000000000}, {2, 40000000, 9000000000000000000}});
+    p.Run();
+    ASSERT_EQ(p.Recorded().Documents().size(), 1u);
+    const RecordedPage& page = p.Recorded().Documents()[0].pages.at(0);
+    const RecordedText* amount = page.Find(QStringLiteral("900,000,000,000,000.00"));
+    ASSERT_NE(amount, nullptr);
+    const auto name = std::find_if(page.texts.begin(), page.texts.end(), [&](const RecordedText& t) {
+        return t.text.size() > 10 && longName.startsWith(t.text);
+    });
+    ASSERT_NE(name, page.texts.end());
+    EXPECT_LT(name->text.size(), longName.size());
+    EXPECT_LE(name->Right(), amount->topLeft.x());
+}
+
 TEST(InvoicePrint, DeepHeaderPushesTheDateBlockDown)
 {
     Printing p;

@@ -11,6 +11,7 @@
 #include "accounting/statements/windows/IncomeStatementDrawing.h"
 #include "accounting/statements/windows/TrialBalanceDrawing.h"
 #include "accounting/statements/windows/TrialBalancePage.h"
+#include "tests/support/TextOverlap.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -49,11 +50,6 @@ Project WideTotalsProject()
                      {{Day, Dr, "1000", half}, {Day, Cr, "3000", half}, {Day, Dr, "1100", half}, {Day, Cr, "4000", half}});
 }
 
-struct Drawn {
-    QString what;
-    QRectF area;
-};
-
 // The texts of a drawing that fits one page.
 std::vector<Drawn> TextsDrawn(RecordingSurface& surface)
 {
@@ -64,21 +60,6 @@ std::vector<Drawn> TextsDrawn(RecordingSurface& surface)
     for (const RecordedText& t : document.pages.at(0).texts)
         texts.push_back({t.text, QRectF(t.topLeft, QSizeF(t.width, t.height))});
     return texts;
-}
-
-// Two texts on the same line that share any stretch of it.
-void ExpectNoOverlap(const std::vector<Drawn>& texts, const std::string& where)
-{
-    constexpr double slack = 1;  // twips: lines that only touch do not overlap
-    for (size_t a = 0; a < texts.size(); ++a)
-        for (size_t b = a + 1; b < texts.size(); ++b) {
-            const QRectF& p = texts[a].area;
-            const QRectF& q = texts[b].area;
-            const bool sameLine = p.top() < q.bottom() - slack && q.top() < p.bottom() - slack;
-            const bool meet = p.left() < q.right() - slack && q.left() < p.right() - slack;
-            EXPECT_FALSE(sameLine && meet) << where << ": \"" << texts[a].what.toStdString() << "\" and \""
-                                           << texts[b].what.toStdString() << "\"";
-        }
 }
 
 bool Shows(const std::vector<Drawn>& texts, const QString& text)
