@@ -167,11 +167,14 @@ void cSheet::VScrollTable_KeyDown(int16_t& KeyCode, int16_t&) {
     const int row = ScrollKeyRow(KeyCode, model_.CurRow(), view_.PageRows(), view_.LastScrollPosition(model_.LastRow()));
     // The view does not always scroll with the row (not when the row is where these keys last
     // left it), and an editor left standing over the old row would type into the new one.
-    if (row != model_.CurRow()) {
+    const bool moved = row != model_.CurRow();
+    if (moved) {
         editGrid_->hide();
         rowTextEdit_->hide();
     }
     model_.SetCurrentCell(model_.CurCol(), row);
+    // The highlight shows the row that Insert and Delete Row act on.
+    if (moved) PrintTable();
     if (model_.CurRow() != lastKeyRow_) {
         lastKeyRow_ = model_.CurRow();
         vScroll_->SetValue(lastKeyRow_);
