@@ -137,7 +137,8 @@ void cSheet::resizeEvent(QResizeEvent*) { Layout(); }
 
 void cSheet::Layout() {
     view_.Layout(width(), height());
-    editGrid_->hide();
+    // The slots change size under the editors, the title editors' as well as the cell editor's.
+    HideEditors();
     editGrid_->resize(std::max(view_.CellWidth - 2, 1), view_.RowHeight);
     rowTextEdit_->resize(std::max(view_.CellWidth - 1, 1), view_.RowHeight);
     colTextEdit_->resize(std::max(view_.CellWidth - 1, 1), view_.RowHeight);
@@ -164,7 +165,16 @@ void cSheet::FontZ_Click() {
 
 void cSheet::VScrollTable_KeyDown(int16_t& KeyCode, int16_t&) {
     const int row = ScrollKeyRow(KeyCode, model_.CurRow(), view_.PageRows(), view_.LastScrollPosition(model_.LastRow()));
+    // The view does not always scroll with the row (not when the row is where these keys last
+    // left it), and an editor left standing over the old row would type into the new one.
+    const bool moved = row != model_.CurRow();
+    if (moved) {
+        editGrid_->hide();
+        rowTextEdit_->hide();
+    }
     model_.SetCurrentCell(model_.CurCol(), row);
+    // The highlight shows the row that Insert and Delete Row act on.
+    if (moved) PrintTable();
     if (model_.CurRow() != lastKeyRow_) {
         lastKeyRow_ = model_.CurRow();
         vScroll_->SetValue(lastKeyRow_);
@@ -211,7 +221,9 @@ void cSheet::DelRow() {
 
 void cSheet::InsertCol() {
     model_.InsertCol();
+    // The current column moves on to the new one, away from an open column title.
     editGrid_->hide();
+    colTextEdit_->hide();
     const int across = view_.SlotsAcross();
     if (model_.LastCol() > across) {
         hScroll_->setMaximum(model_.LastCol() - across);
@@ -244,6 +256,11 @@ void cSheet::SetCellSz() {
 
 void cSheet::TitleOffs() {
     view_.TitlesShown = !view_.TitlesShown;
+    // A title editor belongs to its strip; left over the cell area it would seem to edit a cell.
+    if (!view_.TitlesShown) {
+        rowTextEdit_->hide();
+        colTextEdit_->hide();
+    }
     services_.settings.Save(services_.application, Section, QStringLiteral("TitleShow"), BoolText(view_.TitlesShown));
     PrintTable();
 }
