@@ -48,11 +48,12 @@ void SetBack(QWidget* w, QRgb colour)
 
 }  // namespace
 
-LoadSave::LoadSave(FileDialogHandOver handOver, ProgramFont programFont, ScreenMetrics metrics, DriveSources sources,
-                   LoadSaveTexts texts)
+LoadSave::LoadSave(FileDialogHandOver handOver, Prompt& prompt, ProgramFont programFont, ScreenMetrics metrics,
+                   DriveSources sources, LoadSaveTexts texts)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
-      handOver_(handOver), texts_(std::move(texts)), programFont_(programFont), metrics_(metrics), sources_(std::move(sources))
+      handOver_(handOver), texts_(std::move(texts)), programFont_(programFont), metrics_(metrics), sources_(std::move(sources)),
+      prompt_(prompt)
 {
     setWindowModality(Qt::ApplicationModal);
     setFont(ArialFont(QStringLiteral("Arial"), 8.25, true));
@@ -232,11 +233,9 @@ bool LoadSave::MayWrite(const QString& name)
         return true;
     if (!openFile_.isEmpty() && QFileInfo(openFile_).canonicalFilePath() == target.canonicalFilePath())
         return true;
-    if (!prompt_)
-        return true;
     const QString question = QDir::toNativeSeparators(target.fileName()) +
                              QStringLiteral(" already exists.\nDo you want to replace it?");
-    if (prompt_->Message(question, MessageButtons::YesNoDefaultNo, MessageIcon::Exclamation) == MessageAnswer::Yes)
+    if (prompt_.Message(question, MessageButtons::YesNoDefaultNo, MessageIcon::Exclamation) == MessageAnswer::Yes)
         return true;
     StartInNameBox();
     return false;

@@ -49,9 +49,10 @@ struct LoadSaveTexts {
 class LoadSave : public QDialog {
     Q_OBJECT
 public:
-    explicit LoadSave(FileDialogHandOver handOver, ProgramFont programFont = {},
-                      ScreenMetrics metrics = ScreenMetrics::Primary(), DriveSources sources = {},
-                      LoadSaveTexts texts = {});
+    // `prompt` is where the dialog asks before a save replaces another file: each program hands
+    // its own message boxes, so no save through the dialog can go without the question.
+    LoadSave(FileDialogHandOver handOver, Prompt& prompt, ProgramFont programFont = {},
+             ScreenMetrics metrics = ScreenMetrics::Primary(), DriveSources sources = {}, LoadSaveTexts texts = {});
     ~LoadSave() override;
 
     // What a caller does before showing: the type list ("*.cvn", ..., default first), the
@@ -65,9 +66,6 @@ public:
     // The file open in the program, which a save may write again without a question; each
     // Prepare forgets it.
     void SetOpenFile(const QString& path) { openFile_ = path; }
-    // Where the replace question is asked. Each program hands its own message boxes; a dialog
-    // without them saves as it is told.
-    void SetPrompt(Prompt& prompt) { prompt_ = &prompt; }
 
     DriveControl* DriveList() const { return driveList_; }
     QLabel* FileLabel() const { return fileLabel_; }
@@ -112,7 +110,7 @@ private:
     bool loaded_ = false;
     bool saving_ = false;
     QString openFile_;
-    Prompt* prompt_ = nullptr;
+    Prompt& prompt_;
 
     DriveControl* driveList_ = nullptr;
     QLabel* fileLabel_ = nullptr;

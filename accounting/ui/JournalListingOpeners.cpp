@@ -53,7 +53,7 @@ GeneralJournalServices JournalListingOpeners::Services()
     auto showSaveDialog = [this](QWidget* owner, const QStringList& patterns, const QString& caption,
                                  const QString& okCaption) {
         if (!saveDialog_)
-            saveDialog_ = std::make_unique<LoadSave>(FileDialogHandOverOf(s_.state),
+            saveDialog_ = std::make_unique<LoadSave>(FileDialogHandOverOf(s_.state), s_.prompt,
                                                      ProgramFont{&s_.project.UserFontName, &s_.project.UserFontCharset},
                                                      s_.screen);
         saveDialog_->Prepare(patterns, caption, okCaption);

@@ -148,6 +148,7 @@ void ProjectCommands::SaveFile(int16_t Index)
     if (Index == 1 || s_.project.ProjectPath.isEmpty()) {
         s_.dialog.txtSearchSpec()->clear();
         s_.dialog.Prepare(SaveTypes, LoadResString(166), LoadResString(165));
+        s_.dialog.SetOpenFile(s_.project.ProjectPath);
         s_.dialog.Combo1()->setEditText(SaveTypes.first());
         s_.dialog.ShowModal(s_.window.Window());
         if (chosen.isEmpty())

@@ -21,7 +21,7 @@
 
 struct JournalCommandTools {
     JournalCommandTools(TAcount& window, JournalServices& s)
-        : loadSave(FileDialogHandOverOf(s.state), ProgramFont{&s.project.UserFontName, &s.project.UserFontCharset},
+        : loadSave(FileDialogHandOverOf(s.state), s.prompt, ProgramFont{&s.project.UserFontName, &s.project.UserFontCharset},
                    s.screen),
           project(ProjectCommandServices{s.project, s.state, s.prompt, s.exit, s.locale, loadSave, window, s.screen}),
           services(s)

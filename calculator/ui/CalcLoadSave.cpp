@@ -10,8 +10,8 @@ QString CalculationFileName(const QString& name) {
     return StripExtension(name) + CalculationExtension;
 }
 
-CalcLoadSave::CalcLoadSave(MainsVars& vars, ScreenMetrics metrics, DriveSources sources)
-    : LoadSave(FileDialogHandOver{&vars.ChosenFileName, nullptr, nullptr}, {}, metrics, std::move(sources)),
+CalcLoadSave::CalcLoadSave(MainsVars& vars, Prompt& prompt, ScreenMetrics metrics, DriveSources sources)
+    : LoadSave(FileDialogHandOver{&vars.ChosenFileName, nullptr, nullptr}, prompt, {}, metrics, std::move(sources)),
       vars_(vars) {
     Borderture()->hide();
     // Runs after the shared dialog's own OK, which has taken the box's text.

@@ -15,7 +15,7 @@ QString CalculationFileName(const QString& name);
 class CalcLoadSave : public LoadSave {
     Q_OBJECT
 public:
-    explicit CalcLoadSave(MainsVars& vars, ScreenMetrics metrics = ScreenMetrics::Primary(), DriveSources sources = {});
+    CalcLoadSave(MainsVars& vars, Prompt& prompt, ScreenMetrics metrics = ScreenMetrics::Primary(), DriveSources sources = {});
 
     // The caller's caption and the OK button's caption ("Open" or "Save").
     void Prepare(const QString& caption, const QString& okCaption);

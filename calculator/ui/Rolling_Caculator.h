@@ -175,6 +175,8 @@ private:
     CalculatorSettings settings_;
     QPointer<EFbutton> editor_;
     std::unique_ptr<CalcLoadSave> fileDialog_;
+    // The calculation last opened or saved: saving it again replaces it without a question.
+    QString openCalculation_;
     VoxaGame game_;
     // What the total box shows instead of the total (a game's digits, its score) until the
     // total is next recomputed.

@@ -58,11 +58,12 @@ void Rolling_Caculator::LD_Click(int index) {
     if (Reduced()) return;
     QString& chosen = services_.vars.ChosenFileName;
     if (index == 0 || index == 1) {
-        if (!fileDialog_) fileDialog_ = std::make_unique<CalcLoadSave>(services_.vars, services_.screen);
+        if (!fileDialog_) fileDialog_ = std::make_unique<CalcLoadSave>(services_.vars, services_.prompt, services_.screen);
         const QString caption = LD(index)->text();
         QString okCaption = caption;
         okCaption.remove(QStringLiteral(" Calculation..."));
         fileDialog_->Prepare(caption, okCaption);
+        fileDialog_->SetOpenFile(openCalculation_);
         if (services_.showFileDialog) services_.showFileDialog(*fileDialog_, this);
         else fileDialog_->ShowModal(this);
         if (chosen.isEmpty()) return;
@@ -76,6 +77,7 @@ void Rolling_Caculator::LD_Click(int index) {
 void Rolling_Caculator::OpenCalculation(const QString& name) {
     try {
         controller_->ReplaceTape(CalculationFile::Load(name, controller_->Separators()));
+        openCalculation_ = QFileInfo(name).absoluteFilePath();
     } catch (const std::exception&) {
         services_.prompt.Message(FileFailure, MessageButtons::Ok);
     }
@@ -85,6 +87,7 @@ void Rolling_Caculator::OpenCalculation(const QString& name) {
 void Rolling_Caculator::SaveCalculation(const QString& name) {
     try {
         CalculationFile::Save(name, controller_->TapeData(), controller_->Separators());
+        openCalculation_ = QFileInfo(name).absoluteFilePath();
     } catch (const std::exception&) {
         services_.prompt.Message(FileFailure, MessageButtons::Ok);
     }

@@ -16,8 +16,7 @@ SpreadFileDialog::~SpreadFileDialog() = default;
 
 SpreadLoadSave& SpreadFileDialog::Dialog() {
     if (!dialog_) {
-        dialog_ = std::make_unique<SpreadLoadSave>(global_, settings_, application_);
-        dialog_->SetPrompt(prompt_);
+        dialog_ = std::make_unique<SpreadLoadSave>(global_, settings_, prompt_, application_);
         // A file named on the command line is read with the delimiter chosen last time.
         const QString delim = settings_.Get(application_, QStringLiteral("Settings"), QStringLiteral("Delim"),
                                             QStringLiteral("Comma"));

@@ -23,9 +23,9 @@ void SelectItem(QComboBox* combo, const QString& text) {
 }
 }  // namespace
 
-SpreadLoadSave::SpreadLoadSave(MySpreadGlobal& global, SettingsStore& settings, QString application,
+SpreadLoadSave::SpreadLoadSave(MySpreadGlobal& global, SettingsStore& settings, Prompt& prompt, QString application,
                                ScreenMetrics metrics, DriveSources sources)
-    : LoadSave(global.HandOver(), {}, metrics, std::move(sources), SpreadTexts()), global_(global),
+    : LoadSave(global.HandOver(), prompt, {}, metrics, std::move(sources), SpreadTexts()), global_(global),
       settings_(settings), application_(std::move(application)) {
     setWindowTitle(QStringLiteral("Load"));
     // Both lists change only by choosing an item.

@@ -12,7 +12,7 @@ class QLabel;
 class SpreadLoadSave : public LoadSave {
     Q_OBJECT
 public:
-    SpreadLoadSave(MySpreadGlobal& global, SettingsStore& settings, QString application,
+    SpreadLoadSave(MySpreadGlobal& global, SettingsStore& settings, Prompt& prompt, QString application,
                    ScreenMetrics metrics = ScreenMetrics::Primary(), DriveSources sources = {});
 
     QComboBox* Delim() const { return delim_; }

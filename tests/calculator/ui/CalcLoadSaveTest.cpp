@@ -1,5 +1,6 @@
 #include "calculator/ui/CalcLoadSave.h"
 #include "controls/SuperButton.h"
+#include "platform/ScriptedPrompt.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -10,7 +11,8 @@ namespace {
 
 TEST(CalcLoadSaveTest, EveryNameComesBackAsACalculation) {
     MainsVars vars;
-    CalcLoadSave dialog(vars, ScreenMetrics(QSize(1024, 768), 15));
+    ScriptedPrompt prompt;
+    CalcLoadSave dialog(vars, prompt, ScreenMetrics(QSize(1024, 768), 15));
     dialog.Prepare(QStringLiteral("Save Calculation..."), QStringLiteral("Save"));
     dialog.show();
     EXPECT_EQ(dialog.txtSearchSpec()->text(), QStringLiteral(".Clc"));

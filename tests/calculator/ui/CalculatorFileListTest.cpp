@@ -3,6 +3,7 @@
 #include "controls/DriveControl.h"
 #include "controls/QelVerticalScroll.h"
 #include "controls/SuperButton.h"
+#include "platform/ScriptedPrompt.h"
 
 #include <QApplication>
 #include <QDir>
@@ -104,7 +105,8 @@ TEST_F(CalculatorFileListTest, TheScrollBarShowsOnlyWhenRowsDoNotFit) {
 }
 
 TEST_F(CalculatorFileListTest, PickingAndDoubleClickingAFileEndsTheDialogWithItsCalculationName) {
-    CalcLoadSave dialog(vars, ScreenMetrics(QSize(1024, 768), 15), Sources());
+    ScriptedPrompt prompt;
+    CalcLoadSave dialog(vars, prompt, ScreenMetrics(QSize(1024, 768), 15), Sources());
     dialog.Prepare(QStringLiteral("Open Calculation..."), QStringLiteral("Open"));
     dialog.show();
     DriveControl& list = *dialog.DriveList();

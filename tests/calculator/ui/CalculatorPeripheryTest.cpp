@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -53,6 +54,10 @@ protected:
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
         return file.fileName();
+    }
+    QByteArray Bytes(const char* name) const {
+        QFile file(Path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     static void Type(QLineEdit* box, const QString& text) {
         box->setFocus();
@@ -186,6 +191,50 @@ TEST_F(CalculatorPeripheryTest, TheFileDialogComesBackWithTheFocusInItsNameBox) 
     window->LD(1)->trigger();
     EXPECT_EQ(second->Runs(), 1);
     EXPECT_TRUE(QFile::exists(Path("second.Clc")));
+}
+
+// The dialog cuts a dotted name at its last dot, so "sums.2024" names sums.Clc: a save over
+// a calculation other than the open one asks first, No being the default, and No keeps it.
+TEST_F(CalculatorPeripheryTest, ASaveAsksBeforeReplacingAnotherCalculationAndNoKeepsIt) {
+    const CurrentFolderScope inFolder(folder.path());
+    ASSERT_TRUE(inFolder.Entered());
+    ownFileDialog = true;
+    const QByteArray kept = "Ferrowin 6\r\n+7\r\n";
+    Written("sums.Clc", kept);
+    auto window = Make();
+    Type(window->CalAmount(0), QStringLiteral("42"));
+    const auto save = [&](const QString& name, std::optional<MessageAnswer> answer) {
+        prompt.Clear();
+        if (answer) prompt.QueueAnswer(*answer);
+        auto driver = WhenModal<CalcLoadSave>([&](CalcLoadSave& d) {
+            d.txtSearchSpec()->setText(name);
+            QTest::mouseClick(d.Command1(1), Qt::LeftButton, Qt::NoModifier, QPoint(20, 15));
+            if (d.isVisible()) d.Command1_Click(2);  // the user keeps the file and cancels
+        });
+        window->LD(1)->trigger();
+        EXPECT_EQ(driver->Runs(), 1);
+    };
+
+    save(QStringLiteral("sums.2024"), std::nullopt);  // No, the default
+    ASSERT_EQ(prompt.Messages().size(), 1);
+    EXPECT_EQ(prompt.Messages()[0].buttons, MessageButtons::YesNoDefaultNo);
+    EXPECT_TRUE(prompt.Messages()[0].text.contains(QStringLiteral("sums.Clc")));
+    EXPECT_EQ(Bytes("sums.Clc"), kept);
+    EXPECT_FALSE(QFile::exists(Path("sums.2024")));
+    save(QStringLiteral("sums.2024"), MessageAnswer::No);
+    EXPECT_EQ(prompt.Messages().size(), 1);
+    EXPECT_EQ(Bytes("sums.Clc"), kept);
+
+    save(QStringLiteral("sums.2024"), MessageAnswer::Yes);
+    EXPECT_EQ(prompt.Messages().size(), 1);
+    EXPECT_NE(Bytes("sums.Clc"), kept);
+
+    // The calculation just saved is the open one: saving it again asks nothing.
+    const QByteArray saved = Bytes("sums.Clc");
+    Written("sums.Clc", kept);
+    save(QStringLiteral("sums"), std::nullopt);
+    EXPECT_TRUE(prompt.Messages().isEmpty());
+    EXPECT_EQ(Bytes("sums.Clc"), saved);
 }
 
 TEST_F(CalculatorPeripheryTest, PrintingGoesToTheCurrentPrinter) {

@@ -53,7 +53,7 @@ protected:
     {
         BrowserFolder::SetUp();
         state.PasswordEntered = QStringLiteral("secret");
-        dialog = std::make_unique<LoadSave>(FileDialogHandOver{&state.ChosenFileName, &state.FileTypeExt, &state.PasswordEntered}, ProgramFont{},
+        dialog = std::make_unique<LoadSave>(FileDialogHandOver{&state.ChosenFileName, &state.FileTypeExt, &state.PasswordEntered}, prompt, ProgramFont{},
                                             ScreenMetrics(QSize(1024, 768), 15), Sources());
     }
     void TearDown() override
@@ -88,6 +88,7 @@ protected:
     }
 
     FileDialogValues state;
+    ScriptedPrompt prompt;
     std::unique_ptr<LoadSave> dialog;
 };
 
@@ -249,8 +250,6 @@ TEST_F(LoadSaveTest, ADoubleClickOnAFileAcceptsItAndTheFolderStaysForTheNextShow
 // than the open one, No being the default, and No leaves the dialog open without a name.
 TEST_F(LoadSaveTest, ASaveAsksBeforeItReplacesAnotherFile)
 {
-    ScriptedPrompt prompt;
-    dialog->SetPrompt(prompt);
     const struct {
         const char* name;
         int ok;             // 165 Save, 285 Open

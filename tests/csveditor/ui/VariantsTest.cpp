@@ -2,6 +2,7 @@
 #include "csveditor/ui/SpreadLoadSave.h"
 #include "controls/DriveControl.h"
 #include "controls/QelVerticalScroll.h"
+#include "platform/ScriptedPrompt.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -60,7 +61,8 @@ TEST(SpreadLoadSaveTest, TypeChangeKeepsTheNameAndBothChoicesAreRemembered) {
     QTemporaryDir dir;
     SettingsStore settings(dir.path());
     MySpreadGlobal global;
-    SpreadLoadSave dialog(global, settings, "Varnok");
+    ScriptedPrompt prompt;
+    SpreadLoadSave dialog(global, settings, prompt, "Varnok");
     dialog.Prepare({"*.csv", "*.txt"}, "Open Project As...", "Open");
     dialog.show();
     EXPECT_EQ(dialog.Combo1()->currentText(), "*.csv");
@@ -113,7 +115,8 @@ TEST(SpreadFileListTest, EditorsListMarksItsOwnProjectFilesAndScrollsToTheLastPa
     QTemporaryDir settingsDir;
     SettingsStore settings(settingsDir.path());
     MySpreadGlobal global;
-    SpreadLoadSave dialog(global, settings, "Varnok");
+    ScriptedPrompt prompt;
+    SpreadLoadSave dialog(global, settings, prompt, "Varnok");
     DriveControl* list = dialog.DriveList();
     QString path = dir.path();
     list->GetDir(path);

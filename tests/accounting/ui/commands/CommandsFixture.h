@@ -118,7 +118,8 @@ protected:
         p.EntryGroupNames[0] = QStringLiteral("Rent");
     }
 
-    // What the user types into the open/save dialog: a name and the type at `item`.
+    // What the user types into the open/save dialog: a name and the type at `item`. A save
+    // the user would not let replace a file leaves the dialog open: the user then cancels.
     std::unique_ptr<ModalDriver<LoadSave>> Answer(const QString& name, int item, bool ok = true)
     {
         return WhenModal<LoadSave>([name, item, ok](LoadSave& d) {
@@ -126,6 +127,8 @@ protected:
             d.Combo1_Click();
             d.txtSearchSpec()->setText(name);
             d.Command1_Click(ok ? 1 : 2);
+            if (d.isVisible())
+                d.Command1_Click(2);
         });
     }
 
@@ -141,7 +144,7 @@ protected:
     ScriptedPrompt prompt;
     RecordingExit exit;
     RecordingWindow window;
-    LoadSave dialog{FileDialogHandOverOf(state), ProgramFont{}, ScreenMetrics(QSize(1024, 768), 15),
+    LoadSave dialog{FileDialogHandOverOf(state), prompt, ProgramFont{}, ScreenMetrics(QSize(1024, 768), 15),
                     DriveSources{[] { return QList<DriveInfo>{}; }, [] { return QString(); }}};
     std::unique_ptr<ProjectCommands> commands;
 

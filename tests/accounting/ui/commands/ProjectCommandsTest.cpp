@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <optional>
 
 namespace {
 
@@ -468,10 +469,53 @@ TEST_F(ProjectCommandsTest, ASaveThatFailsReportsItAndLeavesTheOldFileWhole)
 {
     WriteBytes(QStringLiteral("kept.cvn"), "old contents");
     QFile::setPermissions(QStringLiteral("kept.cvn"), QFile::ReadOwner | QFile::ReadGroup);
+    prompt.QueueAnswer(MessageAnswer::Yes);  // replace kept.cvn
     SaveAs(QStringLiteral("kept"), 0);
-    EXPECT_EQ(prompt.MessageTexts(), QStringList{FileErrorMessage(75)});
+    ASSERT_EQ(prompt.MessageTexts().size(), 2);
+    EXPECT_EQ(prompt.MessageTexts().last(), FileErrorMessage(75));
     EXPECT_EQ(FileBytes(QStringLiteral("kept.cvn")), QByteArray("old contents"));
     ExpectWindowRestored();
+}
+
+// The dialog cuts a dotted name at its last dot, so "accounts.2024" names accounts.cvn: a save
+// over a file other than the open project asks first, No being the default, and No keeps it.
+TEST_F(ProjectCommandsTest, ASaveAsksBeforeReplacingAnotherFileAndNoKeepsIt)
+{
+    WriteBytes(QStringLiteral("accounts.cvn"), "other books");
+    WriteBytes(QStringLiteral("accounts.txt"), "other text");
+    const struct {
+        const char* name;
+        int item;                             // in the save list
+        std::optional<MessageAnswer> answer;  // none: the default
+        const char* file;
+        bool asks;
+        bool writes;
+    } steps[] = {
+        {"accounts.2024", 0, std::nullopt, "accounts.cvn", true, false},
+        {"accounts.2024", 0, MessageAnswer::No, "accounts.cvn", true, false},
+        {"accounts.2024", 0, MessageAnswer::Yes, "accounts.cvn", true, true},
+        {"accounts.2025", 0, std::nullopt, "accounts.cvn", false, true},  // the open project itself
+        {"accounts.2024", 2, std::nullopt, "accounts.txt", true, false},
+    };
+    for (const auto& step : steps) {
+        const QString file = QString::fromLatin1(step.file);
+        SCOPED_TRACE(std::string(step.name) + " as " + step.file);
+        prompt.Clear();
+        if (step.answer)
+            prompt.QueueAnswer(*step.answer);
+        project.BusinessName = QString::fromLatin1(step.name) + u' ' + QString::number(step.answer ? int(*step.answer) : -1);
+        const QByteArray before = FileBytes(file);
+        SaveAs(QString::fromLatin1(step.name), step.item);
+        ASSERT_EQ(prompt.Messages().size(), step.asks ? 1 : 0);
+        if (step.asks) {
+            EXPECT_EQ(prompt.Messages()[0].buttons, MessageButtons::YesNoDefaultNo);
+            EXPECT_TRUE(prompt.Messages()[0].text.startsWith(file));
+        }
+        EXPECT_EQ(FileBytes(file) != before, step.writes);
+        if (step.writes)
+            EXPECT_EQ(project.ProjectPath, InFolder(QStringLiteral("accounts.cvn")));
+    }
+    EXPECT_EQ(FileBytes(QStringLiteral("accounts.txt")), QByteArray("other text"));
 }
 
 TEST_F(ProjectCommandsTest, ASaveThatHadToShortenATextSaysSo)

@@ -7,7 +7,10 @@
 #include "accounting/dialogs/ConfigAccounts.h"
 #include "accounting/dialogs/Passit.h"
 #include "accounting/dialogs/QXMainsettings.h"
+#include "accounting/ledgers/windows/GeneralJournal.h"
 #include "accounting/ui/HelpPopup.h"
+#include "accounting/ui/JournalListingOpeners.h"
+#include "accounting/ui/LedgerOpeners.h"
 #include "platform/PrinterRecorder.h"
 #include "tests/controls/opensave/ModalDriver.h"
 #include "tests/accounting/ui/JournalWindowFixture.h"
@@ -68,7 +71,8 @@ protected:
         QTest::mouseRelease(w.CalcButton(i), Qt::LeftButton, {}, release.value_or(press));
     }
 
-    // The open/save dialog answered with a name and the type at `item`.
+    // The open/save dialog answered with a name and the type at `item`; a save the user would
+    // not let replace a file leaves the dialog open, and the user then cancels.
     static std::unique_ptr<ModalDriver<LoadSave>> AnswerFileDialog(const QString& name, int item = 0)
     {
         return WhenModal<LoadSave>([name, item](LoadSave& d) {
@@ -76,6 +80,8 @@ protected:
             d.Combo1_Click();
             d.txtSearchSpec()->setText(name);
             d.Command1_Click(1);
+            if (d.isVisible())
+                d.Command1_Click(2);
         });
     }
 
@@ -168,6 +174,30 @@ TEST_F(JournalWiringTest, ToolImagesAndProjectPanelSaveStartAfreshAndOpenTheProj
         EXPECT_EQ(answer->Runs(), 1);
     }
     EXPECT_EQ(project.JournalLines[1].Notes, QStringLiteral("typed later_"));
+}
+
+// An export replaces no file without a word either: "journal.2024" as a CSV names journal.csv.
+TEST_F(JournalWiringTest, AnExportAsksBeforeReplacingAFileAndNoKeepsIt)
+{
+    FillJournal(3);
+    auto w = StartWired();
+    ASSERT_TRUE(w);
+    GeneralJournal* listing = w->Ledgers().Listings().JESelection_Click();
+    ASSERT_NE(listing, nullptr);
+    QFile other(dir.filePath("journal.csv"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("other figures");
+    other.close();
+    {
+        auto answer = AnswerFileDialog(QStringLiteral("journal.2024"), 1);  // "*.csv"
+        listing->SaveJournal();
+        EXPECT_EQ(answer->Runs(), 1);
+    }
+    ASSERT_EQ(prompt.Messages().size(), 1);
+    EXPECT_EQ(prompt.Messages()[0].buttons, MessageButtons::YesNoDefaultNo);
+    EXPECT_TRUE(prompt.Messages()[0].text.startsWith(QStringLiteral("journal.csv")));
+    ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+    EXPECT_EQ(other.readAll(), QByteArray("other figures"));
 }
 
 TEST_F(JournalWiringTest, ProjectPanelGoingAwayLeavesTheSelectedEntrySelected)
