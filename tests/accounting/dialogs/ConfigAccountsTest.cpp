@@ -459,8 +459,9 @@ TEST_F(ChartEditorTest, NameAndNumberKeepWhatTheBoxShowsWhenTheLastKeyComesUpAft
             QTest::keyClick(box, Qt::Key_Backspace);
             TypeThenMoveBeforeLettingGo(QStringLiteral("123"), move);
             // Enter and Down go one row down, however late the typed key comes up.
-            if (move != Qt::Key_Tab)
+            if (move != Qt::Key_Tab) {
                 EXPECT_TRUE(below->hasFocus());
+            }
             EXPECT_EQ(box->text(), QStringLiteral("123"));
         }
         EXPECT_EQ(Chart().AccountName(5), QStringLiteral("123"));
