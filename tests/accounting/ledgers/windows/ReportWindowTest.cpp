@@ -376,10 +376,7 @@ TEST(ReportKeys, BoxesTakeOnlyTheirCharacters)
 // the same account again instead of the one the cut text names.
 TEST(ReportWindow, ALongFolioIsShownWholeAndTypingStillStopsAtTheLimit)
 {
-    ReportFixture f(SmallChart()
-                        .Account(12345.6789, QStringLiteral("Long Folio"))
-                        .Entry(Day(2026, 3, 1), {Dr(12345.6789, 50), Cr(4000, 50)})
-                        .Build());
+    ReportFixture f(LongFolioChart().Build());
     f.journal.accounts << QStringLiteral("Long Folio");
     f.Choose(QStringLiteral("Long Folio"));
     QLineEdit* folio = f.w().FolioChoiceTx();
@@ -390,9 +387,6 @@ TEST(ReportWindow, ALongFolioIsShownWholeAndTypingStillStopsAtTheLimit)
     EXPECT_TRUE(f.journal.helps.isEmpty());
 
     f.Choose(QStringLiteral("Cash"));
-    folio->setFocus();
-    folio->selectAll();
-    QTest::keyClick(folio, Qt::Key_Backspace);
-    QTest::keyClicks(folio, QStringLiteral("1234567890"));
+    TypeAfresh(folio, QStringLiteral("1234567890"));
     EXPECT_EQ(folio->text(), QStringLiteral("123456789"));
 }

@@ -299,11 +299,7 @@ TEST(GeneralJournalWindow, ExportWritesTheListingAndRefusesASecondExportMeanwhil
 // the same account again instead of the one the cut text names.
 TEST(GeneralJournalWindow, ALongFolioIsShownWholeAndTypingStillStopsAtTheLimit)
 {
-    ListingFixture f(SmallChart()
-                         .Account(12345.6789, QStringLiteral("Long Folio"))
-                         .Entry(Day(2026, 3, 1), {Dr(12345.6789, 50), Cr(4000, 50)})
-                         .Entry(Day(2026, 3, 2), {Dr(1000, 20), Cr(4000, 20)})
-                         .Build());
+    ListingFixture f(LongFolioChart().Entry(Day(2026, 3, 2), {Dr(1000, 20), Cr(4000, 20)}).Build());
     f.journal.accounts << QStringLiteral("Long Folio");
     auto w = f.Open(ListingKind::Journal);
     w->activateWindow();
@@ -319,9 +315,6 @@ TEST(GeneralJournalWindow, ALongFolioIsShownWholeAndTypingStillStopsAtTheLimit)
 
     w->tReportAcc()->setEditText(QStringLiteral("Cash"));
     w->tReportAcc_Click();
-    folio->setFocus();
-    folio->selectAll();
-    QTest::keyClick(folio, Qt::Key_Backspace);
-    QTest::keyClicks(folio, QStringLiteral("1234567890"));
+    TypeAfresh(folio, QStringLiteral("1234567890"));
     EXPECT_EQ(folio->text(), QStringLiteral("123456789"));
 }

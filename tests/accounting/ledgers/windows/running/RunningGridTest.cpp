@@ -311,10 +311,7 @@ TEST(RunningBalanceWindow, NarrowWindowKeepsItsLayoutAndHeightHasAFloor)
 // the same account again instead of the one the cut text names.
 TEST(RunningBalanceWindow, ALongFolioIsShownWholeAndTypingStillStopsAtTheLimit)
 {
-    RunningFixture f(SmallChart()
-                         .Account(12345.6789, QStringLiteral("Long Folio"))
-                         .Entry(Day(2026, 3, 1), {Dr(12345.6789, 50), Cr(4000, 50)})
-                         .Build());
+    RunningFixture f(LongFolioChart().Build());
     f.Choose(QStringLiteral("Long Folio"));
     QLineEdit* folio = f.w().FolioChoiceTx();
     EXPECT_EQ(folio->text(), QStringLiteral("12345.6789"));
@@ -324,9 +321,6 @@ TEST(RunningBalanceWindow, ALongFolioIsShownWholeAndTypingStillStopsAtTheLimit)
     EXPECT_EQ(f.w().Ledger().AccFolio, *Currency::Parse(u"12345.6789"));
 
     f.Choose(QStringLiteral("Cash"));
-    folio->setFocus();
-    folio->selectAll();
-    QTest::keyClick(folio, Qt::Key_Backspace);
-    QTest::keyClicks(folio, QStringLiteral("1234567890"));
+    TypeAfresh(folio, QStringLiteral("1234567890"));
     EXPECT_EQ(folio->text(), QStringLiteral("123456789"));
 }
