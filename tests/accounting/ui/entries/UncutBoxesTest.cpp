@@ -66,3 +66,29 @@ TEST_F(EntriesWindowTest, RowBoxesShowLongStoredValuesWholeAndEditOnlyTheTypedCh
         EXPECT_EQ(box->text().size(), c.typingLimit);
     }
 }
+
+// The sum of a compound entry may be longer than an amount the keys may type.
+TEST_F(EntriesWindowTest, SummedCompoundAmountIsShownWhole)
+{
+    FillJournal(3);
+    // Entry E0 becomes a debit against two credits of 60,000,000,000,000.
+    project.JournalLines.insert(project.JournalLines.begin() + 1, LineOf(project, 1));
+    LineOf(project, 1).Notes.clear();
+    for (int i : {1, 2}) LineOf(project, i).Amount = Currency::FromWhole(60'000'000'000'000);
+    project.LastLine += 1;
+    auto w = StartWindow();
+    ASSERT_TRUE(w);
+    w->ScrollAcc()->SetValue(0);
+    w->EntryIsSel(0);
+    ASSERT_TRUE(w->CalcCompound()->isVisible());
+    QTest::mouseClick(w->CalcCompound(), Qt::LeftButton);
+    QLineEdit* box = w->DebitAmountText(0);
+    EXPECT_EQ(LineOf(project, 0).Amount, Currency::FromWhole(120'000'000'000'000));
+    EXPECT_EQ(box->text(), QStringLiteral("120000000000000"));
+
+    Focus(box);
+    box->end(false);
+    box->cursorBackward(true);
+    QTest::keyClick(box, '7');
+    EXPECT_EQ(LineOf(project, 0).Amount, Currency::FromWhole(120'000'000'000'007));
+}
