@@ -92,3 +92,23 @@ TEST_F(EntriesWindowTest, SummedCompoundAmountIsShownWhole)
     QTest::keyClick(box, '7');
     EXPECT_EQ(LineOf(project, 0).Amount, Currency::FromWhole(120'000'000'000'007));
 }
+
+// Choosing an account by name shows its folio, however long, in the folio box.
+TEST_F(EntriesWindowTest, FolioOfAChosenAccountIsShownWhole)
+{
+    FillJournal(3);
+    project.Chart.SetAccountLast(154);
+    project.Chart.SetAccountName(154, "Long Folio");
+    project.Chart.SetAccountFolio(154, *Currency::Parse(u"12345.6789"));
+    auto w = StartWindow();
+    ASSERT_TRUE(w);
+    w->ScrollAcc()->SetValue(0);
+    w->EntryIsSel(0);
+    QComboBox* name = w->DebitAccName(0);
+    const int item = name->findText(QStringLiteral("Long Folio"));
+    ASSERT_GE(item, 0);
+    name->setCurrentIndex(item);
+    emit name->activated(item);
+    EXPECT_EQ(LineOf(project, 0).AccountFolio, *Currency::Parse(u"12345.6789"));
+    EXPECT_EQ(w->DebitFolio(0)->text(), QStringLiteral("12345.6789"));
+}
