@@ -4,7 +4,7 @@
 #include "controls/QelVerticalScroll.h"
 #include "controls/SuperButton.h"
 #include "accounting/dialogs/AccountTypeFrame.h"
-#include "accounting/dialogs/BoxText.h"
+#include "controls/BoxText.h"
 #include "accounting/dialogs/ChartCloseChecks.h"
 #include "accounting/dialogs/FolioText.h"
 #include "accounting/dialogs/LineEnds.h"

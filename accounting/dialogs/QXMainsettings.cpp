@@ -1,7 +1,7 @@
 #include "accounting/dialogs/QXMainsettings.h"
 
 #include "common/Colour.h"
-#include "accounting/dialogs/BoxText.h"
+#include "controls/BoxText.h"
 #include "accounting/dialogs/LineEnds.h"
 #include "controls/ArialFont.h"
 #include "platform/DateStyles.h"

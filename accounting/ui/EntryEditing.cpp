@@ -10,6 +10,8 @@
 #include "accounting/model/StringTable.h"
 #include "accounting/ui/EntryHelpTexts.h"
 #include "accounting/ui/TAcount.h"
+#include "accounting/ui/RowBoxLimits.h"
+#include "controls/BoxText.h"
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -360,7 +362,7 @@ void EntryEditing::DebitAccName_NameStep(int row)
     const Currency folio = s_.project.Chart.FolioOfAccountName(w_.DebitAccName(row)->currentText());
     if (folio.IsZero()) return;
     WriteFolio(s_.project, folio);
-    w_.DebitFolio(row)->setText(FolioBoxText(folio, DecimalSeparator(), s_.project.DashFolios != 0));
+    ShowUncut(w_.DebitFolio(row), FolioBoxText(folio, DecimalSeparator(), s_.project.DashFolios != 0), RowBoxLimit::Folio);
 }
 
 bool EntryEditing::DebitAccName_TypeAhead(int row, QKeyEvent* key)

@@ -14,6 +14,8 @@
 #include "accounting/ui/EntryHelpTexts.h"
 #include "accounting/ui/JournalWidgets.h"
 #include "accounting/ui/TAcount.h"
+#include "accounting/ui/RowBoxLimits.h"
+#include "controls/BoxText.h"
 #include "platform/DateStyles.h"
 #include <QAbstractItemView>
 #include <QApplication>
@@ -143,7 +145,7 @@ void EntryEditing::Command1_Click()
     for (int r = 0; r < w_.RowCount(); ++r) {
         QLineEdit* box = w_.JournalID(r);
         if (!box->isVisibleTo(box->parentWidget())) continue;
-        box->setText(id);
+        ShowUncut(box, id, RowBoxLimit::EntryId);
         box->setCursorPosition(static_cast<int>(id.size()));
         break;
     }
@@ -176,7 +178,7 @@ void EntryEditing::CalcCompound_Click()
         return;
     }
     QLineEdit* box = w_.DebitAmountText(w_.CurrentRow());
-    box->setText(amount.ToPlainText(DecimalSeparator()));
+    ShowUncut(box, amount.ToPlainText(DecimalSeparator()), RowBoxLimit::Amount);
     box->setFocus(Qt::OtherFocusReason);
 }
 

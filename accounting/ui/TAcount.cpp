@@ -1,6 +1,7 @@
 // The journal window as designed: every control at its designed place, in twips converted
 // to the screen's pixels.
 #include "accounting/ui/TAcount.h"
+#include "accounting/ui/RowBoxLimits.h"
 #include "controls/ArialFont.h"
 #include "controls/ButtonUd.h"
 #include "controls/CalanderForm.h"
@@ -164,7 +165,7 @@ TAcount::Row TAcount::CreateRow()
         box->hide();
         return box;
     };
-    row.journalId = lineBox(14);
+    row.journalId = lineBox(RowBoxLimit::EntryId);
     Place(row.journalId, 855, 90, 1650, 312);
     SetBack(row.journalId, Qt::white);
 
@@ -190,7 +191,7 @@ TAcount::Row TAcount::CreateRow()
     Move(row.lrec, 6090, 165);
     row.lrec->hide();
 
-    row.folio = lineBox(9);
+    row.folio = lineBox(RowBoxLimit::Folio);
     Place(row.folio, 875, 585, 1215, 375);
 
     row.accountName = new QComboBox(xFrame1_);
@@ -203,10 +204,10 @@ TAcount::Row TAcount::CreateRow()
     Place(row.accountName, 2115, 600, 7185, 375);
     row.accountName->hide();
 
-    row.amount = lineBox(14);
+    row.amount = lineBox(RowBoxLimit::Amount);
     Place(row.amount, 9585, 585, 1515, 375);
 
-    row.note = lineBox(32767);
+    row.note = lineBox(RowBoxLimit::Note);
     Place(row.note, 1395, 1440, 10245, 375);
     SetBack(row.note, QColor(255, 255, 192));
     return row;

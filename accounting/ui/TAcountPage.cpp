@@ -6,6 +6,8 @@
 #include "accounting/ui/JournalNavigation.h"
 #include "accounting/ui/JournalWidgets.h"
 #include "accounting/ui/TAcount.h"
+#include "accounting/ui/RowBoxLimits.h"
+#include "controls/BoxText.h"
 #include <QKeyEvent>
 
 JournalPageInput TAcount::PageInput() const
@@ -89,7 +91,7 @@ void TAcount::ApplyRow(int r, const PageRow& pr)
     if (pr.header) {
         const QColor text = pr.excluded ? JournalPageColours::Red : JournalPageColours::Black;
         row.journalId->move(row.journalId->x(), Px(pr.headerTop));
-        row.journalId->setText(pr.entryId);
+        ShowUncut(row.journalId, pr.entryId, RowBoxLimit::EntryId);
         SetWidgetColours(row.journalId, text, Qt::white);
         row.journalId->show();
         row.dateLabel->move(row.dateLabel->x(), Px(pr.headerTop));
@@ -117,16 +119,16 @@ void TAcount::ApplyRow(int r, const PageRow& pr)
     for (QWidget* w : {static_cast<QWidget*>(row.folio), static_cast<QWidget*>(row.accountName),
                        static_cast<QWidget*>(row.amount)})
         SetWidgetColours(w, JournalPageColours::Black, back);
-    row.folio->setText(pr.folioText);
+    ShowUncut(row.folio, pr.folioText, RowBoxLimit::Folio);
     row.accountName->setEditText(pr.accountName);
-    row.amount->setText(pr.amountText);
+    ShowUncut(row.amount, pr.amountText, RowBoxLimit::Amount);
     row.folio->show();
     row.accountName->show();
     row.amount->show();
 
     if (pr.note) {
         row.note->move(Px(1175), Px(pr.noteTop));
-        row.note->setText(pr.noteText);
+        ShowUncut(row.note, pr.noteText, RowBoxLimit::Note);
         row.note->show();
     }
 }

@@ -167,7 +167,7 @@ void Rolling_Caculator::CreateTapeRows() {
         auto* box = new QLineEdit(centralWidget());
         box->setGeometry(Px(450), firstRowTop_ + k * rowHeight_, Px(3090), rowHeight_);
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        box->setMaxLength(40);
+        box->setMaxLength(RowBoxMaxLength);
         box->setFont(ArialFont(14.25));
         box->setFrame(true);
         box->installEventFilter(this);

@@ -3,6 +3,7 @@
 #include "calculator/ui/Rolling_Caculator.h"
 
 #include "calculator/ui/RowDisplay.h"
+#include "controls/BoxText.h"
 #include "controls/KeyCodes.h"
 #include "controls/QelVerticalScroll.h"
 #include "controls/SuperButton.h"
@@ -135,7 +136,7 @@ void Rolling_Caculator::ApplyRow(int i) {
     const TapeRowView& view = controller_->Row(i);
     TapeRowView& shown = shownRows_[static_cast<size_t>(i)];
     QLineEdit* box = CalAmount(i);
-    if (box->text() != view.text) box->setText(view.text);
+    if (box->text() != view.text) ShowUncut(box, view.text, RowBoxMaxLength);
     if (shown.negativeInk != view.negativeInk || shown.back != view.back || !box->property("drawn").toBool()) {
         const QColor ink = Reduced() ? QColor(255, 0, 0) : NegativeInk;
         SetBaseAndText(box, RowBack(view.back), view.negativeInk ? ink : QColor(Qt::black));

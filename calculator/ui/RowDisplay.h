@@ -12,6 +12,10 @@ constexpr uint32_t Bgr(int red, int green, int blue) {
 
 inline constexpr uint32_t NegativeInkBgr = Bgr(192, 0, 0);
 
+// What the keys may put into a row box; a row the tape formats (grouping, fixed decimals,
+// parentheses) may be longer, and is still shown whole (ShowUncut).
+inline constexpr int RowBoxMaxLength = 40;
+
 // The row text of an element: a text entry as it is, zero and no value blank, a number plain
 // with "Variable" decimals, else with the decimals, no leading zero and the locale's grouping.
 // A text that is neither an entry nor a number shows as it is.

@@ -119,7 +119,7 @@ void GeneralJournal::CreateToolBar()
     tReportAcc_->resize(375, 26);
 
     folioChoiceTx_ = new QLineEdit(this);
-    folioChoiceTx_->setMaxLength(9);
+    folioChoiceTx_->setMaxLength(FolioChoiceMaxLength);
     folioChoiceTx_->setAlignment(Qt::AlignCenter);
     folioChoiceTx_->setFont(userFont.isEmpty() ? ArialFont(11.25) : QFont(userFont, 11));
     folioChoiceTx_->setToolTip(QStringLiteral("Enter Folio Number..."));

@@ -7,6 +7,7 @@
 #include "accounting/ledgers/windows/GeneralJournal.h"
 #include "accounting/ledgers/windows/GeneralJournalPrint.h"
 #include "accounting/ledgers/windows/LedgerBoxes.h"
+#include "controls/BoxText.h"
 #include "accounting/ledgers/windows/ExportChoice.h"
 #include "accounting/ledgers/windows/ReportKeys.h"
 #include "accounting/ledgers/windows/ReportPrinting.h"
@@ -116,7 +117,7 @@ void GeneralJournal::tReportAcc_Click()
         return;
     listing_ = std::move(selected);
     tReportAcc_->setEditText(listing_.AccountText);
-    folioChoiceTx_->setText(listing_.FolioText);
+    ShowUncut(folioChoiceTx_, listing_.FolioText, FolioChoiceMaxLength);
     if (listing_.ListCount() > 0)
         jJournal_->SetValueMax(listing_.ListCount() - 1);
     jJournal_->SetValue(0);

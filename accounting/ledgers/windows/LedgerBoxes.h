@@ -28,6 +28,9 @@ void FillAccountBox(QComboBox& box, QStringList names);
 // The earliest and the latest entry date of the live journal lines; nullopt without lines.
 std::optional<std::pair<DateSerial, DateSerial>> JournalDateRange(const Project& project);
 
+// What the keys may put into the folio box; the folio a build shows may be longer (ShowUncut).
+constexpr int FolioChoiceMaxLength = 9;
+
 // The text colour and weight of a box that has or loses the focus.
 void SetBoxLook(QWidget& box, const QColor& colour, bool bold);
 

@@ -1,6 +1,7 @@
 // The T-account window's set-up and layout: the designed controls, the load steps and the
 // resize rule. Designed places are screen pixels (twips of the design at 15 to the pixel).
 #include "accounting/ledgers/windows/Report.h"
+#include "accounting/ledgers/windows/LedgerBoxes.h"
 
 #include "accounting/ledgers/windows/DetailBar.h"
 #include "accounting/ledgers/windows/ReportToolBar.h"
@@ -138,7 +139,7 @@ void Report::CreateToolBar()
     tReportAcc_->resize(346, 26);
 
     folioChoiceTx_ = new QLineEdit(surface_);
-    folioChoiceTx_->setMaxLength(9);
+    folioChoiceTx_->setMaxLength(FolioChoiceMaxLength);
     folioChoiceTx_->setAlignment(Qt::AlignCenter);
     folioChoiceTx_->setFont(ArialFont(11.25));
     if (!userFont.isEmpty())

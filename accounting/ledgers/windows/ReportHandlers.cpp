@@ -3,6 +3,7 @@
 #include "accounting/files/ProgressHook.h"
 #include "accounting/ledgers/VeryQuickSort.h"
 #include "accounting/ledgers/windows/LedgerBoxes.h"
+#include "controls/BoxText.h"
 #include "accounting/ledgers/windows/Report.h"
 #include "accounting/ledgers/windows/ReportKeys.h"
 #include "accounting/ledgers/windows/ReportPrinting.h"
@@ -101,7 +102,7 @@ void Report::tReportAcc_Click()
         return;
     }
     ledger_ = std::move(built);
-    folioChoiceTx_->setText(ledger_.FolioText);
+    ShowUncut(folioChoiceTx_, ledger_.FolioText, FolioChoiceMaxLength);
     debitFoot_[0]->setText(ledger_.DebitTotalText);
     creditFoot_[0]->setText(ledger_.CreditTotalText);
     debitFoot_[1]->setText(ledger_.DebitBroughtDownText);

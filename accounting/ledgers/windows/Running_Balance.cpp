@@ -167,7 +167,7 @@ void Running_Balance::CreateToolBar()
     tReportAcc_->resize(320, 26);
 
     folioChoiceTx_ = new QLineEdit(surface_);
-    folioChoiceTx_->setMaxLength(9);
+    folioChoiceTx_->setMaxLength(FolioChoiceMaxLength);
     folioChoiceTx_->setAlignment(Qt::AlignCenter);
     folioChoiceTx_->setFont(UserFont(userFont, ArialFont(11.25)));
     folioChoiceTx_->setToolTip(QStringLiteral("Enter Folio Number..."));

@@ -3,6 +3,7 @@
 // the reverse button.
 #include "accounting/files/ProgressHook.h"
 #include "accounting/ledgers/windows/LedgerBoxes.h"
+#include "controls/BoxText.h"
 #include "accounting/ledgers/windows/ReportKeys.h"
 #include "accounting/ledgers/windows/ReportToolBar.h"
 #include "accounting/ledgers/windows/RunningBalanceRows.h"
@@ -104,7 +105,7 @@ void Running_Balance::tReportAcc_Click()
     if (built.Outcome != BuildOutcome::Busy) {
         ledger_ = std::move(built);
         built_ = true;
-        folioChoiceTx_->setText(ledger_.FolioText);
+        ShowUncut(folioChoiceTx_, ledger_.FolioText, FolioChoiceMaxLength);
         if (!ledger_.Message.isEmpty()) {
             MousePointer::Set(PointerShape::Default);
             s_.ledger.prompt.Message(ledger_.Message, MessageButtons::Ok);

@@ -1,6 +1,7 @@
 // Keys as the keyboard delivers them to the tape rows of both calculator windows: editing keys
 // the box itself handles, and key releases that arrive after another key moved on.
 #include "TapeTyping.h"
+#include "calculator/ui/RowDisplay.h"
 #include "calculator/ui/ReducedCalculator.h"
 #include "calculator/ui/Rolling_Caculator.h"
 #include "platform/Clipboard.h"
@@ -113,6 +114,25 @@ TEST_P(RowKeysTest, TheBoxRefusesANumberTheTapeCannotHold) {
     EXPECT_EQ(window->CalAmount(0)->text(), largest);
     EXPECT_EQ(window->CalAmount(0)->cursorPosition(), largest.size() - 1);
     EXPECT_EQ(Element(0), largest);
+}
+
+// With grouping and fixed decimals a row can be longer than the keys may make it: it is shown
+// whole, and an edit of it reads the whole text.
+TEST_P(RowKeysTest, ARowLongerThanTheKeysMayTypeIsShownWhole) {
+    const QString largest = QStringLiteral("79228162514264337593543950335");
+    Type(largest);
+    Key(Qt::Key_Return);
+    window->dp1(2)->trigger();
+    QLineEdit* row = window->CalAmount(0);
+    const QString shown = QStringLiteral("79,228,162,514,264,337,593,543,950,335.00");
+    EXPECT_EQ(row->text().toStdString(), shown.toStdString());
+    row->setFocus();
+    Key(Qt::Key_Home);
+    Key(Qt::Key_Delete, QString(QChar(127)));
+    EXPECT_EQ(row->text().toStdString(), shown.mid(1).toStdString());
+    EXPECT_EQ(Element(0).toStdString(), largest.mid(1).toStdString());
+    // The keys are held to the limit wherever the tape's own refusal would not stop them.
+    EXPECT_EQ(window->CalAmount(1)->maxLength(), RowBoxMaxLength);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWindows, RowKeysTest, ::testing::Values(EngineVariant::Full, EngineVariant::Reduced),

@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <memory>
 
@@ -36,6 +37,24 @@ inline JournalBuilder SmallChart()
         .Account(2200, QStringLiteral("Tax"))
         .Account(6000, QStringLiteral("Rent"));
     return b;
+}
+
+// One account more, whose folio is longer than the folio box takes from the keys, with one
+// entry on it.
+inline JournalBuilder LongFolioChart()
+{
+    return SmallChart()
+        .Account(12345.6789, QStringLiteral("Long Folio"))
+        .Entry(Day(2026, 3, 1), {Dr(12345.6789, 50), Cr(4000, 50)});
+}
+
+// Empties the focused box and types the text key by key.
+inline void TypeAfresh(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, text);
 }
 
 struct ReportFixture {

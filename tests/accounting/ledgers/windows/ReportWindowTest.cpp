@@ -371,3 +371,22 @@ TEST(ReportKeys, BoxesTakeOnlyTheirCharacters)
     for (int key : std::initializer_list<int>{',', 'a', ':'})
         EXPECT_FALSE(FolioBoxTakes(key)) << key;
 }
+
+// A folio longer than the box takes from the keys is shown whole, so Enter in the box builds
+// the same account again instead of the one the cut text names.
+TEST(ReportWindow, ALongFolioIsShownWholeAndTypingStillStopsAtTheLimit)
+{
+    ReportFixture f(LongFolioChart().Build());
+    f.journal.accounts << QStringLiteral("Long Folio");
+    f.Choose(QStringLiteral("Long Folio"));
+    QLineEdit* folio = f.w().FolioChoiceTx();
+    EXPECT_EQ(folio->text(), QStringLiteral("12345.6789"));
+    folio->setFocus();
+    QTest::keyClick(folio, Qt::Key_Return);
+    EXPECT_EQ(f.w().tReportAcc()->currentText(), QStringLiteral("Long Folio"));
+    EXPECT_TRUE(f.journal.helps.isEmpty());
+
+    f.Choose(QStringLiteral("Cash"));
+    TypeAfresh(folio, QStringLiteral("1234567890"));
+    EXPECT_EQ(folio->text(), QStringLiteral("123456789"));
+}

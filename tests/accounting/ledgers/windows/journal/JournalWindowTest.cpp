@@ -24,7 +24,7 @@ Project Journal()
 }
 
 struct ListingFixture : ReportFixture {
-    ListingFixture() : ReportFixture(Journal()) { window->hide(); }
+    explicit ListingFixture(Project p = Journal()) : ReportFixture(std::move(p)) { window->hide(); }
 
     std::unique_ptr<GeneralJournal> Open(ListingKind kind, ListingSearch search = {})
     {
@@ -293,4 +293,28 @@ TEST(GeneralJournalWindow, ExportWritesTheListingAndRefusesASecondExportMeanwhil
     EXPECT_TRUE(text.contains(QStringLiteral(",112,Rent,100,\r\n"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral(",1203,"))) << text.toStdString();  // reconciled: not listed
     EXPECT_FALSE(w->Busy());
+}
+
+// A folio longer than the box takes from the keys is shown whole, so Enter in the box lists
+// the same account again instead of the one the cut text names.
+TEST(GeneralJournalWindow, ALongFolioIsShownWholeAndTypingStillStopsAtTheLimit)
+{
+    ListingFixture f(LongFolioChart().Entry(Day(2026, 3, 2), {Dr(1000, 20), Cr(4000, 20)}).Build());
+    f.journal.accounts << QStringLiteral("Long Folio");
+    auto w = f.Open(ListingKind::Journal);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    w->tReportAcc()->setEditText(QStringLiteral("Long Folio"));
+    w->tReportAcc_Click();
+    QLineEdit* folio = w->FolioChoiceTx();
+    EXPECT_EQ(folio->text(), QStringLiteral("12345.6789"));
+    folio->setFocus();
+    QTest::keyClick(folio, Qt::Key_Return);
+    EXPECT_EQ(w->tReportAcc()->currentText(), QStringLiteral("Long Folio"));
+    EXPECT_EQ(w->Listing().LineIndex, Lines({0, 1}));
+
+    w->tReportAcc()->setEditText(QStringLiteral("Cash"));
+    w->tReportAcc_Click();
+    TypeAfresh(folio, QStringLiteral("1234567890"));
+    EXPECT_EQ(folio->text(), QStringLiteral("123456789"));
 }

@@ -306,3 +306,21 @@ TEST(RunningBalanceWindow, NarrowWindowKeepsItsLayoutAndHeightHasAFloor)
     EXPECT_EQ(f.w().tReportAcc()->width(), comboWidth);
     EXPECT_GE(f.w().minimumHeight(), 200);
 }
+
+// A folio longer than the box takes from the keys is shown whole, so Enter in the box builds
+// the same account again instead of the one the cut text names.
+TEST(RunningBalanceWindow, ALongFolioIsShownWholeAndTypingStillStopsAtTheLimit)
+{
+    RunningFixture f(LongFolioChart().Build());
+    f.Choose(QStringLiteral("Long Folio"));
+    QLineEdit* folio = f.w().FolioChoiceTx();
+    EXPECT_EQ(folio->text(), QStringLiteral("12345.6789"));
+    folio->setFocus();
+    QTest::keyClick(folio, Qt::Key_Return);
+    EXPECT_EQ(f.w().tReportAcc()->currentText(), QStringLiteral("Long Folio"));
+    EXPECT_EQ(f.w().Ledger().AccFolio, *Currency::Parse(u"12345.6789"));
+
+    f.Choose(QStringLiteral("Cash"));
+    TypeAfresh(folio, QStringLiteral("1234567890"));
+    EXPECT_EQ(folio->text(), QStringLiteral("123456789"));
+}
