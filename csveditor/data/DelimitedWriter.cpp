@@ -53,8 +53,6 @@ QByteArray ReadInForm(QByteArrayView raw, const DelimitedWriter::Form& form) {
     return bytes;
 }
 
-bool CodePageHolds(const QString& text) { return CodePage::Decode(CodePage::Encode(text)) == text; }
-
 }  // namespace
 
 bool DelimitedWriter::HoldsCharacterOutsideCodePage(const SheetModel& model, int lastRow) {
@@ -67,7 +65,7 @@ bool DelimitedWriter::HoldsCharacterOutsideCodePage(const SheetModel& model, int
             const SheetModel::Origin origin = cells[k].origin;
             if (origin == SheetModel::Origin::Loaded || origin == SheetModel::Origin::LoadedLong) continue;
             if (SheetModel::IsBlank(cells[k])) continue;
-            if (!CodePageHolds(model.TextForm(k, r))) return true;
+            if (!CodePage::Holds(model.TextForm(k, r))) return true;
         }
     }
     return false;
