@@ -20,6 +20,8 @@ function(suite_test name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} ${test_main} Qt6::Test)
   target_compile_definitions(${name} PRIVATE SUITE_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
+  # Failed comparisons print amounts and Qt texts as text (tests/support/ValuePrinters.h).
+  target_compile_options(${name} PRIVATE -include ${CMAKE_SOURCE_DIR}/tests/support/ValuePrinters.h)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

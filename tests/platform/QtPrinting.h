@@ -1,9 +1,3 @@
 #pragma once
-// Lets GoogleTest show Qt strings as text in failure messages.
-#include <QString>
-#include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
+// The printers for Qt strings live with the other value printers that every test program includes.
+#include "tests/support/ValuePrinters.h"

@@ -1,0 +1,18 @@
+// A failed comparison must show values as text; a raw byte dump tells the reader nothing.
+#include "tests/support/ValuePrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ValuePrinters, ShowAmountsNumbersAndTextsAsAUserReadsThem)
+{
+    EXPECT_EQ(::testing::PrintToString(Currency::FromRaw(12'345'000)), "1,234.50");
+    EXPECT_EQ(::testing::PrintToString(Currency::FromRaw(12'345'001)), "1,234.5001");
+    EXPECT_EQ(::testing::PrintToString(Currency::FromRaw(-50'000)), "-5.00");
+    EXPECT_EQ(::testing::PrintToString(Decimal::FromInt64(1234)), "1,234.00");
+    EXPECT_EQ(::testing::PrintToString(QStringLiteral("Cash")), "\"Cash\"");
+    EXPECT_EQ(::testing::PrintToString(QByteArray("E1,\"x\"\r\n", 8)), "\"E1,\\\"x\\\"\\x0d\\x0a\" (8 bytes)");
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+#pragma once
+// Lets a failed comparison show the values as a user would read them ("1,234.50", "Cash")
+// instead of GoogleTest's raw bytes. Every test program includes this header first (see
+// suite_test), so the printers are found wherever a value is compared.
+#include "common/Currency.h"
+#include "common/Decimal.h"
+
+#include <QByteArray>
+#include <QString>
+#include <algorithm>
+#include <cstdio>
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QByteArray& bytes, std::ostream* out)
+{
+    *out << '"';
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == '"' || byte == '\\') {
+            *out << '\\' << c;
+        } else if (byte >= 0x20 && byte < 0x7f) {
+            *out << c;
+        } else {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            *out << escaped;
+        }
+    }
+    *out << "\" (" << bytes.size() << " bytes)";
+}
+
+// Two decimals as amounts are shown, four when the value carries more, so that values a
+// ten-thousandth apart never print alike.
+inline void PrintTo(const Currency& amount, std::ostream* out)
+{
+    Currency::Format format;
+    format.decimals = amount.Raw() % 100 != 0 ? 4 : 2;
+    *out << amount.ToFormattedText(format).toStdString();
+}
+
+inline void PrintTo(const Decimal& number, std::ostream* out)
+{
+    NumberFormat format;
+    format.decimals = std::max(2, number.Scale());
+    *out << number.ToFormattedText(format).toStdString();
+}
