@@ -74,7 +74,8 @@ TEST(LocaleInfo, SystemSeparatorsComeFromTheSystemLocale)
     const QLocale system = QLocale::system();
     const LocaleInfo info = LocaleInfo::System();
     EXPECT_EQ(QString(info.decimalSeparator), system.decimalPoint());
-    EXPECT_EQ(info.shortDateFormat, system.dateFormat(QLocale::ShortFormat));
+    // Years are widened to four figures whatever the system writes.
+    EXPECT_EQ(info.shortDateFormat, WithFourDigitYears(system.dateFormat(QLocale::ShortFormat)));
     EXPECT_FALSE(info.dateSeparator.isLetter());
     EXPECT_NE(info.decimalSeparator, info.groupSeparator);
     // The separator is the one that actually appears between the parts of a short date.
