@@ -17,6 +17,8 @@ public:
     void Reset();
     // Takes a look after something that may have edited the document; gives the mark.
     bool Check();
+    // The user typed into the document: changed, without a look at the whole of it.
+    void Edited() { SetMark(true); }
     // The mark as last seen, without a look.
     bool Marked() const { return changed_; }
 

@@ -8,7 +8,6 @@
 class QWidget;
 
 class EditWatch : public QObject {
-    Q_OBJECT
 public:
     // `editsDocument`: whether input to this window may edit the document. `look`: runs once
     // after any number of such inputs in one turn of the event loop.
