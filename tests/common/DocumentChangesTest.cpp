@@ -55,7 +55,12 @@ TEST(DocumentChanges, MarksWhatASaveWouldWriteDifferentlyAndKeepsTheMarkUntilRes
     EXPECT_EQ(doc.looks, looks) << "once changed, no further look at the whole document";
     changes.Reset();
     EXPECT_FALSE(changes.Marked());
-    EXPECT_EQ(marks, (std::vector<bool>{true, false}));
+    // Typing marks at once, without a look at the whole document.
+    const int looksBeforeTyping = doc.looks;
+    changes.Edited();
+    EXPECT_TRUE(changes.Marked());
+    EXPECT_EQ(doc.looks, looksBeforeTyping);
+    EXPECT_EQ(marks, (std::vector<bool>{true, false, true}));
 }
 
 TEST(ChangeMark, PutsTheAsteriskBeforeTheNameAndTakesItAwayAgain)
