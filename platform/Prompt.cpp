@@ -18,7 +18,8 @@ QMessageBox::StandardButtons ButtonsFor(MessageButtons buttons)
     case MessageButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
     case MessageButtons::YesNo:
     case MessageButtons::YesNoDefaultNo: return QMessageBox::Yes | QMessageBox::No;
-    case MessageButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MessageButtons::YesNoCancel:
+    case MessageButtons::YesNoCancelDefaultCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     case MessageButtons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
@@ -34,6 +35,7 @@ QMessageBox::StandardButton FirstButton(MessageButtons buttons)
     case MessageButtons::YesNoCancel: return QMessageBox::Yes;
     case MessageButtons::RetryCancel: return QMessageBox::Retry;
     case MessageButtons::YesNoDefaultNo: return QMessageBox::No;
+    case MessageButtons::YesNoCancelDefaultCancel: return QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
 }
@@ -81,6 +83,8 @@ MessageAnswer QtPrompt::Message(const QString& text, MessageButtons buttons, Mes
     QMessageBox box(IconFor(icon), TitleOrDefault(title), text, ButtonsFor(buttons),
                     QApplication::activeWindow());
     box.setDefaultButton(FirstButton(buttons));
+    if (buttons == MessageButtons::YesNoCancelDefaultCancel)
+        box.setEscapeButton(QMessageBox::Cancel);
     return AnswerFor(box.exec(), buttons);
 }
 

@@ -4,7 +4,9 @@
 #include <optional>
 
 // YesNoDefaultNo: Enter, and closing the box, answer No; for questions whose Yes loses data.
-enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, YesNoDefaultNo };
+// YesNoCancelDefaultCancel: Enter, Escape and closing the box answer Cancel; for a question
+// whose Yes and No both go on past the user's work.
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, YesNoDefaultNo, YesNoCancelDefaultCancel };
 enum class MessageIcon { None, Information, Exclamation, Critical, Question };
 enum class MessageAnswer { Ok, Cancel, Yes, No, Retry };
 

@@ -3,7 +3,7 @@
 namespace {
 
 // With nothing queued the script presses the box's first button, except that it never retries
-// and takes the default No of a question that would lose data:
+// and takes the default No or Cancel of a question that would lose data:
 // a test that forgot to queue an answer must not loop for ever.
 MessageAnswer UnscriptedAnswer(MessageButtons buttons)
 {
@@ -12,6 +12,7 @@ MessageAnswer UnscriptedAnswer(MessageButtons buttons)
     case MessageButtons::YesNoCancel: return MessageAnswer::Yes;
     case MessageButtons::RetryCancel: return MessageAnswer::Cancel;
     case MessageButtons::YesNoDefaultNo: return MessageAnswer::No;
+    case MessageButtons::YesNoCancelDefaultCancel: return MessageAnswer::Cancel;
     default: return MessageAnswer::Ok;
     }
 }

@@ -5,10 +5,13 @@
 #include "accounting/files/BinaryProjectFile.h"
 #include "accounting/files/CsvProjectExport.h"
 #include "accounting/files/LegacyExport.h"
+#include "accounting/files/ProjectFingerprint.h"
 #include "accounting/files/TextProjectFile.h"
 #include "accounting/model/ReportFileError.h"
 #include "accounting/model/StringTable.h"
+#include "common/ChangeMark.h"
 #include "common/StripExtension.h"
+#include "controls/SaveChangesQuestion.h"
 #include "accounting/ui/ProjectCommandsOpenHost.h"
 #include "platform/MousePointer.h"
 
@@ -22,7 +25,7 @@
 
 namespace {
 
-const QString CaptionStart = QStringLiteral("Calvorn V9.41 : ");
+const QString CaptionBegins = QStringLiteral("Calvorn V9.41 : ");
 const QString CaptionEnd = QString(10, u' ');
 const QStringList SaveTypes{QStringLiteral("*.cvn"), QStringLiteral("*.csv"), QStringLiteral("*.txt"),
                             QStringLiteral("*.QXA")};
@@ -117,11 +120,38 @@ QString SaveAs()
 }
 }  // namespace ProjectHelp
 
-ProjectCommands::ProjectCommands(ProjectCommandServices services) : s_(services) {}
+ProjectCommands::ProjectCommands(ProjectCommandServices services)
+    : s_(services),
+      changes_([this] { return ProjectFingerprint(s_.project); },
+               [this](bool) {
+                   if (QWidget* window = s_.window.Window())
+                       SetCaption(window->windowTitle());
+               })
+{
+    // The project the commands are given is the one the user starts from.
+    changes_.Reset();
+}
 
 QString ProjectCommands::CaptionFor(const QString& projectPath)
 {
-    return CaptionStart + projectPath + CaptionEnd;
+    return CaptionBegins + projectPath + CaptionEnd;
+}
+
+QString ProjectCommands::CaptionStart()
+{
+    return CaptionBegins;
+}
+
+void ProjectCommands::SetCaption(const QString& caption)
+{
+    if (QWidget* window = s_.window.Window())
+        window->setWindowTitle(ChangeMark::Marked(caption, CaptionBegins, changes_.Marked()));
+}
+
+bool ProjectCommands::MayLeaveProject()
+{
+    return SaveChangesQuestion::MayLeave(s_.prompt, changes_, SaveChangesQuestion::DocumentName(s_.project.ProjectPath),
+                                         [this] { return SaveFile(0); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -129,17 +159,20 @@ QString ProjectCommands::CaptionFor(const QString& projectPath)
 
 void ProjectCommands::NewJEntries_Click()
 {
+    s_.window.HideProjectPanel();
+    if (!MayLeaveProject())
+        return;
     s_.project.NewStart();
     CloseWindowsOfReplacedProject();
     s_.project.ProjectPath.clear();
-    s_.window.HideProjectPanel();
     s_.window.SetJournalScrollValue(0);
+    changes_.Reset();
 }
 
 // ---------------------------------------------------------------------------------------------
 // Save
 
-void ProjectCommands::SaveFile(int16_t Index)
+bool ProjectCommands::SaveFile(int16_t Index)
 {
     QString& chosen = s_.state.ChosenFileName;
     s_.state.FileTypeExt = QStringLiteral("cvn");
@@ -152,15 +185,26 @@ void ProjectCommands::SaveFile(int16_t Index)
         s_.dialog.Combo1()->setEditText(SaveTypes.first());
         s_.dialog.ShowModal(s_.window.Window());
         if (chosen.isEmpty())
-            return;
+            return false;
         chosen = StripExtension(chosen) + u'.' + s_.state.FileTypeExt.ToQString();
         s_.state.ExportBasePath = StripExtension(chosen);
     }
 
-    BusyWindow busy(s_.window.Window());
-    auto wait = ShowProgress(s_, 289);
-    ProgressHook progress(s_.state.Progress, [&wait] { StepProgress(*wait); });
-    ReportingFileErrors(s_.prompt, [&] { WriteChosenType(Index, progress); });
+    const QString pathBefore = s_.project.ProjectPath;
+    bool written = false;
+    {
+        BusyWindow busy(s_.window.Window());
+        auto wait = ShowProgress(s_, 289);
+        ProgressHook progress(s_.state.Progress, [&wait] { StepProgress(*wait); });
+        written = ReportingFileErrors(s_.prompt, [&] { WriteChosenType(Index, progress); });
+    }
+    // The text, CSV and legacy forms are exports: the project is saved only in its own file.
+    if (written && s_.state.FileTypeExt.ToQString() == QLatin1String("cvn"))
+        changes_.Reset();
+    // The caption names the file the next Save writes.
+    if (s_.project.ProjectPath != pathBefore)
+        SetCaption(CaptionFor(s_.project.ProjectPath));
+    return written && !changes_.Marked();
 }
 
 void ProjectCommands::WriteChosenType(int16_t Index, ProgressHook& progress)
@@ -179,7 +223,8 @@ void ProjectCommands::WriteChosenType(int16_t Index, ProgressHook& progress)
             chosen = project.ProjectPath;
         cuts = WriteBinaryProject(chosen, project, progress);
     } else if (type == QLatin1String("txt")) {
-        WriteTextProject(chosen, project, s_.window.Window()->windowTitle(), s_.locale, progress);
+        WriteTextProject(chosen, project, ChangeMark::Unmarked(s_.window.Window()->windowTitle(), CaptionBegins),
+                         s_.locale, progress);
     } else if (type == QLatin1String("csv")) {
         WriteCsvProject(chosen, project, s_.locale, progress);
     }
@@ -196,6 +241,9 @@ void ProjectCommands::LoadDATA(int32_t Ld)
         s_.window.Helper(ProjectHelp::Open());
         return;
     }
+    // Asked before anything of the open project goes, its windows included.
+    if (Ld == 0 && !MayLeaveProject())
+        return;
     CloseWindowsOfOldProject();
 
     ReadKind kind = ReadKind::Binary;
@@ -320,8 +368,9 @@ void ProjectCommands::EndOfOpen(bool replaced)
     }
     s_.state.ChosenFileName.clear();
     MousePointer::Set(PointerShape::Default);
-    if (QWidget* window = s_.window.Window()) {
+    if (replaced)
+        changes_.Reset();
+    if (QWidget* window = s_.window.Window())
         window->setEnabled(true);
-        window->setWindowTitle(CaptionFor(project.ProjectPath));
-    }
+    SetCaption(CaptionFor(project.ProjectPath));
 }

@@ -9,6 +9,7 @@
 #include "accounting/model/ProgramState.h"
 #include "accounting/model/Project.h"
 #include "accounting/ui/ProjectCommandsWindow.h"
+#include "common/DocumentChanges.h"
 #include "platform/LocaleInfo.h"
 #include "platform/ProgramExit.h"
 #include "platform/Prompt.h"
@@ -39,8 +40,9 @@ class ProjectCommands {
 public:
     explicit ProjectCommands(ProjectCommandServices services);
 
-    // 0 = Save (asks for a name only when the project has none), 1 = Save As.
-    void SaveFile(int16_t Index);
+    // 0 = Save (asks for a name only when the project has none), 1 = Save As. True when the
+    // project was written whole, as its binary project file.
+    bool SaveFile(int16_t Index);
     // 0 = ask through the open dialog; 1 = open the binary project file named by
     // ChosenFileName (the command line).
     void LoadDATA(int32_t Ld);
@@ -49,6 +51,15 @@ public:
 
     // "Calvorn V9.41 : " followed by the path and blanks.
     static QString CaptionFor(const QString& projectPath);
+    // The caption's text before the project's name, where the mark of unsaved changes goes.
+    static QString CaptionStart();
+
+    // Unsaved changes: whether the project differs from its file, and the question before the
+    // project is left. True when it may be left (unchanged, saved, or the user said No).
+    DocumentChanges& Changes() { return changes_; }
+    bool MayLeaveProject();
+    // The window's caption `caption`, with the mark when the project has unsaved changes.
+    void SetCaption(const QString& caption);
     // Keystrokes typed into password prompts so far in this run.
     int16_t PasswordKeystrokes() const { return passwordKeystrokes_; }
 
@@ -63,4 +74,5 @@ private:
 
     ProjectCommandServices s_;
     int16_t passwordKeystrokes_ = 0;
+    DocumentChanges changes_;
 };

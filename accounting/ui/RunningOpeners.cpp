@@ -31,7 +31,7 @@ RunningBalanceServices RunningOpeners::Services()
     };
     RunningBalanceServices services{ledgers_.Services(), std::move(showSaveDialog), clipboard_};
     services.shell = &shell_;
-    services.producer = window_.windowTitle();
+    services.producer = window_.PlainCaption();
     services.anotherInstanceRunning = AnotherCalvornRunning();
     services.today = [] { return DateSerials::Today(); };
     return services;

@@ -31,7 +31,7 @@ StatementWindowServices StatementOpeners::Services()
                                    tools_.clipboard,
                                    &tools_.shell,
                                    QString(),
-                                   window_.windowTitle(),
+                                   window_.PlainCaption(),
                                    QLocale::system(),
                                    window_.ButtonBarPicture(),
                                    std::move(background),

@@ -80,6 +80,15 @@ public:
     // 0 = Save (asks for a name only when the project has none), 1 = Save As.
     void SaveFile(int16_t Index);
     void NewJEntries_Click();
+    // Unsaved changes. True when the project may be left: unchanged, saved, or the user said No
+    // to saving it (the question is asked when it has changed).
+    bool MayLeaveProject();
+    // Whether the project differs from what its file holds; takes a look.
+    bool ProjectChanged() const;
+    // The project as it stands is what its file holds: the start-up's baseline.
+    void ResetProjectChanges();
+    // The caption without the mark of unsaved changes, as the program writes it into files.
+    QString PlainCaption() const;
     // Tool image 1: the selected entry as an invoice.
     void PrintInvoice();
     // The chart-of-accounts editor, modal; returns once it has closed.
@@ -185,6 +194,7 @@ private:
     void AttachEntryEditing();
     void AttachCommands();
     void AttachStatementOpeners();
+    void WatchProjectEdits();
     void ToolImagePressed(int i);
     void ToolImageMoved(int i, QPoint at);
     void ToolImageReleased(int i, QPoint at);

@@ -2,10 +2,13 @@
 // editor and the settings window: the tool images, the project panel and the panel buttons.
 #include "accounting/dialogs/ControlHandOvers.h"
 #include "controls/LoadSave.h"
+#include "controls/EditWatch.h"
 #include "controls/Printformer.h"
+#include "controls/SaveChangesQuestion.h"
 #include "controls/QelVerticalScroll.h"
 #include "controls/SuperButton.h"
 #include "accounting/dialogs/ConfigAccounts.h"
+#include "accounting/dialogs/ExtraEntryNotes.h"
 #include "accounting/dialogs/QXMainsettings.h"
 #include "accounting/print/InvoicePrint.h"
 #include "accounting/ui/CalculatorOpener.h"
@@ -16,7 +19,9 @@
 #include "accounting/ui/RunningOpeners.h"
 #include "accounting/ui/ProjectCommands.h"
 #include "accounting/ui/TAcount.h"
+#include "common/ChangeMark.h"
 #include <QApplication>
+#include <QSessionManager>
 #include <optional>
 
 struct JournalCommandTools {
@@ -58,6 +63,9 @@ struct JournalCommandTools {
     std::unique_ptr<LedgerOpeners> ledgers;
     std::unique_ptr<StatementOpeners> statements;
     std::array<QPixmap, 8> toolPictures;  // the resting look of tool images 1 to 7
+    std::unique_ptr<EditWatch> editWatch;
+    // The session's end has had its answer: the close that ends the program asks no more.
+    bool sessionAnswered = false;
 
 private:
     std::optional<Printers> ownPrinters;
@@ -134,6 +142,49 @@ void TAcount::AttachCommands()
     AttachCalculatorOpener(*this, s_, tools_->TheClipboard(), *calcButtons0_, *calcGr0_);
     AttachStatementOpeners();
     connect(userOps_, &SuperButton::Click, this, &TAcount::UserOps_Click);
+    WatchProjectEdits();
+}
+
+// --- Unsaved changes --------------------------------------------------------------------------
+
+void TAcount::WatchProjectEdits()
+{
+    // The journal window and the dialogs it opens on the project edit it; the ledgers,
+    // statements and the calculator only read it.
+    const auto editsProject = [this](const QWidget* window) {
+        return window == this || qobject_cast<const ConfigAccounts*>(window) ||
+               qobject_cast<const QXMainsettings*>(window) || qobject_cast<const ExtraEntryNotes*>(window);
+    };
+    tools_->editWatch = std::make_unique<EditWatch>(editsProject, [this] {
+        tools_->sessionAnswered = false;
+        tools_->project.Changes().Check();
+    });
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+        ProjectCommands& project = tools_->project;
+        tools_->sessionAnswered = SaveChangesQuestion::MayEndSession(
+            SaveChangesQuestion::SessionEndOf(manager), s_.prompt, project.Changes(),
+            SaveChangesQuestion::DocumentName(s_.project.ProjectPath), [&project] { return project.SaveFile(0); });
+    });
+}
+
+bool TAcount::MayLeaveProject()
+{
+    if (!tools_)
+        return true;
+    if (tools_->sessionAnswered)
+        return true;
+    return tools_->project.MayLeaveProject();
+}
+
+void TAcount::ResetProjectChanges()
+{
+    if (tools_)
+        tools_->project.Changes().Reset();
+}
+
+bool TAcount::ProjectChanged() const
+{
+    return tools_ && tools_->project.Changes().Check();
 }
 
 // --- Tool images ------------------------------------------------------------------------------
@@ -195,6 +246,10 @@ void TAcount::ToolImageReleased(int i, QPoint at)
 
 void TAcount::LoadDATA(int32_t Ld) { tools_->project.LoadDATA(Ld); }
 void TAcount::SaveFile(int16_t Index) { tools_->project.SaveFile(Index); }
+QString TAcount::PlainCaption() const
+{
+    return ChangeMark::Unmarked(windowTitle(), ProjectCommands::CaptionStart());
+}
 void TAcount::NewJEntries_Click() { tools_->project.NewJEntries_Click(); }
 
 // --- Invoice ----------------------------------------------------------------------------------

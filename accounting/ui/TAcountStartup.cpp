@@ -215,6 +215,7 @@ void TAcount::CompleteStartup()
     MousePointer::Set(PointerShape::Default);
     RestoreSize();
     setEnabled(true);
+    ResetProjectChanges();
 }
 
 void TAcount::RestoreSize()
@@ -287,12 +288,15 @@ void TAcount::LayOut()
 
 void TAcount::closeEvent(QCloseEvent* event)
 {
+    if (!MayLeaveProject()) {
+        event->ignore();
+        return;
+    }
     const int tpp = s_.screen.TwipsPerPixel();
     const QSize outer = OuterSize::Of(*this, s_.frameMargins);
     s_.settings.Save(SizeApplication, SettingsSection, QStringLiteral("Width"), QString::number(outer.width() * tpp));
     s_.settings.Save(SizeApplication, SettingsSection, QStringLiteral("Height"), QString::number(outer.height() * tpp));
     hc_->hide();
     event->accept();
-    // No save prompt: closing the journal ends the program.
     s_.exit.EndNow(0);
 }

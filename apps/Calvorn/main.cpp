@@ -6,6 +6,7 @@
 #include "accounting/model/StartupDefaults.h"
 #include "accounting/ui/TAcount.h"
 #include "controls/Printformer.h"
+#include "platform/CommandLineFile.h"
 #include "platform/GuardedApplication.h"
 #include "platform/Printers.h"
 #include "platform/ProgramExit.h"
@@ -15,10 +16,14 @@
 #include "platform/ShellOpen.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 
 int main(int argc, char** argv)
 {
+    // Before anything can change the current folder: a relative name means the folder the
+    // program was started in.
+    const QString startFolder = QDir::currentPath();
     // Made first: the application shows through it any error a window lets through, to its end.
     QtPrompt prompt;
     GuardedApplication app(argc, argv);
@@ -35,8 +40,7 @@ int main(int argc, char** argv)
     DesktopShellOpen shell;
 
     const QFileInfo program(QCoreApplication::applicationFilePath());
-    QStringList arguments = QCoreApplication::arguments();
-    arguments.removeFirst();
+    const QString commandLine = CommandLineFile::Resolved(QCoreApplication::arguments().mid(1), startFolder);
     JournalServices services{project,
                              state,
                              prompt,
@@ -47,7 +51,7 @@ int main(int argc, char** argv)
                              ScreenMetrics::Primary(),
                              program.absolutePath(),
                              program.fileName(),
-                             arguments.join(u' '),
+                             commandLine,
                              {},
                              {}};
     services.printers = &printers;

@@ -2,6 +2,7 @@
 #include "calculator/engine/CalculatorSettingsFile.h"
 #include "calculator/ui/Rolling_Caculator.h"
 #include "platform/Clipboard.h"
+#include "platform/CommandLineFile.h"
 #include "platform/GuardedApplication.h"
 #include "platform/LocaleInfo.h"
 #include "platform/Printers.h"
@@ -9,12 +10,16 @@
 #include "platform/ScreenMetrics.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QStandardPaths>
 
 int main(int argc, char** argv)
 {
+    // Before anything can change the current folder: a relative name means the folder the
+    // program was started in.
+    const QString startFolder = QDir::currentPath();
     // Made first: the application shows through it any error a window lets through, to its end.
     QtPrompt prompt;
     GuardedApplication app(argc, argv);
@@ -23,8 +28,7 @@ int main(int argc, char** argv)
     SystemClipboard clipboard;
     Printers printers = Printers::Installed();
     const LocaleInfo locale = LocaleInfo::System();
-    QStringList arguments = QCoreApplication::arguments();
-    arguments.removeFirst();
+    const QString commandLine = CommandLineFile::Resolved(QCoreApplication::arguments().mid(1), startFolder);
     const QString settingsPath = CalculatorSettingsFile::PathFor(
         QCoreApplication::applicationDirPath(), QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(),
         QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
@@ -34,7 +38,7 @@ int main(int argc, char** argv)
                                 ScreenMetrics::Primary(),
                                 QLocale::system().toString(1000.1, 'f', 2),
                                 NumberSeparators{locale.decimalSeparator, locale.groupSeparator},
-                                arguments.join(u' '),
+                                commandLine,
                                 settingsPath,
                                 &printers,
                                 {},

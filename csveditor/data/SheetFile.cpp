@@ -11,7 +11,7 @@
 
 namespace SheetFile {
 
-QString Caption(const QString& filePath) { return QStringLiteral("Varnok V1.0 : ") + filePath; }
+QString Caption(const QString& filePath) { return CaptionStart + filePath; }
 
 namespace {
 FileOutcome LoadFailed(SheetModel& model, const QString& message) {

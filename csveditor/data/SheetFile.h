@@ -22,7 +22,8 @@ inline const QString SaveFailedMessage = QStringLiteral("Error Saving Project");
 inline const QString SavedAsUtf8Message =
     QStringLiteral("Saved as UTF-8: the file's code page cannot hold every character of the table.");
 
-// The main window's caption after a load.
+// The main window's caption once the table has a file: the program's title and the path.
+inline const QString CaptionStart = QStringLiteral("Varnok V1.0 : ");
 QString Caption(const QString& filePath);
 
 // Missing file: NotFound, nothing changed. Any other failure resets the grid to its new state.

@@ -2,6 +2,9 @@
 
 #include "controls/ControlColour.h"
 #include "controls/QelVerticalScroll.h"
+#include "common/ChangeMark.h"
+#include "csveditor/data/SheetFile.h"
+#include "csveditor/data/SheetFingerprint.h"
 #include "csveditor/data/SheetGeometry.h"
 #include "csveditor/ui/GridText.h"
 #include "csveditor/ui/SpreadFileDialog.h"
@@ -43,7 +46,11 @@ QIcon FontPicture() {
 }  // namespace
 
 cSheet::cSheet(SheetServices services, QWidget* parent)
-    : QWidget(parent), services_(std::move(services)), model_(services_.locale) {
+    : QWidget(parent),
+      services_(std::move(services)),
+      model_(services_.locale),
+      changes_([this] { return SheetFingerprint(model_); },
+               [this](bool) { ShowCaption(window()->windowTitle()); }) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
@@ -53,9 +60,14 @@ cSheet::cSheet(SheetServices services, QWidget* parent)
     view_.CellSize = ok && cellSize > 0 ? cellSize : GridView::DefaultCellSize;
     view_.RowHeight = QFontMetrics(SurfaceFont(false)).height() + 4;
     CreateChildren();
+    changes_.Reset();
 }
 
 cSheet::~cSheet() = default;
+
+void cSheet::ShowCaption(const QString& caption) {
+    window()->setWindowTitle(ChangeMark::Marked(caption, SheetFile::CaptionStart, changes_.Marked()));
+}
 
 QFont cSheet::SurfaceFont(bool bold) const {
     QFont font(QStringLiteral("Arial"));
@@ -189,6 +201,7 @@ void cSheet::InsertRow() {
         model_.GrowRowCapacity(model_.RowCapacity() + SheetModel::NewRowCapacity);
         if (!model_.InsertRow()) return;
     }
+    NoteEdit();
     editGrid_->hide();
     rowTextEdit_->hide();
     AddTotals();
@@ -207,6 +220,7 @@ void cSheet::DelRow() {
     rowTextEdit_->hide();
     const int pageRows = view_.PageRows();
     model_.DelRow(pageRows);
+    NoteEdit();
     editGrid_->hide();
     AddTotals();
     if (model_.LastRow() > pageRows - 1) {
@@ -221,6 +235,7 @@ void cSheet::DelRow() {
 
 void cSheet::InsertCol() {
     model_.InsertCol();
+    NoteEdit();
     // The current column moves on to the new one, away from an open column title.
     editGrid_->hide();
     colTextEdit_->hide();
@@ -237,6 +252,7 @@ void cSheet::DelCol() {
     if (model_.CurCol() == 0) return;
     colTextEdit_->hide();
     model_.DelCol();
+    NoteEdit();
     editGrid_->hide();
     AddTotals();
     const int across = view_.SlotsAcross();
@@ -305,6 +321,7 @@ void cSheet::SortRows(int16_t AZ) {
     rowTextEdit_->hide();
     editGrid_->hide();
     model_.SortRows(AZ);
+    NoteEdit();
     AddTotals();
     PrintTable();
 }

@@ -3,6 +3,7 @@
 // slot over the visible part only, with its title strips, total displays, scroll bars, font
 // button and the three in-place editors. Every tool of the main window calls one public
 // operation here; the keyboard shortcuts live in the cell editor.
+#include "common/DocumentChanges.h"
 #include "controls/KeyCodes.h"
 #include "csveditor/data/SheetModel.h"
 #include "csveditor/ui/EditorSlice.h"
@@ -78,9 +79,14 @@ public:
     void FindCon(const QString& findText);
 
     // --- Files and printing --------------------------------------------------------------------
-    // True when a file has replaced the table.
+    // True when a file has replaced the table. Opening another file asks first about unsaved
+    // changes of the table.
     bool LoadFile(const QString& SaveFileName = {});
-    void SaveFile(int16_t SaveNm = 0);
+    // True when the table was written.
+    bool SaveFile(int16_t SaveNm = 0);
+    // Unsaved changes: true when the table may be left (unchanged, saved at Yes, or No).
+    bool MayLeave();
+    DocumentChanges& Changes() { return changes_; }
     void PrintPage();
 
     // Children, for the main window and tests.
@@ -160,6 +166,9 @@ private:
 
     SheetFileDialog& FileDialog();
     void ShowLoadedTable();
+    // After anything that may have changed what a save writes.
+    void NoteEdit() { changes_.Check(); }
+    void ShowCaption(const QString& caption);
 
     SheetServices services_;
     SheetModel model_;
@@ -177,4 +186,5 @@ private:
     QScrollBar* hScroll_ = nullptr;
     QToolButton* fontZ_ = nullptr;
     std::unique_ptr<SpreadFileDialog> ownDialog_;
+    DocumentChanges changes_;
 };

@@ -5,6 +5,7 @@
 #include "csveditor/ui/SpreadFileDialog.h"
 #include "csveditor/ui/cSheet.h"
 #include "platform/Printers.h"
+#include "controls/SaveChangesQuestion.h"
 #include "platform/Prompt.h"
 
 #include <QScrollBar>
@@ -17,7 +18,15 @@ SheetFileDialog& cSheet::FileDialog() {
     return *ownDialog_;
 }
 
+bool cSheet::MayLeave() {
+    return SaveChangesQuestion::MayLeave(services_.prompt, changes_,
+                                         SaveChangesQuestion::DocumentName(model_.FilePath()),
+                                         [this] { return SaveFile(1); });
+}
+
 bool cSheet::LoadFile(const QString& SaveFileName) {
+    // The open command asks before its dialog; a name handed in comes at the start.
+    if (SaveFileName.isEmpty() && !MayLeave()) return false;
     // The file is read into a table of its own; the open table goes only once it has loaded,
     // so a failed load leaves the user's table and its path as they were.
     SheetModel loaded(model_.Locale());
@@ -39,6 +48,7 @@ bool cSheet::LoadFile(const QString& SaveFileName) {
     }
     loaded.SetFindPosition(model_.FindNextRow(), model_.FindNextCol());
     model_ = std::move(loaded);
+    changes_.Reset();
     ShowLoadedTable();
     return true;
 }
@@ -54,16 +64,23 @@ void cSheet::ShowLoadedTable() {
     vScroll_->SetValue(0);
     hScroll_->setValue(0);
     PrintTable();
-    window()->setWindowTitle(SheetFile::Caption(model_.FilePath()));
+    ShowCaption(SheetFile::Caption(model_.FilePath()));
 }
 
-void cSheet::SaveFile(int16_t SaveNm) {
+bool cSheet::SaveFile(int16_t SaveNm) {
+    const QString pathBefore = model_.FilePath();
     FileOutcome outcome;
     {
         SpreadProgress progress(window(), services_.global, QStringLiteral("Saving"));
         outcome = SaveFileFlow(model_, SaveNm, FileDialog(), progress.Callback());
     }
+    const bool saved = outcome.status == FileOutcome::Status::Done;
+    if (saved) changes_.Reset();
+    // The caption names the file the next save writes: a new one after Save As, none after a
+    // save that failed.
+    if (model_.FilePath() != pathBefore) ShowCaption(SheetFile::Caption(model_.FilePath()));
     if (!outcome.message.isEmpty()) services_.prompt.Message(outcome.message);
+    return saved;
 }
 
 void cSheet::PrintPage() {

@@ -277,6 +277,7 @@ void cSheet::StoreEdit(QLineEdit* editor) {
         // Column titles stay text, whatever they read as.
         model_.SetText(model_.CurCol(), 0, slice.Whole());
     }
+    changes_.Edited();
     PrintTable();
 }
 

@@ -2,8 +2,12 @@
 
 #include "csveditor/ui/SpreadButton.h"
 #include "csveditor/ui/ToolPictures.h"
+#include "controls/SaveChangesQuestion.h"
+#include "csveditor/data/SheetFile.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QSessionManager>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +30,7 @@ struct ToolDesign {
 mySpread::mySpread(SheetServices services, QString commandLine, QWidget* parent)
     : QWidget(parent), commandLine_(std::move(commandLine)) {
     const int tpp = services.twipsPerPixel;
+    Prompt* prompt = &services.prompt;
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, ToolBarBack);
@@ -38,6 +43,12 @@ mySpread::mySpread(SheetServices services, QString commandLine, QWidget* parent)
     MakeTools();
     MakeFindPanel();
     resize(14400 / tpp, 6810 / tpp);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this, prompt](QSessionManager& manager) {
+        cSheet& sheet = *sheet_;
+        sessionAnswered_ = SaveChangesQuestion::MayEndSession(
+            SaveChangesQuestion::SessionEndOf(manager), *prompt, sheet.Changes(),
+            SaveChangesQuestion::DocumentName(sheet.Model().FilePath()), [&sheet] { return sheet.SaveFile(1); });
+    });
 }
 
 mySpread::~mySpread() = default;
@@ -221,6 +232,11 @@ void mySpread::resizeEvent(QResizeEvent*) {
 }
 
 void mySpread::closeEvent(QCloseEvent* event) {
+    // Once the session's end has had its answer, the close that ends the program asks no more.
+    if (!sessionAnswered_ && !sheet_->MayLeave()) {
+        event->ignore();
+        return;
+    }
     sheet_->End();
     event->accept();
 }

@@ -59,4 +59,5 @@ private:
     SpreadButton* findCancel_ = nullptr;
     std::array<QLabel*, 2> loadSpread_{};
     std::array<QLabel*, 2> saveSpread_{};
+    bool sessionAnswered_ = false;
 };

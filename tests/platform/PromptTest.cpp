@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -110,6 +111,38 @@ TEST(QtPrompt, AQuestionWithNoAsDefaultAnswersNoUnlessYesIsPressed)
 
     ScriptedPrompt scripted;
     EXPECT_EQ(scripted.Message(QStringLiteral("Replace?"), MessageButtons::YesNoDefaultNo), MessageAnswer::No);
+}
+
+// The question before work is left: Enter, Escape and closing the box all keep the work.
+TEST(QtPrompt, AQuestionWithCancelAsDefaultAnswersCancelToEnterEscapeAndClosing)
+{
+    QtPrompt prompt;
+    const auto ask = [&prompt] {
+        return prompt.Message(QStringLiteral("Save changes to a.cvn?"), MessageButtons::YesNoCancelDefaultCancel,
+                              MessageIcon::Question, {});
+    };
+    const std::function<void(QWidget*)> ways[] = {
+        [](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Cancel));
+            QTest::keyClick(box, Qt::Key_Return);
+        },
+        [](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); },
+        [](QWidget* modal) { modal->close(); },
+    };
+    for (const auto& way : ways) {
+        WhenModalShows(way);
+        EXPECT_EQ(ask(), MessageAnswer::Cancel);
+    }
+    WhenModalShows([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(QMessageBox::No)->click(); });
+    EXPECT_EQ(ask(), MessageAnswer::No);
+    WhenModalShows([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Yes)->click(); });
+    EXPECT_EQ(ask(), MessageAnswer::Yes);
+
+    ScriptedPrompt scripted;
+    EXPECT_EQ(scripted.Message(QStringLiteral("Save changes to a.cvn?"), MessageButtons::YesNoCancelDefaultCancel),
+              MessageAnswer::Cancel);
 }
 
 TEST(QtPrompt, InputBoxGivesTheTypedTextOrNothingWhenCancelled)

@@ -55,6 +55,7 @@ TEST_F(SheetFilesTest, CtrlOFromTheCellEditorStoresNothingIntoTheNewTable) {
     OpenCell(1, 1);
     QTest::keyClicks(Editor(), QStringLiteral("old text"));
     dialog.answers = {"fresh.csv"};
+    prompt.QueueAnswer(MessageAnswer::No);  // the typed text is not to be saved
     Key(Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(Model().FilePath(), path);
     EXPECT_EQ(Model().TextForm(0, 0), "Name");

@@ -1,4 +1,5 @@
 #include "CommandsFixture.h"
+#include "common/ChangeMark.h"
 
 #include "accounting/dialogs/Passit.h"
 #include "accounting/files/BinaryProjectFile.h"
@@ -109,12 +110,21 @@ protected:
         commands->LoadDATA(0);
         EXPECT_EQ(driver->Runs(), 1);
     }
-    // The user's unsaved edits, which a refused open must keep.
+    // The user's unsaved edits, which a refused open must keep; asked at the open whether to
+    // save them, the user says No.
     void EditWithoutSaving()
     {
         project.BusinessName = QStringLiteral("Edited, not saved");
         project.JournalLines[2].Amount = Currency::FromWhole(7);
         project.SelectedLine = 3;
+        prompt.QueueAnswer(MessageAnswer::No);
+    }
+    // The messages shown, but for the question about saving the changes.
+    QStringList MessagesBesidesTheQuestion() const
+    {
+        QStringList texts = prompt.MessageTexts();
+        texts.removeIf([](const QString& text) { return text.startsWith(QStringLiteral("Save changes to ")); });
+        return texts;
     }
     void ExpectWindowRestored()
     {
@@ -131,7 +141,7 @@ TEST_F(ProjectCommandsTest, SaveNewProjectOpenGivesBackTheSameJournalChartAndSet
     const QString path = InFolder(QStringLiteral("books.cvn"));
     ASSERT_TRUE(QFileInfo::exists(path));
     EXPECT_EQ(project.ProjectPath, path);
-    EXPECT_EQ(window.widget.windowTitle(), ProjectCommands::CaptionFor(QString()));  // a save keeps the caption
+    EXPECT_EQ(window.widget.windowTitle(), ProjectCommands::CaptionFor(path));  // the file Save writes next
     ExpectWindowRestored();
     const Project saved = project;
 
@@ -231,6 +241,7 @@ TEST_F(ProjectCommandsTest, ATextProjectComesBackWithItsJournalChartAndBusinessN
     const Project saved = project;
     commands->NewJEntries_Click();
     project.BusinessName = QStringLiteral("Someone else");
+    prompt.QueueAnswer(MessageAnswer::No);  // not to be saved
 
     Open(QStringLiteral("plain"), 1);
     EXPECT_EQ(project.BusinessName, saved.BusinessName);
@@ -272,10 +283,14 @@ TEST_F(ProjectCommandsTest, AWrongPasswordRefusesTheOpenAndKeepsTheProjectWithIt
     EXPECT_EQ(prompts, 1);
     ExpectSameProject(project, before);
     EXPECT_EQ(exit.requests, 0);
-    EXPECT_TRUE(prompt.Messages().isEmpty());
-    EXPECT_EQ(window.widget.windowTitle(), ProjectCommands::CaptionFor(before.ProjectPath));
+    EXPECT_TRUE(MessagesBesidesTheQuestion().isEmpty());
+    // The project kept is the edited one, still unsaved.
+    EXPECT_EQ(window.widget.windowTitle(), ChangeMark::Marked(ProjectCommands::CaptionFor(before.ProjectPath),
+                                                              ProjectCommands::CaptionStart(), true));
     EXPECT_FALSE(window.accountNames.isEmpty());  // the lists show the project in place again
     ExpectWindowRestored();
+
+    prompt.QueueAnswer(MessageAnswer::No);
 
     auto right = WhenModal<Passit>([](Passit& p) { QTest::keyClicks(p.Upass(), QStringLiteral("Secret")); });
     Open(QStringLiteral("locked"), 0);
@@ -308,7 +323,7 @@ TEST_F(ProjectCommandsTest, ADamagedOrOldFileGivesItsMessageAndLeavesTheProjectA
         const Project before = project;
         prompt.Clear();
         Open(QString::fromLatin1(c.name), 0);
-        EXPECT_EQ(prompt.MessageTexts(), QStringList{c.message}) << c.name;
+        EXPECT_EQ(MessagesBesidesTheQuestion(), QStringList{c.message}) << c.name;
         ExpectSameProject(project, before);
         ExpectWindowRestored();
     }
@@ -356,7 +371,8 @@ TEST_F(ProjectCommandsTest, OpenLooksForTheTypedNameWithTheChosenExtensionAdded)
     EditWithoutSaving();
     const Project before = project;
     Open(QStringLiteral("proj.cvn"), 0);
-    EXPECT_EQ(prompt.MessageTexts(), QStringList{InFolder(QStringLiteral("proj.cvn.cvn")) + QStringLiteral(" file not found")});
+    EXPECT_EQ(MessagesBesidesTheQuestion(),
+              QStringList{InFolder(QStringLiteral("proj.cvn.cvn")) + QStringLiteral(" file not found")});
     ExpectSameProject(project, before);
 }
 
@@ -381,7 +397,8 @@ TEST_F(ProjectCommandsTest, TheDialogComesBackWithTheFocusInItsNameBox)
     });
     commands->LoadDATA(0);
     EXPECT_EQ(open->Runs(), 1);
-    EXPECT_EQ(prompt.MessageTexts(), QStringList{InFolder(QStringLiteral("other.cvn")) + QStringLiteral(" file not found")});
+    EXPECT_EQ(MessagesBesidesTheQuestion(),
+              QStringList{InFolder(QStringLiteral("other.cvn")) + QStringLiteral(" file not found")});
     ExpectSameProject(project, before);
 }
 
