@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 
+class QKeyEvent;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -125,8 +126,9 @@ private:
     void FolioGotFocus(int row);
     void FolioLostFocus(int row);
     void PutFolioBack(int row);
-    bool KeyDown(BoxKind kind, int row, int key);
-    void KeyUp(BoxKind kind, int row, int key);
+    bool KeyDown(BoxKind kind, int row, const QKeyEvent& key);
+    void ArrowUp(BoxKind kind, int row);
+    void ArrowDown(BoxKind kind, int row);
     void MoveTo(BoxKind kind, int row, int caret);
     void ScrollOneRow(BoxKind kind, int step, int row);
     void NoteEdited();
@@ -147,7 +149,6 @@ private:
     int16_t selectedRow_ = 0;
     int16_t flaggedAccount_ = -1;
     Currency folioBeforeEdit_;
-    int16_t lastArrowKey_ = 0;
     bool checkingFolio_ = false;  // a message of the number checks is up
 
     std::array<QLineEdit*, Rows> folio_{};

@@ -5,6 +5,7 @@
 #include "accounting/dialogs/ChartEdits.h"
 #include "accounting/dialogs/FolioText.h"
 #include "accounting/dialogs/LineEnds.h"
+#include "accounting/model/RowValueParsing.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -13,17 +14,15 @@
 
 namespace {
 
-constexpr int16_t KeyUpCode = 38;
-constexpr int16_t KeyDownCode = 40;
 const QString InUseTitle = QStringLiteral("Cannot continue until fixed :");
 
-// Backspace and "-", ".", "/", "0" to "9"; anything else typed into a number box is dropped.
-bool FolioKeyAccepted(const QString& typed)
+// Editing keys pass; of the characters, only those of an account number.
+bool FolioKeyAccepted(const QString& typed, QChar decimalSeparator)
 {
     if (typed.isEmpty())
         return true;
-    const char16_t c = typed.front().unicode();
-    return c == 8 || c < 32 || c == 127 || (c >= 45 && c <= 57);
+    const QChar c = typed.front();
+    return c.unicode() < 32 || c.unicode() == 127 || FolioBoxAccepts(c, decimalSeparator);
 }
 
 }  // namespace
@@ -51,17 +50,11 @@ bool ConfigAccounts::eventFilter(QObject* watched, QEvent* event)
             }
             case QEvent::KeyPress: {
                 auto* key = static_cast<QKeyEvent*>(event);
-                if (KeyDown(kind, r, key->key()))
+                if (KeyDown(kind, r, *key))
                     return true;
                 if (kind == BoxKind::Folio && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
-                    !FolioKeyAccepted(key->text()))
+                    !FolioKeyAccepted(key->text(), Separator()))
                     return true;
-                break;
-            }
-            case QEvent::KeyRelease: {
-                auto* key = static_cast<QKeyEvent*>(event);
-                if (!key->isAutoRepeat())
-                    KeyUp(kind, r, key->key());
                 break;
             }
             default:
@@ -73,50 +66,48 @@ bool ConfigAccounts::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-bool ConfigAccounts::KeyDown(BoxKind kind, int row, int key)
+// Every key acts when it goes down, in the box that has the focus then; a key let go after
+// the focus has moved on must not act again in another row.
+bool ConfigAccounts::KeyDown(BoxKind kind, int row, const QKeyEvent& key)
 {
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        lastArrowKey_ = 0;
-        if (row < Rows - 1) {
-            Box(kind, row + 1)->setFocus();
-            return true;
-        }
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (row == Rows - 1)
+            return false;
+        Box(kind, row + 1)->setFocus();
+        return true;
+    case Qt::Key_Up:
+        ArrowUp(kind, row);
+        return true;
+    case Qt::Key_Down:
+        ArrowDown(kind, row);
+        return true;
+    case Qt::Key_Insert:
+        // With Shift or Ctrl it is the box's own paste or copy.
+        if (kind != BoxKind::Name || (key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        Insert_Account_Click();
+        return true;
+    default:
         return false;
     }
-    if (key == Qt::Key_Up || key == Qt::Key_Down) {
-        lastArrowKey_ = key == Qt::Key_Up ? KeyUpCode : KeyDownCode;
-        return true;
-    }
-    lastArrowKey_ = 0;
-    return false;
 }
 
-void ConfigAccounts::KeyUp(BoxKind kind, int row, int key)
+void ConfigAccounts::ArrowUp(BoxKind kind, int row)
 {
-    if (kind == BoxKind::Name && key == Qt::Key_Insert) {
-        Insert_Account_Click();
-        return;
-    }
-    // Only the arrow's own release moves, and only once: the release of a key typed before it
-    // comes up after the arrow went down, and in whatever box then has the focus.
-    const bool arrowReleased = (lastArrowKey_ == KeyUpCode && key == Qt::Key_Up) ||
-                               (lastArrowKey_ == KeyDownCode && key == Qt::Key_Down);
-    if (!arrowReleased)
-        return;
-    const int16_t arrow = lastArrowKey_;
-    lastArrowKey_ = 0;
-    const int caret = Box(kind, row)->cursorPosition();
-    if (arrow == KeyUpCode) {
-        if (row > 0)
-            MoveTo(kind, row - 1, caret);
-        else if (scrollAcc_->Value() > 0)
-            ScrollOneRow(kind, -1, 0);
-    } else {
-        if (row < Rows - 1)
-            MoveTo(kind, row + 1, caret);
-        else if (scrollAcc_->Value() < chart_.AccountLast() - (Rows - 1))
-            ScrollOneRow(kind, 1, Rows - 1);
-    }
+    if (row > 0)
+        MoveTo(kind, row - 1, Box(kind, row)->cursorPosition());
+    else if (scrollAcc_->Value() > 0)
+        ScrollOneRow(kind, -1, 0);
+}
+
+void ConfigAccounts::ArrowDown(BoxKind kind, int row)
+{
+    if (row < Rows - 1)
+        MoveTo(kind, row + 1, Box(kind, row)->cursorPosition());
+    else if (scrollAcc_->Value() < chart_.AccountLast() - (Rows - 1))
+        ScrollOneRow(kind, 1, Rows - 1);
 }
 
 void ConfigAccounts::MoveTo(BoxKind kind, int row, int caret)

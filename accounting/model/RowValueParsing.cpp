@@ -76,6 +76,12 @@ std::optional<Currency> AmountOfTypedText(const QString& text, QChar decimalSepa
     return CurrencyOfDigits(*number);
 }
 
+bool AmountOutOfRange(const QString& text, QChar decimalSeparator, QChar thousandSeparator)
+{
+    const std::optional<NumberDigits> number = ParseNumberText(text, NumberSeparators{decimalSeparator, thousandSeparator});
+    return number && !CurrencyOfDigits(*number);
+}
+
 QString FolioBoxText(Currency folio, QChar decimalSeparator, bool dashFolios)
 {
     QString text = folio.ToPlainText(decimalSeparator);
@@ -93,7 +99,10 @@ QString ExtendedNoteOf(const QString& notes)
 
 QString JoinedNotes(const QString& note, const QString& extendedNote) { return note + NoteSeparator + extendedNote; }
 
-bool FolioBoxAccepts(QChar c) { return c == u'\b' || (c >= u'-' && c <= u'9'); }
+bool FolioBoxAccepts(QChar c, QChar decimalSeparator)
+{
+    return c == u'\b' || (c >= u'-' && c <= u'9') || c == decimalSeparator;
+}
 
 bool AmountBoxAccepts(QChar c, QChar decimalSeparator, QChar thousandSeparator)
 {

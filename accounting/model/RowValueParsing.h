@@ -25,6 +25,8 @@ Currency FolioOfTypedText(const QString& text, QChar decimalSeparator);
 // allowed) rounded to four decimals; nullopt when the text is no number, and the line then
 // keeps its amount.
 std::optional<Currency> AmountOfTypedText(const QString& text, QChar decimalSeparator, QChar thousandSeparator);
+// True when the text is a number too large for an amount (no number is not too large).
+bool AmountOutOfRange(const QString& text, QChar decimalSeparator, QChar thousandSeparator);
 
 // The account number box's text for a folio picked by name: plain number text, with "-" in
 // place of the decimal separator when folios are shown dashed.
@@ -36,8 +38,10 @@ QString ExtendedNoteOf(const QString& notes);
 // An entry's last Notes: the note, "_" and the extended note.
 QString JoinedNotes(const QString& note, const QString& extendedNote);
 
-// Characters each box lets through as typed.
-bool FolioBoxAccepts(QChar c);
+// Characters each box lets through as typed. An account number box takes "-", ".", "/",
+// the figures and the system's decimal separator: "-" stands for that separator, and where it
+// is not "." the user may as well type the separator itself.
+bool FolioBoxAccepts(QChar c, QChar decimalSeparator);
 bool AmountBoxAccepts(QChar c, QChar decimalSeparator, QChar thousandSeparator);
 bool DateBoxAccepts(QChar c);
 bool NoteBoxAccepts(QChar c);

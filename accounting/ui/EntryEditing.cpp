@@ -1,4 +1,4 @@
-// The row controls: every key release or focus change writes straight into the journal.
+// The row controls: every edit or focus change writes straight into the journal.
 #include "accounting/ui/EntryEditing.h"
 
 #include "controls/CalanderForm.h"
@@ -102,14 +102,8 @@ bool EntryEditing::eventFilter(QObject* watched, QEvent* event)
 bool EntryEditing::RowEvent(QWidget* widget, const RowControl& control, QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::KeyPress: {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (IsCtrlShortcut(key)) shortcutBox_ = widget;
-        return KeyPress(control, key);
-    }
-    case QEvent::KeyRelease:
-        KeyRelease(widget, control, static_cast<QKeyEvent*>(event));
-        return false;
+    case QEvent::KeyPress:
+        return KeyPress(control, static_cast<QKeyEvent*>(event));
     case QEvent::FocusIn:
         // A click into an inactive window reaches its box only when the window is activated,
         // so focus that comes with the window may well land on another row than the selected
@@ -167,13 +161,18 @@ bool EntryEditing::KeyPress(const RowControl& control, QKeyEvent* key)
         w_.ScrollAcc()->setFocus();
         return true;
     }
-    // The shortcuts run when the key is released; the box itself must not act on them.
-    if (IsCtrlShortcut(key)) return true;
+    // A shortcut acts as its letter goes down, on the entry selected then: Ctrl is often let go
+    // before the letter, and by the letter's release the focus may be in another entry.
+    if (IsCtrlShortcut(key)) {
+        if (control.kind == Kind::JournalId || control.kind == Kind::Note || control.kind == Kind::AccountName)
+            ShortcutKeys(key);
+        return true;
+    }
     const std::optional<QChar> typed = TypedCharacter(key);
     if (!typed) return false;
     switch (control.kind) {
     case Kind::Folio:
-        return !FolioBoxAccepts(*typed);
+        return !FolioBoxAccepts(*typed, DecimalSeparator());
     case Kind::Amount:
         return !AmountBoxAccepts(*typed, DecimalSeparator(), ThousandSeparator());
     case Kind::Note:
@@ -209,17 +208,6 @@ void EntryEditing::TextEdited(const RowControl& control)
     default:
         break;
     }
-}
-
-// Only a shortcut ends on a key's release, and only in the box its key went down in.
-void EntryEditing::KeyRelease(QWidget* widget, const RowControl& control, QKeyEvent* key)
-{
-    if (key->isAutoRepeat() || !IsCtrlShortcut(key)) return;
-    const bool pressedHere = shortcutBox_ == widget;
-    shortcutBox_ = nullptr;
-    if (!pressedHere) return;
-    if (control.kind == Kind::JournalId || control.kind == Kind::Note || control.kind == Kind::AccountName)
-        ShortcutKeys(key);
 }
 
 void EntryEditing::ShortcutKeys(QKeyEvent* key)
@@ -404,7 +392,14 @@ bool EntryEditing::AccountListEvent(int row, QEvent* event)
 
 void EntryEditing::DebitAmountText_Write(int row)
 {
-    const std::optional<Currency> amount = AmountOfTypedText(w_.DebitAmountText(row)->text(), DecimalSeparator(), ThousandSeparator());
+    QLineEdit* box = w_.DebitAmountText(row);
+    // A stored amount may be shown longer than the keys may type; an edit of it that no amount
+    // can hold is undone, which writes the amount before it back.
+    if (AmountOutOfRange(box->text(), DecimalSeparator(), ThousandSeparator())) {
+        box->undo();
+        return;
+    }
+    const std::optional<Currency> amount = AmountOfTypedText(box->text(), DecimalSeparator(), ThousandSeparator());
     if (amount) WriteAmount(s_.project, *amount);
 }
 

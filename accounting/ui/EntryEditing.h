@@ -12,7 +12,6 @@
 #include "platform/ScreenMetrics.h"
 #include <QHash>
 #include <QObject>
-#include <QPointer>
 #include <functional>
 
 class TAcount;
@@ -68,7 +67,6 @@ private:
     bool RowEvent(QWidget* widget, const RowControl& control, QEvent* event);
     void RowMouseMove(const RowControl& control);
     bool KeyPress(const RowControl& control, QKeyEvent* key);
-    void KeyRelease(QWidget* widget, const RowControl& control, QKeyEvent* key);
     void TextEdited(const RowControl& control);
     void FocusIn(const RowControl& control);
     void FocusOut(const RowControl& control);
@@ -101,5 +99,4 @@ private:
     EntryEditingServices s_;
     QHash<QObject*, RowControl> controls_;
     QHash<QObject*, int> accountLists_;  // the dropped-down list of each row's account box
-    QPointer<QWidget> shortcutBox_;       // the row box a Ctrl shortcut's key went down in
 };

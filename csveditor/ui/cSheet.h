@@ -136,8 +136,8 @@ private:
     // Editor keys.
     bool EditGridKeyDown(class QKeyEvent* event);
     void EditGridKeyUp(QKeyEvent* event);
-    void RowTextKeyUp(QKeyEvent* event);
-    void ColTextKeyUp(QKeyEvent* event);
+    bool GridCommandKey(const KeyCodes::KeyArgs& k);
+    bool RowTextKeyDown(QKeyEvent* event);
     void ColumnTitlePress(double x);
     void RowTitlePress(double y);
     void MoveUp();

@@ -117,16 +117,15 @@ bool cSheet::eventFilter(QObject* watched, QEvent* event) {
         if (!key->isAutoRepeat()) EditGridKeyUp(key);
         return false;
     }
-    if (release && !key->isAutoRepeat()) {
-        if (watched == rowTextEdit_) RowTextKeyUp(key);
-        if (watched == colTextEdit_) ColTextKeyUp(key);
-    }
+    if (press && watched == rowTextEdit_ && RowTextKeyDown(key)) return true;
+    if (release && !key->isAutoRepeat() && (watched == rowTextEdit_ || watched == colTextEdit_)) PrintTable();
     return QWidget::eventFilter(watched, event);
 }
 
 bool cSheet::EditGridKeyDown(QKeyEvent* event) {
     KeyCodes::KeyArgs k = KeyCodes::KeyArgsOf(*event);
     emit KeyDown(k.keyCode, k.shift);
+    if (GridCommandKey(k)) return true;
     const QRect editor = editGrid_->geometry();
     switch (k.keyCode) {
     case 13:
@@ -301,38 +300,43 @@ KeyCodes::KeyArgs cSheet::ReleasedKey(const QKeyEvent& event) const {
     return k;
 }
 
+// Commands act as their key goes down, in the cell then open: Ctrl is often let go before the
+// letter, and by the letter's release the editor may be on another cell.
+bool cSheet::GridCommandKey(const KeyCodes::KeyArgs& k) {
+    if (k.shift != CtrlShift && k.keyCode != 45) return false;
+    const QRect editor = editGrid_->geometry();
+    if (k.keyCode == 73 || k.keyCode == 45) {
+        InsertRow();
+        OpenCellAt(editor.left(), editor.top() + 10);
+    } else if (k.keyCode == 68) {
+        DelRow();
+        OpenCellAt(editor.left(), editor.top() + 10);
+    } else if (k.keyCode == 80) {
+        PrintPage();
+    } else if (k.keyCode == 79 || k.keyCode == 83) {
+        CtrlFileKey(k.keyCode, k.shift);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void cSheet::EditGridKeyUp(QKeyEvent* event) {
     KeyCodes::KeyArgs k = ReleasedKey(*event);
     emit KeyUp(k.keyCode, k.shift);
-    if (k.keyCode == 33) {
-        vScroll_->setFocus();
-        return;
-    }
-    if (k.shift == CtrlShift || k.keyCode == 45) {
-        const QRect editor = editGrid_->geometry();
-        if (k.keyCode == 73 || k.keyCode == 45) {
-            InsertRow();
-            OpenCellAt(editor.left(), editor.top() + 10);
-        } else if (k.keyCode == 68) {
-            DelRow();
-            OpenCellAt(editor.left(), editor.top() + 10);
-        } else if (k.keyCode == 80) {
-            PrintPage();
-        } else {
-            CtrlFileKey(k.keyCode, k.shift);
-        }
-    }
     // The cell took its text when it was typed (StoreEdit), so passing through a cell stores
     // nothing, and a release after Enter, Tab or an arrow cannot reach the next cell.
     AddTotals();
     PrintTable();
 }
 
-void cSheet::RowTextKeyUp(QKeyEvent* event) {
-    KeyCodes::KeyArgs k = ReleasedKey(*event);
-    if (IsPageKey(k.keyCode)) return PassPageKey(k.keyCode);
+bool cSheet::RowTextKeyDown(QKeyEvent* event) {
+    const KeyCodes::KeyArgs k = KeyCodes::KeyArgsOf(*event);
+    if (IsPageKey(k.keyCode)) {
+        PassPageKey(k.keyCode);
+        return true;
+    }
+    if (k.shift != CtrlShift || (k.keyCode != 79 && k.keyCode != 83)) return false;
     CtrlFileKey(k.keyCode, k.shift);
-    PrintTable();
+    return true;
 }
-
-void cSheet::ColTextKeyUp(QKeyEvent*) { PrintTable(); }

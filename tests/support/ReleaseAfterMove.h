@@ -32,6 +32,7 @@ inline const char* KeyName(Qt::Key key)
     case Qt::Key_Return: return "Enter";
     case Qt::Key_Down: return "Down";
     case Qt::Key_Up: return "Up";
+    case Qt::Key_Insert: return "Insert";
     default: return "key";
     }
 }

@@ -197,7 +197,7 @@ void GeneralJournal::DateBoxLostFocus(int k)
 bool GeneralJournal::FolioKeyPress(int keyAscii)
 {
     if (keyAscii == ReportKeys::Enter) {
-        const QChar separator = s_.ledger.state.DecimalSeparator.isNull() ? QChar(u'.') : s_.ledger.state.DecimalSeparator;
+        const QChar separator = SeparatorOrPoint(s_.ledger.state.DecimalSeparator);
         const QString account =
             s_.ledger.project.Chart.AccountNameOfFolio(FolioOfBoxText(folioChoiceTx_->text(), separator));
         if (account.isEmpty()) {
@@ -208,7 +208,7 @@ bool GeneralJournal::FolioKeyPress(int keyAscii)
         BuildWith(folioChoiceTx_);
         return true;
     }
-    return !FolioBoxTakes(keyAscii);
+    return !FolioBoxTakes(keyAscii, SeparatorOrPoint(s_.ledger.state.DecimalSeparator));
 }
 
 bool GeneralJournal::eventFilter(QObject* watched, QEvent* event)

@@ -141,9 +141,8 @@ void Report::BuildWith(QWidget* control)
 
 QString Report::FolioBoxAccount() const
 {
-    return s_.project.Chart.AccountNameOfFolio(FolioOfBoxText(folioChoiceTx_->text(), s_.state.DecimalSeparator.isNull()
-                                                                                          ? QChar(u'.')
-                                                                                          : s_.state.DecimalSeparator));
+    return s_.project.Chart.AccountNameOfFolio(
+        FolioOfBoxText(folioChoiceTx_->text(), SeparatorOrPoint(s_.state.DecimalSeparator)));
 }
 
 void Report::BFYes_Click()
@@ -250,7 +249,7 @@ bool Report::FolioKeyPress(int keyAscii)
         BuildWith(folioChoiceTx_);
         return true;
     }
-    return !FolioBoxTakes(keyAscii);
+    return !FolioBoxTakes(keyAscii, SeparatorOrPoint(s_.state.DecimalSeparator));
 }
 
 // True when the key is used up.

@@ -1,5 +1,7 @@
 #include "accounting/ledgers/windows/ReportKeys.h"
 
+#include "accounting/model/RowValueParsing.h"
+
 std::optional<int32_t> PagedValue(int keyCode, int32_t value, int32_t rowsVisible, int32_t valueMax)
 {
     using namespace ReportKeys;
@@ -20,22 +22,24 @@ bool DateBoxTakes(int keyAscii)
            (keyAscii >= '0' && keyAscii <= '9');
 }
 
-bool FolioBoxTakes(int keyAscii)
+bool FolioBoxTakes(int keyAscii, QChar decimalSeparator)
 {
-    return keyAscii == ReportKeys::Backspace || (keyAscii >= '-' && keyAscii <= '9');
+    return keyAscii > 0 && keyAscii <= 0xFFFF && FolioBoxAccepts(QChar(keyAscii), decimalSeparator);
 }
 
 Currency FolioOfBoxText(const QString& text, QChar decimalSeparator)
 {
     QString number = text;
     number.replace(u'-', decimalSeparator);
-    // Whole digits, then at most one "." with at most four decimals (a Currency holds four).
+    // Whole digits, then at most one decimal point with at most four decimals (a Currency holds
+    // four). The box shows sub-account numbers with the system's separator, and "." was always
+    // read; both are the point.
     int64_t whole = 0;
     int64_t fraction = 0;
     int places = 0;
     bool inFraction = false;
     for (QChar c : number) {
-        if (c == u'.' && !inFraction) {
+        if ((c == u'.' || c == decimalSeparator) && !inFraction) {
             inFraction = true;
             continue;
         }

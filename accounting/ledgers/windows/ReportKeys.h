@@ -28,10 +28,16 @@ std::optional<int32_t> PagedValue(int keyCode, int32_t value, int32_t rowsVisibl
 
 // A date box takes figures, "-", "/" and Backspace.
 bool DateBoxTakes(int keyAscii);
-// A folio box takes figures, "-", ".", "/" and Backspace.
-bool FolioBoxTakes(int keyAscii);
+// The program's decimal separator, "." until the start-up has read the system's.
+inline QChar SeparatorOrPoint(QChar decimalSeparator)
+{
+    return decimalSeparator.isNull() ? QChar(u'.') : decimalSeparator;
+}
+
+// A folio box takes figures, "-", ".", "/", the system's decimal separator and Backspace.
+bool FolioBoxTakes(int keyAscii, QChar decimalSeparator);
 
 // The account number a folio box names: every "-" read as the locale's decimal separator,
-// then the number read from the start with "." as the only decimal point, up to the first
-// character that cannot continue it; "" reads as 0.
+// then the number read from the start with that separator or "." as the decimal point, up to
+// the first character that cannot continue it; "" reads as 0.
 Currency FolioOfBoxText(const QString& text, QChar decimalSeparator);

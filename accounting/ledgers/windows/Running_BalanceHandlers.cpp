@@ -133,7 +133,7 @@ void Running_Balance::DrillDown(const QString& endDateText, const QString& accou
 
 QString Running_Balance::FolioBoxAccount() const
 {
-    const QChar separator = s_.ledger.state.DecimalSeparator.isNull() ? QChar(u'.') : s_.ledger.state.DecimalSeparator;
+    const QChar separator = SeparatorOrPoint(s_.ledger.state.DecimalSeparator);
     return s_.ledger.project.Chart.AccountNameOfFolio(FolioOfBoxText(folioChoiceTx_->text(), separator));
 }
 
@@ -283,7 +283,7 @@ bool Running_Balance::FolioKeyPress(int keyAscii)
         folioChoiceTx_->setEnabled(true);
         return true;
     }
-    return !FolioBoxTakes(keyAscii);
+    return !FolioBoxTakes(keyAscii, SeparatorOrPoint(s_.ledger.state.DecimalSeparator));
 }
 
 // True when the key is used up.

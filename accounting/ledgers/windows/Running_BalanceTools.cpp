@@ -78,7 +78,7 @@ void Running_Balance::PrintAccount()
         printout.folioText = folioChoiceTx_->text();
         printout.startText = dateSearch_[0]->Text();
         printout.endText = dateSearch_[1]->Text();
-        const QChar separator = state.DecimalSeparator.isNull() ? QChar(u'.') : state.DecimalSeparator;
+        const QChar separator = SeparatorOrPoint(state.DecimalSeparator);
         const int k = project.Chart.AccountIndexOfFolio(FolioOfBoxText(printout.folioText, separator)).toInt();
         const auto& details = project.Chart.AccountDetails();
         if (k >= 0 && k < static_cast<int>(details.size()) && !details[static_cast<size_t>(k)].isEmpty())

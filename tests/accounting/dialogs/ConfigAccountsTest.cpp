@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include "tests/support/KeyRollover.h"
 #include "tests/support/ReleaseAfterMove.h"
 #include <gtest/gtest.h>
 
@@ -299,6 +300,11 @@ TEST_F(ChartEditorTest, NumberBoxTakesNumberKeysAndReadsDashAsTheSeparator)
     QTest::keyClicks(editor->Folio(2), QStringLiteral("10a2x0-1"));
     EXPECT_EQ(editor->Folio(2)->text(), QStringLiteral("1020-1"));
     EXPECT_EQ(Chart().AccountFolio(2), Folio("1020.1"));
+    // The system's decimal separator itself is taken as well.
+    editor->Folio(2)->clear();
+    QTest::keyClicks(editor->Folio(2), QStringLiteral("1020,1"));
+    EXPECT_EQ(editor->Folio(2)->text(), QStringLiteral("1020,1"));
+    EXPECT_EQ(Chart().AccountFolio(2), Folio("1020.1"));
     Focus(editor->RenameAccount(2));
     EXPECT_TRUE(prompt.Messages().isEmpty());
 
@@ -470,4 +476,100 @@ TEST_F(ChartEditorTest, NameAndNumberKeepWhatTheBoxShowsWhenTheLastKeyComesUpAft
         project.Chart.SetAccountName(5, QStringLiteral("Account 5"));
         project.Chart.SetAccountFolio(5, Currency::FromWhole(1050));
     }
+}
+
+// Typing at speed: each key acts as it goes down, in the box that has the focus then, and the
+// next key, pressed before the last comes up, goes where the first one sent the focus.
+TEST_F(ChartEditorTest, KeysActWhenTheyGoDownWhateverComesUpLater)
+{
+    enum class Kind { Name, Number };
+    const struct {
+        const char* how;
+        Kind kind;
+        Qt::Key key;
+        int focusRow;      // the row whose box of the same kind has the focus afterwards
+        int typedInto;     // the account the rolled key and the rest of the typing reach
+        QString typedOver; // what that account held before the typing
+        int accountLast;
+    } cases[] = {
+        {"Down in a name", Kind::Name, Qt::Key_Down, 6, 6, QStringLiteral("Account 6"), 19},
+        {"Up in a name", Kind::Name, Qt::Key_Up, 4, 4, QStringLiteral("Account 4"), 19},
+        {"Enter in a name", Kind::Name, Qt::Key_Return, 6, 6, QStringLiteral("Account 6"), 19},
+        // The new account comes after the selected one and is shown in the highlighted row.
+        {"Insert in a name", Kind::Name, Qt::Key_Insert, 5, 6, QString(), 20},
+        {"Down in a number", Kind::Number, Qt::Key_Down, 6, 6, QStringLiteral("1060"), 19},
+        {"Up in a number", Kind::Number, Qt::Key_Up, 4, 4, QStringLiteral("1040"), 19},
+        {"Enter in a number", Kind::Number, Qt::Key_Return, 6, 6, QStringLiteral("1060"), 19},
+        // Insert adds accounts from a name box only.
+        {"Insert in a number", Kind::Number, Qt::Key_Insert, 5, 5, QStringLiteral("1155"), 19},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        SetUp();
+        auto editor = Open();
+        const auto box = [&](int row) { return c.kind == Kind::Name ? editor->RenameAccount(row) : editor->Folio(row); };
+        Focus(box(5));
+        box(5)->selectAll();
+        const QString typed = c.kind == Kind::Name ? QStringLiteral("Bills Due") : QStringLiteral("1155");
+        KeyRollover::Type(typed);
+        KeyRollover::Rolled(c.key, Qt::NoModifier, c.kind == Kind::Name ? Qt::Key_O : Qt::Key_1);
+        KeyRollover::Type(c.kind == Kind::Name ? QStringLiteral("ther Due") : QStringLiteral("205"));
+
+        EXPECT_TRUE(box(c.focusRow)->hasFocus());
+        EXPECT_EQ(Chart().AccountLast(), c.accountLast);
+        const QString rest = c.kind == Kind::Name ? QStringLiteral("other Due") : QStringLiteral("1205");
+        if (c.kind == Kind::Name) {
+            EXPECT_EQ(Chart().AccountName(c.typedInto), c.typedOver + rest);
+            if (c.typedInto != 5) {
+                EXPECT_EQ(Chart().AccountName(5), typed);
+            }
+        } else {
+            EXPECT_EQ(Chart().AccountFolio(c.typedInto), *Currency::Parse(c.typedOver + rest));
+            if (c.typedInto != 5) {
+                EXPECT_EQ(Chart().AccountFolio(5), Currency::FromWhole(1155));
+            }
+        }
+        EXPECT_TRUE(MessageTexts().isEmpty()) << MessageTexts().join(u'|').toStdString();
+    }
+}
+
+// A click between a key's press and its release leaves the focus where the click put it: the
+// key acted on the row it went down in, and its release does nothing.
+TEST_F(ChartEditorTest, AClickWhileAKeyIsDownLeavesTheFocusOnTheClickedRow)
+{
+    int round = 0;
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Insert}) {
+        SCOPED_TRACE(KeyName(key));
+        SetUp();
+        auto editor = Open();
+        Focus(editor->RenameAccount(2));
+        KeyRollover::Down(key);
+        // Each round clicks elsewhere in the box, or the click would make a double click.
+        QLineEdit* target = editor->RenameAccount(8);
+        WindowSystemInput::QueueClick(target, QPoint(target->width() / 2 + 60 * round++, target->height() / 2));
+        QApplication::processEvents();
+        KeyRollover::Up(key);
+        KeyRollover::Type(QStringLiteral("z"));
+        EXPECT_TRUE(editor->RenameAccount(8)->hasFocus());
+        const int clicked = editor->ScrollAcc()->Value() + 8;
+        EXPECT_EQ(editor->SelectedAccount(), clicked);
+        EXPECT_EQ(Chart().AccountName(clicked), QStringLiteral("Account 8z"));
+        // Insert put the new account after the one whose row it went down in; Down only moved.
+        EXPECT_EQ(Chart().AccountLast(), key == Qt::Key_Insert ? 20 : 19);
+        EXPECT_EQ(Chart().AccountName(3), key == Qt::Key_Insert ? QString() : QStringLiteral("Account 3"));
+    }
+}
+
+// A held arrow moves one row for each repeat the keyboard sends, and once more for nothing
+// when it comes up.
+TEST_F(ChartEditorTest, AHeldArrowMovesARowPerRepeat)
+{
+    auto editor = Open();
+    Focus(editor->Folio(1));
+    KeyRollover::Down(Qt::Key_Down);
+    KeyRollover::Down(Qt::Key_Down, Qt::NoModifier, true);
+    KeyRollover::Down(Qt::Key_Down, Qt::NoModifier, true);
+    KeyRollover::Up(Qt::Key_Down);
+    EXPECT_TRUE(editor->Folio(4)->hasFocus());
+    EXPECT_EQ(editor->SelectedAccount(), 4);
 }

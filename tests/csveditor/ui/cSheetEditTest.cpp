@@ -185,6 +185,21 @@ TEST_F(SheetEditTest, CtrlKeyActsWhenCtrlIsLetGoBeforeTheLetter) {
     EXPECT_EQ(Model().LastRow(), 6);
 }
 
+// A command acts as its key goes down, in the cell then open; its release, after the next key
+// has moved the editor on, does nothing.
+TEST_F(SheetEditTest, CtrlKeyActsAsItGoesDownAndItsReleaseDoesNothing) {
+    Make();
+    OpenCell(1, 2);
+    QTest::keyPress(Editor(), Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(Model().LastRow(), 6);
+    EXPECT_EQ(Model().TextForm(0, 4), "Row 3 Title");
+    QTest::keyPress(Editor(), Qt::Key_Down);
+    QTest::keyRelease(Editor(), Qt::Key_I, Qt::ControlModifier);
+    QTest::keyRelease(Editor(), Qt::Key_Down);
+    EXPECT_EQ(Model().LastRow(), 6);
+    EXPECT_EQ(Model().CurRow(), 3);
+}
+
 TEST_F(SheetEditTest, TitleEditorsTypeDatesOnlyIntoRowTitles) {
     cSheet& s = Make();
     const GridView& v = s.View();

@@ -353,8 +353,9 @@ TEST(ReportKeys, FolioBoxTextsReadAsTheAccountNumber)
         const char* text;
         QChar separator;
         double folio;
-    } cases[] = {{"1020-1", u'.', 1020.1}, {"1020.1", u'.', 1020.1}, {"1020-1", u',', 1020},
-                 {"1020.1", u',', 1020.1}, {"", u'.', 0},          {"12x3", u'.', 12},
+    } cases[] = {{"1020-1", u'.', 1020.1}, {"1020.1", u'.', 1020.1}, {"1020-1", u',', 1020.1},
+                 {"1020,1", u',', 1020.1}, {"1020.1", u',', 1020.1}, {"1020,1", u'.', 1020},
+                 {"1,2.3", u',', 1.2},     {"", u'.', 0},            {"12x3", u'.', 12},
                  {"1.2.3", u'.', 1.2},     {"999999999", u'.', 999999999}};
     for (const auto& c : cases)
         EXPECT_EQ(FolioOfBoxText(QString::fromLatin1(c.text), c.separator), Money(c.folio)) << c.text;
@@ -367,9 +368,12 @@ TEST(ReportKeys, BoxesTakeOnlyTheirCharacters)
     for (int key : std::initializer_list<int>{'.', 'a', ' ', 13})
         EXPECT_FALSE(DateBoxTakes(key)) << key;
     for (int key : std::initializer_list<int>{8, '-', '.', '/', '0', '9'})
-        EXPECT_TRUE(FolioBoxTakes(key)) << key;
+        EXPECT_TRUE(FolioBoxTakes(key, u'.')) << key;
     for (int key : std::initializer_list<int>{',', 'a', ':'})
-        EXPECT_FALSE(FolioBoxTakes(key)) << key;
+        EXPECT_FALSE(FolioBoxTakes(key, u'.')) << key;
+    // The system's own decimal separator, wherever it is not ".".
+    EXPECT_TRUE(FolioBoxTakes(',', u','));
+    EXPECT_FALSE(FolioBoxTakes(';', u','));
 }
 
 // A folio longer than the box takes from the keys is shown whole, so Enter in the box builds
@@ -389,4 +393,21 @@ TEST(ReportWindow, ALongFolioIsShownWholeAndTypingStillStopsAtTheLimit)
     f.Choose(QStringLiteral("Cash"));
     TypeAfresh(folio, QStringLiteral("1234567890"));
     EXPECT_EQ(folio->text(), QStringLiteral("123456789"));
+}
+
+// Where the decimal separator is ",", a sub-account is typed with "," or with "-" for it.
+TEST(ReportWindow, ASubAccountIsTypedWithTheSystemSeparatorOrADash)
+{
+    for (const QString& typed : {QStringLiteral("1020,3"), QStringLiteral("1020-3")}) {
+        SCOPED_TRACE(typed.toStdString());
+        ReportFixture f(SmallChart().Account(1020.3, QStringLiteral("Saving Account")).Build());
+        f.state.DecimalSeparator = u',';
+        f.journal.accounts << QStringLiteral("Saving Account");
+        QLineEdit* folio = f.w().FolioChoiceTx();
+        TypeAfresh(folio, typed);
+        EXPECT_EQ(folio->text(), typed);
+        QTest::keyClick(folio, Qt::Key_Return);
+        EXPECT_EQ(f.w().tReportAcc()->currentText(), QStringLiteral("Saving Account"));
+        EXPECT_TRUE(f.journal.helps.isEmpty());
+    }
 }

@@ -76,8 +76,11 @@ TEST(RowValueParsing, NotesAndExtendedNotes)
 
 TEST(RowValueParsing, CharactersEachBoxLetsThrough)
 {
-    for (QChar c : QStringLiteral("-./0123456789\b")) EXPECT_TRUE(FolioBoxAccepts(c)) << int(c.unicode());
-    for (QChar c : QStringLiteral("a,+ ")) EXPECT_FALSE(FolioBoxAccepts(c)) << int(c.unicode());
+    for (QChar c : QStringLiteral("-./0123456789\b")) EXPECT_TRUE(FolioBoxAccepts(c, u'.')) << int(c.unicode());
+    for (QChar c : QStringLiteral("a,+ ")) EXPECT_FALSE(FolioBoxAccepts(c, u'.')) << int(c.unicode());
+    EXPECT_TRUE(FolioBoxAccepts(u',', u','));  // the system's decimal separator, and "-" for it
+    EXPECT_EQ(FolioOfTypedText(QStringLiteral("1020,3"), u','), *Currency::Parse(u"1020.3"));
+    EXPECT_EQ(FolioOfTypedText(QStringLiteral("1020-3"), u','), *Currency::Parse(u"1020.3"));
     for (QChar c : QStringLiteral("09,.\b")) EXPECT_TRUE(AmountBoxAccepts(c, u'.', u',')) << int(c.unicode());
     for (QChar c : QStringLiteral("-+ a")) EXPECT_FALSE(AmountBoxAccepts(c, u'.', u',')) << int(c.unicode());
     for (QChar c : QStringLiteral("-/09\b")) EXPECT_TRUE(DateBoxAccepts(c)) << int(c.unicode());

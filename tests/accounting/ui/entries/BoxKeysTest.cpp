@@ -42,21 +42,21 @@ TEST_P(LateReleaseTest, EveryRowBoxKeepsWhatItShowsWhenTheLastKeyComesUpAfterThe
 INSTANTIATE_TEST_SUITE_P(Moves, LateReleaseTest, ::testing::Values(Qt::Key_Tab, Qt::Key_Return, Qt::Key_Down),
                          [](const auto& info) { return std::string(KeyName(info.param)); });
 
-// A shortcut ends where its key went down: Ctrl+D pressed in the ID box and let go after the
-// focus moved to the note box deletes nothing.
-TEST_F(EntriesWindowTest, ShortcutLetGoInAnotherBoxDoesNothing)
+// A shortcut acts where its key went down: Ctrl+D pressed in the ID box deletes that entry at
+// once, and its release after the focus moved to another entry's note box deletes nothing more.
+TEST_F(EntriesWindowTest, ShortcutActsOnPressAndItsReleaseInAnotherBoxDoesNothing)
 {
+    FillJournal(3);
     auto w = StartWindow();
     ASSERT_TRUE(w);
-    Type(w->DebitFolio(0), QStringLiteral("1200"));
+    w->ScrollAcc()->SetValue(0);
     Focus(w->JournalID(0));
     QTest::keyPress(KeyboardFocus(), Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(project.LastLine, 3);
+    EXPECT_EQ(Line(0).EntryId.TrimmedText(), QStringLiteral("E1"));
     Focus(w->AccNote(1));
     QTest::keyRelease(KeyboardFocus(), Qt::Key_D, Qt::ControlModifier);
-    EXPECT_EQ(Line(0).AccountFolio, Currency::FromWhole(1200));
-    // Pressed and let go in the same box, it deletes the entry.
-    QTest::keyClick(w->AccNote(1), Qt::Key_D, Qt::ControlModifier);
-    EXPECT_EQ(Line(0).AccountFolio, Currency());
+    EXPECT_EQ(project.LastLine, 3);
 }
 
 TEST_F(EntriesWindowTest, DeleteDeletesAndTabMovesOnInTheEntryDateBox)
@@ -67,6 +67,29 @@ TEST_F(EntriesWindowTest, DeleteDeletesAndTabMovesOnInTheEntryDateBox)
     ASSERT_TRUE(w->Datetext()->isVisible());
     ExpectDeleteDeletesAndTabMovesOn(*w->Datetext(), QStringLiteral("13/15/2024"));
     EXPECT_EQ(Line(0).EntryDate, Day(2024, 3, 15));
+}
+
+}  // namespace
+
+namespace {
+
+// Where the decimal separator is ",", the account number box takes it as well as "-" for it:
+// both name the sub-account 1020.3.
+TEST_F(EntriesWindowTest, AccountNumberTakesTheSystemDecimalSeparator)
+{
+    for (const QString& typed : {QStringLiteral("1020,3"), QStringLiteral("1020-3")}) {
+        SCOPED_TRACE(typed.toStdString());
+        auto w = StartWindow();
+        ASSERT_TRUE(w);
+        state.DecimalSeparator = u',';
+        state.ThousandSeparator = u'.';
+        Type(w->DebitFolio(0), typed);
+        EXPECT_EQ(w->DebitFolio(0)->text(), typed);
+        EXPECT_EQ(Line(project.SelectedLine).AccountFolio, *Currency::Parse(u"1020.3"));
+        EXPECT_EQ(w->DebitAccName(0)->currentText(), QStringLiteral("Saving Account"));
+        Focus(w->DebitAmountText(0));
+        EXPECT_FALSE(w->HelpWindow()->Text().contains(QStringLiteral("does not exists")));
+    }
 }
 
 }  // namespace

@@ -112,3 +112,45 @@ TEST_F(EntriesWindowTest, FolioOfAChosenAccountIsShownWhole)
     EXPECT_EQ(LineOf(project, 0).AccountFolio, *Currency::Parse(u"12345.6789"));
     EXPECT_EQ(w->DebitFolio(0)->text(), QStringLiteral("12345.6789"));
 }
+
+// Once the user types over a long stored value, the box's own limit holds again: Ctrl+A and
+// fifteen nines over an amount of 500,000,000,000,000 leave fourteen in the box and in the
+// line, and New Entry reckons with the amount the box shows. An edit in place that no amount
+// can hold is undone.
+TEST_F(EntriesWindowTest, TypingOverALongStoredValueKeepsToTheBoxLimit)
+{
+    FillJournal(1);
+    for (int i : {0, 1}) LineOf(project, i).Amount = Currency::FromWhole(500'000'000'000'000);
+    auto w = StartWindow();
+    ASSERT_TRUE(w);
+    w->ScrollAcc()->SetValue(0);
+    QLineEdit* box = w->DebitAmountText(0);
+    ASSERT_EQ(box->text(), QStringLiteral("500000000000000"));
+    Focus(box);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, QString(15, u'9'));
+    EXPECT_EQ(box->text(), QString(14, u'9'));
+    EXPECT_EQ(LineOf(project, 0).Amount, Currency::FromWhole(99'999'999'999'999));
+    QTest::mouseClick(w->Command1(), Qt::LeftButton);
+    EXPECT_EQ(prompt.MessageTexts(),
+              QStringList{QStringLiteral("Debit side is out of balance by 400000000000001 cannot record entry")});
+
+    // The largest whole amount, its last figure raised in place: refused, the box unchanged.
+    LineOf(project, 0).Amount = Currency::FromWhole(922'337'203'685'477);
+    w->ScrollAcc()->SetValue(1);
+    w->ScrollAcc()->SetValue(0);
+    box = w->DebitAmountText(0);
+    ASSERT_EQ(box->text(), QStringLiteral("922337203685477"));
+    Focus(box);
+    box->end(false);
+    box->cursorBackward(true);
+    QTest::keyClick(box, '8');
+    EXPECT_EQ(box->text(), QStringLiteral("922337203685477"));
+    EXPECT_EQ(LineOf(project, 0).Amount, Currency::FromWhole(922'337'203'685'477));
+    // Shortened below the limit, it takes no more than the limit again.
+    box->end(false);
+    for (int k = 0; k < 3; ++k) QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, QStringLiteral("1234"));
+    EXPECT_EQ(box->text(), QStringLiteral("92233720368512"));
+    EXPECT_EQ(LineOf(project, 0).Amount, Currency::FromWhole(92'233'720'368'512));
+}
