@@ -228,6 +228,23 @@ bool Currency::TryMultiply(Currency a, Currency b, Currency& result)
     return true;
 }
 
+Currency Currency::ScaledBy(Currency numerator, Currency denominator) const
+{
+    if (denominator.raw_ == 0)
+        ThrowOverflow();
+    // Two magnitudes below 2^64 multiply within 128 bits; the quotient is rounded on the
+    // magnitude so that halves go to even on both sides of zero alike.
+    using Wide = unsigned __int128;
+    const Wide product = static_cast<Wide>(MagnitudeOf(raw_)) * MagnitudeOf(numerator.raw_);
+    const Wide divisor = MagnitudeOf(denominator.raw_);
+    const Wide rounded = RoundQuotient<Wide>(product / divisor, product % divisor, divisor);
+    const bool negative = (raw_ < 0) != (numerator.raw_ < 0) != (denominator.raw_ < 0);
+    int64_t raw = 0;
+    if (rounded > MinMagnitude || !FromMagnitude(static_cast<uint64_t>(rounded), negative, raw))
+        ThrowOverflow();
+    return FromRaw(raw);
+}
+
 QString Currency::ToPlainText(QChar decimalSeparator) const
 {
     // Built backwards in a fixed buffer: exports write this for every amount of the journal,

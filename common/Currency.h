@@ -47,6 +47,10 @@ public:
     // Non-throwing forms for hot loops: false on overflow, result untouched.
     static bool TryAdd(Currency a, Currency b, Currency& result);
     static bool TryMultiply(Currency a, Currency b, Currency& result);
+    // This amount times numerator / denominator, worked exactly and rounded half to even to
+    // four decimals: a share of a total keeps every cent however large the amounts. Throws
+    // RuntimeError(6) when the denominator is zero or the result is out of range.
+    Currency ScaledBy(Currency numerator, Currency denominator) const;
 
     constexpr auto operator<=>(const Currency&) const = default;
 

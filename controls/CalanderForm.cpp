@@ -43,6 +43,7 @@ CalanderForm::CalanderForm(QWidget* parent, DateFormatting formatting, ProgramFo
     dateX_->setMaxLength(10);
     dateX_->installEventFilter(this);
     connect(dateX_, &QLineEdit::textChanged, this, [this] { emit Change(); });
+    connect(dateX_, &QLineEdit::textEdited, this, [this] { shownDay_.reset(); });
 
     for (int c = 0; c < 42; ++c) {
         SuperButton* cell = new SuperButton(this, programFont_);
@@ -210,6 +211,7 @@ QString CalanderForm::Text() const
 
 void CalanderForm::SetText(const QString& New_Text)
 {
+    shownDay_.reset();
     dateX_->setText(New_Text);
     MarkChanged(QStringLiteral("Text"));
 }
@@ -322,6 +324,20 @@ void CalanderForm::WriteProperties(PropertyBag& bag) const
     bag.Write(QStringLiteral("BackColor"), backColor_, 0x80000005u);
 }
 
+void CalanderForm::ShowDay(DateSerial day)
+{
+    dateX_->setText(FormatDateByStyle(day, formatting_.Style(), formatting_.locale));
+    shownDay_ = ShownDay{day, dateX_->text()};
+    MarkChanged(QStringLiteral("Text"));
+}
+
+DateSerial CalanderForm::Day() const
+{
+    if (shownDay_ && shownDay_->text == dateX_->text())
+        return shownDay_->day;
+    return ParseDateByStyle(Text(), formatting_.Style(), formatting_.locale);
+}
+
 DateSerial CalanderForm::TheDate() const
 {
     return DateSerials::FromDate(QDate(yearValue_, monthValue_, dayValue_)).value_or(0);
@@ -377,14 +393,14 @@ void CalanderForm::UserControl_Click()
     Canvas().Box(0, 0, open.width() - 1, open.height() - 1, qRgb(60, 100, 170));
     SetGridVisible(true);
     update();
-    const DateSerial typed = ParseDateByStyle(Text(), formatting_.Style(), formatting_.locale);
+    const DateSerial typed = Day();
     if (typed != 0 && DateSerials::ToDate(typed).isValid()) {
         SetTheDate(typed);
     } else {
         // No date in the box: today's month, today chosen and written into the box.
         const DateSerial today = today_();
         SetTheDate(today);
-        dateX_->setText(FormatDateByStyle(today, formatting_.Style(), formatting_.locale));
+        ShowDay(today);
     }
 }
 
@@ -399,8 +415,7 @@ void CalanderForm::CloseGrid()
 void CalanderForm::PickDay(int index)
 {
     dayValue_ = static_cast<int16_t>(calandera_[static_cast<size_t>(index)]->Caption().toInt());
-    const DateSerial picked = TheDate();
-    dateX_->setText(FormatDateByStyle(picked, formatting_.Style(), formatting_.locale));
+    ShowDay(TheDate());
     CloseGrid();
     emit Click();
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The date box: a one-line text holding a date as text, with a drop-down button that opens a
 // month grid of day buttons. Picking a day writes it into the text in the program's date
-// style and closes the grid. The box keeps no date but its text and the month the grid shows.
+// style and closes the grid. Beside its text and the month the grid shows, the box keeps the
+// day behind a text the program wrote, until that text is edited: a style of two-figure years
+// cannot tell 1925 from 2025 in the text alone.
 #include "common/DateSerial.h"
 #include "controls/DateFormatting.h"
 #include "controls/DrawnControl.h"
@@ -14,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QLineEdit;
 class SuperButton;
@@ -30,6 +33,11 @@ public:
     void SetEnabled(bool New_Enabled);
     QString Text() const;
     void SetText(const QString& New_Text);
+    // Writes the day in the date style and keeps it behind the text.
+    void ShowDay(DateSerial day);
+    // The day ShowDay wrote while its text stands unedited, else the text read in the date
+    // style; 0 when it holds no date.
+    DateSerial Day() const;
     QString DateToolTipText() const;
     void SetDateToolTipText(const QString& New_ToolTipText);
     QString FontName() const;
@@ -120,6 +128,11 @@ private:
     int16_t monthValue_ = 1;
     int16_t yearValue_ = 2000;
     DateSerial chosenDate_ = 0;
+    struct ShownDay {
+        DateSerial day;
+        QString text;
+    };
+    std::optional<ShownDay> shownDay_;
     uint32_t foreColor_ = 0;
     uint32_t backColor_ = 0x80000005;
     int16_t fontCharset_ = 0;

@@ -6,6 +6,7 @@
 #include "common/StripExtension.h"
 #include "platform/CodePage.h"
 #include "platform/FileErrors.h"
+#include "platform/Prompt.h"
 
 #include <QFileDevice>
 #include <new>
@@ -41,6 +42,9 @@ bool RunReportingFileErrors(Prompt& prompt, const std::function<void()>& work)
         failure = error.Number();
     } catch (const std::bad_alloc&) {
         failure = RuntimeErrorNumber::OutOfMemory;
+    } catch (const ExportRefused& refused) {
+        prompt.Message(refused.Message(), MessageButtons::Ok);
+        return false;
     }
     ReportFileError(failure, prompt);
     return false;

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <stdexcept>
 
 class Prompt;
 
@@ -18,6 +19,18 @@ void SaveExportBytes(const QString& path, const QByteArray& bytes);
 // The text in the 8-bit code page.
 void SaveExportText(const QString& path, const QString& text);
 
+// An export that its format cannot hold, found before any file is written: the message says
+// the format's limit and what to do instead.
+class ExportRefused : public std::runtime_error {
+public:
+    explicit ExportRefused(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
+    const QString& Message() const noexcept { return message_; }
+
+private:
+    QString message_;
+};
+
 // Runs `work`; a RuntimeError it throws (or exhausted memory, error 7) is shown through the
-// file-error message. True when the work ended without a failure.
+// file-error message, an ExportRefused through its own message. True when the work ended
+// without a failure.
 bool RunReportingFileErrors(Prompt& prompt, const std::function<void()>& work);

@@ -5,4 +5,5 @@ enum class ProjectReadOutcome {
     PasswordRefused,      // the password prompt did not return the file's password
     VersionNotSupported,  // a binary file of version 8 or less: settings and chart read, empty journal
     NotTextProject,       // a text file that is not one of ours, or that holds no account
+    DateRefused,          // a text file with a date that cannot be placed; the message names its line
 };

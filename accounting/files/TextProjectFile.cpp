@@ -2,11 +2,10 @@
 
 #include "common/RuntimeError.h"
 #include "accounting/files/AtomicSave.h"
-#include "accounting/files/DateTextCache.h"
 #include "accounting/files/LineSink.h"
 #include "accounting/files/NoteParts.h"
 #include "accounting/files/PlainNumbers.h"
-#include "platform/DateStyles.h"
+#include "accounting/files/TextProjectDates.h"
 #include "platform/CodePage.h"
 #include "platform/FileErrors.h"
 
@@ -43,7 +42,26 @@ void WriteAccounts(LineSink& out, const ChartOfAccounts& chart)
     }
 }
 
-void AppendEntryLine(QString& text, const JournalLine& line, DateTextCache& dates)
+// Every line of an entry shares its date: its text is made once per entry.
+class DateTexts {
+public:
+    const QString& Text(DateSerial day)
+    {
+        if (!valid_ || day != day_) {
+            text_ = TextProjectDateText(day);
+            day_ = day;
+            valid_ = true;
+        }
+        return text_;
+    }
+
+private:
+    bool valid_ = false;
+    DateSerial day_ = 0;
+    QString text_;
+};
+
+void AppendEntryLine(QString& text, const JournalLine& line, DateTexts& dates)
 {
     text += NoteParts::TextFileEntryId(line.EntryId.ToQString());
     text += u',';
@@ -60,8 +78,7 @@ void AppendEntryLine(QString& text, const JournalLine& line, DateTextCache& date
     }
 }
 
-void WriteText(QIODevice& device, const Project& project, const QString& caption, const LocaleInfo& locale,
-               ProgressHook& progress)
+void WriteText(QIODevice& device, const Project& project, const QString& caption, ProgressHook& progress)
 {
     LineSink out(device);
     out.Line(u'm' + caption);
@@ -75,7 +92,7 @@ void WriteText(QIODevice& device, const Project& project, const QString& caption
     out.Line(Separator);
     out.Line(ColumnHeader);
     out.Line(Separator);
-    DateTextCache dates(project.DateStyleIndex, locale);
+    DateTexts dates;
     const JournalLine cleared;
     const auto held = static_cast<int64_t>(project.JournalLines.size());
     for (int64_t i = 0; i <= project.LastLine; ++i) {
@@ -120,50 +137,6 @@ public:
 private:
     const QString& text_;
     qsizetype position_ = 0;
-};
-
-// Dates are written in the project's style; read them in it, and fall back on the system's
-// own form for files written elsewhere.
-class DateReader {
-public:
-    DateReader(int style, const LocaleInfo& locale) : style_(style), locale_(locale) {}
-    DateSerial Read(QStringView text)
-    {
-        if (!valid_ || text != text_) {
-            text_ = text.toString();
-            serial_ = Parse(text_);
-            valid_ = true;
-        }
-        return serial_;
-    }
-
-private:
-    DateSerial Parse(const QString& text) const
-    {
-        if (const DateSerial serial = ParseDateByStyle(text, style_, locale_))
-            return serial;
-        if (const DateSerial serial = ParseDateByStyle(text, 0, locale_))
-            return serial;
-        if (const auto serial = DateSerials::FromDate(QDate::fromString(text.trimmed(), Qt::ISODate)))
-            return *serial;
-        // The date readers answer 0 for "no date", which is also the serial of the first day;
-        // that day is written like any other and must read back.
-        if (IsFirstDay(text.trimmed(), style_) || IsFirstDay(text.trimmed(), 0))
-            return 0;
-        ThrowMalformed();
-    }
-
-    bool IsFirstDay(const QString& text, int style) const
-    {
-        const QString firstDay = FormatDateByStyle(0, style, locale_);
-        return !firstDay.isEmpty() && text == firstDay;
-    }
-
-    int style_;
-    const LocaleInfo& locale_;
-    bool valid_ = false;
-    QString text_;
-    DateSerial serial_ = 0;
 };
 
 Currency CurrencyOf(double value)
@@ -215,12 +188,14 @@ void OrderBySide(std::vector<JournalLine>& lines, size_t first, size_t endExclus
                          [](const JournalLine& a, const JournalLine& b) { return a.Side < b.Side; });
 }
 
-void ReadEntryFields(const std::array<QStringView, 7>& fields, JournalLine& line, DateReader& dates)
+// The date is noted: its key stands in EntryDate until the whole file has been seen.
+void ReadEntryFields(const std::array<QStringView, 7>& fields, JournalLine& line, TextProjectDates& dates,
+                     int64_t fileLine)
 {
     // Cut to 14 characters or filled up with blanks, without a text in between.
     for (int i = 0; i < EntryIdText::Length; ++i)
         line.EntryId.Set(i, i < fields[0].size() ? fields[0][i] : QChar(u' '));
-    line.EntryDate = dates.Read(fields[1]);
+    line.EntryDate = dates.Note(fields[1], fileLine);
     line.AccountFolio = CurrencyOf(PlainNumbers::NumberValue(fields[2]));
     // A field that holds a number sets the amount and the side, whatever its sign; a line
     // with neither keeps side 0.
@@ -262,7 +237,8 @@ ProjectReadOutcome ReadLines(const QByteArray& bytes, Project& project, const Lo
     std::optional<QString> businessName = project.BusinessName;
     std::vector<AccountLine> accounts;
     std::vector<JournalLine> lines;
-    DateReader dates(project.DateStyleIndex, locale);
+    TextProjectDates dates(project.DateStyleIndex, locale);
+    int64_t fileLine = 1;
     size_t entryFirst = 0;
     int run = 0;
     int section = 0;
@@ -272,6 +248,7 @@ ProjectReadOutcome ReadLines(const QByteArray& bytes, Project& project, const Lo
     while (!cursor.AtEnd()) {
         progress.StepAtMultiple(cursor.Position() + 1);
         const QStringView line = cursor.Next();
+        ++fileLine;
         if (line == Separator) {
             ++section;
             continue;
@@ -288,7 +265,7 @@ ProjectReadOutcome ReadLines(const QByteArray& bytes, Project& project, const Lo
             if (lines.size() >= size_t(INT32_MAX) - Project::SpareLines)
                 throw RuntimeError(RuntimeErrorNumber::Overflow, QStringLiteral("Overflow"));
             lines.emplace_back();
-            ReadEntryFields(fields, lines.back(), dates);
+            ReadEntryFields(fields, lines.back(), dates, fileLine);
             if (!fields[5].isEmpty()) {
                 OrderBySide(lines, entryFirst, lines.size() - 1);
                 entryFirst = lines.size();
@@ -310,6 +287,13 @@ ProjectReadOutcome ReadLines(const QByteArray& bytes, Project& project, const Lo
     }
     if (!stopped)
         OrderBySide(lines, entryFirst, lines.size());
+    const TextProjectDates::Verdict verdict = dates.Resolve();
+    if (!verdict.refusal.isEmpty()) {
+        host.ShowMessage(verdict.refusal);
+        return ProjectReadOutcome::DateRefused;
+    }
+    for (JournalLine& line : lines)
+        line.EntryDate = verdict.days[static_cast<size_t>(line.EntryDate)];
 
     project.BusinessName = businessName;
     StoreChart(project, accounts);
@@ -330,16 +314,16 @@ ProjectReadOutcome ReadLines(const QByteArray& bytes, Project& project, const Lo
 
 }  // namespace
 
-QByteArray TextProjectBytes(const Project& project, const QString& caption, const LocaleInfo& locale,
+QByteArray TextProjectBytes(const Project& project, const QString& caption, const LocaleInfo& /*locale*/,
                             ProgressHook& progress)
 {
-    return BytesWrittenBy([&](QIODevice& device) { WriteText(device, project, caption, locale, progress); });
+    return BytesWrittenBy([&](QIODevice& device) { WriteText(device, project, caption, progress); });
 }
 
 void WriteTextProject(const QString& path, const Project& project, const QString& caption,
-                      const LocaleInfo& locale, ProgressHook& progress)
+                      const LocaleInfo& /*locale*/, ProgressHook& progress)
 {
-    SaveAtomically(path, [&](QIODevice& device) { WriteText(device, project, caption, locale, progress); });
+    SaveAtomically(path, [&](QIODevice& device) { WriteText(device, project, caption, progress); });
 }
 
 ProjectReadOutcome ReadTextProject(const QByteArray& bytes, Project& project, const LocaleInfo& locale,

@@ -11,7 +11,9 @@
 #include <QString>
 
 // The whole file as bytes. `caption` is the journal window's caption; the first line is
-// "m" followed by it. Steps the progress bar once the line index passes ProgressNext.
+// "m" followed by it. Steps the progress bar once the line index passes ProgressNext. Dates
+// are written year first whatever the system and the style (TextProjectDates), so `locale`
+// no longer shapes the file; callers keep passing the one they read with.
 QByteArray TextProjectBytes(const Project& project, const QString& caption, const LocaleInfo& locale,
                             ProgressHook& progress);
 // Writes it through a temporary file that replaces `path` only when complete; throws
@@ -21,8 +23,9 @@ void WriteTextProject(const QString& path, const Project& project, const QString
 
 // Replaces the business name, the chart and the journal of `project` by those of the file
 // and leaves every other field as it is (the caller passes a copy of its project after
-// NewStart). Dates are read in the project's date style, else as the system writes them.
-// A file that is not ours, or holds no account, gives NotTextProject after the message.
+// NewStart). Dates are read as TextProjectDates has it; a date it cannot place gives
+// DateRefused after a message naming the line. A file that is not ours, or holds no account,
+// gives NotTextProject after the message.
 // Malformed lines throw RuntimeError (13, or 6 for a value out of range).
 ProjectReadOutcome ReadTextProject(const QString& path, Project& project, const LocaleInfo& locale,
                                    ProjectOpenHost& host, ProgressHook& progress);

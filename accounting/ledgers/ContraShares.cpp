@@ -14,17 +14,16 @@ bool CountsAsContra(const JournalLine& line, uint8_t contraSide)
     return line.Side == contraSide && line.AccountFolio > Currency();
 }
 
-// The line's amount split in proportion to the contra amounts, worked in double precision
-// as the ledgers always have; the last share takes what the rounding left over.
+// The line's amount split in proportion to the contra amounts, worked exactly; the last share
+// takes what the rounding left over, so the shares add up to the line's amount.
 void SplitAmount(const std::vector<JournalLine>& journal, Currency amount, Currency contraSum,
                  std::vector<ContraShare>& out)
 {
     if (contraSum <= Currency())
         return;  // every share stays 0
-    const double ratio = amount.ToDouble() / contraSum.ToDouble();
     Currency given;
     for (size_t k = 0; k + 1 < out.size(); ++k) {
-        out[k].Share = Currency::FromDouble(journal[static_cast<size_t>(out[k].Line)].Amount.ToDouble() * ratio);
+        out[k].Share = journal[static_cast<size_t>(out[k].Line)].Amount.ScaledBy(amount, contraSum);
         given += out[k].Share;
     }
     out.back().Share = amount - given;

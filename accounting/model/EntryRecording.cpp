@@ -38,8 +38,12 @@ void JournalRoom::Ensure(Project& project, int32_t lastLineNeeded)
 
 DateSerial NewEntryDate(const QString& dateBoxText, int dateStyleIndex, const LocaleInfo& locale)
 {
-    const DateSerial date = ParseDateByStyle(dateBoxText, dateStyleIndex, locale);
-    return date != 0 ? date : DateSerials::Today();
+    return NewEntryDate(ParseDateByStyle(dateBoxText, dateStyleIndex, locale));
+}
+
+DateSerial NewEntryDate(DateSerial boxDay)
+{
+    return boxDay != 0 ? boxDay : DateSerials::Today();
 }
 
 EntryCheckResult RecordNewEntry(Project& project, DateSerial date)

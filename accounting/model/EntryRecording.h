@@ -24,6 +24,8 @@ void Ensure(Project& project, int32_t lastLineNeeded);
 
 // The date box's text read in the project's date style; today when it holds no date.
 DateSerial NewEntryDate(const QString& dateBoxText, int dateStyleIndex, const LocaleInfo& locale);
+// The same with the day the box holds already read (0 = none).
+DateSerial NewEntryDate(DateSerial boxDay);
 
 // The New Entry button: checks every entry; a failure selects the failing entry (with
 // EditingEntry left at 1) and is returned. When all is sound, appends an empty two-line entry

@@ -36,8 +36,13 @@ void WriteSelectedLineDate(Project& project, DateSerial date)
 
 DateBoxLeave LeaveDateBox(Project& project, const QString& dateBoxText, int dateStyleIndex, const LocaleInfo& locale)
 {
+    return LeaveDateBox(project, ParseDateByStyle(dateBoxText, dateStyleIndex, locale));
+}
+
+DateBoxLeave LeaveDateBox(Project& project, DateSerial boxDay)
+{
     DateBoxLeave leave;
-    leave.date = ParseDateByStyle(dateBoxText, dateStyleIndex, locale);
+    leave.date = boxDay;
     if (leave.date == 0) {
         leave.invalid = true;
         leave.date = DateSerials::Today();

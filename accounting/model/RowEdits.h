@@ -21,6 +21,8 @@ struct DateBoxLeave {
 // The date box's leave step: the text read in the project's date style (today when it holds no
 // date) dates the selected line and then every line of the selected entry.
 DateBoxLeave LeaveDateBox(Project& project, const QString& dateBoxText, int dateStyleIndex, const LocaleInfo& locale);
+// The same with the day the box holds already read (0 = none).
+DateBoxLeave LeaveDateBox(Project& project, DateSerial boxDay);
 
 void WriteFolio(Project& project, Currency folio);
 void WriteAmount(Project& project, Currency amount);

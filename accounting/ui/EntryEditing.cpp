@@ -80,11 +80,6 @@ QChar EntryEditing::ThousandSeparator() const
     return s_.state.ThousandSeparator.isNull() ? s_.locale.groupSeparator : s_.state.ThousandSeparator;
 }
 
-QString EntryEditing::FormatDate(DateSerial date) const
-{
-    return FormatDateByStyle(date, s_.project.DateStyleIndex, s_.locale);
-}
-
 bool EntryEditing::eventFilter(QObject* watched, QEvent* event)
 {
     if (const auto it = controls_.constFind(watched); it != controls_.constEnd()) {
@@ -274,7 +269,7 @@ void EntryEditing::ShowDateBoxOver(int row)
     date->move(date->x(), w_.DateLabel(row)->y());
     const Project& p = s_.project;
     if (p.SelectedLine >= 0 && p.SelectedLine <= p.LastLine)
-        date->SetText(FormatDate(p.JournalLines[static_cast<size_t>(p.SelectedLine)].EntryDate));
+        date->ShowDay(p.JournalLines[static_cast<size_t>(p.SelectedLine)].EntryDate);
     date->show();
     date->raise();
 }
@@ -308,7 +303,7 @@ bool EntryEditing::DateBoxEvent(QEvent* event)
 void EntryEditing::DateBoxUpDown(int keyCode)
 {
     CalanderForm* date = w_.Datetext();
-    WriteSelectedLineDate(s_.project, ParseDateByStyle(date->Text(), s_.project.DateStyleIndex, s_.locale));
+    WriteSelectedLineDate(s_.project, date->Day());
     QelVerticalScroll* scroll = w_.ScrollAcc();
     scroll->SetValue(scroll->Value() + (keyCode == 38 ? -1 : 1));
     DateLeave();
@@ -319,11 +314,11 @@ void EntryEditing::DateLeave()
     CalanderForm* date = w_.Datetext();
     if (!date->isVisible()) return;  // hiding the box below moves the focus away once more
     date->SetFontBold(false);
-    const DateBoxLeave leave = LeaveDateBox(s_.project, date->Text(), s_.project.DateStyleIndex, s_.locale);
+    const DateBoxLeave leave = LeaveDateBox(s_.project, date->Day());
     if (leave.invalid) w_.Helper(QStringLiteral("Invalid Date"));
     date->SetForeColor(0);
-    const QString text = FormatDate(leave.date);
-    date->SetText(text);
+    date->ShowDay(leave.date);
+    const QString text = date->Text();
     w_.DateLabel(w_.CurrentRow())->setText(text);
     date->JLostFocus();
     date->hide();

@@ -93,7 +93,6 @@ private:
     void TakeNewJournalLength();
     QChar DecimalSeparator() const;
     QChar ThousandSeparator() const;
-    QString FormatDate(DateSerial date) const;
 
     TAcount& w_;
     EntryEditingServices s_;

@@ -123,7 +123,7 @@ void EntryEditing::Command1_Click()
     TakeFocusFromRows();
     w_.CalcCompound()->hide();
     Project& p = s_.project;
-    const DateSerial date = NewEntryDate(w_.Datetext()->Text(), p.DateStyleIndex, s_.locale);
+    const DateSerial date = NewEntryDate(w_.Datetext()->Day());
     EntryCheckResult check;
     try {
         check = RecordNewEntry(p, date);

@@ -40,8 +40,6 @@ StatementWindowServices StatementOpeners::Services()
                                    [] { return DateSerials::Today(); }};
 }
 
-QString StatementOpeners::TodayText() const { return FormatDateByStyle(DateSerials::Today(), s_.project.DateStyleIndex, s_.locale); }
-
 void StatementOpeners::Busy(bool busy)
 {
     if (busy) {
@@ -70,7 +68,7 @@ Trial_Balance* StatementOpeners::Trial_Button_Click()
     if (trial_)
         delete trial_.data();
     trial_ = new Trial_Balance(Services(), &window_);
-    trial_->ISCalander()->SetText(TodayText());
+    trial_->ISCalander()->ShowDay(DateSerials::Today());
     trial_->mainLOAD();
     PlaceBesideJournal(*trial_);
     trial_->show();
@@ -85,7 +83,7 @@ Income_Statement* StatementOpeners::Income_Button_Click()
     Busy(true);
     CloseIncomeStatement();
     income_ = new Income_Statement(Services(), &window_);
-    income_->DateSearch(1)->SetText(TodayText());
+    income_->DateSearch(1)->ShowDay(DateSerials::Today());
     income_->Form_Activate2();
     PlaceBesideJournal(*income_);
     income_->show();
@@ -101,7 +99,7 @@ Balance_Sheet* StatementOpeners::Balance_Button_Click()
     ProgramState& state = s_.state;
     auto* sheet = new Balance_Sheet(Services(), &window_, [this] { CloseIncomeStatement(); });
     state.BalanceWindows.append(sheet);
-    sheet->ISCalander()->SetText(TodayText());
+    sheet->ISCalander()->ShowDay(DateSerials::Today());
     sheet->BalanceMainLOAD();
     PlaceBesideJournal(*sheet);
     sheet->show();

@@ -40,7 +40,6 @@ private:
     // The journal window waits, with the hourglass, while a statement is made.
     void Busy(bool busy);
     void PlaceBesideJournal(QWidget& statement) const;
-    QString TodayText() const;
 
     TAcount& window_;
     JournalServices& s_;

@@ -62,7 +62,7 @@ bool TAcount::Load()
     LoadBackgroundPicture();
 
     const DateSerial today = DateSerials::Today();
-    datetext_->SetText(FormatDateByStyle(today, s_.project.DateStyleIndex, s_.locale));
+    datetext_->ShowDay(today);
     datetext_->SetTheDate(today);
 
     const auto characters = StartupRules::LocaleCharactersFor(s_.locale, s_.currencyLocale);

@@ -148,6 +148,33 @@ TEST(CurrencyArithmetic, ReportsOverflowInsteadOfWrapping)
     ExpectOverflow([] { (void)Currency::FromWhole(-922337203685478); });
 }
 
+// A share of a total: exact for the largest amounts, halves to even on both sides of zero.
+TEST(CurrencyArithmetic, ScaledByIsExactAndRoundsHalfToEven)
+{
+    const auto raw = [](int64_t r) { return Currency::FromRaw(r); };
+    const struct {
+        int64_t value, numerator, denominator, expected;
+    } cases[] = {
+        {876543210987654300, 1876543210987654300, 1876543210987654300, 876543210987654300},
+        {RawMax, RawMax, RawMax, RawMax},
+        {RawMin, RawMax, RawMax, RawMin},
+        {1000000000000000000, 1, 3, 333333333333333333},
+        {1, 1, 2, 0},    // 0.00005: to the even 0
+        {3, 1, 2, 2},    // 0.00015: up to the even 0.0002
+        {-3, 1, 2, -2},
+        {3, -1, 2, -2},
+        {3, 1, -2, -2},
+        {-3, -1, 2, 2},
+        {5, 1, 3, 2},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(raw(c.value).ScaledBy(raw(c.numerator), raw(c.denominator)).Raw(), c.expected)
+            << c.value << " * " << c.numerator << " / " << c.denominator;
+    ExpectOverflow([] { (void)Currency::Max().ScaledBy(Currency::FromWhole(2), Currency::FromWhole(1)); });
+    ExpectOverflow([] { (void)Currency::Min().ScaledBy(Currency::FromWhole(-1), Currency::FromWhole(1)); });
+    ExpectOverflow([] { (void)Currency::FromWhole(1).ScaledBy(Currency::FromWhole(1), Currency()); });
+}
+
 TEST(CurrencyArithmetic, TryFormsLeaveResultUntouchedOnOverflow)
 {
     Currency result = Currency::FromRaw(77);

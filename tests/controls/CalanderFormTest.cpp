@@ -133,6 +133,32 @@ TEST_F(DateBox, OpeningShowsTheTextsMonthAndPickingWritesTheDayInTheCurrentStyle
     EXPECT_EQ(box->Text(), "02/03/2024");
 }
 
+// Two-figure years cannot tell 1925 from 2025: a day the program wrote keeps its century, in the
+// grid too, until the user types over it; what is typed reads in 1930..2029 as ever.
+TEST_F(DateBox, ADayTheProgramWroteKeepsItsCenturyUntilTheTextIsEdited)
+{
+    style = 5;  // mm/dd/yy
+    box->ShowDay(Serial(1925, 10, 9));
+    EXPECT_EQ(box->Text(), "10/09/25");
+    EXPECT_EQ(box->Day(), Serial(1925, 10, 9));
+    box->UserControl_Click();
+    EXPECT_EQ(box->YearValue(), 1925);
+    QTest::mouseClick(box->DayCell(CellOfDay(20)), Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(box->Text(), "10/20/25");
+    EXPECT_EQ(box->Day(), Serial(1925, 10, 20));
+
+    box->DateX()->setFocus();
+    box->DateX()->selectAll();
+    QTest::keyClicks(box->DateX(), "10/20/25");
+    EXPECT_EQ(box->Day(), Serial(2025, 10, 20));
+    box->ShowDay(Serial(2031, 8, 5));
+    EXPECT_EQ(box->Day(), Serial(2031, 8, 5));
+    box->SetText("08/05/31");
+    EXPECT_EQ(box->Day(), Serial(1931, 8, 5));
+    box->SetText("soon");
+    EXPECT_EQ(box->Day(), 0);
+}
+
 TEST_F(DateBox, OpeningOnTextThatIsNoDateShowsTodayAndWritesIt)
 {
     for (const QString& text : {QString(), QString("soon")}) {

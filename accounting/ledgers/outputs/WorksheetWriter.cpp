@@ -2,9 +2,12 @@
 
 #include "accounting/files/ExportSave.h"
 #include "common/RuntimeError.h"
+#include "platform/CodePage.h"
 #include "controls/ExcelFile.h"
 
 #include <QDir>
+#include <QLocale>
+#include <algorithm>
 #include <QFile>
 #include <QTemporaryFile>
 
@@ -19,13 +22,36 @@ constexpr int32_t LabelCell = 2;
 constexpr int LastWorksheetRow = 65536;
 constexpr int LastWorksheetColumn = 256;
 
-void RefuseCellsBeyondTheSheet(const WorksheetPlan& plan)
+// Bytes of a page header or footer record, where an "&" is written twice.
+constexpr int HeaderBytes = 255;
+
+QString Counted(qsizetype n)
 {
-    for (const WorksheetCell& cell : plan.cells)
-        if (cell.row < 1 || cell.row > LastWorksheetRow || cell.column < 1 ||
-            cell.column > LastWorksheetColumn)
+    // Grouped as the program's own messages are, whatever the system's locale.
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(static_cast<qlonglong>(n));
+}
+
+// What the format cannot hold is said before anything is written, with what to do instead; a
+// report never places a cell before the first row or column, nor past the last column.
+void RefuseWhatTheSheetCannotHold(const WorksheetPlan& plan)
+{
+    int lastRow = 0;
+    for (const WorksheetCell& cell : plan.cells) {
+        if (cell.row < 1 || cell.column < 1 || cell.column > LastWorksheetColumn)
             throw RuntimeError(RuntimeErrorNumber::Overflow,
                                QStringLiteral("cell %1,%2").arg(cell.row).arg(cell.column));
+        lastRow = std::max(lastRow, cell.row);
+    }
+    if (lastRow > LastWorksheetRow)
+        throw ExportRefused(QStringLiteral("The worksheet holds at most %1 rows and this export needs %2; "
+                                           "export as CSV.")
+                                .arg(Counted(LastWorksheetRow), Counted(lastRow)));
+    const qsizetype headerBytes = CodePage::Encode(plan.headerFooter).size() + plan.headerFooter.count(u'&');
+    if (headerBytes > HeaderBytes)
+        throw ExportRefused(QStringLiteral("The worksheet's page header holds at most %1 characters (an \"&\" "
+                                           "counts twice) and the business name needs %2; shorten the business "
+                                           "name or export as CSV.")
+                                .arg(Counted(HeaderBytes), Counted(headerBytes)));
 }
 }  // namespace
 
@@ -49,7 +75,7 @@ int16_t WriteWorksheetPlan(ExcelFile& file, const WorksheetPlan& plan)
 
 QByteArray WorksheetBytes(const WorksheetPlan& plan)
 {
-    RefuseCellsBeyondTheSheet(plan);
+    RefuseWhatTheSheetCannotHold(plan);
     // The shared writer writes only to files; the worksheet is built in a scratch file and
     // then saved like every other export.
     QTemporaryFile scratch(QDir::tempPath() + QStringLiteral("/worksheet-XXXXXX.xls"));

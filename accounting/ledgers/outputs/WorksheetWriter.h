@@ -14,8 +14,9 @@ class ExcelFile;
 int16_t WriteWorksheetPlan(ExcelFile& file, const WorksheetPlan& plan);
 
 // The worksheet's bytes; throws RuntimeError with the writer's error number when it failed,
-// and error 6 for a plan with a cell beyond row 65,536 or column 256, which the file cannot
-// place without overwriting another.
+// and error 6 for a cell before the first row or column or beyond column 256. A plan with more
+// rows than the file counts (65,536) or a page header longer than its record holds throws
+// ExportRefused before anything is written.
 QByteArray WorksheetBytes(const WorksheetPlan& plan);
 
 // Writes the worksheet to `path` atomically; throws RuntimeError on any failure.

@@ -168,8 +168,8 @@ void GeneralJournal::SetDefaultDates()
     const auto range = JournalDateRange(s_.ledger.project);
     if (!range)
         return;
-    dateSearch_[0]->SetText(DateText(range->first));
-    dateSearch_[1]->SetText(DateText(range->second));
+    dateSearch_[0]->ShowDay(range->first);
+    dateSearch_[1]->ShowDay(range->second);
 }
 
 // --- Resize and drawing -----------------------------------------------------------------------
@@ -279,6 +279,5 @@ QString GeneralJournal::DateText(DateSerial day) const
 
 DateSerial GeneralJournal::DateOfBox(int k) const
 {
-    return ParseDateByStyle(dateSearch_[static_cast<size_t>(k)]->Text(), s_.ledger.project.DateStyleIndex,
-                            s_.ledger.locale);
+    return dateSearch_[static_cast<size_t>(k)]->Day();
 }

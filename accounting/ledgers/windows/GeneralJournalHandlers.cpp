@@ -186,7 +186,7 @@ void GeneralJournal::DateBoxLostFocus(int k)
     CalanderForm* box = dateSearch_[static_cast<size_t>(k)];
     box->SetFontBold(false);
     box->SetForeColor(0);
-    box->SetText(DateText(DateOfBox(k)));
+    box->ShowDay(DateOfBox(k));
     box->JLostFocus();
     // Leaving the box after the dates in it were refused would only repeat the message.
     if (!DatesJustRefused())

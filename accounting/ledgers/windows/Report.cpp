@@ -235,8 +235,8 @@ void Report::FillAccountList()
 void Report::SetDefaultDates()
 {
     if (const auto range = JournalDateRange(s_.project)) {
-        dateSearch_[0]->SetText(DateText(range->first));
-        dateSearch_[1]->SetText(DateText(range->second));
+        dateSearch_[0]->ShowDay(range->first);
+        dateSearch_[1]->ShowDay(range->second);
     }
 }
 
@@ -350,7 +350,7 @@ QString Report::DateText(DateSerial day) const
 
 DateSerial Report::DateOfBox(int k) const
 {
-    return ParseDateByStyle(dateSearch_[static_cast<size_t>(k)]->Text(), s_.project.DateStyleIndex, s_.locale);
+    return dateSearch_[static_cast<size_t>(k)]->Day();
 }
 
 const TAccountSide& Report::SideOf(Side side) const

@@ -196,7 +196,7 @@ void Report::DateBoxLostFocus(int k)
     CalanderForm* box = dateSearch_[static_cast<size_t>(k)];
     box->SetFontBold(false);
     box->SetForeColor(0);
-    box->SetText(DateText(DateOfBox(k)));
+    box->ShowDay(DateOfBox(k));
     box->JLostFocus();
 }
 

@@ -212,8 +212,8 @@ void Running_Balance::FillAccountList()
 void Running_Balance::SetDefaultDates()
 {
     if (const auto range = JournalDateRange(s_.ledger.project)) {
-        dateSearch_[0]->SetText(DateText(range->first));
-        dateSearch_[1]->SetText(DateText(range->second));
+        dateSearch_[0]->ShowDay(range->first);
+        dateSearch_[1]->ShowDay(range->second);
     }
 }
 
@@ -278,8 +278,7 @@ QString Running_Balance::DateText(DateSerial day) const
 
 DateSerial Running_Balance::DateOfBox(int k) const
 {
-    return ParseDateByStyle(dateSearch_[static_cast<size_t>(k)]->Text(), s_.ledger.project.DateStyleIndex,
-                            s_.ledger.locale);
+    return dateSearch_[static_cast<size_t>(k)]->Day();
 }
 
 RunningBalanceBoxes Running_Balance::Boxes() const

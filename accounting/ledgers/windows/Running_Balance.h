@@ -38,7 +38,7 @@ public:
     void tReportAcc_Click();
     // A statement's drill-down: the ledger of `accountName` up to the statement's date, from
     // the start date the window already holds.
-    Q_INVOKABLE void DrillDown(const QString& endDateText, const QString& accountName);
+    Q_INVOKABLE void DrillDown(int endDate, const QString& accountName);
     // Draws the grid from the scroll bar's row on.
     void DrawGrid();
     // The four tools.

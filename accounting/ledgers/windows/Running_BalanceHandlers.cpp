@@ -124,9 +124,9 @@ void Running_Balance::tReportAcc_Click()
     building_ = false;
 }
 
-void Running_Balance::DrillDown(const QString& endDateText, const QString& accountName)
+void Running_Balance::DrillDown(int endDate, const QString& accountName)
 {
-    dateSearch_[1]->SetText(endDateText);
+    dateSearch_[1]->ShowDay(endDate);
     tReportAcc_->setEditText(accountName);
     tReportAcc_Click();
 }

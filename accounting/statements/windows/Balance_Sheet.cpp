@@ -60,7 +60,7 @@ Balance_Sheet::Balance_Sheet(StatementWindowServices services, QWidget* owner, s
             if (p.JournalLines[static_cast<size_t>(i)].ReconcileState < 2)
                 latest = std::max(latest, p.JournalLines[static_cast<size_t>(i)].EntryDate);
         sheet_.SheetDate = latest;
-        isCalander_->SetText(FormatDateByStyle(latest, p.DateStyleIndex, s_.locale));
+        isCalander_->ShowDay(latest);
     }
 }
 
@@ -98,7 +98,7 @@ void Balance_Sheet::BalanceMainLOAD()
     if (closeIncomeStatement_)
         closeIncomeStatement_();
     const bool computed = Compute([&](ProgressHook& progress) {
-        const DateSerial date = ParseDateByStyle(isCalander_->Text(), s_.project.DateStyleIndex, s_.locale);
+        const DateSerial date = isCalander_->Day();
         BalanceSheet built = BuildBalanceSheet(s_.project, {date, subAccounts_->isChecked()}, &progress);
         std::vector<SheetLine> lines = BalanceSheetLines(built, Layout());
         sheet_ = std::move(built);
@@ -156,7 +156,7 @@ double Balance_Sheet::HoverYAt(QPoint twips) const
     return twips.x() > Surface()->width() * s_.screen.TwipsPerPixel() - ScrollStripTwips ? 0 : twips.y();
 }
 
-QString Balance_Sheet::DrillDownDateText() const { return isCalander_->Text(); }
+DateSerial Balance_Sheet::DrillDownDate() const { return isCalander_->Day(); }
 
 StatementDrawResult Balance_Sheet::DrawOn(DrawingSurface& target, const StatementDrawContext& ctx)
 {

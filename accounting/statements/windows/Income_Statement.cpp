@@ -78,8 +78,8 @@ void Income_Statement::SetLoadDates()
         earliest = std::min(earliest, p.JournalLines[static_cast<size_t>(i)].EntryDate);
         latest = std::max(latest, p.JournalLines[static_cast<size_t>(i)].EntryDate);
     }
-    dateSearch_[0]->SetText(FormatDateByStyle(earliest, p.DateStyleIndex, s_.locale));
-    dateSearch_[1]->SetText(FormatDateByStyle(latest, p.DateStyleIndex, s_.locale));
+    dateSearch_[0]->ShowDay(earliest);
+    dateSearch_[1]->ShowDay(latest);
 }
 
 QString Income_Statement::PeriodText() const
@@ -99,8 +99,8 @@ void Income_Statement::Form_Activate2()
     if (!busy)
         return;
     StatementPeriod period;
-    period.StartDate = ParseDateByStyle(dateSearch_[0]->Text(), s_.project.DateStyleIndex, s_.locale);
-    period.EndDate = ParseDateByStyle(dateSearch_[1]->Text(), s_.project.DateStyleIndex, s_.locale);
+    period.StartDate = dateSearch_[0]->Day();
+    period.EndDate = dateSearch_[1]->Day();
     period.SubAccounts = subAccounts_->isChecked();
     if (period.IsRefused()) {
         s_.prompt.Message(LoadResString(StartAfterEnd), MessageButtons::Ok);
@@ -170,7 +170,7 @@ void Income_Statement::UpdateRatios()
         ratio_[1]->setText(*ratios.net);
 }
 
-QString Income_Statement::DrillDownDateText() const { return dateSearch_[1]->Text(); }
+DateSerial Income_Statement::DrillDownDate() const { return dateSearch_[1]->Day(); }
 
 StatementDrawResult Income_Statement::DrawOn(DrawingSurface& target, const StatementDrawContext& ctx)
 {

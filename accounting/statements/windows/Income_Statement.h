@@ -32,7 +32,7 @@ protected:
     StatementDrawResult DrawOn(DrawingSurface& target, const StatementDrawContext& ctx) override;
     double ContentPad() const override { return 590; }
     double ScrollAllowance() const override { return 1000; }
-    QString DrillDownDateText() const override;
+    DateSerial DrillDownDate() const override;
     bool ShowsBackground() const override { return true; }
     void AfterDraw() override;
     void Mail() override;

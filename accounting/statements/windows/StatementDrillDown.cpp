@@ -6,9 +6,9 @@
 #include <QMetaObject>
 
 namespace {
-void FillLedger(Report& ledger, const QString& endDateText, const QString& accountName)
+void FillLedger(Report& ledger, DateSerial endDate, const QString& accountName)
 {
-    ledger.DateSearch(1)->SetText(endDateText);
+    ledger.DateSearch(1)->ShowDay(endDate);
     ledger.tReportAcc()->setCurrentText(accountName);
     ledger.tReportAcc_Click();
     ledger.show();
@@ -18,16 +18,16 @@ void FillLedger(Report& ledger, const QString& endDateText, const QString& accou
 
 DrillDownOpener DrillDownThrough(DefaultWindows& defaults)
 {
-    return [&defaults](DrillDownKind kind, const QString& endDateText, const QString& accountName) {
+    return [&defaults](DrillDownKind kind, DateSerial endDate, const QString& accountName) {
         const QString name = kind == DrillDownKind::Ledger ? DrillDownLedger : DrillDownRunningBalance;
         QWidget* window = defaults.Window(name);
         if (!window)
             return;
         if (auto* ledger = qobject_cast<Report*>(window)) {
-            FillLedger(*ledger, endDateText, accountName);
+            FillLedger(*ledger, endDate, accountName);
             return;
         }
-        if (QMetaObject::invokeMethod(window, "DrillDown", Q_ARG(QString, endDateText), Q_ARG(QString, accountName))) {
+        if (QMetaObject::invokeMethod(window, "DrillDown", Q_ARG(int, endDate), Q_ARG(QString, accountName))) {
             window->show();
             window->raise();
         }

@@ -6,5 +6,5 @@
 #include "accounting/statements/windows/StatementWindowServices.h"
 
 // A running-balance window made by the registry takes the drill-down through its invokable
-// DrillDown(endDateText, accountName); a T-account window through its boxes and build.
+// DrillDown(endDate, accountName); a T-account window through its boxes and build.
 DrillDownOpener DrillDownThrough(DefaultWindows& defaults);

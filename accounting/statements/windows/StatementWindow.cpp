@@ -234,7 +234,7 @@ void StatementWindow::SurfaceMouseUp(Qt::MouseButton button)
     if (busy_ || !hoverFolio_ || hoverFolio_->Raw() <= 0 || !s_.drillDown)
         return;
     const QString account = s_.project.Chart.AccountNameOfFolio(*hoverFolio_);
-    const QString date = DrillDownDateText();
+    const DateSerial date = DrillDownDate();
     setEnabled(false);
     if (button == Qt::LeftButton)
         s_.drillDown(DrillDownKind::RunningBalance, date, account);

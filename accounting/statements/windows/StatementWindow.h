@@ -61,8 +61,8 @@ protected:
     // Room kept below the drawing, and how much of the window the scroll range leaves shown.
     virtual double ContentPad() const = 0;
     virtual double ScrollAllowance() const = 0;
-    // The date the drill-down ledgers end at: the date box's text as it stands.
-    virtual QString DrillDownDateText() const = 0;
+    // The date the drill-down ledgers end at: the day the date box holds as it stands.
+    virtual DateSerial DrillDownDate() const = 0;
     // The pointer's y as the statement reads it (the balance sheet ignores its right strip).
     virtual double HoverYAt(QPoint twips) const { return twips.y(); }
     // After each drawing on the window.

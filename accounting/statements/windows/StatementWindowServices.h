@@ -23,9 +23,9 @@ enum class DrillDownKind {
     Ledger,          // right button: the T-account ledger
 };
 
-// Fills the shared drill-down window of `kind` with the end date (the text as the date box
-// holds it) and the account, builds it and shows it.
-using DrillDownOpener = std::function<void(DrillDownKind kind, const QString& endDateText, const QString& accountName)>;
+// Fills the shared drill-down window of `kind` with the end date (the day the date box holds)
+// and the account, builds it and shows it.
+using DrillDownOpener = std::function<void(DrillDownKind kind, DateSerial endDate, const QString& accountName)>;
 
 // Shows the open/save dialog modally over `owner` with these types and captions; it leaves
 // ChosenFileName ("" = cancelled) and FileTypeExt in the program state.

@@ -59,7 +59,7 @@ void Trial_Balance::mainLOAD()
         return;
     setEnabled(false);
     const bool computed = Compute([&](ProgressHook& progress) {
-        const DateSerial asAt = ParseDateByStyle(isCalander_->Text(), s_.project.DateStyleIndex, s_.locale);
+        const DateSerial asAt = isCalander_->Day();
         TrialBalance built = BuildTrialBalance(s_.project, {asAt, displaySubAcc_->isChecked()}, &progress);
         TrialBalancePage page = MakeTrialBalancePage(built, s_.project, Numbers());
         tb_ = std::move(built);
@@ -94,7 +94,7 @@ void Trial_Balance::DateKeyDown(int16_t& keyCode)
 
 double Trial_Balance::ScrollAllowance() const { return ScrollTopTwips * s_.screen.TwipsPerPixel() / 15.0; }
 
-QString Trial_Balance::DrillDownDateText() const { return isCalander_->Text(); }
+DateSerial Trial_Balance::DrillDownDate() const { return isCalander_->Day(); }
 
 StatementDrawResult Trial_Balance::DrawOn(DrawingSurface& target, const StatementDrawContext& ctx)
 {

@@ -29,7 +29,7 @@ protected:
     StatementDrawResult DrawOn(DrawingSurface& target, const StatementDrawContext& ctx) override;
     double ContentPad() const override { return 400; }
     double ScrollAllowance() const override;
-    QString DrillDownDateText() const override;
+    DateSerial DrillDownDate() const override;
     void Mail() override;
     void Copy() override;
     void Export() override;

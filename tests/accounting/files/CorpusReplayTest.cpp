@@ -78,10 +78,11 @@ TEST(CorpusReplay, TextReaderEndsInAProjectARefusalOrAFileError)
         ProgressHook progress(counters);
         ReadTextProject(bytes, project, LocaleInfo::MonthFirst(), host, progress);
     });
-    for (const char* readable : {"small.txt", "long_run.txt", "no_accounts.txt", "not_ours.txt", "oversized_line.txt"})
+    // A date that cannot be placed (bad_date.txt) is refused with a message, not an error.
+    for (const char* readable : {"small.txt", "long_run.txt", "no_accounts.txt", "not_ours.txt", "oversized_line.txt",
+                                 "bad_date.txt"})
         EXPECT_EQ(outcomes[readable], -1) << readable;
     EXPECT_EQ(outcomes["short_fields.txt"], RuntimeErrorNumber::TypeMismatch);
-    EXPECT_EQ(outcomes["bad_date.txt"], RuntimeErrorNumber::TypeMismatch);
     EXPECT_EQ(outcomes["oversized_folio.txt"], RuntimeErrorNumber::Overflow);
 }
 

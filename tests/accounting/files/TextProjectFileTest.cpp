@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 QByteArray Write(const Project& project)
@@ -125,7 +127,7 @@ TEST(TextProjectFile, EntryWithoutNotePartStaysItsOwnEntry)
     Project project = SmallProject();
     project.JournalLines[2].Notes = QStringLiteral("_only extended");
     const QByteArray bytes = Write(project);
-    EXPECT_TRUE(bytes.contains("1,05/03/2017,1020,, 1234.5 ,_\r\n"));
+    EXPECT_TRUE(bytes.contains("1,2017-03-05,1020,, 1234.5 ,_\r\n"));
     const Project read = ReadBack(bytes);
     EXPECT_EQ(read.JournalLines[2].Notes, QStringLiteral("_"));
     EXPECT_EQ(read.JournalLines[3].Side, LineSide::Debit);  // entry 2 did not merge into entry 1
@@ -151,7 +153,7 @@ TEST(TextProjectFile, NotePartIsCutFromTheTrimmedNote)
         Project project = SmallProject();
         project.JournalLines[2].Notes = QString::fromLatin1(c.notes);
         const QByteArray bytes = Write(project);
-        EXPECT_TRUE(bytes.contains("1,05/03/2017,1020,, 1234.5 ," + QByteArray(c.details) + "\r\n"));
+        EXPECT_TRUE(bytes.contains("1,2017-03-05,1020,, 1234.5 ," + QByteArray(c.details) + "\r\n"));
         const Project read = ReadBack(bytes);
         EXPECT_EQ(read.JournalLines[2].Notes, QString::fromLatin1(c.details));
         EXPECT_EQ(read.JournalLines[3].EntryId.TrimmedText(), QStringLiteral("2"));  // no merge
@@ -199,6 +201,139 @@ TEST(TextProjectFile, DatesInTheSystemsStyleKeepTheirCentury)
     }
 }
 
+LocaleInfo LocaleNamed(const char* name)
+{
+    return LocaleInfo::FromLocale(QLocale(QString::fromLatin1(name)));
+}
+
+// Reads `bytes` into a fresh project whose date style is `style`, under `locale`.
+ProjectReadOutcome ReadUnder(const QByteArray& bytes, int style, const LocaleInfo& locale, Project& target,
+                             QuietProjectHost& host)
+{
+    target = Target();
+    target.DateStyleIndex = static_cast<int16_t>(style);
+    ProgressCounters counters;
+    ProgressHook progress(counters);
+    return ReadTextProject(bytes, target, locale, host, progress);
+}
+
+// A project written in any date style reopens on the same days in a program of the start-up
+// style, whatever the system's order: the days of the report, the edges of the date range and
+// random days of every century.
+TEST(TextProjectFile, EveryStyleReopensOnTheSameDaysUnderEverySystem)
+{
+    std::vector<DateSerial> days = {*DateSerials::FromDate(QDate(2031, 8, 5)), *DateSerials::FromDate(QDate(1925, 10, 9)),
+                                    *DateSerials::FromDate(QDate(1987, 7, 14)), DateSerials::Earliest,
+                                    DateSerials::Latest, 0};
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE(seed);
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<DateSerial> anyDay(DateSerials::Earliest, DateSerials::Latest);
+    while (days.size() < 40)
+        days.push_back(anyDay(random));
+
+    Project project = SmallProject();
+    project.JournalLines.resize(days.size() + Project::SpareLines);
+    for (size_t i = 0; i < days.size(); ++i) {
+        JournalLine& line = project.JournalLines[i];
+        line = JournalLine();
+        line.EntryId = QString::number(i);
+        line.EntryDate = days[i];
+        line.Side = LineSide::Debit;
+        line.AccountFolio = Currency::FromWhole(1020);
+        line.Notes = QStringLiteral("n");  // each line its own entry: none is moved
+    }
+    project.LastLine = static_cast<int32_t>(days.size()) - 1;
+
+    const LocaleInfo writer = LocaleNamed("en_US");
+    for (int style = 0; style <= 8; ++style) {
+        project.DateStyleIndex = static_cast<int16_t>(style);
+        ProgressCounters counters;
+        ProgressHook progress(counters);
+        const QByteArray bytes = TextProjectBytes(project, SmallProjectCaption, writer, progress);
+        for (const char* system : {"en_US", "de_DE", "ja_JP"}) {
+            SCOPED_TRACE(std::to_string(style) + " " + system);
+            QuietProjectHost host;
+            Project read;
+            ASSERT_EQ(ReadUnder(bytes, 0, LocaleNamed(system), read, host), ProjectReadOutcome::Read) << host.messages.join("").toStdString();
+            ASSERT_EQ(read.LastLine, project.LastLine);
+            for (size_t i = 0; i < days.size(); ++i)
+                EXPECT_EQ(read.JournalLines[i].EntryDate, days[i]) << DateSerials::ToDate(days[i]).toString(Qt::ISODate).toStdString();
+        }
+    }
+}
+
+// Files of earlier versions and files made by hand carry their dates in a style the file does
+// not name: a date that fits only one order shows it for the whole file.
+TEST(TextProjectFile, EarlierFilesReadInTheOrderTheirDatesShow)
+{
+    const struct {
+        const char* what;
+        QStringList dates;
+        int style;
+        const char* system;
+        std::vector<QDate> expected;
+    } cases[] = {
+        {"day first, read month first", {"05/08/2031", "09/10/1925", "14/07/1987"}, 0, "en_US",
+         {QDate(2031, 8, 5), QDate(1925, 10, 9), QDate(1987, 7, 14)}},
+        {"month first, read day first", {"08/05/2031", "07/14/1987"}, 2, "de_DE", {QDate(2031, 8, 5), QDate(1987, 7, 14)}},
+        {"month first in a month-first style", {"08-05-2031", "07-14-1987"}, 8, "ja_JP", {QDate(2031, 8, 5), QDate(1987, 7, 14)}},
+        {"the system's own marks", {"05.08.2031", "14.07.1987"}, 0, "de_DE", {QDate(2031, 8, 5), QDate(1987, 7, 14)}},
+        {"two-figure years, in 1930..2029 as ever", {"05/08/29", "14/07/87"}, 5, "en_US",
+         {QDate(2029, 8, 5), QDate(1987, 7, 14)}},
+        {"day and month alike", {"05/05/2031"}, 0, "en_US", {QDate(2031, 5, 5)}},
+        {"year first", {"2031-08-05", "1925-10-09"}, 6, "de_DE", {QDate(2031, 8, 5), QDate(1925, 10, 9)}},
+        {"year first in the system's form", {"2031/08/05"}, 0, "ja_JP", {QDate(2031, 8, 5)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList entries;
+        for (const QString& date : c.dates)
+            entries << QStringLiteral("1,%1,1020, 1 ,,n").arg(date);
+        QuietProjectHost host;
+        Project read;
+        ASSERT_EQ(ReadUnder(TextFile({"1-1020,Cash"}, entries), c.style, LocaleNamed(c.system), read, host),
+                  ProjectReadOutcome::Read)
+            << host.messages.join("").toStdString();
+        for (size_t i = 0; i < c.expected.size(); ++i)
+            EXPECT_EQ(read.JournalLines[i].EntryDate, *DateSerials::FromDate(c.expected[i])) << i;
+    }
+}
+
+// The account line is line 7 of these files and the first entry line 11.
+TEST(TextProjectFile, DatesThatCannotBePlacedAreRefusedNamingTheLine)
+{
+    const struct {
+        const char* what;
+        QStringList dates;
+        const char* message;
+    } cases[] = {
+        {"no date tells the order", {"2031-01-01", "05/08/2031", "09/10/1925"},
+         "Cannot load line 12: the date 05/08/2031 may be 5 August 2031 or 8 May 2031, and no other date in "
+         "the file tells which. Write it year first, as 2031-08-05 or 2031-05-08."},
+        {"both orders", {"14/07/1987", "05/08/2031", "07/14/1987"},
+         "Cannot load line 13: the date 07/14/1987 puts the month first, while the date 14/07/1987 on line 11 "
+         "puts the day first; the dates of a file are all in one order."},
+        {"no date", {"2031-01-01", "someday"}, "Cannot load line 12: someday is not a date."},
+        {"no such day", {"2031-02-30"}, "Cannot load line 11: 2031-02-30 is not a date."},
+        {"the earliest line is named", {"31/02/2031", "05/08/2031"}, "Cannot load line 11: 31/02/2031 is not a date."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList entries;
+        for (const QString& date : c.dates)
+            entries << QStringLiteral("1,%1,1020, 1 ,,n").arg(date);
+        for (const int style : {0, 2, 6}) {
+            QuietProjectHost host;
+            Project read;
+            EXPECT_EQ(ReadUnder(TextFile({"1-1020,Cash"}, entries), style, LocaleNamed("en_US"), read, host),
+                      ProjectReadOutcome::DateRefused);
+            EXPECT_EQ(host.messages, QStringList{QString::fromLatin1(c.message)});
+            EXPECT_EQ(host.accountListNames, QStringList());  // nothing of the file was taken
+        }
+    }
+}
+
 TEST(TextProjectFile, CommaInAnEntryIdIsDeletedByTheWriter)
 {
     Project project = SmallProject();
@@ -212,11 +347,11 @@ TEST(TextProjectFile, CommaInAnEntryIdIsDeletedByTheWriter)
 TEST(TextProjectFile, AmountFieldsSetSideAndAmountWhateverTheSign)
 {
     const QStringList entries = {
-        "1,05/03/2017,1020,-5 ,,",       // negative debit
-        "1,05/03/2017,1020,, 0 ,",       // zero credit
-        "1,05/03/2017,1020,,,",          // neither: side 0
-        "1,05/03/2017,1020, 7 , 8 ,",    // both: the credit wins
-        "1,05/03/2017,1020, 1 ,,x",
+        "1,2017-03-05,1020,-5 ,,",       // negative debit
+        "1,2017-03-05,1020,, 0 ,",       // zero credit
+        "1,2017-03-05,1020,,,",          // neither: side 0
+        "1,2017-03-05,1020, 7 , 8 ,",    // both: the credit wins
+        "1,2017-03-05,1020, 1 ,,x",
     };
     const Project read = ReadBack(TextFile({"1-1020,Cash"}, entries));
     // Ordered within the entry by side before the note line.
@@ -227,8 +362,8 @@ TEST(TextProjectFile, AmountFieldsSetSideAndAmountWhateverTheSign)
 
 TEST(TextProjectFile, LastLineOfAnEntryKeepsItsPlaceWhateverItsSide)
 {
-    const QStringList entries = {"1,05/03/2017,1020,, 5 ,", "1,05/03/2017,1020,, 5 ,",
-                                 "1,05/03/2017,1020, 10 ,,Note"};
+    const QStringList entries = {"1,2017-03-05,1020,, 5 ,", "1,2017-03-05,1020,, 5 ,",
+                                 "1,2017-03-05,1020, 10 ,,Note"};
     const std::vector<Summary> expected = {{"1", 2, "5", ""}, {"1", 2, "5", ""}, {"1", 1, "10", "Note"}};
     EXPECT_EQ(Lines(ReadBack(TextFile({"1-1020,Cash"}, entries))), expected);
 }
@@ -236,7 +371,7 @@ TEST(TextProjectFile, LastLineOfAnEntryKeepsItsPlaceWhateverItsSide)
 TEST(TextProjectFile, OnlyALineOfEightyDashesSeparatesSections)
 {
     const QString dashes = QStringLiteral("-- Acme --");
-    const Project read = ReadBack(TextFile({"1-1020,Cash"}, {"-7,05/03/2017,1020, 1 ,,n"}, dashes));
+    const Project read = ReadBack(TextFile({"1-1020,Cash"}, {"-7,2017-03-05,1020, 1 ,,n"}, dashes));
     EXPECT_EQ(read.BusinessName, dashes);
     EXPECT_EQ(read.JournalLines[0].EntryId.TrimmedText(), QStringLiteral("-7"));
     EXPECT_EQ(read.LastLine, 0);
@@ -247,7 +382,7 @@ TEST(TextProjectFile, FilesWithoutAccountsOrEntries)
     QuietProjectHost host;
     Project noAccounts = Target();
     const int chartBefore = noAccounts.Chart.ElementCount();
-    EXPECT_EQ(Read(TextFile({}, {"1,05/03/2017,1020, 1 ,,n"}), noAccounts, host), ProjectReadOutcome::NotTextProject);
+    EXPECT_EQ(Read(TextFile({}, {"1,2017-03-05,1020, 1 ,,n"}), noAccounts, host), ProjectReadOutcome::NotTextProject);
     EXPECT_EQ(host.messages, QStringList{"Cannot load a non Calvorn text file..."});
     EXPECT_EQ(noAccounts.Chart.ElementCount(), chartBefore);
 
@@ -273,7 +408,7 @@ TEST(TextProjectFile, ThirtyOneLinesWithoutANoteStopTheRead)
 {
     QStringList entries;
     for (int i = 0; i < 35; ++i)
-        entries << QStringLiteral("%1,05/03/2017,1020,%2,%3,").arg(i).arg(i % 2 ? "" : " 1 ").arg(i % 2 ? " 1 " : "");
+        entries << QStringLiteral("%1,2017-03-05,1020,%2,%3,").arg(i).arg(i % 2 ? "" : " 1 ").arg(i % 2 ? " 1 " : "");
     QuietProjectHost host;
     const Project read = ReadBack(TextFile({"1-1020,Cash"}, entries), &host);
     EXPECT_EQ(host.messages, QStringList{"Stopping, a compound entry was too big to load..."});
@@ -294,10 +429,9 @@ TEST(TextProjectFile, MalformedLinesAreFileErrors)
     const Case cases[] = {
         {"type digit 0", {"0-1020,Cash"}, {}, RuntimeErrorNumber::Overflow},
         {"account without comma", {"1-1020 Cash"}, {}, RuntimeErrorNumber::TypeMismatch},
-        {"five fields", {"1-1020,Cash"}, {"1,05/03/2017,1020, 1 ,"}, RuntimeErrorNumber::TypeMismatch},
-        {"no date", {"1-1020,Cash"}, {"1,someday,1020, 1 ,,n"}, RuntimeErrorNumber::TypeMismatch},
-        {"amount out of range", {"1-1020,Cash"}, {"1,05/03/2017,1020, 99999999999999999999 ,,n"}, RuntimeErrorNumber::Overflow},
-        {"folio out of range", {"1-1020,Cash"}, {"1,05/03/2017,99999999999999999999,1,,n"}, RuntimeErrorNumber::Overflow},
+        {"five fields", {"1-1020,Cash"}, {"1,2017-03-05,1020, 1 ,"}, RuntimeErrorNumber::TypeMismatch},
+        {"amount out of range", {"1-1020,Cash"}, {"1,2017-03-05,1020, 99999999999999999999 ,,n"}, RuntimeErrorNumber::Overflow},
+        {"folio out of range", {"1-1020,Cash"}, {"1,2017-03-05,99999999999999999999,1,,n"}, RuntimeErrorNumber::Overflow},
     };
     for (const Case& c : cases) {
         QuietProjectHost host;

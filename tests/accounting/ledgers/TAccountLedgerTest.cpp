@@ -224,6 +224,38 @@ TEST(TAccountLedger, SharesComeOnlyFromCountedContraLinesAndAddUpExactly)
     EXPECT_EQ(cash.Debit.Total, Money(150));
 }
 
+// Amounts near the top of the range: a line equal to its contra lines' sum gives each contra
+// its own amount to the ten-thousandth, and an uneven split leaves its residue on the last row.
+TEST(TAccountLedger, SharesStayExactAtFifteenDigitAmounts)
+{
+    const struct {
+        const char* credit;      // the one Sales line
+        const char* debits[3];   // its contra lines, "" for none
+        QStringList rows;        // Sales' credit rows
+    } cases[] = {
+        {"187654321098765.43", {"87654321098765.43", "100000000000000", ""},
+         {"Cash 87654321098765.43 @3", "Rent 100000000000000 @3"}},
+        {"100000000000000.01", {"100000000000000.01", "", ""}, {"Cash 100000000000000.01 @3"}},
+        {"100000000000000", {"1", "2", ""}, {"Cash 33333333333333.3333 @3", "Rent 66666666666666.6667 @3"}},
+        {"99999999999999.99", {"33333333333333.33", "33333333333333.33", "33333333333333.33"},
+         {"Cash 33333333333333.33 @3", "Rent 33333333333333.33 @3", "Tax 33333333333333.33 @3"}},
+        {"10", {"0.0001", "0.0001", "0.0001"}, {"Cash 3.3333 @3", "Rent 3.3333 @3", "Tax 3.3334 @3"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.credit);
+        // Unused contra places have no account and do not count.
+        Project project = Chart().Entry(Jan1, {Dr(1000, 1), Dr(6000, 1), Dr(2200, 1), Cr(4000, 1)}).Build();
+        for (size_t k = 0; k < 3; ++k) {
+            JournalLine& line = project.JournalLines[k];
+            line.Amount = *c.debits[k] ? *Currency::Parse(QString::fromLatin1(c.debits[k])) : Currency();
+            if (!*c.debits[k])
+                line.AccountFolio = Currency();
+        }
+        project.JournalLines[3].Amount = *Currency::Parse(QString::fromLatin1(c.credit));
+        EXPECT_EQ(RowsOf(Ledger(project, "Sales", Jan1, Dec31).Credit).mid(0, c.rows.size()), c.rows);
+    }
+}
+
 TEST(TAccountLedger, OutcomesThatBuildNothingOrStopPartWay)
 {
     const Project project = Chart()

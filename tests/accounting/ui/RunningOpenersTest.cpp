@@ -45,9 +45,9 @@ TEST_F(JournalWindowTest, TheDrillDownRunningBalanceBuildsTheAccountUpToTheState
     EXPECT_EQ(defaults.Get<Running_Balance>(DrillDownRunningBalance), drill);
     EXPECT_TRUE(state.RunningWindows.isEmpty());
     const QString account = project.Chart.AccountNameOfFolio(project.JournalLines[0].AccountFolio);
-    const QString end = drill->DateSearch(1)->Text();
+    const DateSerial end = drill->DateSearch(1)->Day();
     // The statements reach it by name, as they do not know the class.
-    ASSERT_TRUE(QMetaObject::invokeMethod(drill, "DrillDown", Q_ARG(QString, end), Q_ARG(QString, account)));
+    ASSERT_TRUE(QMetaObject::invokeMethod(drill, "DrillDown", Q_ARG(int, end), Q_ARG(QString, account)));
     ASSERT_GT(drill->Ledger().RowCount, 0);
     EXPECT_EQ(drill->tReportAcc()->currentText(), account);
 
@@ -77,7 +77,7 @@ TEST_F(JournalWindowTest, AnotherProjectClosesEveryLedgerAndStatementThatShowsTh
         old.trial = w->Statements().Trial_Button_Click();
         old.income = w->Statements().Income_Button_Click();
         auto* drill = defaults.Get<Running_Balance>(DrillDownRunningBalance);
-        EXPECT_TRUE(QMetaObject::invokeMethod(drill, "DrillDown", Q_ARG(QString, drill->DateSearch(1)->Text()),
+        EXPECT_TRUE(QMetaObject::invokeMethod(drill, "DrillDown", Q_ARG(int, drill->DateSearch(1)->Day()),
                                               Q_ARG(QString, account)));
         drill->show();
         old.runningDrill = drill;

@@ -119,19 +119,36 @@ TEST(ExportSave, AWorksheetTheWriterRefusesLeavesNoFile)
     EXPECT_FALSE(QFile::exists(path));
 }
 
-TEST(ExportSave, RowsBeyondTheWorksheetAreRefusedRatherThanWrapped)
+// What the worksheet cannot hold is named with its limit and the way out, before any file is
+// written; an old file of that name stays as it was.
+TEST(ExportSave, AWorksheetTooLargeForItsFormatSaysTheLimitAndWritesNothing)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("long.xls");
-    WorksheetPlan plan = SmallPlan();
-    plan.AddCell(65537, 1, CellFont::Plain, CellAlign::Left, 0, QStringLiteral("would land on row 1"));
+    SaveExportText(path, QStringLiteral("old"));
+
+    WorksheetPlan rows = SmallPlan();
+    rows.AddCell(65537, 1, CellFont::Plain, CellAlign::Left, 0, QStringLiteral("would land on row 1"));
+    WorksheetPlan header = SmallPlan();
+    header.headerFooter = QString(200, u'a') + QString(28, u'&');  // 256 bytes once each "&" is doubled
     ScriptedPrompt prompt;
-    EXPECT_FALSE(RunReportingFileErrors(prompt, [&] { SaveWorksheet(path, plan); }));
-    EXPECT_EQ(prompt.MessageTexts().size(), 1);
-    EXPECT_FALSE(QFile::exists(path));
-    plan.cells.back().row = 65536;
-    SaveWorksheet(path, plan);
-    EXPECT_EQ(ReadBiff(ReadAll(path)).Text(65536, 1), "would land on row 1");
+    EXPECT_FALSE(RunReportingFileErrors(prompt, [&] { SaveExportFile(path, ExportFile::Worksheet(rows)); }));
+    EXPECT_FALSE(RunReportingFileErrors(prompt, [&] { SaveExportFile(path, ExportFile::Worksheet(header)); }));
+    EXPECT_EQ(prompt.MessageTexts(),
+              QStringList({"The worksheet holds at most 65,536 rows and this export needs 65,537; export as CSV.",
+                           "The worksheet's page header holds at most 255 characters (an \"&\" counts twice) and the "
+                           "business name needs 256; shorten the business name or export as CSV."}));
+    EXPECT_EQ(ReadAll(path), "old");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"long.xls"}));
+
+    // At the limits the worksheet is written whole.
+    rows.cells.back().row = 65536;
+    header.headerFooter.chop(1);
+    rows.headerFooter = header.headerFooter;
+    SaveWorksheet(path, rows);
+    const BiffSheet sheet = ReadBiff(ReadAll(path));
+    EXPECT_EQ(sheet.Text(65536, 1), "would land on row 1");
+    EXPECT_EQ(sheet.header, QString(header.headerFooter).replace(u'&', QStringLiteral("&&")));
 }
 
 TEST(ExportSave, AReadOnlyTargetIsReportedAndUntouched)

@@ -72,8 +72,30 @@ TEST(IncomeStatementWindow, DrawsSectionsTotalsAndNetAndStoresTheProfit)
     w->SurfaceMouseUp(Qt::RightButton);
     ASSERT_EQ(f.drills.size(), 1u);
     EXPECT_EQ(f.drills[0].kind, DrillDownKind::Ledger);
-    EXPECT_EQ(f.drills[0].date, DateText(Day + 9));
+    EXPECT_EQ(f.drills[0].date, Day + 9);
     EXPECT_EQ(f.drills[0].account, QStringLiteral("Rent"));
+}
+
+// Two-figure-year styles show 1925 and 2031 as "25" and "31": the dates the windows put in their
+// boxes keep their days, so the period spans the whole journal.
+TEST(IncomeStatementWindow, ATwoFigureYearStyleKeepsTheCenturiesOfItsOwnDates)
+{
+    Project project = SmallProject();
+    project.DateStyleIndex = 5;  // mm/dd/yy
+    project.JournalLines[0].EntryDate = project.JournalLines[1].EntryDate = *DateSerials::FromDate(QDate(1925, 10, 9));
+    const DateSerial late = *DateSerials::FromDate(QDate(2031, 8, 5));
+    project.JournalLines[8].EntryDate = project.JournalLines[9].EntryDate = late;
+    StatementWindowFixture f(project);
+    auto w = f.Open<Income_Statement>();
+    w->Form_Activate2();
+    EXPECT_TRUE(f.prompt.MessageTexts().isEmpty()) << f.prompt.MessageTexts().join("|").toStdString();
+    EXPECT_EQ(f.state.NetProfit, Amount("157"));
+
+    auto sheet = std::make_unique<Balance_Sheet>(f.Services(), nullptr, [] {});
+    sheet->setAttribute(Qt::WA_DeleteOnClose, false);
+    sheet->show();
+    sheet->BalanceMainLOAD();
+    EXPECT_EQ(sheet->Sheet().SheetDate, late);
 }
 
 TEST(IncomeStatementWindow, RefusedPeriodSaysSoAndSubAccountsRecompute)

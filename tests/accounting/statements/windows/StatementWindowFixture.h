@@ -18,7 +18,7 @@ namespace statements_test {
 
 struct DrillDownCall {
     DrillDownKind kind;
-    QString date;
+    DateSerial date;
     QString account;
 };
 
@@ -116,7 +116,7 @@ struct StatementWindowFixture {
             QPixmap(),
             QImage(),
             false,
-            [this](DrillDownKind kind, const QString& date, const QString& account) {
+            [this](DrillDownKind kind, DateSerial date, const QString& account) {
                 drills.push_back({kind, date, account});
             },
             [] { return Day; }};

@@ -119,7 +119,7 @@ TEST(TrialBalanceWindow, HoverGivesTheRowsFolioAndClicksDrillDownWithTheBoxDate)
     ASSERT_EQ(f.drills.size(), 2u);
     EXPECT_EQ(f.drills[0].kind, DrillDownKind::RunningBalance);
     EXPECT_EQ(f.drills[1].kind, DrillDownKind::Ledger);
-    EXPECT_EQ(f.drills[0].date, QStringLiteral("05/03/2023"));
+    EXPECT_EQ(f.drills[0].date, *DateSerials::FromDate(QDate(2023, 3, 5)));
     EXPECT_EQ(f.drills[1].account, QStringLiteral("Sales"));
 
     // Above the rows nothing is highlighted and a click opens nothing.

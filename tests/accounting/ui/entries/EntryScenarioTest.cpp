@@ -312,6 +312,37 @@ TEST_F(EntriesWindowTest, BoxFocusedAsItsWindowComesBackWritesTheLineItShows)
     EXPECT_EQ(project.EntryFirstLine, 2);
 }
 
+// A two-figure-year style shows 1925 as "25": visiting the date box of such an entry, and a new
+// entry dated from the box, keep 1925 until a date is typed.
+TEST_F(EntriesWindowTest, ADateBoxVisitedInATwoFigureYearStyleKeepsTheEntrysCentury)
+{
+    FillJournal(2);
+    const DateSerial early = Day(1925, 10, 9);
+    project.JournalLines[0].EntryDate = project.JournalLines[1].EntryDate = early;
+    project.DateStyleIndex = 5;  // mm/dd/yy
+    auto w = StartWindow();
+    ASSERT_TRUE(w);
+    w->ScrollAcc()->SetValue(0);
+    Focus(w->JournalID(0));
+    ASSERT_TRUE(w->Datetext()->isVisible());
+    EXPECT_EQ(w->Datetext()->Text(), QStringLiteral("10/09/25"));
+    Focus(w->Datetext()->DateX());
+    Focus(w->DebitFolio(0));
+    EXPECT_EQ(Line(0).EntryDate, early);
+    EXPECT_EQ(Line(1).EntryDate, early);
+
+    QTest::mouseClick(w->Command1(), Qt::LeftButton);
+    ASSERT_EQ(project.LastLine, 5);
+    EXPECT_EQ(Line(4).EntryDate, early);
+
+    // Typed, the same text reads in 1930..2029.
+    w->ScrollAcc()->SetValue(0);
+    Focus(w->JournalID(0));
+    Type(w->Datetext()->DateX(), QStringLiteral("10/09/25"));
+    Focus(w->DebitFolio(0));
+    EXPECT_EQ(Line(0).EntryDate, Day(2025, 10, 9));
+}
+
 TEST_F(EntriesWindowTest, SelectAllThenTypeReplacesTheIdInBothIdBoxes)
 {
     FillJournal(2);

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -85,6 +86,41 @@ TEST(GeneralJournalWindow, AStyleZeroProjectListsItsEntriesWhereTheSystemDateIsL
     EXPECT_EQ(all->Listing().LineIndex, Lines({0, 1, 2, 3, 4, 5}));
     EXPECT_EQ(all->DateSearch(1)->Text(), QStringLiteral("04/03/2026"));
     EXPECT_TRUE(f.prompt.Messages().isEmpty());
+}
+
+// Two-figure-year styles show 1925 and 2031 as "25" and "31": the range the window put in its
+// boxes keeps its days, through a visit to a box, until a date is typed.
+TEST(GeneralJournalWindow, ATwoFigureYearStyleListsAJournalSpanningMoreThanACentury)
+{
+    for (const int style : {1, 3, 5, 7}) {
+        SCOPED_TRACE(style);
+        ListingFixture f(SmallChart()
+                             .Entry(Day(2031, 8, 5), {Dr(6000, 100), Cr(1000, 100)}, QStringLiteral("Late"))
+                             .Entry(Day(1925, 10, 9), {Dr(1000, 60), Cr(4000, 60)}, QStringLiteral("Early"))
+                             .Entry(Day(1987, 7, 14), {Dr(1000, 30), Cr(4000, 30)}, QStringLiteral("Middle"))
+                             .Build());
+        f.locale = LocaleInfo::FromLocale(QLocale(QStringLiteral("lt_LT")));
+        f.project.DateStyleIndex = static_cast<int16_t>(style);
+        auto w = f.Open(ListingKind::Journal);
+        EXPECT_TRUE(f.prompt.MessageTexts().isEmpty()) << f.prompt.MessageTexts().join("|").toStdString();
+        EXPECT_EQ(w->Listing().LineIndex, Lines({0, 1, 2, 3, 4, 5}));
+
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        w->DateSearch(0)->DateX()->setFocus();
+        w->DateSearch(1)->DateX()->setFocus();
+        w->FolioChoiceTx()->setFocus();
+        QCoreApplication::processEvents();
+        w->tReportAcc_Click();
+        EXPECT_TRUE(f.prompt.MessageTexts().isEmpty());
+        EXPECT_EQ(w->Listing().LineIndex, Lines({0, 1, 2, 3, 4, 5}));
+
+        // A typed start date reads as typed: the 1925 entry falls before it.
+        w->DateSearch(0)->DateX()->selectAll();
+        QTest::keyClicks(w->DateSearch(0)->DateX(), w->DateSearch(0)->Text());
+        w->tReportAcc_Click();
+        EXPECT_EQ(w->Listing().LineIndex, Lines({0, 1}));
+    }
 }
 
 TEST(GeneralJournalWindow, ClickOnARowBringsTheJournalToTheEntry)

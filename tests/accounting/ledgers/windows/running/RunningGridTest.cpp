@@ -123,6 +123,27 @@ TEST(RunningBalanceGrid, ScrollKeys)
         EXPECT_EQ(ScrolledValue(c.key, 10, 10), c.value) << c.key;
 }
 
+// In a two-figure-year style the range the window put in its boxes, and the end date a
+// statement's drill-down hands over, keep their centuries.
+TEST(RunningBalanceWindow, ATwoFigureYearStyleKeepsTheCenturiesOfTheDatesItWasGiven)
+{
+    Project project = SmallChart()
+                          .Entry(Day(1925, 10, 9), {Dr(1000, 60), Cr(4000, 60)}, QStringLiteral("Early"))
+                          .Entry(Day(1987, 7, 14), {Dr(1000, 30), Cr(4000, 30)}, QStringLiteral("Middle"))
+                          .Entry(Day(2031, 8, 5), {Dr(6000, 100), Cr(1000, 100)}, QStringLiteral("Late"))
+                          .Build();
+    project.DateStyleIndex = 5;  // mm/dd/yy
+    RunningFixture f(std::move(project));
+    f.w().BFYes()->setChecked(false);
+    f.Choose(QStringLiteral("Cash"));
+    EXPECT_TRUE(f.prompt.MessageTexts().isEmpty()) << f.prompt.MessageTexts().join("|").toStdString();
+    EXPECT_EQ(f.w().Ledger().RowCount, 3);
+
+    f.w().DrillDown(Day(1987, 7, 14), QStringLiteral("Cash"));
+    EXPECT_EQ(f.w().DateSearch(1)->Text(), QStringLiteral("07/14/87"));
+    EXPECT_EQ(f.w().Ledger().RowCount, 2);
+}
+
 TEST(RunningBalanceWindow, HoverHighlightsARowAndAClickBringsTheJournalToItsEntry)
 {
     RunningFixture f(CashThroughZero());
