@@ -6,6 +6,7 @@
 #include "calculator/engine/CalculationFile.h"
 #include "common/RuntimeError.h"
 
+#include <QList>
 #include <array>
 #include <cstddef>
 #include <cstdint>
