@@ -203,12 +203,17 @@ std::optional<double> ShortLeadingNumber(QStringView text) {
 
 }  // namespace
 
-double LeadingNumberValue(QStringView text) {
-    if (const std::optional<double> quick = ShortLeadingNumber(text)) return *quick;
+NumberDigits LeadingNumberDigits(QStringView text) {
     NumberScanner scanner(text, NumberSeparators{u'.', QChar()});
     NumberDigits number;
     scanner.SkipBlanks();
-    if (!scanner.ReadNumber(number)) return 0.0;
+    if (!scanner.ReadNumber(number)) return NumberDigits();
+    return number;
+}
+
+double LeadingNumberValue(QStringView text) {
+    if (const std::optional<double> quick = ShortLeadingNumber(text)) return *quick;
+    const NumberDigits number = LeadingNumberDigits(text);
     try {
         return DoubleFromDigits(number);
     } catch (const ArithmeticOverflow&) {

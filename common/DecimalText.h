@@ -49,6 +49,8 @@ std::optional<NumberDigits> ParseNumberText(QStringView text, NumberSeparators s
 // The value of the longest leading part of the text that forms a number (blanks, sign,
 // digits, "." as the decimal point, exponent); 0 when there is none ("", ".", "-", "abc").
 double LeadingNumberValue(QStringView text);
+// The same leading part as written, so that its exact value can be checked; zero when none.
+NumberDigits LeadingNumberDigits(QStringView text);
 
 // Plain text: "-", whole digits, and the separator and fraction digits when there is a
 // fraction; no grouping, no exponent.

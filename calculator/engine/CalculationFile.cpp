@@ -25,14 +25,29 @@ bool IsEntryLike(const QString& text) {
     return IsTextEntry(text) || text.contains(u'(') || text.contains(u')');
 }
 
+// A number written with an exponent is a double's text (a Decimal is always written plain):
+// it reads back as that double, which a Decimal would round away below 28 places.
+bool HasExponent(const QString& text) {
+    return text.contains(u'E') || text.contains(u'e');
+}
+
 TapeValue ValueOfText(const QString& text, NumberSeparators separators) {
     if (text.isEmpty()) return TapeValue();
     if (IsEntryLike(text)) return TapeValue::Text(text);
     const std::optional<NumberDigits> digits = ParseNumberText(text, separators);
     if (!digits) NotACalculation();
+    if (HasExponent(text)) {
+        const double value = DoubleFromDigits(*digits);
+        if (!TapeCanHold(value)) NotACalculation();
+        return TapeValue::Of(value);
+    }
     // A value beyond the Decimal's range throws: keeping it as a double would lose its
     // figures and write them back cut to fifteen on the next save.
     return TapeValue::Of(Decimal::FromDigits(*digits));
+}
+
+bool HasLineBreak(const QString& text) {
+    return text.contains(u'\n') || text.contains(u'\r');
 }
 
 // The file's lines after the header; a last line without its line end counts too.
@@ -46,6 +61,18 @@ QList<QByteArray> DataLines(const QByteArray& bytes) {
 }
 
 }  // namespace
+
+bool Holds(const TapeValue& value, NumberSeparators separators) {
+    const QString text = value.Text(separators.decimal);
+    if (HasLineBreak(text)) return false;
+    Tape one(1);
+    one.SetValue(0, value);
+    try {
+        return Decode(Encode(one, separators), separators).Value(0).Text(separators.decimal) == text;
+    } catch (const RuntimeError&) {
+        return false;
+    }
+}
 
 QByteArray Encode(const Tape& tape, NumberSeparators separators) {
     QStringList lines;

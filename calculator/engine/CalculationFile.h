@@ -16,10 +16,15 @@ inline constexpr int MaxCalculationRows = 32768;
 
 namespace CalculationFile {
 
+// Whether a row's value is written so that it reads back as the same row: a number, an
+// entry's text, or no value; never a text with a line break, which would split its line.
+bool Holds(const TapeValue& value, NumberSeparators separators);
+
 // The file's bytes for a tape.
 QByteArray Encode(const Tape& tape, NumberSeparators separators);
-// The tape a file's bytes hold. Throws RuntimeError when a line is no row (a value that is
-// neither a number nor an entry's text, or a number beyond the Decimal's range), when no row
+// The tape a file's bytes hold; a number in exponent form is a double's text and reads as
+// that double. Throws RuntimeError when a line is no row (a value that is neither a number
+// nor an entry's text, or a number beyond the Decimal's range), when no row
 // follows the header, or when the file holds more rows than a tape can.
 Tape Decode(const QByteArray& bytes, NumberSeparators separators);
 

@@ -21,19 +21,29 @@ void PutInt16(QByteArray& bytes, int16_t value) {
     bytes.append(le, 2);
 }
 
-// A text the code page cannot write goes in UTF-8 under a type code of its own; the length
-// limit then never cuts a character in two.
+// A text the code page cannot write goes in UTF-8 under a type code of its own.
+QByteArray EncodedText(const QString& text) {
+    return CodePage::Holds(text) ? CodePage::Encode(text) : text.toUtf8();
+}
+
+// The length limit never cuts a character in two.
 void PutText(QByteArray& bytes, const QString& text) {
     const bool codePage = CodePage::Holds(text);
-    QByteArray encoded = codePage ? CodePage::Encode(text).left(INT16_MAX) : text.toUtf8();
-    if (!codePage && encoded.size() > INT16_MAX) {
+    QByteArray encoded = EncodedText(text);
+    if (encoded.size() > INT16_MAX) {
         qsizetype cut = INT16_MAX;
-        while (cut > 0 && (static_cast<unsigned char>(encoded[cut]) & 0xC0) == 0x80) --cut;
+        while (!codePage && cut > 0 && (static_cast<unsigned char>(encoded[cut]) & 0xC0) == 0x80) --cut;
         encoded.truncate(cut);
     }
     PutInt16(bytes, codePage ? TextCode : Utf8TextCode);
     PutInt16(bytes, static_cast<int16_t>(encoded.size()));
     bytes += encoded;
+}
+
+// Invalid UTF-8 reads as U+FFFD, three bytes each when written again: a text whose writing
+// would pass the length limit and be cut is no text this file can hold.
+bool WrittenWhole(const QString& text) {
+    return EncodedText(text).size() <= INT16_MAX;
 }
 
 // Reads items in order; once one fails, nothing after it is read.
@@ -58,6 +68,7 @@ public:
         if (!length || *length < 0 || bytes_.size() - at_ < *length) return Fail<std::optional<QString>>();
         const QByteArrayView raw(bytes_.constData() + at_, *length);
         const QString text = *code == TextCode ? CodePage::Decode(raw) : QString::fromUtf8(raw);
+        if (!WrittenWhole(text)) return Fail<std::optional<QString>>();
         at_ += *length;
         return std::optional<QString>(text);
     }

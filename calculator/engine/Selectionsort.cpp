@@ -107,10 +107,14 @@ bool NumberEquals(const TapeValue& a, const TapeValue& b) {
 
 }  // namespace
 
-int Selectionsort(std::vector<TapeValue>& list, NumberSeparators separators) {
+int Selectionsort(std::vector<TapeValue>& list, NumberSeparators separators, const JobProgress& progress) {
     std::vector<SortKey> keys;
     keys.reserve(list.size());
-    for (const TapeValue& value : list) keys.push_back(KeyOf(value));
+    for (const TapeValue& value : list) {
+        keys.push_back(KeyOf(value));
+        // Reading the values is the most of the work.
+        if (progress) progress(keys.size(), list.size());
+    }
     int groupCount = 0;
     const std::vector<int> group = EqualGroups(keys, groupCount);
     SelectionOrder(list, group, groupCount);

@@ -8,11 +8,12 @@
 // Equal values can show differently (a Decimal 1000000000000000 and the double 1E+15), so
 // the result is the very order a selection sort leaves, equal values included, found in
 // O(n log n).
+#include "calculator/engine/JobProgress.h"
 #include "calculator/engine/TapeValue.h"
 
 #include <vector>
 
-int Selectionsort(std::vector<TapeValue>& list, NumberSeparators separators);
+int Selectionsort(std::vector<TapeValue>& list, NumberSeparators separators, const JobProgress& progress = {});
 
 // The order it sorts by: numbers by their nearest double, values that share one by their
 // exact decimal value; texts after every number, by their character codes.

@@ -25,9 +25,9 @@ std::optional<QString> AverageTotal(const std::vector<TapeValue>& values, Number
 }
 
 std::optional<QString> MeanTotal(const std::vector<TapeValue>& values, std::vector<TapeValue>& sortedCopy,
-                                 NumberSeparators separators) {
+                                 NumberSeparators separators, const JobProgress& progress) {
     sortedCopy = values;
-    const int n = Selectionsort(sortedCopy, separators);
+    const int n = Selectionsort(sortedCopy, separators, progress);
     if (n < 0) return std::nullopt;
     const auto at = [&](int i) -> const TapeValue& { return sortedCopy[static_cast<size_t>(i)]; };
     QString middle;
@@ -45,9 +45,9 @@ std::optional<QString> MeanTotal(const std::vector<TapeValue>& values, std::vect
 }
 
 QString ModeTotal(const std::vector<TapeValue>& values, std::vector<TapeValue>& sortedCopy,
-                  NumberSeparators separators) {
+                  NumberSeparators separators, const JobProgress& progress) {
     sortedCopy = values;
-    const int n = Selectionsort(sortedCopy, separators);
+    const int n = Selectionsort(sortedCopy, separators, progress);
     TapeValue previous;
     TapeValue mode;
     int run = 0;

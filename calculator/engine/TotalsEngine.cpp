@@ -28,15 +28,16 @@ QString NumbersText(const Tape& tape, std::span<const FunctionButton> buttons, c
 
 }  // namespace
 
-TotalBox TotalsEngine::MailCalc(const Tape& tape, std::span<const FunctionButton> buttons, const QString& shownText) {
+TotalBox TotalsEngine::MailCalc(const Tape& tape, std::span<const FunctionButton> buttons, const QString& shownText,
+                                const JobProgress& progress) {
     const NumberSeparators separators = settings_.separators;
     std::optional<QString> text;
     try {
         switch (settings_.totalMode) {
         case TotalMode::Numbers: text = NumbersText(tape, buttons, settings_); break;
         case TotalMode::Average: text = AverageTotal(tape.Values(), separators); break;
-        case TotalMode::Mean: text = MeanTotal(tape.Values(), sortedCopy_, separators); break;
-        case TotalMode::Mode: text = ModeTotal(tape.Values(), sortedCopy_, separators); break;
+        case TotalMode::Mean: text = MeanTotal(tape.Values(), sortedCopy_, separators, progress); break;
+        case TotalMode::Mode: text = ModeTotal(tape.Values(), sortedCopy_, separators, progress); break;
         }
     } catch (const std::exception& failure) {
         // A statistic whose arithmetic fails shows the failure as the Numbers total would.

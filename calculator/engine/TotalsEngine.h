@@ -2,6 +2,7 @@
 // The totals engine: recomputes from the whole tape what the total box shows, in the chosen
 // total mode. Nothing is cached between runs except the sorted copy the Mean and Mode totals
 // leave behind.
+#include "calculator/engine/JobProgress.h"
 #include "calculator/engine/Tape.h"
 #include "common/DecimalText.h"
 
@@ -48,8 +49,10 @@ public:
     const TotalsSettings& Settings() const { return settings_; }
 
     // The total box's new text and ink. `shownText` is what the box shows now: a statistic
-    // that cannot be computed leaves it. Never throws for anything on the tape.
-    TotalBox MailCalc(const Tape& tape, std::span<const FunctionButton> buttons, const QString& shownText);
+    // that cannot be computed leaves it. Never throws for anything on the tape. The Mean and
+    // Mode totals sort a copy of the tape and tell `progress` how far they are.
+    TotalBox MailCalc(const Tape& tape, std::span<const FunctionButton> buttons, const QString& shownText,
+                      const JobProgress& progress = {});
 
     const std::vector<TapeValue>& SortedCopy() const { return sortedCopy_; }
 

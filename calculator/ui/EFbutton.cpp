@@ -3,6 +3,7 @@
 #include "calculator/ui/RowDisplay.h"
 #include "controls/ArialFont.h"
 #include "controls/SuperButton.h"
+#include "platform/Prompt.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -18,7 +19,8 @@ const QColor NoteInk(192, 64, 0);
 
 }  // namespace
 
-EFbutton::EFbutton(ScreenMetrics screen, QWidget* owner) : QDialog(owner), screen_(screen) {
+EFbutton::EFbutton(ScreenMetrics screen, QWidget* owner, Prompt& prompt)
+    : QDialog(owner), screen_(screen), prompt_(prompt) {
     setWindowTitle(QStringLiteral("Edit Function Button..."));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -138,6 +140,12 @@ void EFbutton::ShowSelection() {
 }
 
 void EFbutton::NameChanged(const QString& text) {
+    // A name goes into the tape's entries, which stand on one line each in a calculation file.
+    if (text.contains(u'\n') || text.contains(u'\r')) {
+        name_->setEditText(editor_.Button(editor_.EditIndex()).caption);
+        prompt_.Message(ButtonNameRefusedNotice, MessageButtons::Ok, MessageIcon::Exclamation);
+        return;
+    }
     editor_.SetName(text);
     Stific(editor_.EditIndex())->SetCaption(text);
     ShowFormulaBox();

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <vector>
 
+class Prompt;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -16,7 +17,8 @@ class SuperButton;
 class EFbutton : public QDialog {
     Q_OBJECT
 public:
-    EFbutton(ScreenMetrics screen, QWidget* owner);
+    // `prompt` tells why a name is refused.
+    EFbutton(ScreenMetrics screen, QWidget* owner, Prompt& prompt);
 
     // Fills the buttons from the calculator's. A first showing selects button 0; later ones keep
     // the selection and the boxes.
@@ -45,6 +47,7 @@ private:
     QRect Px(int x, int y, int w, int h) const;
 
     ScreenMetrics screen_;
+    Prompt& prompt_;
     FunctionButtonEditor editor_;
     std::vector<SuperButton*> stific_;
     SuperButton* ok_[2] = {};

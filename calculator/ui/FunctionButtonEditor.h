@@ -6,6 +6,9 @@
 #include <QStringList>
 #include <array>
 
+inline const QString ButtonNameRefusedNotice =
+    QStringLiteral("A button's name stands on one line; a name with a line break cannot be kept.");
+
 using FunctionButtonSet = std::array<FunctionButtonTexts, EditableFunctionButtons>;
 
 // The totals engine's own functions, in the order the editor's name list shows them.

@@ -3,6 +3,7 @@
 #include "calculator/ui/Rolling_Caculator.h"
 
 #include "calculator/ui/RowDisplay.h"
+#include "calculator/ui/TapeJob.h"
 #include "controls/BoxText.h"
 #include "controls/KeyCodes.h"
 #include "controls/QelVerticalScroll.h"
@@ -222,12 +223,19 @@ void Rolling_Caculator::C_m_Click() {
 
 void Rolling_Caculator::P_m_Click() {
     controller_->SetWindowVisible(isVisible());
-    controller_->PasteNumbers(services_.clipboard.Text());
+    const QString text = services_.clipboard.Text();
+    {
+        TapeJob job(this, QStringLiteral("Pasting numbers..."), services_.screen);
+        controller_->PasteNumbers(text, job.Progress());
+    }
     ShowTape();
 }
 
 void Rolling_Caculator::SortNm_Click() {
-    controller_->SortNumbers();
+    {
+        TapeJob job(this, QStringLiteral("Sorting numbers..."), services_.screen);
+        controller_->SortNumbers(job.Progress());
+    }
     ShowTape();
 }
 
@@ -239,6 +247,13 @@ void Rolling_Caculator::dp1_Click(int index) {
 
 void Rolling_Caculator::CalcFuntions_Click(int index) {
     calcFuntions_[index]->setChecked(true);
-    controller_->SetTotalMode(static_cast<TotalMode>(index));
+    const auto mode = static_cast<TotalMode>(index);
+    if (mode == TotalMode::Mean || mode == TotalMode::Mode) {
+        // Both sort a copy of the whole tape.
+        TapeJob job(this, QStringLiteral("Sorting numbers..."), services_.screen);
+        controller_->SetTotalMode(mode, job.Progress());
+    } else {
+        controller_->SetTotalMode(mode);
+    }
     ShowTape();
 }

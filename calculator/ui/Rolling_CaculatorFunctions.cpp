@@ -38,7 +38,7 @@ void Rolling_Caculator::Stific_Click(int index) {
         return;
     }
     if (!editor_) {
-        editor_ = new EFbutton(services_.screen, this);
+        editor_ = new EFbutton(services_.screen, this, services_.prompt);
         editor_->setAttribute(Qt::WA_DeleteOnClose);
         connect(editor_, &EFbutton::Used, this, &Rolling_Caculator::UseFunctionButtons);
     }

@@ -1,8 +1,10 @@
 // The keypad, the memory keys and the tape commands of the Options menu.
+#include "calculator/engine/CalculationFile.h"
 #include "calculator/engine/Selectionsort.h"
 #include "calculator/ui/RowDisplay.h"
 #include "calculator/ui/TapeController.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -12,6 +14,20 @@ namespace {
 constexpr int RowTextLimit = 40;
 const QString LineEnd = QStringLiteral("\r\n");
 const QString JournalEndMarker = QStringLiteral("QX");
+const QRegularExpression PastedLineEnd(QStringLiteral("\r\n|\n|\r"));
+
+// The leading number of a field as a double, when the tape holds its exact value: the range
+// is checked on the figures as written, before a double rounds them to fifteen.
+std::optional<double> LeadingNumberOnTape(const QString& field) {
+    try {
+        Decimal::FromDigits(LeadingNumberDigits(field));
+    } catch (const ArithmeticOverflow&) {
+        return std::nullopt;
+    }
+    const double value = LeadingNumberValue(field);
+    if (!TapeCanHold(value)) return std::nullopt;
+    return value;
+}
 
 QString FieldOf(const QStringList& fields, int number) {
     return number <= fields.size() ? fields[number - 1] : QString();
@@ -84,10 +100,16 @@ std::pair<int, int> TapeController::RowSelection(qsizetype length) const {
 }
 
 void TapeController::PercentKey() {
-    QString& text = RowAt(curTapeRow_).text;
+    QString text = RowAt(curTapeRow_).text;
     if (text.contains(u'%')) text.remove(u'%');
     else text += u'%';
-    SetElement(CurrentElement(), TapeValue::Text(text));
+    const std::optional<TapeValue> value = EntryValueOf(text);
+    if (!value) {
+        notice_ = RowTextRefusedNotice;
+        return;
+    }
+    RowAt(curTapeRow_).text = text;
+    SetElement(CurrentElement(), *value);
     MailCalc();
 }
 
@@ -130,9 +152,10 @@ void TapeController::BackSpaceKey() {
             const bool nothingLeft = text.isEmpty() || text == QStringLiteral(".") || text == QStringLiteral("-") ||
                                      text == QString(separators_.decimal);
             if (!nothingLeft) {
-                // A rest that is no number (a lone separator) keeps the element's earlier value.
+                // A rest that is no number (a lone separator) keeps the element's earlier
+                // value, unless that is an entry the row no longer shows.
                 const auto number = RowNumber(text, separators_);
-                value = number ? TapeValue::Of(*number) : tape_.Value(CurrentElement());
+                value = number ? TapeValue::Of(*number) : HoldsEntry(CurrentElement()) ? value : tape_.Value(CurrentElement());
             }
         }
     } else {
@@ -140,11 +163,15 @@ void TapeController::BackSpaceKey() {
         for (QChar c : text) {
             if ((c.isDigit() && c.unicode() < 128) || c == separators_.decimal) reduced += c;
         }
-        text = reduced;
-        if (!text.isEmpty()) {
-            const auto number = RowNumber(text, separators_);
-            value = number ? TapeValue::Of(*number) : tape_.Value(CurrentElement());
+        // The argument of an entry may be longer than any number the tape holds: the key is
+        // refused rather than leave the entry behind a row of digits that is no value.
+        if (RowNumberBeyondRange(reduced, separators_)) {
+            notice_ = NumberBeyondTapeNotice;
+            MoveFocus(curTapeRow_, caretPos_);
+            return;
         }
+        text = reduced;
+        if (const auto number = RowNumber(text, separators_)) value = TapeValue::Of(*number);
         p = static_cast<int>(text.size());
     }
     SetElement(CurrentElement(), value);
@@ -194,6 +221,10 @@ void TapeController::MemoryPlus() {
 }
 
 void TapeController::MemoryRecall() {
+    if (!CalculationFile::Holds(memoryValue_, separators_)) {
+        notice_ = RowTextRefusedNotice;
+        return;
+    }
     SetElement(CurrentElement(), memoryValue_);
     RowAt(curTapeRow_).text = FormattedNumberOrText(memoryValue_, Decimals(), separators_);
     InkFromText(curTapeRow_);
@@ -234,15 +265,18 @@ QString TapeController::CopyNumbers() const {
     return lines.join(LineEnd);
 }
 
-void TapeController::PasteNumbers(const QString& clipboardText) {
+void TapeController::PasteNumbers(const QString& clipboardText, const JobProgress& progress) {
     ClearAll();
+    // Lines end as the program that copied them ends them: CR LF, LF or CR.
     QStringList lines;
-    if (!clipboardText.isEmpty()) lines = clipboardText.split(LineEnd);
+    if (!clipboardText.isEmpty()) lines = clipboardText.split(PastedLineEnd);
     const bool journal = !lines.isEmpty() && lines.last() == JournalEndMarker;
     if (journal) lines.removeLast();
     int element = 0;
     int skipped = 0;
+    size_t read = 0;
     for (const QString& line : lines) {
+        if (progress) progress(++read, static_cast<size_t>(lines.size()));
         const std::optional<PastedLine> pasted = ReadPastedLine(line, journal);
         if (!pasted) {
             ++skipped;
@@ -271,9 +305,9 @@ std::optional<TapeController::PastedLine> TapeController::ReadPastedLine(const Q
     if (journal) {
         pasted.op = fields.first().isEmpty() ? u'-' : u'+';
         if (fields.size() < 4) return pasted;
-        const double amount = LeadingNumberValue(FieldOf(fields, 4));
-        if (!TapeCanHold(amount)) return std::nullopt;
-        pasted.value = TapeValue::Of(amount);
+        const std::optional<double> amount = LeadingNumberOnTape(FieldOf(fields, 4));
+        if (!amount) return std::nullopt;
+        pasted.value = TapeValue::Of(*amount);
         return pasted;
     }
     const QString first = FieldOf(fields, 1);
@@ -281,14 +315,17 @@ std::optional<TapeController::PastedLine> TapeController::ReadPastedLine(const Q
         pasted.value = TapeValue::Of(*number);
         return pasted;
     }
-    const double leading = LeadingNumberValue(first);
-    if (!TapeCanHold(leading)) return std::nullopt;
-    pasted.value = TapeValue::Of(leading);
+    // A number written with grouping and beyond the range is no number of the tape; its
+    // leading figures before the first separator are not one either.
+    if (RowNumberBeyondRange(first, separators_)) return std::nullopt;
+    const std::optional<double> leading = LeadingNumberOnTape(first);
+    if (!leading) return std::nullopt;
+    pasted.value = TapeValue::Of(*leading);
     return pasted;
 }
 
-void TapeController::SortNumbers() {
-    Selectionsort(tape_.Values(), separators_);
+void TapeController::SortNumbers(const JobProgress& progress) {
+    Selectionsort(tape_.Values(), separators_, progress);
     DrawRows();
     MailCalc();
 }
@@ -304,6 +341,11 @@ void TapeController::Stific_Click(int k) {
         argument = digits;
     }
     const QString entry = buttons_[static_cast<size_t>(k)].caption + u'(' + argument + u')';
+    // A button named with a line break would give an entry that splits its row in the file.
+    if (!CalculationFile::Holds(TapeValue::Text(entry), separators_)) {
+        notice_ = RowTextRefusedNotice;
+        return;
+    }
     SetElement(CurrentElement(), TapeValue::Text(entry));
     RowAt(curTapeRow_).text = entry;
     InkFromText(curTapeRow_);

@@ -1,5 +1,6 @@
 #include "calculator/ui/TapeController.h"
 
+#include "calculator/engine/CalculationFile.h"
 #include "calculator/ui/ButtonDesign.h"
 #include "calculator/ui/RowDisplay.h"
 
@@ -71,24 +72,33 @@ void TapeController::SetElement(int element, const TapeValue& value) {
     if (element >= 0 && element < tape_.Length()) tape_.SetValue(element, value);
 }
 
-void TapeController::MailCalc() {
+void TapeController::MailCalc(const JobProgress& progress) {
     ++totalRuns_;
-    const TotalBox box = engine_.MailCalc(tape_, buttons_, totalText_);
+    const TotalBox box = engine_.MailCalc(tape_, buttons_, totalText_, progress);
     totalText_ = box.text;
     if (box.ink != TotalBox::Ink::Keep) totalInk_ = box.ink;
 }
 
 void TapeController::SetVisibleRows(int lastTapeRow) {
+    const int element = CurrentElement();
     lastTapeRow_ = std::clamp(lastTapeRow, 0, RowControls() - 1);
     // Every shown row needs an element, whatever an opened calculation left.
     if (tape_.Length() < lastTapeRow_ + 1) tape_.Resize(lastTapeRow_ + 1, u'+');
-    // A current row the window no longer shows hands the focus to the lowest row shown, so
-    // that typing goes on where the user can see it.
-    if (curTapeRow_ > lastTapeRow_) MoveFocus(lastTapeRow_);
-    scrollMax_ = 0;
-    SetScroll(0);
-    scrollMax_ = tape_.Length() - 1 - lastTapeRow_;
-    DrawRows();
+    scrollMax_ = std::max(tape_.Length() - 1 - lastTapeRow_, 0);
+    // The full tape goes back to its first row and the reduced one stays, unless that would
+    // hide the element being typed: it stays in view and keeps the focus, so that typing goes
+    // on in the same element.
+    // What is typed there shows as typed, not reformatted.
+    const QString typed = RowAt(curTapeRow_).text;
+    int scroll = Reduced() ? scrollValue_ : 0;
+    scroll = std::clamp(scroll, element - lastTapeRow_, element);
+    SetScroll(scroll);
+    const int row = std::clamp(element - scrollValue_, 0, lastTapeRow_);
+    if (element - scrollValue_ == row) {
+        RowAt(row).text = typed;
+        InkFromText(row);
+    }
+    if (row != curTapeRow_) MoveFocus(row, caretPos_);
 }
 
 void TapeController::SetDecimals(int decimals) {
@@ -96,9 +106,9 @@ void TapeController::SetDecimals(int decimals) {
     DrawRows();
 }
 
-void TapeController::SetTotalMode(TotalMode mode) {
+void TapeController::SetTotalMode(TotalMode mode, const JobProgress& progress) {
     engine_.Settings().totalMode = mode;
-    MailCalc();
+    MailCalc(progress);
 }
 
 void TapeController::SetScroll(int value) {
@@ -188,11 +198,15 @@ bool TapeController::RowKeyPress(int row, QChar c) {
 // user leaves the row or acts, whatever the order the keys are let go in.
 void TapeController::RowTextEdited(int row, const QString& text, int caret) {
     if (RowNumberBeyondRange(text, separators_)) {
-        // A number the tape cannot hold is refused as the box's length limit refuses a key:
-        // the row takes back what it showed, the caret where it stood, the element unchanged.
-        const int before = static_cast<int>(RowAt(row).text.size());
-        const int back = caret - (static_cast<int>(text.size()) - before);
-        focusRequest_ = FocusRequest{row, std::clamp(back, 0, before)};
+        // A number the tape cannot hold is refused as the box's length limit refuses a key.
+        RefuseRowText(row, text, caret, QString());
+        return;
+    }
+    // An entry edited into a text that is neither an entry nor a number would be saved as a
+    // line that never reads back; a line break would split the row in two.
+    const bool lineBreak = text.contains(u'\n') || text.contains(u'\r');
+    if (lineBreak || (ElementShown(row) && HoldsEntry(scrollValue_ + row) && !EntryValueOf(text))) {
+        RefuseRowText(row, text, caret, RowTextRefusedNotice);
         return;
     }
     RowAt(row).text = text;
@@ -202,6 +216,26 @@ void TapeController::RowTextEdited(int row, const QString& text, int caret) {
     }
     StoreRowText(row);
     MailCalc();
+}
+
+void TapeController::RefuseRowText(int row, const QString& text, int caret, const QString& notice) {
+    const int before = static_cast<int>(RowAt(row).text.size());
+    const int back = caret - (static_cast<int>(text.size()) - before);
+    focusRequest_ = FocusRequest{row, std::clamp(back, 0, before)};
+    if (!notice.isEmpty()) notice_ = notice;
+}
+
+bool TapeController::HoldsEntry(int element) const {
+    if (Reduced() || element < 0 || element >= tape_.Length()) return false;
+    const TapeValue& value = tape_.Value(element);
+    return value.IsText() && (value.TextValue().contains(u'(') || value.TextValue().contains(u'%'));
+}
+
+std::optional<TapeValue> TapeController::EntryValueOf(const QString& text) const {
+    const TapeValue entry = TapeValue::Text(text);
+    if (CalculationFile::Holds(entry, separators_)) return entry;
+    if (const auto number = RowNumber(text, separators_)) return TapeValue::Of(*number);
+    return std::nullopt;
 }
 
 bool TapeController::GrowTape() {
@@ -251,9 +285,9 @@ void TapeController::StoreRowText(int row) {
     if (!ElementShown(row)) return;
     const int e = scrollValue_ + row;
     const QString& text = RowAt(row).text;
-    const TapeValue& before = tape_.Value(e);
-    if (!Reduced() && before.IsText() && (before.TextValue().contains(u'(') || before.TextValue().contains(u'%'))) {
-        tape_.SetValue(e, TapeValue::Text(text));
+    if (HoldsEntry(e)) {
+        // A text the tape cannot hold leaves the entry as it was.
+        if (const std::optional<TapeValue> value = EntryValueOf(text)) tape_.SetValue(e, *value);
     } else if (text.isEmpty()) {
         tape_.SetValue(e, TapeValue::Of(Decimal()));
     } else {

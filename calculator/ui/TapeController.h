@@ -25,6 +25,14 @@ inline QString PasteSkippedNotice(int lines) {
                             .arg(lines);
 }
 
+// Told when a row would take a text that a calculation file could not give back: a row holds a
+// number, a function or percent entry, or nothing, always on one line.
+inline const QString RowTextRefusedNotice =
+    QStringLiteral("A row holds a number, a function entry such as Sin(30) or a percent entry such as 10%, on one "
+                   "line; this text cannot be kept.");
+// Told when a key would turn a row into a number the tape cannot hold.
+inline const QString NumberBeyondTapeNotice = QStringLiteral("This number is larger than the tape can hold.");
+
 struct TapeRowView {
     enum class Back { White, Focused, Memory };
     QString text;
@@ -86,7 +94,8 @@ public:
     // The layout pass: rows 0..lastTapeRow shown, the tape back at its first row.
     void SetVisibleRows(int lastTapeRow);
     void SetDecimals(int decimals);
-    void SetTotalMode(TotalMode mode);
+    // The Mean and Mode totals are long jobs over a long tape: `progress` hears how far they are.
+    void SetTotalMode(TotalMode mode, const JobProgress& progress = {});
 
     // ---- tape rows
     void RowFocused(int row, int caret);
@@ -116,8 +125,8 @@ public:
     void MemoryKeyLostFocus();
     void ClearAll();
     QString CopyNumbers() const;
-    void PasteNumbers(const QString& clipboardText);
-    void SortNumbers();
+    void PasteNumbers(const QString& clipboardText, const JobProgress& progress = {});
+    void SortNumbers(const JobProgress& progress = {});
 
     // Function button k (0..22): the current row becomes the entry Caption(number).
     void Stific_Click(int k);
@@ -125,7 +134,7 @@ public:
     void ReplaceTape(Tape tape);
 
     // Recomputes the total box from the tape.
-    void MailCalc();
+    void MailCalc(const JobProgress& progress = {});
     // How many times the total has been recomputed.
     int TotalRuns() const { return totalRuns_; }
 
@@ -143,6 +152,13 @@ private:
     void OperatorKey(int row, QChar op);
     void KeypadOperator(QChar op);
     void StoreRowText(int row);
+    // What a row's text makes of an element that holds a function or percent entry: the text,
+    // or its number where the text would not read back as itself; none for a text the tape
+    // cannot hold.
+    std::optional<TapeValue> EntryValueOf(const QString& text) const;
+    bool HoldsEntry(int element) const;
+    // The row takes back what it showed, the caret where it stood, and the user is told why.
+    void RefuseRowText(int row, const QString& text, int caret, const QString& notice);
     void FinalStore();
     void StoreNumberOf(int element, const QString& text);
     void DigitKey(KeypadKey key);

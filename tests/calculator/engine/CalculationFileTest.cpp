@@ -100,7 +100,10 @@ TEST(CalculationFileTest, AValueBeyondTheDecimalsRangeFailsTheOpen) {
         {"1E+300", nullptr},
         {"79228162514264337593543950335", "79228162514264337593543950335"},
         {"-79228162514264337593543950335", "-79228162514264337593543950335"},
-        {"1E+20", "100000000000000000000"},
+        // A number in exponent form is a double's text and opens as that double, the smallest
+        // too, which a Decimal would round to nothing.
+        {"1E+20", "1E+20"},
+        {"1E-30", "1E-30"},
         {"0.0000000000000000000000000001", "0.0000000000000000000000000001"},
     };
     for (const Case& c : cases) {
@@ -112,7 +115,7 @@ TEST(CalculationFileTest, AValueBeyondTheDecimalsRangeFailsTheOpen) {
         }
         const Tape opened = CalculationFile::Decode(bytes, Point);
         ASSERT_EQ(opened.Length(), 3);
-        EXPECT_TRUE(opened.Value(1).IsDecimal());
+        EXPECT_EQ(opened.Value(1).IsDouble(), QByteArray(c.value).contains('E'));
         EXPECT_EQ(TextOf(opened, 1), QStringLiteral("-") + QString::fromLatin1(c.opensAs));
     }
 }

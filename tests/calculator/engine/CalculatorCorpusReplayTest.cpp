@@ -25,7 +25,7 @@ TEST(CalculatorCorpusReplay, CalculationSeedsOpenWholeOrAreRefused) {
     ASSERT_GE(folder.entryList(QDir::Files).size(), 4);
     for (const QString& name : folder.entryList(QDir::Files)) {
         const QByteArray bytes = Bytes(folder, name);
-        if (refused.contains(name)) {
+        if (refused.contains(name) || name.startsWith(QStringLiteral("refused_"))) {
             EXPECT_THROW(CalculationFile::Decode(bytes, point), RuntimeError) << name.toStdString();
             continue;
         }

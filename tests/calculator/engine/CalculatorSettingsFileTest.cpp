@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 namespace {
@@ -99,6 +100,23 @@ TEST(CalculatorSettingsFileTest, ADamagedFileGivesTheDefaultsForWhatCannotBeRead
     huge[2] = '\xff';
     huge[3] = '\x7f';  // 32767 characters announced, none there
     EXPECT_EQ(CalculatorSettingsFile::Decode(huge, Defaults()), Defaults());
+}
+
+// Invalid UTF-8 reads as U+FFFD, which takes three bytes when written again: a text that would
+// then pass the length limit is an item the reader refuses, so that reading, writing and reading
+// again give the same settings. A shorter run of invalid bytes stays readable.
+TEST(CalculatorSettingsFileTest, InvalidBytesReadOnlyAsWhatWritesBackWhole) {
+    for (const int length : {10922, 10923, 32767}) {
+        QByteArray bytes("\x08\x01", 2);
+        char n[2];
+        qToLittleEndian(static_cast<int16_t>(length), n);
+        bytes.append(n, 2);
+        bytes.append(QByteArray(length, '\xff'));
+        const CalculatorSettings read = CalculatorSettingsFile::Decode(bytes, Defaults());
+        EXPECT_EQ(CalculatorSettingsFile::Decode(CalculatorSettingsFile::Encode(read), Defaults()), read) << length;
+        const QString expected = length <= 10922 ? QString(length, QChar(0xFFFD)) : Defaults().buttons[0].caption;
+        EXPECT_EQ(read.buttons[0].caption, expected) << length;
+    }
 }
 
 TEST(CalculatorSettingsFileTest, WritingLeavesSurplusBytesAndMakesAReadOnlyFileWritable) {

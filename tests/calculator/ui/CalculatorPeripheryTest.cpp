@@ -136,6 +136,43 @@ TEST_F(CalculatorPeripheryTest, CancelLeavesTheButtonsAndASecondEditShowsThem) {
     EXPECT_EQ(window->Editor()->Editor().EditIndex(), 0);
 }
 
+// A function entry edited down to its name is refused with a message at the key that would
+// make it, so the calculation saved afterwards opens again with the same row and total.
+TEST_F(CalculatorPeripheryTest, AnEntryEditedDownToLettersIsRefusedAndTheSavedTapeReopens) {
+    auto window = Make();
+    Type(window->CalAmount(0), QStringLiteral("30"));
+    window->Stific(3)->Click();
+    ASSERT_EQ(window->CalAmount(0)->text(), QStringLiteral("Sin(30)"));
+    QTest::keyClick(window->CalAmount(0), Qt::Key_End);
+    for (int i = 0; i < 4; ++i) QTest::keyClick(window->CalAmount(0), Qt::Key_Backspace);
+    EXPECT_EQ(window->CalAmount(0)->text(), QStringLiteral("Sin("));
+    EXPECT_TRUE(prompt.MessageTexts().contains(RowTextRefusedNotice));
+    const QString total = window->TotalAmount()->text();
+    dialogAnswer = Path("sin.Clc");
+    window->LD(1)->trigger();
+    EXPECT_TRUE(Bytes("sin.Clc").startsWith("Ferrowin 6\r\n+Sin(\r\n"));
+    window->Clear_Total()->trigger();
+    prompt.Clear();
+    window->LD(0)->trigger();
+    EXPECT_TRUE(prompt.Messages().isEmpty());
+    EXPECT_EQ(window->CalAmount(0)->text(), QStringLiteral("Sin("));
+    EXPECT_EQ(window->TotalAmount()->text(), total);
+}
+
+// The editor's name box takes no line break: the name stays as it was and the user is told.
+TEST_F(CalculatorPeripheryTest, TheEditorRefusesANameWithALineBreak) {
+    auto window = Make();
+    window->Stific(23)->Click();
+    QPointer<EFbutton> editor = window->Editor();
+    editor->Stific(15)->Click();
+    editor->F_But_name()->setEditText(QStringLiteral("Ab\nCd"));
+    EXPECT_EQ(editor->F_But_name()->currentText(), QStringLiteral("Svol"));
+    EXPECT_EQ(editor->Stific(15)->Caption(), QStringLiteral("Svol"));
+    EXPECT_EQ(prompt.MessageTexts(), QStringList{ButtonNameRefusedNotice});
+    editor->OK(0)->Click();
+    EXPECT_EQ(window->Stific(15)->Caption(), QStringLiteral("Svol"));
+}
+
 TEST_F(CalculatorPeripheryTest, AFailedOpenLeavesTheTapeAndSaysSo) {
     auto window = Make();
     Type(window->CalAmount(0), QStringLiteral("42"));

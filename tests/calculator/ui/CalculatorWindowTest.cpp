@@ -1,4 +1,5 @@
 #include "TapeTyping.h"
+#include "WindowTyping.h"
 #include "calculator/ui/CalculatorLayout.h"
 #include "calculator/ui/Rolling_Caculator.h"
 #include "controls/QelVerticalScroll.h"
@@ -83,19 +84,8 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
         return window;
     }
-    // A key as the keyboard gives it: pressed and released on whatever has the focus then.
-    static void Key(Qt::Key key, const QString& text = {}) {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-        QApplication::sendEvent(QApplication::focusWidget(), &press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-        QApplication::sendEvent(QApplication::focusWidget(), &release);
-    }
-    static void Type(const QString& keys) {
-        for (QChar c : keys) {
-            if (c == u'\r') Key(Qt::Key_Return);
-            else Key(static_cast<Qt::Key>(c.toUpper().unicode()), QString(c));
-        }
-    }
+    static void Key(Qt::Key key, const QString& text = {}) { WindowKey(key, text); }
+    static void Type(const QString& keys) { WindowType(keys); }
 
     MainsVars vars;
     MemoryClipboard clipboard;
@@ -233,6 +223,26 @@ TEST_F(CalculatorWindowTest, TypingPastTheLowestRowKeepsItAndTheScrollBarInsideT
             << typed->geometry().bottom() << " below " << client->height();
         EXPECT_TRUE(client->rect().contains(InClient(window->ScrollNum(), client)))
             << window->ScrollNum()->geometry().bottom() << " below " << client->height();
+    }
+}
+
+// Resizing the window while a row far down the tape is being typed: the row stays in view and
+// keeps the focus, and the next keys go on in it.
+TEST_F(CalculatorWindowTest, AResizeKeepsTheRowBeingTypedInViewAndFocused) {
+    for (const bool narrower : {true, false}) {
+        SCOPED_TRACE(narrower ? "narrower" : "least height");
+        auto window = Shown();
+        for (int i = 1; i <= 20; ++i) Type(QString::number(i) + u'\r');
+        Type(QStringLiteral("5"));
+        ASSERT_GT(window->Controller().ScrollValue(), 0);  // the tape is longer than the rows shown
+        if (narrower) window->resize(window->width() - 20, window->height());
+        else window->resize(window->width(), 1);
+        auto* typed = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(typed, nullptr);
+        EXPECT_TRUE(typed->isVisible());
+        EXPECT_EQ(typed->text(), QStringLiteral("5"));
+        Type(QStringLiteral("1\r"));
+        EXPECT_EQ(window->TotalAmount()->text(), QStringLiteral("261"));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "TapeTyping.h"
+#include "WindowTyping.h"
 #include "calculator/ui/CalculatorLayout.h"
 #include "calculator/ui/ReducedCalculator.h"
 #include "calculator/ui/Rolling_Caculator.h"
@@ -152,6 +153,25 @@ TEST_F(ReducedWindowTest, TheTotalAndTheKeypadStayInsideTheWindow) {
         }
         window->close();
     }
+}
+
+// The scroll position stays through a resize, and the row being typed stays in view and keeps
+// the focus even where the window shows fewer rows afterwards.
+TEST_F(ReducedWindowTest, AResizeKeepsTheRowBeingTypedInViewAndFocused) {
+    Rolling_Caculator* window = Open();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    for (int i = 1; i <= 20; ++i) WindowType(QString::number(i) + u'\r');
+    WindowType(QStringLiteral("2"));
+    ASSERT_GT(window->Controller().ScrollValue(), 0);
+    window->resize(1, 1);
+    auto* typed = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(typed, nullptr);
+    EXPECT_TRUE(typed->isVisible());
+    EXPECT_EQ(typed->text(), QStringLiteral("2"));
+    WindowType(QStringLiteral("1\r"));
+    EXPECT_EQ(window->TotalAmount()->text(), QStringLiteral("231.00"));
+    window->close();
 }
 
 TEST_F(ReducedWindowTest, AJournalEntryPastesAndNegativesShowRed) {

@@ -380,6 +380,94 @@ TEST_F(TapeTest, PasteLeavesOutNumbersTheTapeCannotHold) {
     EXPECT_EQ(PasteSkippedNotice(1), QStringLiteral("1 line was not pasted: its number is larger than the tape can hold."));
 }
 
+// The range is checked on the figures as written: grouping does not hide a number past it
+// (its figures before the first separator are no number of their own), and one past the
+// largest value is not rounded to fifteen figures into it.
+TEST_F(TapeTest, PasteChecksTheRangeOnTheExactFiguresGroupedOrNot) {
+    const struct {
+        const char* name;
+        NumberSeparators separators;
+        QString clipboard;
+        int skipped;
+    } cases[] = {
+        {"grouped", PointLocale(), QStringLiteral("123,456,789,012,345,678,901,234,567,890"), 1},
+        {"grouped, comma locale", CommaLocale(), QStringLiteral("123.456.789.012.345.678.901.234.567.890"), 1},
+        {"one past the largest", PointLocale(),
+         QStringLiteral("79228162514264337593543950336\r\n-79228162514264337593543950336"), 2},
+        {"one past, in a journal entry", PointLocale(), QStringLiteral("1000\t\tCash\t79228162514264337593543950336\t"),
+         1},
+        {"one past, led by figures", PointLocale(), QStringLiteral("79228162514264337593543950336kg"), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TapeController fresh(12, c.separators);
+        fresh.SetVisibleRows(11);
+        fresh.ClearAll();
+        const bool journal = c.clipboard.contains(u'\t');
+        const QString five = journal ? QStringLiteral("1000\t\tCash\t5\t") : QStringLiteral("5");
+        const QString two = journal ? QStringLiteral("1000\t\tCash\t2\t\r\nQX") : QStringLiteral("2");
+        fresh.PasteNumbers(five + QStringLiteral("\r\n") + c.clipboard + QStringLiteral("\r\n") + two);
+        EXPECT_EQ(fresh.TakeNotice(), PasteSkippedNotice(c.skipped));
+        EXPECT_EQ(fresh.Row(0).text + u' ' + fresh.Row(1).text + u' ' + fresh.Row(2).text, QStringLiteral("5 2 "));
+        EXPECT_EQ(fresh.TotalText(), QStringLiteral("7"));
+    }
+}
+
+// A journal amount too small for a Decimal stays the double it was pasted as, in the file too.
+TEST_F(TapeTest, AJournalAmountInExponentFormReopensAsItWasPasted) {
+    tape.PasteNumbers(QStringLiteral("1000\t\tCash\t1E-30\t\r\n1000\t\tCash\t1.5E-07\t\r\nQX"));
+    EXPECT_EQ(tape.Row(0).text, QStringLiteral("1E-30"));
+    const QByteArray saved = CalculationFile::Encode(tape.TapeData(), PointLocale());
+    EXPECT_TRUE(saved.startsWith("Ferrowin 6\r\n+1E-30\r\n+1.5E-07\r\n"));
+    const Tape reopened = CalculationFile::Decode(saved, PointLocale());
+    tape.ReplaceTape(reopened);
+    EXPECT_EQ(tape.Row(0).text, QStringLiteral("1E-30"));
+    EXPECT_EQ(tape.Row(1).text, QStringLiteral("1.5E-07"));
+    EXPECT_EQ(CalculationFile::Encode(reopened, PointLocale()), saved);
+}
+
+// Lines end as the program that copied them ends them.
+TEST_F(TapeTest, PasteSplitsLinesAtCrLfLfOrCr) {
+    tape.PasteNumbers(QStringLiteral("1\n2\r3\r\n4\n\n5"));
+    EXPECT_EQ(QStringList({Element(0), Element(1), Element(2), Element(3), Element(4), Element(5)}).join(u' '),
+              QStringLiteral("1 2 3 4 0 5"));
+    EXPECT_EQ(tape.TotalText(), QStringLiteral("15"));
+    const QString text = QStringList(1000, QStringLiteral("2")).join(u'\n');
+    tape.PasteNumbers(text);
+    EXPECT_EQ(tape.TapeData().Length(), 1000);
+    EXPECT_EQ(tape.TotalText(), QStringLiteral("2000"));
+}
+
+// A resize keeps the element being typed in view and in the focus, whether the rows shown grow,
+// shrink or stay: the full tape goes back to its first row only where that still shows it.
+TEST_F(TapeTest, AResizeKeepsTheElementBeingTypedInViewAndFocused) {
+    for (const int shownAfter : {12, 8, 16}) {
+        SCOPED_TRACE(shownAfter);
+        TapeController fresh(20, PointLocale());
+        fresh.SetVisibleRows(11);
+        fresh.ClearAll();
+        fresh.RowFocused(0, 0);
+        for (int i = 1; i <= 20; ++i) TypeText(fresh, QString::number(i) + u'\r');
+        TypeText(fresh, QStringLiteral("5"));
+        ASSERT_EQ(fresh.CurrentElement(), 20);
+        fresh.TakeFocusRequest();
+        fresh.SetVisibleRows(shownAfter - 1);
+        EXPECT_EQ(fresh.CurrentElement(), 20);
+        EXPECT_EQ(fresh.Row(fresh.CurTapeRow()).text, QStringLiteral("5"));
+        if (const auto request = fresh.TakeFocusRequest()) {
+            EXPECT_EQ(request->row, fresh.CurTapeRow());
+        }
+        TypeText(fresh, QStringLiteral("1\r"));
+        EXPECT_EQ(fresh.TotalText(), QStringLiteral("261"));
+    }
+    // With the element in view from the first row, the tape goes back there.
+    tape.SetVisibleRows(11);
+    TypeText(tape, QStringLiteral("4\r"));
+    tape.SetVisibleRows(6);
+    EXPECT_EQ(tape.ScrollValue(), 0);
+    EXPECT_EQ(tape.CurTapeRow(), 1);
+}
+
 // Typing, the keypad and the box's own paste refuse a number the tape cannot hold, as the
 // row's length limit refuses a key: the row keeps showing what its element holds.
 TEST_F(TapeTest, ARowRefusesANumberTheTapeCannotHold) {
