@@ -277,8 +277,8 @@ QString GeneralJournal::DateText(DateSerial day) const
     return FormatDateByStyle(day, s_.ledger.project.DateStyleIndex, s_.ledger.locale);
 }
 
-DateSerial GeneralJournal::DateOfBox(int k) const
+std::optional<DateSerial> GeneralJournal::DateOfBox(int k) const
 {
-    return ParseDateByStyle(dateSearch_[static_cast<size_t>(k)]->Text(), s_.ledger.project.DateStyleIndex,
+    return ReadDateByStyle(dateSearch_[static_cast<size_t>(k)]->Text(), s_.ledger.project.DateStyleIndex,
                             s_.ledger.locale);
 }

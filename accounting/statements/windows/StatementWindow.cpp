@@ -342,6 +342,13 @@ bool StatementWindow::Rearrange(const std::function<void()>& work)
     return failure ? Outcome(failure) : true;
 }
 
+void StatementWindow::RefuseDates(const QString& refusal)
+{
+    computationFailed_ = true;
+    DropFigures();
+    s_.prompt.Message(refusal, MessageButtons::Ok);
+}
+
 bool StatementWindow::Outcome(std::optional<int> failure)
 {
     computationFailed_ = failure.has_value();
