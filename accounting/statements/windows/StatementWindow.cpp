@@ -140,6 +140,9 @@ StatementDrawContext StatementWindow::ContextFor(bool onWindow) const
     if (ctx.fontName.isEmpty())
         ctx.fontName = QStringLiteral("Arial");
     ctx.fontCharset = s_.project.UserFontCharset;
+    // An amount under the scroll bar could not be read whole.
+    if (onWindow)
+        ctx.rightInset = ScrollWidthTwips;
     return ctx;
 }
 
