@@ -331,11 +331,11 @@ void CalanderForm::ShowDay(DateSerial day)
     MarkChanged(QStringLiteral("Text"));
 }
 
-DateSerial CalanderForm::Day() const
+std::optional<DateSerial> CalanderForm::ReadDay() const
 {
     if (shownDay_ && shownDay_->text == dateX_->text())
         return shownDay_->day;
-    return ParseDateByStyle(Text(), formatting_.Style(), formatting_.locale);
+    return ReadDateByStyle(Text(), formatting_.Style(), formatting_.locale);
 }
 
 DateSerial CalanderForm::TheDate() const

@@ -36,8 +36,10 @@ public:
     // Writes the day in the date style and keeps it behind the text.
     void ShowDay(DateSerial day);
     // The day ShowDay wrote while its text stands unedited, else the text read in the date
-    // style; 0 when it holds no date.
-    DateSerial Day() const;
+    // style; nullopt when the text is no date.
+    std::optional<DateSerial> ReadDay() const;
+    // The same, 0 when it holds no date.
+    DateSerial Day() const { return ReadDay().value_or(0); }
     QString DateToolTipText() const;
     void SetDateToolTipText(const QString& New_ToolTipText);
     QString FontName() const;

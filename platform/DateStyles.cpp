@@ -82,13 +82,14 @@ std::optional<std::array<QString, 3>> DateParts(const QString& text, const QStri
 
 // The system's date reader: three numbers in the system's order, separated by the system's
 // separator, "/" or "-" (blanks beside them, as some systems write them, are let be); a year
-// of one or two digits falls in 1930..2029. No time of day. 0 when the text is no date.
-DateSerial ReadSystemDate(const QString& text, DateOrder order, QChar separator, const LocaleInfo& locale) {
+// of one or two digits falls in 1930..2029. No time of day. nullopt when the text is no date.
+std::optional<DateSerial> ReadSystemDate(const QString& text, DateOrder order, QChar separator,
+                                         const LocaleInfo& locale) {
     QString marks = QStringLiteral("/-");
     for (QChar sep : {separator, locale.dateSeparator})
         if (!sep.isNull()) marks += sep;
     const auto parts = DateParts(text, marks);
-    if (!parts) return 0;
+    if (!parts) return std::nullopt;
 
     const int yearAt = order == DateOrder::YearFirst ? 0 : 2;
     const int monthAt = order == DateOrder::DayFirst ? 1 : (order == DateOrder::MonthFirst ? 0 : 1);
@@ -96,12 +97,11 @@ DateSerial ReadSystemDate(const QString& text, DateOrder order, QChar separator,
     const auto year = Number((*parts)[yearAt], 4);
     const auto month = Number((*parts)[monthAt], 2);
     const auto day = Number((*parts)[dayAt], 2);
-    if (!year || !month || !day) return 0;
+    if (!year || !month || !day) return std::nullopt;
 
     int y = *year;
     if ((*parts)[yearAt].size() <= 2) y += y < 30 ? 2000 : 1900;
-    const auto serial = DateSerials::FromDate(QDate(y, *month, *day));
-    return serial.value_or(0);
+    return DateSerials::FromDate(QDate(y, *month, *day));
 }
 
 // A numeric style reads in its own order and with the separator it is written with, whatever
@@ -161,12 +161,12 @@ QString FormatDateByStyle(DateSerial date, int dateStyleIndex, const LocaleInfo&
     return StyledDate(day, style, DateStyleSeparator(locale));
 }
 
-DateSerial ParseDateByStyle(QString& text, int dateStyleIndex, const LocaleInfo& locale) {
+std::optional<DateSerial> ReadDateByStyle(QString& text, int dateStyleIndex, const LocaleInfo& locale) {
     const int inForce = DateStyleInForce(dateStyleIndex, locale);
     const auto system = LearnSystemShape(locale);
     const bool yearFirstSystem = system && system->order == DateOrder::YearFirst;
     auto shape = IsDayFirstStyle(inForce) || IsMonthFirstStyle(inForce) ? ShapeOfStyle(inForce, locale) : system;
-    if (!shape) return 0;
+    if (!shape) return std::nullopt;
 
     if (!yearFirstSystem) {
         text.replace(u'/', shape->separator);
@@ -175,6 +175,15 @@ DateSerial ParseDateByStyle(QString& text, int dateStyleIndex, const LocaleInfo&
     // Where the system writes the year first, its users type that order in any style too.
     if (yearFirstSystem && StartsWithYear(text)) shape = system;
     return ReadSystemDate(text, shape->order, shape->separator, locale);
+}
+
+std::optional<DateSerial> ReadDateByStyle(const QString& text, int dateStyleIndex, const LocaleInfo& locale) {
+    QString copy = text;
+    return ReadDateByStyle(copy, dateStyleIndex, locale);
+}
+
+DateSerial ParseDateByStyle(QString& text, int dateStyleIndex, const LocaleInfo& locale) {
+    return ReadDateByStyle(text, dateStyleIndex, locale).value_or(0);
 }
 
 DateSerial ParseDateByStyle(const QString& text, int dateStyleIndex, const LocaleInfo& locale) {

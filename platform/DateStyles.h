@@ -41,3 +41,7 @@ QString FormatDateByStyle(DateSerial date, int dateStyleIndex, const LocaleInfo&
 DateSerial ParseDateByStyle(QString& text, int dateStyleIndex, const LocaleInfo& locale);
 // For callers that do not want their text changed.
 DateSerial ParseDateByStyle(const QString& text, int dateStyleIndex, const LocaleInfo& locale);
+// The same reading, telling a text that is no date (nullopt) from one that reads as day 0,
+// 30 December 1899.
+std::optional<DateSerial> ReadDateByStyle(QString& text, int dateStyleIndex, const LocaleInfo& locale);
+std::optional<DateSerial> ReadDateByStyle(const QString& text, int dateStyleIndex, const LocaleInfo& locale);

@@ -13,6 +13,8 @@ QString LedgerMessage(BuildOutcome outcome)
     switch (outcome) {
     case BuildOutcome::DatesReversed:
         return LoadResString(StartAfterEndText);
+    case BuildOutcome::DateUnreadable:
+        return QStringLiteral("Not a valid date");
     case BuildOutcome::OutOfMemory:
         return QStringLiteral("Out of Memory...");
     case BuildOutcome::ProcessingError:
@@ -36,6 +38,21 @@ bool StoppedPartWay(BuildOutcome outcome)
     return outcome == BuildOutcome::OutOfMemory || outcome == BuildOutcome::ProcessingError;
 }
 
-QString NoLedgerToSendText() { return QStringLiteral("No ledger to send, the last build stopped part way..."); }
+bool DatesRefused(BuildOutcome outcome)
+{
+    return outcome == BuildOutcome::DatesReversed || outcome == BuildOutcome::DateUnreadable;
+}
 
-QString NoListingToSendText() { return QStringLiteral("No journal to send, the last selection stopped part way..."); }
+bool NothingToSend(BuildOutcome outcome) { return StoppedPartWay(outcome) || DatesRefused(outcome); }
+
+QString NoLedgerToSendText(BuildOutcome outcome)
+{
+    return DatesRefused(outcome) ? QStringLiteral("No ledger to send, its dates were refused...")
+                                 : QStringLiteral("No ledger to send, the last build stopped part way...");
+}
+
+QString NoListingToSendText(BuildOutcome outcome)
+{
+    return DatesRefused(outcome) ? QStringLiteral("No journal to send, its dates were refused...")
+                                 : QStringLiteral("No journal to send, the last selection stopped part way...");
+}

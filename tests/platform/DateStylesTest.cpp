@@ -115,6 +115,16 @@ TEST(ParseDateByStyle, EveryStyleOnEverySystemReadsItsOwnFormatting) {
     }
 }
 
+TEST(ReadDateByStyle, TellsTheFirstDayFromATextThatIsNoDate) {
+    const LocaleInfo locale = LocaleInfo::DayFirst();
+    EXPECT_EQ(ReadDateByStyle(QStringLiteral("30/12/1899"), 2, locale), std::optional<DateSerial>(0));
+    EXPECT_EQ(ReadDateByStyle(QStringLiteral("30/01/2000"), 2, locale), std::optional<DateSerial>(Jan30th2000));
+    for (const char* text : {"", "31/02/2026", "12/2026", "00/01/2000", "1/2/3/4", "30/12/1899x"}) {
+        EXPECT_EQ(ReadDateByStyle(QString::fromLatin1(text), 2, locale), std::nullopt) << text;
+        EXPECT_EQ(ParseDateByStyle(QString::fromLatin1(text), 2, locale), 0) << text;
+    }
+}
+
 TEST(DateStyleSeparator, TheSystemsMarkOrOneThatCanBeTyped) {
     const struct {
         char16_t system;

@@ -1,6 +1,7 @@
 #pragma once
-// Texts as a drawing placed them, and the check that no two of them on one line share any
-// stretch of it: an amount that runs into a name or into another amount.
+// Texts as a drawing placed them, and the checks that no two of them on one line share any
+// stretch of it (an amount that runs into a name or into another amount), and that none
+// reaches past the page's or window's sides.
 #include <QRectF>
 #include <QString>
 #include <gtest/gtest.h>
@@ -26,4 +27,14 @@ inline void ExpectNoOverlap(const std::vector<Drawn>& texts, const std::string& 
             EXPECT_FALSE(sameLine && meet) << where << ": \"" << texts[a].what.toStdString() << "\" and \""
                                            << texts[b].what.toStdString() << "\"";
         }
+}
+
+// Every text stands whole between 0 and `width`.
+inline void ExpectInside(const std::vector<Drawn>& texts, double width, const std::string& where)
+{
+    constexpr double slack = 1;
+    for (const Drawn& d : texts)
+        EXPECT_TRUE(d.area.left() >= -slack && d.area.right() <= width + slack)
+            << where << ": \"" << d.what.toStdString() << "\" from " << d.area.left() << " to " << d.area.right()
+            << " of " << width;
 }

@@ -4,6 +4,7 @@
 // is fixed when it is made. It keeps the last selection and draws a page of it on its own
 // kept image; a click on a row brings the journal window to that entry.
 #include "accounting/ledgers/JournalSelection.h"
+#include "accounting/ledgers/ReportDates.h"
 #include "accounting/ledgers/windows/JournalListing.h"
 #include "accounting/ledgers/windows/LedgerWindowServices.h"
 #include "controls/ImageSurface.h"
@@ -95,13 +96,16 @@ private:
     void LayOut();
     void BuildWith(QWidget* control);
     void RebuildWhenDatesTyped();
-    // False, after saying so, when the last selection stopped part way.
+    // False, after saying so, when the last selection stopped part way or refused its dates.
     bool ListingToSend();
+    // Dates no listing can be made for: said, and the window drops its listing.
+    void RefuseDates(const ReportDates& dates);
     bool DatesJustRefused() const;
     bool DateBoxKeyPress(int k, int16_t& keyAscii);
     void DateBoxLostFocus(int k);
     bool FolioKeyPress(int keyAscii);
-    DateSerial DateOfBox(int k) const;
+    // The box's date; nothing when its text is no date.
+    std::optional<DateSerial> DateOfBox(int k) const;
     QString DateText(DateSerial day) const;
 
     GeneralJournalServices s_;
@@ -124,8 +128,8 @@ private:
     QelVerticalScroll* jJournal_ = nullptr;
 
     int dateTyped_ = 0;
-    // The start and end date the last selection refused as reversed, until one is accepted.
-    std::optional<std::pair<DateSerial, DateSerial>> refusedDates_;
+    // The start and end date the last selection refused (nothing: no date), until one is accepted.
+    std::optional<std::pair<std::optional<DateSerial>, std::optional<DateSerial>>> refusedDates_;
     bool building_ = false;
     bool exporting_ = false;
 };

@@ -3,6 +3,7 @@
 // a selection or an export of this window runs.
 #include "accounting/files/ExportSave.h"
 #include "accounting/files/ProgressHook.h"
+#include "accounting/ledgers/ReportDates.h"
 #include "accounting/ledgers/outputs/GeneralJournalExport.h"
 #include "accounting/ledgers/windows/GeneralJournal.h"
 #include "accounting/ledgers/windows/GeneralJournalPrint.h"
@@ -83,22 +84,21 @@ void GeneralJournal::tReportAcc_Click()
         return;
     if (building_ || s_.ledger.state.AutoCompleteBusy == 1)
         return;
+    const ReportDates dates = ReadReportPeriod(dateSearch_[0]->ReadDay(), dateSearch_[1]->ReadDay());
+    if (dates.Refused()) {
+        RefuseDates(dates);
+        return;
+    }
+    refusedDates_.reset();
     SelectionRequest request;
     request.Kind = kind_;
-    request.StartDate = DateOfBox(0);
-    request.EndDate = DateOfBox(1);
+    request.StartDate = dates.StartDate;
+    request.EndDate = dates.EndDate;
     request.AccountText = tReportAcc_->currentText();
     request.SearchKind = search_.kind;
     request.SearchText = search_.text;
     Project& project = s_.ledger.project;
     ProgramState& state = s_.ledger.state;
-    if (request.EndDate < request.StartDate) {
-        // Noted before the message: the message box takes the focus from the date box.
-        refusedDates_ = std::make_pair(request.StartDate, request.EndDate);
-        s_.ledger.prompt.Message(SelectionMessage(BuildOutcome::DatesReversed), MessageButtons::Ok);
-        return;
-    }
-    refusedDates_.reset();
 
     const FocusKeeper keepFocus(*this);
     JournalSelection selected;
@@ -125,6 +125,18 @@ void GeneralJournal::tReportAcc_Click()
         MousePointer::Set(PointerShape::Default);
         s_.ledger.prompt.Message(listing_.Message, MessageButtons::Ok);
     }
+}
+
+void GeneralJournal::RefuseDates(const ReportDates& dates)
+{
+    // Noted before the message: the message box takes the focus from the date box.
+    refusedDates_ = std::make_pair(DateOfBox(0), DateOfBox(1));
+    // The entries of other dates would read as the listing of these.
+    listing_ = JournalSelection{};
+    listing_.Outcome = dates.Outcome;
+    jJournal_->SetValue(0);
+    JJournal_Change();
+    s_.ledger.prompt.Message(dates.Refusal, MessageButtons::Ok);
 }
 
 void GeneralJournal::BuildWith(QWidget* control)
@@ -186,7 +198,9 @@ void GeneralJournal::DateBoxLostFocus(int k)
     CalanderForm* box = dateSearch_[static_cast<size_t>(k)];
     box->SetFontBold(false);
     box->SetForeColor(0);
-    box->ShowDay(DateOfBox(k));
+    // A text that is no date stays as typed: rewritten as day 0 it would pass for 30 December 1899.
+    if (const std::optional<DateSerial> day = DateOfBox(k))
+        box->ShowDay(*day);
     box->JLostFocus();
     // Leaving the box after the dates in it were refused would only repeat the message.
     if (!DatesJustRefused())
@@ -330,8 +344,8 @@ void GeneralJournal::SaveJournal()
 
 bool GeneralJournal::ListingToSend()
 {
-    if (!StoppedPartWay(listing_.Outcome))
+    if (!NothingToSend(listing_.Outcome))
         return true;
-    s_.ledger.prompt.Message(NoListingToSendText(), MessageButtons::Ok);
+    s_.ledger.prompt.Message(NoListingToSendText(listing_.Outcome), MessageButtons::Ok);
     return false;
 }

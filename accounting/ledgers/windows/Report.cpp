@@ -348,9 +348,9 @@ QString Report::DateText(DateSerial day) const
     return FormatDateByStyle(day, s_.project.DateStyleIndex, s_.locale);
 }
 
-DateSerial Report::DateOfBox(int k) const
+std::optional<DateSerial> Report::DateOfBox(int k) const
 {
-    return dateSearch_[static_cast<size_t>(k)]->Day();
+    return dateSearch_[static_cast<size_t>(k)]->ReadDay();
 }
 
 const TAccountSide& Report::SideOf(Side side) const

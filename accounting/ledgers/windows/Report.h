@@ -3,11 +3,13 @@
 // credit rows right of a centre line, totals and the balance brought down underneath. It keeps
 // the last build's ledger value and shows a page of it in rows of labels; every handler works
 // on that value, and the printout renders it.
+#include "accounting/ledgers/ReportDates.h"
 #include "accounting/ledgers/TAccountLedger.h"
 #include "accounting/ledgers/windows/LedgerWindowServices.h"
 #include "accounting/ledgers/windows/LedgerBoxes.h"
 #include <QMainWindow>
 #include <array>
+#include <optional>
 #include <vector>
 
 class CalanderForm;
@@ -120,11 +122,14 @@ private:
     bool FolioKeyPress(int keyAscii) override;
     bool AccountKeyPress(int keyAscii) override;
     void BFYes_Click();
+    // Dates no ledger can be built for: said, and the window drops its rows and totals.
+    void RefuseDates(const ReportDates& dates);
     // Enables the window after a build and gives the focus back where it was.
     void EndBuild(QWidget* focused);
     // Runs the build with `control` disabled around it.
     void BuildWith(QWidget* control);
-    DateSerial DateOfBox(int k) const;
+    // The box's date; nothing when its text is no date.
+    std::optional<DateSerial> DateOfBox(int k) const;
     QString DateText(DateSerial day) const;
     const TAccountSide& SideOf(Side side) const;
 

@@ -1,6 +1,7 @@
 // The T-account window's handlers: the build and what starts it, the boxes' keys and focus
 // looks, paging, the menu and the print tool.
 #include "accounting/files/ProgressHook.h"
+#include "accounting/ledgers/ReportDates.h"
 #include "accounting/ledgers/VeryQuickSort.h"
 #include "accounting/ledgers/windows/LedgerBoxes.h"
 #include "controls/BoxText.h"
@@ -30,7 +31,6 @@
 
 namespace {
 constexpr int NoSuchAccount = 291;
-const QString DatesReversedText = QStringLiteral("Start date cannot be bigger than end date");
 const QColor Blue(0, 0, 0xFF);
 const QColor Red(0xFF, 0, 0);
 }  // namespace
@@ -73,17 +73,18 @@ void Report::tReportAcc_Click()
         return;
     if (s_.state.AutoCompleteBusy == 1)
         return;
+    const ReportDates dates = ReadReportPeriod(dateSearch_[0]->ReadDay(), dateSearch_[1]->ReadDay());
+    if (dates.Refused()) {
+        RefuseDates(dates);
+        return;
+    }
     LedgerRequest request;
-    request.StartDate = DateOfBox(0);
-    request.EndDate = DateOfBox(1);
+    request.StartDate = dates.StartDate;
+    request.EndDate = dates.EndDate;
     request.AccountName = tReportAcc_->currentText();
     request.BroughtForward = bfYes_->isChecked();
     request.ShowSubAccounts = subsee_->isChecked();
     request.Audit = Audit;
-    if (request.EndDate < request.StartDate) {
-        s_.prompt.Message(DatesReversedText, MessageButtons::Ok);
-        return;
-    }
 
     const QPointer<QWidget> focused = QApplication::focusWidget();
     building_ = true;
@@ -120,6 +121,18 @@ void Report::tReportAcc_Click()
     LayOut();
     EndBuild(focused);
     MousePointer::Set(PointerShape::Default);
+}
+
+void Report::RefuseDates(const ReportDates& dates)
+{
+    // The rows of other dates would read as the ledger of these.
+    ledger_ = TAccountLedger{};
+    ledger_.Outcome = dates.Outcome;
+    for (QLabel* foot : {debitFoot_[0], debitFoot_[1], creditFoot_[0], creditFoot_[1]})
+        foot->clear();
+    vs_->SetValue(0);
+    LayOut();
+    s_.prompt.Message(dates.Refusal, MessageButtons::Ok);
 }
 
 void Report::EndBuild(QWidget* focused)
@@ -196,7 +209,9 @@ void Report::DateBoxLostFocus(int k)
     CalanderForm* box = dateSearch_[static_cast<size_t>(k)];
     box->SetFontBold(false);
     box->SetForeColor(0);
-    box->ShowDay(DateOfBox(k));
+    // A text that is no date stays as typed: rewritten as day 0 it would pass for 30 December 1899.
+    if (const std::optional<DateSerial> day = DateOfBox(k))
+        box->ShowDay(*day);
     box->JLostFocus();
 }
 
@@ -294,9 +309,10 @@ bool Report::eventFilter(QObject* watched, QEvent* event)
 
 void Report::Print_Account()
 {
-    // The rows of a build that stopped part way are not the account's whole ledger.
-    if (StoppedPartWay(ledger_.Outcome)) {
-        s_.prompt.Message(NoLedgerToSendText(), MessageButtons::Ok);
+    // The rows of a build that stopped part way are not the account's whole ledger, and refused
+    // dates have none.
+    if (NothingToSend(ledger_.Outcome)) {
+        s_.prompt.Message(NoLedgerToSendText(ledger_.Outcome), MessageButtons::Ok);
         return;
     }
     TAccountPrintout printout;

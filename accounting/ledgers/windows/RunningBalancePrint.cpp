@@ -2,7 +2,10 @@
 
 #include "accounting/ledgers/windows/RunningBalanceRows.h"
 
+#include "controls/FontFit.h"
+
 #include <algorithm>
+#include <optional>
 
 namespace {
 constexpr double HeaderFloor = 2835;
@@ -15,23 +18,26 @@ constexpr double RuleGap = 100;
 constexpr double BalanceInset = 200;
 
 // The designed columns, with the amount columns moved left and widened where the widest share
-// or balance would not fit them, so that no amount reaches into another or into the account.
+// or balance would not fit them, so that no amount reaches into another or into the account,
+// nor past the printable width: the account gives way down to a little room, and amounts that
+// still do not fit ask for a smaller font.
 struct Columns {
     double P, L, D;
     double debitLeft, debitEnd, creditEnd, balanceEnd;
+    double fit = 1;  // 1 when the amounts fit, else about how much narrower they must become
     // `spacer` stands right of a share in its column, `gap` at least left of it.
-    Columns(double paperWidth, double spacer, double gap, double widestShare, double widestBalance)
+    Columns(double paperWidth, double printableWidth, double spacer, double gap, double widestShare,
+            double widestBalance)
         : P(paperWidth), L(0.95 * paperWidth), D(0.05 * paperWidth + 0.10 * L)
     {
-        balanceEnd = L - BalanceInset;
+        balanceEnd = std::min(L, printableWidth) - BalanceInset;
         creditEnd = std::min(D + 0.75 * L, balanceEnd - widestBalance - gap);
         const double share = std::max(0.15 * L, widestShare + spacer + gap);
         debitEnd = std::min(D + 0.60 * L, creditEnd - share);
         debitLeft = std::min(D + 0.45 * L, debitEnd - share);
-        // On narrow paper the account keeps a little room and the amounts run on to the right.
-        const double shift = std::max(0.0, Account() + 0.05 * L - debitLeft);
-        for (double* edge : {&debitLeft, &debitEnd, &creditEnd, &balanceEnd})
-            *edge += shift;
+        const double accountEnd = Account() + 0.05 * L;
+        if (debitLeft < accountEnd)
+            fit = (balanceEnd - accountEnd) / (balanceEnd - debitLeft);
     }
     double Account() const { return D + 0.17 * L; }
 };
@@ -102,8 +108,8 @@ Columns PlanColumns(const RunningBalancePrintout& p, DrawingSurface& s)
     s.SetFontBold(true);
     const double widestBalance = balances.Widest([&](Currency a) { return BalanceText(a, p.decimals, p.style); }, width);
     s.SetFontBold(bold);
-    return Columns(p.paperWidth, s.TextWidth(QStringLiteral("eeee")), s.TextWidth(QStringLiteral("ee")), widestShare,
-                   widestBalance);
+    return Columns(p.paperWidth, s.ScaleWidth(), s.TextWidth(QStringLiteral("eeee")), s.TextWidth(QStringLiteral("ee")),
+                   widestShare, widestBalance);
 }
 
 void PrintHeadings(DrawingSurface& s, const Columns& c)
@@ -159,7 +165,12 @@ void DrawRunningBalanceCopy(const RunningBalancePrintout& p, RunningBalancePrint
         run.headerPrinted = true;
     }
     PrintTitle(p, run, s);
-    const Columns c = PlanColumns(p, s);
+    std::optional<Columns> planned;
+    FitFontSize(s, BodyPoints * p.printScale, [&] {
+        planned = PlanColumns(p, s);
+        return planned->fit;
+    });
+    const Columns c = *planned;
     PrintHeadings(s, c);
     if (p.ledger && p.project)
         for (int32_t r = 0; r < p.ledger->RowCount; ++r)

@@ -276,11 +276,6 @@ QString Running_Balance::DateText(DateSerial day) const
     return FormatDateByStyle(day, s_.ledger.project.DateStyleIndex, s_.ledger.locale);
 }
 
-DateSerial Running_Balance::DateOfBox(int k) const
-{
-    return dateSearch_[static_cast<size_t>(k)]->Day();
-}
-
 RunningBalanceBoxes Running_Balance::Boxes() const
 {
     return {tReportAcc_->currentText(), folioChoiceTx_->text(), dateSearch_[0]->Text(), dateSearch_[1]->Text()};

@@ -3,6 +3,7 @@
 // rows drawn as a grid on the window's kept image with the balance after every row. It keeps
 // the last build's ledger value; the grid, the printout, the e-mail page, the clipboard text
 // and the exports all render that value in its current (possibly reversed) order.
+#include "accounting/ledgers/ReportDates.h"
 #include "accounting/ledgers/RunningBalanceLedger.h"
 #include "accounting/ledgers/outputs/RunningBalanceOutputs.h"
 #include "accounting/ledgers/windows/RunningBalanceGrid.h"
@@ -113,10 +114,11 @@ private:
     // Runs `work` unless a build or another output runs; true when it ran. A failure in it is
     // shown through the file-error message.
     bool RunOutput(const std::function<void()>& work);
-    // False, after saying so, when the last build stopped part way.
+    // False, after saying so, when the last build stopped part way or refused its dates.
     bool LedgerToSend();
     void RebuildWhenDatesEdited();
-    DateSerial DateOfBox(int k) const;
+    // Dates no ledger can be built for: said, and the window drops its rows.
+    void RefuseDates(const ReportDates& dates);
     QString DateText(DateSerial day) const;
 
     RunningBalanceServices s_;

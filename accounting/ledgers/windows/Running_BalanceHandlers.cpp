@@ -2,6 +2,7 @@
 // grid and a click that brings the journal to a row's entry, the keys, the page images and
 // the reverse button.
 #include "accounting/files/ProgressHook.h"
+#include "accounting/ledgers/ReportDates.h"
 #include "accounting/ledgers/windows/LedgerBoxes.h"
 #include "controls/BoxText.h"
 #include "accounting/ledgers/windows/ReportKeys.h"
@@ -24,7 +25,6 @@
 #include <QPushButton>
 
 namespace {
-const QString DatesReversedText = QStringLiteral("Start date cannot be bigger than end date");
 const QString NoSuchAccountText = QStringLiteral("This account does not exists...");
 const QColor Blue(0, 0, 0xFF);
 constexpr int GridTop = 54;
@@ -79,16 +79,17 @@ void Running_Balance::tReportAcc_Click()
     command1_->setChecked(false);
     reversed_ = false;
     datesEdited_ = false;
+    const ReportDates dates = ReadReportPeriod(dateSearch_[0]->ReadDay(), dateSearch_[1]->ReadDay());
+    if (dates.Refused()) {
+        RefuseDates(dates);
+        return;
+    }
     LedgerRequest request;
-    request.StartDate = DateOfBox(0);
-    request.EndDate = DateOfBox(1);
+    request.StartDate = dates.StartDate;
+    request.EndDate = dates.EndDate;
     request.AccountName = tReportAcc_->currentText();
     request.BroughtForward = bfYes_->isChecked();
     request.Audit = Audit;
-    if (request.EndDate < request.StartDate) {
-        s_.ledger.prompt.Message(DatesReversedText, MessageButtons::Ok);
-        return;
-    }
 
     const QPointer<QWidget> focused = QApplication::focusWidget();
     building_ = true;
@@ -122,6 +123,16 @@ void Running_Balance::tReportAcc_Click()
     if (focused && isAncestorOf(focused))
         focused->setFocus();
     building_ = false;
+}
+
+void Running_Balance::RefuseDates(const ReportDates& dates)
+{
+    // The rows of other dates would read as the ledger of these.
+    ledger_ = RunningBalanceLedger{};
+    ledger_.Outcome = dates.Outcome;
+    vs_->SetValue(0);
+    DrawGrid();
+    s_.ledger.prompt.Message(dates.Refusal, MessageButtons::Ok);
 }
 
 void Running_Balance::DrillDown(int endDate, const QString& accountName)

@@ -1,7 +1,7 @@
 // The running-balance window's four tools: print, e-mail draft, clipboard copy and export.
 // Each renders the rows as they stand; the e-mail and the export refuse to start while a build
 // or another output of this window runs. None sends the rows of a build that stopped part way,
-// and a failure of any is shown through the file-error message.
+// nor anything after refused dates, and a failure of any is shown through the file-error message.
 #include "accounting/files/ExportSave.h"
 #include "accounting/files/MailDraft.h"
 #include "accounting/ledgers/outputs/RunningBalanceOutputs.h"
@@ -52,9 +52,9 @@ bool Running_Balance::RunOutput(const std::function<void()>& work)
 
 bool Running_Balance::LedgerToSend()
 {
-    if (!StoppedPartWay(ledger_.Outcome))
+    if (!NothingToSend(ledger_.Outcome))
         return true;
-    s_.ledger.prompt.Message(NoLedgerToSendText(), MessageButtons::Ok);
+    s_.ledger.prompt.Message(NoLedgerToSendText(ledger_.Outcome), MessageButtons::Ok);
     return false;
 }
 

@@ -18,17 +18,17 @@ StatementDrawResult Print_Balance_Sheet(DrawingSurface& target, const BalanceShe
         target.Print();
     PrintCentred(target, TextOf(bs.project.BusinessName));
     target.Print();
-    target.SetFontSize(10 * ps);
     const std::vector<SheetLine>& lines = bs.lines;
-    const AmountColumns columns = PlanAmountColumns(
-        target,
-        bs.widths.WidestAmount(target,
-                               [&](const auto& take) {
-                                   for (const SheetLine& line : lines)
-                                       if (line.Kind != SheetLineKind::Heading)
-                                           take(amount(line.Amount));
-                               }),
-        bs.widths.WidestName(bs.project.Chart, target));
+    const AmountColumns columns = FitAmountColumns(
+        target, 10 * ps, ctx.rightInset,
+        [&] {
+            return bs.widths.WidestAmount(target, [&](const auto& take) {
+                for (const SheetLine& line : lines)
+                    if (line.Kind != SheetLineKind::Heading)
+                        take(amount(line.Amount));
+            });
+        },
+        [&] { return bs.widths.WidestName(bs.project.Chart, target); });
     const double beforeTitle = target.CurrentY();
     target.SetFontUnderline(true);
     PrintCentred(target, bs.title);

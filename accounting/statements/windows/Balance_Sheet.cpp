@@ -1,5 +1,6 @@
 #include "accounting/statements/windows/Balance_Sheet.h"
 
+#include "accounting/ledgers/ReportDates.h"
 #include "accounting/ledgers/ReportTexts.h"
 #include "accounting/ledgers/windows/ReportKeys.h"
 #include "accounting/model/StringTable.h"
@@ -94,12 +95,16 @@ void Balance_Sheet::BalanceMainLOAD()
     BusyScope busy(*this);
     if (!busy)
         return;
+    const ReportDates date = ReadReportDay(isCalander_->ReadDay());
+    if (date.Refused()) {
+        RefuseDates(date.Refusal);
+        return;
+    }
     // The income statement window shows another period's figures; it closes as it always has.
     if (closeIncomeStatement_)
         closeIncomeStatement_();
     const bool computed = Compute([&](ProgressHook& progress) {
-        const DateSerial date = isCalander_->Day();
-        BalanceSheet built = BuildBalanceSheet(s_.project, {date, subAccounts_->isChecked()}, &progress);
+        BalanceSheet built = BuildBalanceSheet(s_.project, {date.EndDate, subAccounts_->isChecked()}, &progress);
         std::vector<SheetLine> lines = BalanceSheetLines(built, Layout());
         sheet_ = std::move(built);
         lines_ = std::move(lines);
@@ -107,9 +112,10 @@ void Balance_Sheet::BalanceMainLOAD()
         widths_.Clear();
         s_.state.NetProfit = sheet_.NetProfit;
     });
-    if (!computed)
+    if (computed)
+        LayOut();
+    else
         DropFigures();
-    LayOut();
 }
 
 void Balance_Sheet::DropFigures()
@@ -118,6 +124,7 @@ void Balance_Sheet::DropFigures()
     lines_.clear();
     linesLayout_.reset();
     widths_.Clear();
+    LayOut();
 }
 
 void Balance_Sheet::SubAccounts_Click() { BalanceMainLOAD(); }
@@ -130,7 +137,6 @@ void Balance_Sheet::USA_Click()
         return;
     }
     DropFigures();
-    LayOut();
 }
 
 void Balance_Sheet::ISCalander_Click()

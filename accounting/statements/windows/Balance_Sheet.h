@@ -43,12 +43,11 @@ protected:
     void Mail() override;
     void Copy() override;
     void Export() override;
+    void DropFigures() override;
 
 private:
     void DateKeyPress(int16_t& keyAscii);
     const std::vector<SheetLine>& Lines();
-    // After a failure the window shows no sheet at all.
-    void DropFigures();
 
     CalanderForm* isCalander_ = nullptr;
     QMenu* bsheetType_ = nullptr;

@@ -45,28 +45,28 @@ StatementDrawResult Print_Income_Sheet(DrawingSurface& target, const IncomeState
     PrintCentred(target, LoadResString(Title).remove(u'.'));
     target.SetFontSize(5);
     target.Print();
-    target.SetFontSize(10 * ps);
 
     const Section sections[] = {
         {Revenue, st.RevenueAccts, Balance, st.RevenueTotal},
         {LessCogs, st.CogsAccts, GrossProfit, st.GrossProfit},
         {Expenses, st.ExpenseAccts, Balance, st.ExpenseTotal},
     };
-    const AmountColumns columns = PlanAmountColumns(
-        target,
-        is.widths.WidestAmount(target,
-                               [&](const auto& take) {
-                                   for (const Section& section : sections) {
-                                       if (section.list.count <= 0)
-                                           continue;
-                                       for (int64_t i = 0; i < section.list.count; ++i)
-                                           take(amount(section.list.amounts[static_cast<size_t>(i)]));
-                                       take(amount(section.total));
-                                   }
-                                   if (st.NetProfit.Raw() != 0)
-                                       take(amount(st.NetProfit));
-                               }),
-        is.widths.WidestName(is.project.Chart, target));
+    const AmountColumns columns = FitAmountColumns(
+        target, 10 * ps, ctx.rightInset,
+        [&] {
+            return is.widths.WidestAmount(target, [&](const auto& take) {
+                for (const Section& section : sections) {
+                    if (section.list.count <= 0)
+                        continue;
+                    for (int64_t i = 0; i < section.list.count; ++i)
+                        take(amount(section.list.amounts[static_cast<size_t>(i)]));
+                    take(amount(section.total));
+                }
+                if (st.NetProfit.Raw() != 0)
+                    take(amount(st.NetProfit));
+            });
+        },
+        [&] { return is.widths.WidestName(is.project.Chart, target); });
     const double beforePeriod = target.CurrentY();
     PrintCentredUnderlined(target, is.periodText);
     const double lineHeight = ctx.onWindow ? target.CurrentY() - beforePeriod : 0;

@@ -1,5 +1,6 @@
 #include "accounting/statements/windows/Income_Statement.h"
 
+#include "accounting/ledgers/ReportDates.h"
 #include "accounting/ledgers/ReportTexts.h"
 #include "accounting/ledgers/windows/ReportKeys.h"
 #include "accounting/model/StringTable.h"
@@ -23,7 +24,6 @@ namespace {
 constexpr int Caption = 134;
 constexpr int AccountsMenu = 156;
 constexpr int IncludeSubAccounts = 160;
-constexpr int StartAfterEnd = 336;
 }  // namespace
 
 Income_Statement::Income_Statement(StatementWindowServices services, QWidget* owner)
@@ -98,28 +98,33 @@ void Income_Statement::Form_Activate2()
     BusyScope busy(*this);
     if (!busy)
         return;
-    StatementPeriod period;
-    period.StartDate = dateSearch_[0]->Day();
-    period.EndDate = dateSearch_[1]->Day();
-    period.SubAccounts = subAccounts_->isChecked();
-    if (period.IsRefused()) {
-        s_.prompt.Message(LoadResString(StartAfterEnd), MessageButtons::Ok);
-        is_ = IncomeStatement{};
-        is_.Period = period;
-        FiguresReplaced();
+    const ReportDates dates = ReadReportPeriod(dateSearch_[0]->ReadDay(), dateSearch_[1]->ReadDay());
+    if (dates.Refused()) {
+        RefuseDates(dates.Refusal);
         return;
     }
+    StatementPeriod period;
+    period.StartDate = dates.StartDate;
+    period.EndDate = dates.EndDate;
+    period.SubAccounts = subAccounts_->isChecked();
     const bool computed = Compute([&](ProgressHook& progress) {
         is_ = BuildIncomeStatement(s_.project, period, &progress);
         widths_.Clear();
     });
     if (!computed) {
-        is_ = IncomeStatement{};
-        widths_.Clear();
-        // The ratios of the last good period would stand beside no figures.
-        ratio_[0]->setVisible(false);
-        ratio_[1]->setText(QString());
+        DropFigures();
+        return;
     }
+    LayOut();
+}
+
+void Income_Statement::DropFigures()
+{
+    is_ = IncomeStatement{};
+    widths_.Clear();
+    // The ratios of the last good period would stand beside no figures.
+    ratio_[0]->setVisible(false);
+    ratio_[1]->setText(QString());
     LayOut();
 }
 
@@ -162,6 +167,8 @@ bool Income_Statement::eventFilter(QObject* watched, QEvent* event)
 
 void Income_Statement::UpdateRatios()
 {
+    if (ComputationFailed())
+        return;
     const IncomeRatios ratios = IncomeStatementRatios(is_, Numbers());
     ratio_[0]->setVisible(ratios.gross.has_value());
     if (ratios.gross)

@@ -38,6 +38,7 @@ protected:
     void Mail() override;
     void Copy() override;
     void Export() override;
+    void DropFigures() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "accounting/model/WidestAccountName.h"
 #include "common/Rounding.h"
+#include "controls/FontFit.h"
 #include <algorithm>
 #include <cmath>
 
@@ -75,16 +76,20 @@ private:
 };
 }  // namespace
 
-double ColumnWidthCache::Measured(std::optional<Known>& known, const DrawingSurface& target,
+double ColumnWidthCache::Measured(std::vector<Known>& known, const DrawingSurface& target,
                                   const std::function<double()>& measure)
 {
+    constexpr size_t SizesKept = 16;
     const double size = target.FontSize();
     const bool bold = target.FontBold();
     const double units = target.UnitsPerPixel();
-    if (known && known->size == size && known->bold == bold && known->unitsPerPixel == units)
-        return known->width;
+    for (const Known& k : known)
+        if (k.size == size && k.bold == bold && k.unitsPerPixel == units)
+            return k.width;
     const double width = measure();
-    known = Known{size, bold, units, width};
+    if (known.size() >= SizesKept)
+        known.erase(known.begin());
+    known.push_back(Known{size, bold, units, width});
     return width;
 }
 
@@ -103,12 +108,37 @@ double ColumnWidthCache::WidestAmount(const DrawingSurface& target, const Amount
     });
 }
 
-AmountColumns PlanAmountColumns(const DrawingSurface& target, double widestAmountWidth, double widestNameWidth)
+AmountColumns PlanAmountColumns(const DrawingSurface& target, double widestAmountWidth, double widestNameWidth,
+                                double rightInset)
 {
+    constexpr double Margin = 100;
     AmountColumns c;
     c.amountWidth = static_cast<double>(RoundHalfEven(400 + widestAmountWidth));
     c.nameSpan = std::max(5000.0, static_cast<double>(RoundHalfEven(c.amountWidth + widestNameWidth)));
-    c.leftMargin = std::max(100.0, static_cast<double>(RoundHalfEven((target.ScaleWidth() - (c.nameSpan + 3 * c.amountWidth)) / 2)));
+    c.leftMargin = std::max(Margin, static_cast<double>(RoundHalfEven((target.ScaleWidth() - (c.nameSpan + 3 * c.amountWidth)) / 2)));
+    const double right = target.ScaleWidth() - std::max(Margin, rightInset);
+    if (c.SummaryEdge() <= right)
+        return c;
+    // The names give way to the amounts, down to a few characters beside the row amount.
+    c.leftMargin = Margin;
+    c.nameSpan = right - Margin - 2 * c.amountWidth;
+    const double leastSpan = c.amountWidth + target.TextWidth(QStringLiteral("MMMMMM"));
+    if (c.nameSpan < leastSpan) {
+        c.fit = (right - Margin) / (leastSpan + 2 * c.amountWidth);
+        c.nameSpan = leastSpan;
+    }
+    return c;
+}
+
+AmountColumns FitAmountColumns(DrawingSurface& target, double points, double rightInset,
+                               const std::function<double()>& widestAmountWidth,
+                               const std::function<double()>& widestNameWidth)
+{
+    AmountColumns c;
+    FitFontSize(target, points, [&] {
+        c = PlanAmountColumns(target, widestAmountWidth(), widestNameWidth(), rightInset);
+        return c.fit;
+    });
     return c;
 }
 

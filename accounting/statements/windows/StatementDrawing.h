@@ -10,6 +10,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace StatementColours {
 inline const QColor Hover = QColor(0, 0, 255);        // the row under the pointer
@@ -27,6 +28,7 @@ struct StatementDrawContext {
     double printScale = 1.0;        // font sizes are multiplied by it
     QString fontName;
     int fontCharset = 0;
+    double rightInset = 0;          // twips at the right that the window's scroll bar covers
 };
 
 struct StatementDrawResult {
@@ -64,8 +66,8 @@ public:
     double WidestAmount(const DrawingSurface& target, const AmountTexts& amounts);
     void Clear()
     {
-        name_.reset();
-        amount_.reset();
+        name_.clear();
+        amount_.clear();
     }
 
 private:
@@ -75,26 +77,37 @@ private:
         double unitsPerPixel;
         double width;
     };
-    static double Measured(std::optional<Known>& known, const DrawingSurface& target,
+    // A narrow window tries a few sizes on each drawing; each is measured once.
+    static double Measured(std::vector<Known>& known, const DrawingSurface& target,
                            const std::function<double()>& measure);
-    std::optional<Known> name_;
-    std::optional<Known> amount_;
+    std::vector<Known> name_;
+    std::vector<Known> amount_;
 };
 
 // The amount columns of the income statement and the balance sheet, from the widest amount
 // the statement shows and the widest account name, both measured in the bold body font that
 // totals and the row under the pointer are drawn in: an amount never reaches into the name
-// before it, nor into the amount of the next column.
+// before it, nor into the amount of the next column, nor past the target's right edge. Where
+// the target is too narrow the names give way, down to a few characters.
 struct AmountColumns {
     double amountWidth = 0;
     double nameSpan = 0;
     double leftMargin = 0;
+    // 1 when every amount stands whole inside the target; else about how much narrower the
+    // amounts must become.
+    double fit = 1;
 
     double RowEdge() const { return leftMargin + nameSpan; }
     double TotalEdge() const { return leftMargin + nameSpan + amountWidth; }
     double SummaryEdge() const { return leftMargin + nameSpan + 2 * amountWidth; }
 };
-AmountColumns PlanAmountColumns(const DrawingSurface& target, double widestAmountWidth, double widestNameWidth);
+AmountColumns PlanAmountColumns(const DrawingSurface& target, double widestAmountWidth, double widestNameWidth,
+                                double rightInset = 0);
+// Sets the body font of `points` on the target and plans the columns in it; where the amounts
+// do not fit even with the names cut, in a smaller font until they do.
+AmountColumns FitAmountColumns(DrawingSurface& target, double points, double rightInset,
+                               const std::function<double()>& widestAmountWidth,
+                               const std::function<double()>& widestNameWidth);
 
 // An account row of the income statement or the balance sheet, without a line end: the name
 // at the left margin, cut short of the amount that ends at the row column.

@@ -140,6 +140,9 @@ StatementDrawContext StatementWindow::ContextFor(bool onWindow) const
     if (ctx.fontName.isEmpty())
         ctx.fontName = QStringLiteral("Arial");
     ctx.fontCharset = s_.project.UserFontCharset;
+    // An amount under the scroll bar could not be read whole.
+    if (onWindow)
+        ctx.rightInset = ScrollWidthTwips;
     return ctx;
 }
 
@@ -340,6 +343,13 @@ bool StatementWindow::Rearrange(const std::function<void()>& work)
     // Rearranging no figures brings none back: only a computation ends a failed state.
     const std::optional<int> failure = FailureOf(work);
     return failure ? Outcome(failure) : true;
+}
+
+void StatementWindow::RefuseDates(const QString& refusal)
+{
+    computationFailed_ = true;
+    DropFigures();
+    s_.prompt.Message(refusal, MessageButtons::Ok);
 }
 
 bool StatementWindow::Outcome(std::optional<int> failure)

@@ -122,8 +122,11 @@ protected:
     // True from a failed computation until the window's figures are replaced again; the tools
     // then send nothing and say so.
     bool ComputationFailed() const { return computationFailed_; }
-    // The figures were replaced without a computation (a refused period shows none).
-    void FiguresReplaced() { computationFailed_ = false; }
+    // Dates the statement cannot be computed for (no date, or a period that ends before it
+    // starts): counted as a failed computation; the window drops its figures, then says so.
+    void RefuseDates(const QString& refusal);
+    // The window shows no statement at all, and lays itself out for that.
+    virtual void DropFigures() = 0;
     // A date box takes figures, "-", "/" and Backspace; true for Enter, which recomputes.
     static bool DateKeyIsEnter(int16_t& keyAscii);
     // Places a child at designed twips (x, y) with a designed size.

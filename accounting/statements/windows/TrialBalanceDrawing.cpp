@@ -1,6 +1,7 @@
 #include "accounting/statements/windows/TrialBalanceDrawing.h"
 
 #include "accounting/model/StringTable.h"
+#include "controls/FontFit.h"
 
 #include <algorithm>
 
@@ -33,25 +34,31 @@ struct Columns {
     double debitRight;
     double creditLeft;
     double creditRight;
+    double fit;  // 1 when the amounts stand whole inside the target, else how much too wide
 };
 
 constexpr double BandLeft = 0.02;
 constexpr double NameX = 0.116;
 constexpr double Gap = 0.02;
 
-Columns PlanColumns(double w, double widestAmount, double pixel)
+// On a narrow target the amount columns move right up to `rightEdge`, and the names give way
+// down to `leastNameRoom`; amounts that still do not fit ask for a smaller font.
+Columns PlanColumns(double w, double widestAmount, double pixel, double rightEdge, double leastNameRoom)
 {
     const double amountBox = std::max(0.16 * w, widestAmount + 8 * pixel);
     Columns c{};
-    c.creditRight = 0.94 * w;
+    c.creditRight = std::min(0.94 * w, rightEdge);
     c.creditLeft = c.creditRight - amountBox;
     c.debitRight = c.creditLeft - Gap * w;
     c.debitLeft = c.debitRight - amountBox;
     c.accountsRight = c.debitLeft - Gap * w;
-    // On a narrow target the names keep some room and the amounts run off the right edge.
-    const double shift = std::max(0.0, (NameX * w + 100 * pixel) - c.accountsRight);
+    c.fit = 1;
+    const double namesEnd = NameX * w + leastNameRoom;
+    const double shift = std::clamp(namesEnd - c.accountsRight, 0.0, std::max(0.0, rightEdge - c.creditRight));
     for (double* edge : {&c.accountsRight, &c.debitLeft, &c.debitRight, &c.creditLeft, &c.creditRight})
         *edge += shift;
+    if (c.accountsRight < namesEnd)
+        c.fit = (rightEdge - namesEnd) / (c.creditRight - c.accountsRight);
     return c;
 }
 }  // namespace
@@ -76,13 +83,18 @@ StatementDrawResult PrintTrialBalance(DrawingSurface& target, const TrialBalance
     target.SetFontSize(10 * ps);
     target.Print();
     PrintCentredUnderlined(target, tb.title);
-    const double widestAmount = tb.widths.WidestAmount(target, [&](const auto& take) {
-        for (const TrialBalancePageRow& row : tb.page.rows)
-            take(row.amountText);
-        take(tb.page.debitTotalText);
-        take(tb.page.creditTotalText);
+    Columns columns{};
+    FitFontSize(target, 10 * ps, [&] {
+        const double widestAmount = tb.widths.WidestAmount(target, [&](const auto& take) {
+            for (const TrialBalancePageRow& row : tb.page.rows)
+                take(row.amountText);
+            take(tb.page.debitTotalText);
+            take(tb.page.creditTotalText);
+        });
+        columns = PlanColumns(w, widestAmount, pixel, w - std::max(ctx.rightInset, 4 * pixel),
+                              target.TextWidth(QStringLiteral("MMMM")));
+        return columns.fit;
     });
-    const Columns columns = PlanColumns(w, widestAmount, pixel);
     const double beforeBlank = target.CurrentY();
     target.Print();
     const double lineHeight = ctx.onWindow ? target.CurrentY() - beforeBlank : 0;

@@ -1,5 +1,6 @@
 #include "accounting/statements/windows/Trial_Balance.h"
 
+#include "accounting/ledgers/ReportDates.h"
 #include "accounting/ledgers/ReportTexts.h"
 #include "accounting/ledgers/windows/ReportKeys.h"
 #include "accounting/model/StringTable.h"
@@ -57,20 +58,32 @@ void Trial_Balance::mainLOAD()
     BusyScope busy(*this);
     if (!busy)
         return;
+    const ReportDates asAt = ReadReportDay(isCalander_->ReadDay());
+    if (asAt.Refused()) {
+        RefuseDates(asAt.Refusal);
+        return;
+    }
     setEnabled(false);
     const bool computed = Compute([&](ProgressHook& progress) {
-        const DateSerial asAt = isCalander_->Day();
-        TrialBalance built = BuildTrialBalance(s_.project, {asAt, displaySubAcc_->isChecked()}, &progress);
+        TrialBalance built = BuildTrialBalance(s_.project, {asAt.EndDate, displaySubAcc_->isChecked()}, &progress);
         TrialBalancePage page = MakeTrialBalancePage(built, s_.project, Numbers());
         tb_ = std::move(built);
         page_ = std::move(page);
     });
-    if (!computed) {
-        tb_ = {};
-        page_ = {};
-    }
-    widths_.Clear();
     setEnabled(true);
+    if (computed) {
+        widths_.Clear();
+        LayOut();
+    } else {
+        DropFigures();
+    }
+}
+
+void Trial_Balance::DropFigures()
+{
+    tb_ = {};
+    page_ = {};
+    widths_.Clear();
     LayOut();
 }
 

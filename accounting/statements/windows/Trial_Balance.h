@@ -33,6 +33,7 @@ protected:
     void Mail() override;
     void Copy() override;
     void Export() override;
+    void DropFigures() override;
 
 private:
     void DateKeyPress(int16_t& keyAscii);

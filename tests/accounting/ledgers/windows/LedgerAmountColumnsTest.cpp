@@ -90,6 +90,45 @@ struct Ledgers {
     NumberStyle style = NumberStyle::Of(state);
     std::function<QString(DateSerial)> dateText = [](DateSerial d) { return QStringLiteral("d%1").arg(d); };
 
+    RunningBalancePrintout RunningPrintout(const RunningBalanceLedger& ledger, double paperWidth) const
+    {
+        RunningBalancePrintout printout;
+        printout.ledger = &ledger;
+        printout.project = &project;
+        printout.accountName = QStringLiteral("Cash");
+        printout.folioText = QStringLiteral("1000");
+        printout.paperWidth = paperWidth;
+        printout.style = style;
+        printout.dateText = dateText;
+        return printout;
+    }
+
+    TAccountPrintout TAccountPrintoutOf(const TAccountLedger& ledger) const
+    {
+        TAccountPrintout printout;
+        printout.accountName = QStringLiteral("Cash");
+        printout.debit = &ledger.Debit;
+        printout.credit = &ledger.Credit;
+        printout.totalText = ledger.DebitTotalText;
+        printout.debitBroughtDownText = ledger.DebitBroughtDownText;
+        printout.creditBroughtDownText = ledger.CreditBroughtDownText;
+        printout.style = style;
+        printout.dateText = dateText;
+        printout.fontName = QStringLiteral("Arial");
+        return printout;
+    }
+
+    GeneralJournalPrintout JournalPrintout(const std::vector<int32_t>& lines) const
+    {
+        GeneralJournalPrintout printout;
+        printout.project = &project;
+        printout.lineIndex = &lines;
+        printout.style = style;
+        printout.dateText = dateText;
+        printout.fontName = QStringLiteral("Arial");
+        return printout;
+    }
+
     LedgerRequest CashInMarch() const
     {
         LedgerRequest request;
@@ -119,32 +158,14 @@ TEST(LedgerAmountColumns, NoAmountMeetsANameOrAnotherAmountOnPaperOrWindow)
         ExpectKeptApart(window, "running balance, window");
 
         RecordingSurface paper;
-        RunningBalancePrintout printout;
-        printout.ledger = &ledger;
-        printout.project = &f.project;
-        printout.accountName = QStringLiteral("Cash");
-        printout.folioText = QStringLiteral("1000");
-        printout.paperWidth = paper.PageWidth();
-        printout.style = f.style;
-        printout.dateText = f.dateText;
         RunningBalancePrintRun run;
-        DrawRunningBalanceCopy(printout, run, paper);
+        DrawRunningBalanceCopy(f.RunningPrintout(ledger, paper.PageWidth()), run, paper);
         ExpectKeptApart(paper, "running balance, paper");
     }
     {
         const TAccountLedger ledger = BuildTAccountLedger(f.project, f.state, f.CashInMarch());
         RecordingSurface paper;
-        TAccountPrintout printout;
-        printout.accountName = QStringLiteral("Cash");
-        printout.debit = &ledger.Debit;
-        printout.credit = &ledger.Credit;
-        printout.totalText = ledger.DebitTotalText;
-        printout.debitBroughtDownText = ledger.DebitBroughtDownText;
-        printout.creditBroughtDownText = ledger.CreditBroughtDownText;
-        printout.style = f.style;
-        printout.dateText = f.dateText;
-        printout.fontName = QStringLiteral("Arial");
-        DrawTAccount(printout, paper);
+        DrawTAccount(f.TAccountPrintoutOf(ledger), paper);
         ExpectKeptApart(paper, "T-account, paper");
     }
     {
@@ -162,14 +183,8 @@ TEST(LedgerAmountColumns, NoAmountMeetsANameOrAnotherAmountOnPaperOrWindow)
         ExpectKeptApart(window, "general journal, window");
 
         RecordingSurface paper;
-        GeneralJournalPrintout printout;
-        printout.project = &f.project;
-        printout.lineIndex = &lines;
-        printout.style = f.style;
-        printout.dateText = f.dateText;
-        printout.fontName = QStringLiteral("Arial");
         int pages = 0;
-        DrawGeneralJournal(printout, paper, pages);
+        DrawGeneralJournal(f.JournalPrintout(lines), paper, pages);
         ExpectKeptApart(paper, "general journal, paper");
     }
 }
@@ -199,4 +214,90 @@ TEST(LedgerAmountColumns, TheTAccountWindowsAmountLabelsHoldTheirWholeAmountBesi
     for (int k = 0; k < 2; ++k)
         for (const QLabel* foot : {f.w().DebitFoot(k), f.w().CreditFoot(k)})
             EXPECT_TRUE(fits(foot)) << foot->text().toStdString();
+}
+
+namespace {
+// Cash's balance reaches 922,000,000,000,000.00 against contra accounts named with 75
+// characters.
+Project FifteenDigits()
+{
+    const QString named = (QStringLiteral("Loan from the corner bank named at length ") + QString(75, u'x')).left(75);
+    const QString other = (QStringLiteral("Sales of every kind named at length ") + QString(75, u'y')).left(75);
+    return JournalBuilder()
+        .Account(1000, QStringLiteral("Cash"))
+        .Account(1100, named)
+        .Account(4000, other)
+        .Entry(Day(2026, 3, 2), {Dr(1000, 900000000000000.0), Cr(1100, 900000000000000.0)}, QStringLiteral("Loan_"),
+               QStringLiteral("A1"))
+        .Entry(Day(2026, 3, 3), {Dr(1000, 22000000000000.0), Cr(4000, 22000000000000.0)}, QStringLiteral("Sale_"),
+               QStringLiteral("A2"))
+        .Build();
+}
+
+// Every text of every page stands whole inside the printable width, and no two meet.
+void ExpectInsideThePage(RecordingSurface& paper, const std::string& where)
+{
+    paper.EndDoc();
+    ASSERT_FALSE(paper.Documents().empty()) << where;
+    static const QRegularExpression fifteenDigits(QStringLiteral("[0-9]{3}(,[0-9]{3}){4}\\.[0-9]{2}"));
+    bool wholeAmountShown = false;
+    for (const RecordedDocument& document : paper.Documents())
+        for (const RecordedPage& page : document.pages) {
+            const std::vector<Drawn> texts = TextsOf(page);
+            ExpectInside(texts, paper.ScaleWidth(), where);
+            ExpectNoOverlap(texts, where);
+            for (const Drawn& d : texts)
+                wholeAmountShown = wholeAmountShown || fifteenDigits.match(d.what).hasMatch();
+        }
+    EXPECT_TRUE(wholeAmountShown) << where;
+}
+}  // namespace
+
+// On A4 at 100 % (a printer's margins of a quarter and of half an inch) and at 150 % the names
+// give way, and where that is not enough the amounts' font shrinks, so that every amount and
+// heading stands whole inside the page.
+TEST(LedgerAmountColumns, EveryAmountStandsWholeInsideThePage)
+{
+    Ledgers f;
+    f.project = FifteenDigits();
+    std::vector<int32_t> lines;
+    for (int32_t i = 0; i <= f.project.LastLine; ++i)
+        lines.push_back(i);
+    const RunningBalanceLedger running = BuildRunningBalanceLedger(f.project, f.state, f.CashInMarch());
+    ASSERT_EQ(running.RowBalance.back(), Currency::FromWhole(922000000000000));
+    const TAccountLedger tAccount = BuildTAccountLedger(f.project, f.state, f.CashInMarch());
+    for (const auto& [scale, margin] : {std::pair{1.0, 360.0}, {1.0, 720.0}, {1.5, 360.0}}) {
+        const std::string at = " at " + std::to_string(scale) + ", margins of " + std::to_string(int(margin));
+        const auto paperWithMargins = [margin = margin] {
+            auto paper = std::make_unique<RecordingSurface>();
+            paper->Recorder().SetMarginTwips(margin);
+            return paper;
+        };
+        {
+            const auto held = paperWithMargins();
+            RecordingSurface& paper = *held;
+            RunningBalancePrintout printout = f.RunningPrintout(running, paper.PageWidth());
+            printout.printScale = scale;
+            RunningBalancePrintRun run;
+            DrawRunningBalanceCopy(printout, run, paper);
+            ExpectInsideThePage(paper, "running balance" + at);
+        }
+        {
+            const auto held = paperWithMargins();
+            RecordingSurface& paper = *held;
+            TAccountPrintout printout = f.TAccountPrintoutOf(tAccount);
+            printout.printScale = scale;
+            DrawTAccount(printout, paper);
+            ExpectInsideThePage(paper, "T-account" + at);
+        }
+        {
+            const auto held = paperWithMargins();
+            RecordingSurface& paper = *held;
+            GeneralJournalPrintout printout = f.JournalPrintout(lines);
+            printout.printScale = scale;
+            int pages = 0;
+            DrawGeneralJournal(printout, paper, pages);
+            ExpectInsideThePage(paper, "general journal" + at);
+        }
+    }
 }

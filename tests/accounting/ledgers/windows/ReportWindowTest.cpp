@@ -1,4 +1,5 @@
 #include "ReportFixture.h"
+#include "RefusedDates.h"
 #include "DateBoxKeys.h"
 
 #include "accounting/ledgers/windows/ReportKeys.h"
@@ -321,15 +322,51 @@ TEST(ReportWindow, DeleteDeletesAndTabMovesOnInBothDateBoxes)
     }
 }
 
-TEST(ReportWindow, EndDateBeforeStartDateSaysSoAndKeepsTheRows)
+// A date box that holds no date, or an end before the start: the window says so, shows no
+// rows and no totals, and prints nothing, until dates it can build for come back.
+TEST(ReportWindow, RefusedDatesAreSaidAndLeaveNoRowsNoTotalsAndNothingToPrint)
+{
+    for (const RefusedDates& c : LedgerRefusals) {
+        SCOPED_TRACE(c.Name());
+        CashLedger f;
+        ASSERT_GT(f.w().LedgerRows(), 0);
+        f.prompt.Clear();
+        f.w().DateSearch(0)->SetText(c.Start());
+        f.w().DateSearch(1)->SetText(c.End());
+        f.w().tReportAcc_Click();
+        EXPECT_EQ(f.prompt.MessageTexts(), QStringList{c.Said()});
+        EXPECT_EQ(f.w().LedgerRows(), 0);
+        for (const Report::Column column : {Report::Column::MoneyR, Report::Column::CMoneyR, Report::Column::DebitR})
+            EXPECT_EQ(f.Text(column, 0), QString());
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_EQ(f.w().DebitFoot(k)->text(), QString());
+            EXPECT_EQ(f.w().CreditFoot(k)->text(), QString());
+        }
+        EXPECT_TRUE(f.w().isEnabled());
+
+        f.prompt.Clear();
+        f.w().Print_Account();
+        EXPECT_EQ(f.prompt.MessageTexts(), QStringList{NoLedgerToSendText(f.w().Ledger().Outcome)});
+        EXPECT_TRUE(f.Recorder().Documents().empty());
+
+        // Dates it can build for bring the ledger back.
+        f.w().DateSearch(0)->SetText(QStringLiteral("02/03/2026"));
+        f.w().DateSearch(1)->SetText(QStringLiteral("05/03/2026"));
+        f.w().tReportAcc_Click();
+        EXPECT_GT(f.w().LedgerRows(), 0);
+    }
+}
+
+TEST(ReportWindow, LeavingADateBoxKeepsATextThatIsNoDate)
 {
     CashLedger f;
-    const int rows = f.w().LedgerRows();
-    f.w().DateSearch(1)->SetText(QStringLiteral("01/01/2026"));
-    f.w().tReportAcc_Click();
-    EXPECT_EQ(f.prompt.MessageTexts().last(), QStringLiteral("Start date cannot be bigger than end date"));
-    EXPECT_EQ(f.w().LedgerRows(), rows);
-    EXPECT_TRUE(f.w().isEnabled());
+    CalanderForm* from = f.w().DateSearch(0);
+    from->DateX()->setFocus();
+    from->SetText(QStringLiteral("31/02/2026"));
+    f.w().FolioChoiceTx()->setFocus();
+    QCoreApplication::processEvents();
+    // Not 30/12/1899, which would read as a date.
+    EXPECT_EQ(from->Text(), QStringLiteral("31/02/2026"));
 }
 
 TEST(ReportWindow, ATallerWindowThanTheScreenShowsEveryLabelAndNoMore)

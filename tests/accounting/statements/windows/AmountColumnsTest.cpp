@@ -11,6 +11,7 @@
 #include "accounting/statements/windows/IncomeStatementDrawing.h"
 #include "accounting/statements/windows/TrialBalanceDrawing.h"
 #include "accounting/statements/windows/TrialBalancePage.h"
+#include "controls/ImageSurface.h"
 #include "tests/support/TextOverlap.h"
 
 #include <QRegularExpression>
@@ -157,4 +158,128 @@ TEST(AmountColumns, ANameTooLongForTheTrialBalanceIsCutBeforeTheDebitColumn)
     ASSERT_NE(cut, texts.end());
     EXPECT_LT(cut->what.size(), longer.size());
     EXPECT_TRUE(Shows(texts, QStringLiteral("111,111,111,011.10")));
+}
+
+namespace {
+// Every account named with 75 capitals and blanks, and amounts of 15 digits before the decimals: sales
+// of 500,000,000,000,000.00, goods of 187,664,321,098,765.43 and rent of 100,000,000,000,000,
+// with every total in range.
+Project FifteenDigitsProject()
+{
+    Project p = ProjectOf({{"1000", "Cash", 0},
+                           {"1500", "Plant", 2},
+                           {"2500", "Loan", 3},
+                           {"3000", "Capital", 7},
+                           {"4000", "Sales", 5},
+                           {"5000", "Goods", 4},
+                           {"6000", "Rent", 6},
+                           {"2000", "Payables", 1}},
+                          {{Day, Dr, "1000", "500000000000000"},
+                           {Day, Cr, "4000", "500000000000000"},
+                           {Day, Dr, "5000", "187664321098765.43"},
+                           {Day, Cr, "1000", "187664321098765.43"},
+                           {Day, Dr, "6000", "100000000000000"},
+                           {Day, Cr, "1000", "100000000000000"},
+                           {Day, Dr, "1500", "100000000000000"},
+                           {Day, Cr, "2500", "100000000000000"},
+                           {Day, Dr, "1000", "1000"},
+                           {Day, Cr, "3000", "1000"},
+                           {Day, Dr, "5000", "12345678901234.56"},
+                           {Day, Cr, "2000", "12345678901234.56"}});
+    for (int k = 0; k <= p.Chart.AccountLast(); ++k) {
+        const QString name = p.Chart.AccountName(k);
+        if (!name.isEmpty())
+            p.Chart.SetAccountName(k, (name.toUpper() + QStringLiteral(" ACCOUNT NAMED AT LENGTH").repeated(4)).left(75));
+    }
+    p.BusinessName = QStringLiteral("Corner Shop");
+    p.DecimalsTrialBalance = p.DecimalsIncomeStatement = p.DecimalsBalanceSheet = 2;
+    return p;
+}
+
+// A window's drawing in twips, as the statement windows draw, with every text kept.
+class WindowRecorder : public ImageSurface {
+public:
+    explicit WindowRecorder(double widthTwips) : ImageSurface(QSize(static_cast<int>(widthTwips / 15), 3000), 15) {}
+    void Print(const QString& text = {}, bool lineEnd = true) override
+    {
+        if (!text.isEmpty())
+            texts.push_back({text, QRectF(CurrentX(), CurrentY(), TextWidth(text), TextHeight())});
+        ImageSurface::Print(text, lineEnd);
+    }
+    std::vector<Drawn> texts;
+};
+
+// The drawing of a statement on `target`.
+using Drawing = std::function<void(DrawingSurface& target, const StatementDrawContext& ctx)>;
+}  // namespace
+
+// Names of 75 characters give way, and where that is not enough the amounts' font shrinks, so
+// that every amount stands whole inside the page at 100 % (a printer's margins of a quarter and
+// of half an inch) and 150 %, and inside the window at its designed width and at its narrowest.
+TEST(AmountColumns, EveryAmountStandsWholeInsideThePageAndTheWindow)
+{
+    StatementWindowFixture f(FifteenDigitsProject());
+    const NumberStyle numbers = NumberStyle::Of(f.state);
+    const IncomeStatement is = BuildIncomeStatement(f.project, {Day, Day, false});
+    const BalanceSheet sheet = BuildBalanceSheet(f.project, {Day, false});
+    const TrialBalancePage page = MakeTrialBalancePage(BuildTrialBalance(f.project, {Day, false}), f.project, numbers);
+    ASSERT_EQ(is.RevenueTotal, Amount("500000000000000"));
+
+    const std::vector<std::pair<std::string, Drawing>> statements{
+        {"income statement",
+         [&](DrawingSurface& target, const StatementDrawContext& ctx) {
+             ColumnWidthCache widths;
+             Print_Income_Sheet(target, IncomeStatementDrawing{is, f.project, numbers, QStringLiteral("1 to 2"), widths}, ctx);
+         }},
+        {"balance sheet, working capital",
+         [&](DrawingSurface& target, const StatementDrawContext& ctx) {
+             ColumnWidthCache widths;
+             const std::vector<SheetLine> lines = BalanceSheetLines(sheet, BalanceSheetLayout::WorkingCapital);
+             Print_Balance_Sheet(target, BalanceSheetDrawing{sheet, lines, f.project, numbers, QStringLiteral("T"), widths}, ctx);
+         }},
+        {"balance sheet, assets first",
+         [&](DrawingSurface& target, const StatementDrawContext& ctx) {
+             ColumnWidthCache widths;
+             const std::vector<SheetLine> lines = BalanceSheetLines(sheet, BalanceSheetLayout::AssetsFirst);
+             Print_Balance_Sheet(target, BalanceSheetDrawing{sheet, lines, f.project, numbers, QStringLiteral("T"), widths}, ctx);
+         }},
+        {"trial balance",
+         [&](DrawingSurface& target, const StatementDrawContext& ctx) {
+             ColumnWidthCache widths;
+             PrintTrialBalance(target, TrialBalanceDrawing{page, QStringLiteral("Corner Shop"), QStringLiteral("T"), widths}, ctx);
+         }},
+    };
+    for (const auto& [name, draw] : statements) {
+        for (const auto& [scale, margin] : {std::pair{1.0, 360.0}, {1.0, 720.0}, {1.5, 360.0}}) {
+            const std::string where = name + ", paper at " + std::to_string(scale) + ", margins of " +
+                                      std::to_string(int(margin));
+            RecordingSurface paper;
+            paper.Recorder().SetMarginTwips(margin);
+            StatementDrawContext ctx;
+            ctx.fontName = QStringLiteral("Arial");
+            ctx.printScale = scale;
+            draw(paper, ctx);
+            paper.EndDoc();
+            for (const RecordedPage& p : paper.Documents().at(0).pages) {
+                std::vector<Drawn> texts;
+                for (const RecordedText& t : p.texts)
+                    texts.push_back({t.text, QRectF(t.topLeft, QSizeF(t.width, t.height))});
+                ExpectInside(texts, paper.ScaleWidth(), where);
+                ExpectNoOverlap(texts, where);
+            }
+        }
+        // The window's designed width, and its narrowest.
+        for (const double widthTwips : {9600.0, 5000.0}) {
+            const std::string where = name + ", window of " + std::to_string(int(widthTwips));
+            WindowRecorder window(widthTwips);
+            StatementDrawContext ctx;
+            ctx.onWindow = true;
+            ctx.fontName = QStringLiteral("Arial");
+            ctx.rightInset = 450;  // the scroll bar
+            draw(window, ctx);
+            ExpectInside(window.texts, window.ScaleWidth() - ctx.rightInset, where);
+            ExpectNoOverlap(window.texts, where);
+            EXPECT_TRUE(ShowsAmountOf(window.texts, 22)) << where;
+        }
+    }
 }

@@ -1,6 +1,7 @@
-// A statement window whose computation fails shows no figures, and then no title that names a
-// date: neither the date it could not compute, nor 30 December 1899, nor the last good one. Its
-// tools then send nothing and say so, until a computation succeeds again.
+// A statement window whose computation fails, or whose dates are refused, shows no figures,
+// and then no title that names a date: neither the date it could not compute, nor 30 December
+// 1899, nor the last good one. Its tools then send nothing and say so, until a computation
+// succeeds again.
 #include "StatementWindowFixture.h"
 
 #include "accounting/ledgers/ReportTexts.h"
@@ -243,4 +244,93 @@ TEST(BalanceSheetLayoutSwitch, AnOverflowInTheOtherLayoutIsShownAndLeavesNoSheet
     w->RunTool(StatementWindow::CopyTool);
     EXPECT_TRUE(f.prompt.Messages().isEmpty());
     EXPECT_TRUE(f.clipboard.text.contains(QStringLiteral("WORKING CAPITAL")));
+}
+
+// How a refusal is typed into a window's date boxes: the trial balance and the balance sheet
+// have one box, the income statement two.
+struct RefusedDates {
+    const char* name;
+    const char* start;  // the income statement's start box
+    const char* end;    // the one box, or the income statement's end box
+    const char* said;
+    bool oneBoxToo;     // also a refusal for the windows of one box
+};
+
+const RefusedDates Refusals[] = {
+    {"no such day", "01/03/2026", "31/02/2026", "End date is not a valid date", true},
+    {"empty", "01/03/2026", "", "End date is not a valid date", true},
+    {"not whole", "01/03/2026", "12/2026", "End date is not a valid date", true},
+    {"start no date", "99/99/2026", "01/03/2026", "Start date is not a valid date", false},
+    {"reversed", "05/03/2026", "01/03/2026", "Start date cannot be bigger than end date", false},
+};
+
+// Types the refusal into the window's boxes and computes.
+void ComputeRefused(StatementWindow& w, const RefusedDates& r)
+{
+    if (auto* is = dynamic_cast<Income_Statement*>(&w)) {
+        is->DateSearch(0)->SetText(QString::fromUtf8(r.start));
+        is->DateSearch(1)->SetText(QString::fromUtf8(r.end));
+        is->Form_Activate2();
+    } else if (auto* tb = dynamic_cast<Trial_Balance*>(&w)) {
+        tb->ISCalander()->SetText(QString::fromUtf8(r.end));
+        tb->mainLOAD();
+    } else if (auto* bs = dynamic_cast<Balance_Sheet*>(&w)) {
+        bs->ISCalander()->SetText(QString::fromUtf8(r.end));
+        bs->BalanceMainLOAD();
+    }
+}
+
+TEST(StatementWindowRefusedDates, SayWhyAndLeaveNoFiguresNoTitleAndNothingToSend)
+{
+    for (const StatementKind& kind : Kinds()) {
+        for (const RefusedDates& r : Refusals) {
+            const bool twoBoxes = std::string(kind.name) == "income statement";
+            if (!twoBoxes && !r.oneBoxToo)
+                continue;
+            SCOPED_TRACE(std::string(kind.name) + ", " + r.name);
+            StatementWindowFixture f;
+            auto w = kind.open(f);
+            kind.computeAsAt(*w, Day + 9);
+            ASSERT_TRUE(kind.showsFigures(*w));
+            f.prompt.Clear();
+
+            ComputeRefused(*w, r);
+            // A window of one box has no start or end to name.
+            const QString said = twoBoxes ? QString::fromUtf8(r.said) : QStringLiteral("Not a valid date");
+            EXPECT_EQ(f.prompt.MessageTexts(), QStringList{said});
+            EXPECT_FALSE(kind.showsFigures(*w));
+            // Neither the refused date, nor 30 December 1899, nor the last good one.
+            EXPECT_EQ(kind.title(*w), QString());
+            EXPECT_TRUE(w->isEnabled());
+            ExpectEveryToolSendsNothing(f, *w);
+
+            kind.computeAsAt(*w, Day + 9);
+            EXPECT_TRUE(kind.showsFigures(*w));
+        }
+    }
+}
+
+TEST(StatementWindowRefusedDates, TheIncomeStatementsRatiosGoWithTheRefusal)
+{
+    for (const RefusedDates& r : Refusals) {
+        for (const bool picked : {false, true}) {
+            SCOPED_TRACE(std::string(r.name) + (picked ? ", a picked day" : ", Enter"));
+            StatementWindowFixture f;
+            auto w = f.Open<Income_Statement>();
+            w->DateSearch(0)->SetText(DateText(Day));
+            w->DateSearch(1)->SetText(DateText(Day + 9));
+            w->DateSearch_Click(1);
+            ASSERT_TRUE(w->Ratio(0)->isVisible());
+            ASSERT_FALSE(w->Ratio(1)->text().isEmpty());
+
+            w->DateSearch(0)->SetText(QString::fromUtf8(r.start));
+            w->DateSearch(1)->SetText(QString::fromUtf8(r.end));
+            if (picked)
+                w->DateSearch_Click(1);
+            else
+                w->Form_Activate2();
+            EXPECT_FALSE(w->Ratio(0)->isVisible());
+            EXPECT_EQ(w->Ratio(1)->text(), QString());
+        }
+    }
 }

@@ -1,4 +1,5 @@
 #include "tests/accounting/ledgers/windows/ReportFixture.h"
+#include "tests/accounting/ledgers/windows/RefusedDates.h"
 #include "tests/accounting/ledgers/windows/DateBoxKeys.h"
 
 #include "accounting/ledgers/windows/GeneralJournal.h"
@@ -162,11 +163,11 @@ TEST(GeneralJournalWindow, TypedDatesRebuildOnlyWhileAFigureWasLastTyped)
     EXPECT_EQ(w->DateTyped(), 0);
     EXPECT_EQ(w->Listing().LineIndex, Lines({4, 5}));
 
-    // Reversed dates: the message, and the list stays.
+    // Reversed dates: the message, and no listing of other dates stays.
     w->DateSearch(1)->SetText(QStringLiteral("01/03/2026"));
     w->tReportAcc_Click();
     EXPECT_TRUE(f.prompt.MessageTexts().contains(QStringLiteral("Start date cannot be bigger than end date")));
-    EXPECT_EQ(w->Listing().LineIndex, Lines({4, 5}));
+    EXPECT_EQ(w->Listing().LineIndex, Lines({}));
 }
 
 TEST(GeneralJournalWindow, ReversedDatesAreToldOnceThoughTheBoxIsLeftAfterwards)
@@ -186,7 +187,7 @@ TEST(GeneralJournalWindow, ReversedDatesAreToldOnceThoughTheBoxIsLeftAfterwards)
     w->FolioChoiceTx()->setFocus();
     QCoreApplication::processEvents();
     EXPECT_EQ(f.prompt.MessageTexts(), QStringList{reversed});
-    EXPECT_EQ(w->Listing().LineIndex, Lines({0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(w->Listing().LineIndex, Lines({}));
 
     // Another date typed is a new selection when the box is left.
     to->DateX()->setFocus();
@@ -196,6 +197,47 @@ TEST(GeneralJournalWindow, ReversedDatesAreToldOnceThoughTheBoxIsLeftAfterwards)
     QCoreApplication::processEvents();
     EXPECT_EQ(f.prompt.MessageTexts(), QStringList{reversed});
     EXPECT_EQ(w->Listing().LineIndex, Lines({0, 1, 2, 3}));
+}
+
+// A date box that holds no date, or an end before the start: the window says so, lists
+// nothing, and neither prints nor exports, until dates it can select for come back.
+TEST(GeneralJournalWindow, RefusedDatesListNothingAndNothingGoesOut)
+{
+    for (const RefusedDates& c : LedgerRefusals) {
+        SCOPED_TRACE(c.Name());
+        ListingFixture f;
+        auto w = f.Open(ListingKind::Journal);
+        ASSERT_EQ(w->Listing().LineIndex, Lines({0, 1, 2, 3, 4, 5}));
+        f.prompt.Clear();
+        w->DateSearch(0)->SetText(c.Start());
+        w->DateSearch(1)->SetText(c.End());
+        w->tReportAcc_Click();
+        EXPECT_EQ(f.prompt.MessageTexts(), QStringList{c.Said()});
+        EXPECT_EQ(w->Listing().LineIndex, Lines({}));
+        EXPECT_TRUE(w->isEnabled());
+
+        const QString nothing = NoListingToSendText(w->Listing().Outcome);
+        f.prompt.Clear();
+        w->PrintJournal();
+        EXPECT_EQ(f.prompt.MessageTexts(), QStringList{nothing});
+        EXPECT_TRUE(f.Recorder().Documents().empty());
+        f.prompt.Clear();
+        w->SaveJournal();
+        EXPECT_EQ(f.prompt.MessageTexts(), QStringList{nothing});
+
+        // A text that is no date stays as typed when the box is left.
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        w->DateSearch(0)->DateX()->setFocus();
+        w->FolioChoiceTx()->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w->DateSearch(0)->Text(), c.Start());
+
+        w->DateSearch(0)->SetText(QStringLiteral("02/03/2026"));
+        w->DateSearch(1)->SetText(QStringLiteral("04/03/2026"));
+        w->tReportAcc_Click();
+        EXPECT_EQ(w->Listing().LineIndex, Lines({0, 1, 2, 3, 4, 5}));
+    }
 }
 
 TEST(GeneralJournalWindow, DeleteEditsTheFolioBox)

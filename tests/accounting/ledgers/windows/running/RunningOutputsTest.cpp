@@ -1,5 +1,6 @@
 // The running-balance window's tools: clipboard, exports, e-mail draft and the printout.
 #include "accounting/ledgers/outputs/WorksheetWriter.h"
+#include "tests/accounting/ledgers/windows/RefusedDates.h"
 #include "accounting/ledgers/windows/RunningBalancePrint.h"
 #include "controls/CalanderForm.h"
 #include "controls/PrinterSurface.h"
@@ -31,6 +32,36 @@ QByteArray FileBytes(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+// Each tool says `said`, and no printout, draft, clipboard text or file goes out.
+void ExpectNoToolSends(RunningFixture& f, const QString& said)
+{
+    QTemporaryDir folder;
+    const struct {
+        const char* name;
+        std::function<void()> run;
+        const char* type;
+    } tools[] = {
+        {"print", [&] { f.w().PrintAccount(); }, ""},
+        {"e-mail", [&] { f.w().MailDraft(); }, ""},
+        {"copy", [&] { f.w().CopyToClipboard(); }, ""},
+        {"xls", [&] { f.w().ExportAccount(); }, "xls"},
+        {"csv", [&] { f.w().ExportAccount(); }, "csv"},
+        {"htm", [&] { f.w().ExportAccount(); }, "htm"},
+    };
+    for (const auto& tool : tools) {
+        SCOPED_TRACE(tool.name);
+        f.prompt.Clear();
+        f.clipboard.text = QStringLiteral("kept");
+        f.chosenName = folder.filePath(QStringLiteral("Cash"));
+        f.chosenType = QString::fromLatin1(tool.type);
+        tool.run();
+        EXPECT_EQ(f.prompt.MessageTexts(), QStringList{said});
+        EXPECT_TRUE(f.Recorder().Documents().empty());
+        EXPECT_EQ(f.clipboard.text, QStringLiteral("kept"));
+        EXPECT_TRUE(QDir(folder.path()).isEmpty());
+    }
+}
+
 }  // namespace
 
 TEST(RunningBalanceTools, ClipboardTextAfterABuildIsTheGoldenText)
@@ -345,36 +376,11 @@ TEST(RunningBalanceTools, NoToolSendsTheRowsOfABuildThatStoppedPartWay)
                          .Entry(Day(2026, 3, 1), {Dr(1000, 900000000000000.0), Cr(4000, 900000000000000.0)})
                          .Entry(Day(2026, 3, 2), {Dr(1000, 900000000000000.0), Cr(4000, 900000000000000.0)})
                          .Build());
-    QTemporaryDir folder;
     f.w().DateSearch(0)->SetText(QStringLiteral("01/03/2026"));
     f.w().DateSearch(1)->SetText(QStringLiteral("31/03/2026"));
     f.Choose(QStringLiteral("Cash"));
     ASSERT_EQ(f.w().Ledger().Outcome, BuildOutcome::ProcessingError);
-
-    const struct {
-        const char* name;
-        std::function<void()> run;
-        const char* type;
-    } tools[] = {
-        {"print", [&] { f.w().PrintAccount(); }, ""},
-        {"e-mail", [&] { f.w().MailDraft(); }, ""},
-        {"copy", [&] { f.w().CopyToClipboard(); }, ""},
-        {"xls", [&] { f.w().ExportAccount(); }, "xls"},
-        {"csv", [&] { f.w().ExportAccount(); }, "csv"},
-        {"htm", [&] { f.w().ExportAccount(); }, "htm"},
-    };
-    for (const auto& tool : tools) {
-        SCOPED_TRACE(tool.name);
-        f.prompt.Clear();
-        f.clipboard.text = QStringLiteral("kept");
-        f.chosenName = folder.filePath(QStringLiteral("Cash"));
-        f.chosenType = QString::fromLatin1(tool.type);
-        tool.run();
-        EXPECT_EQ(f.prompt.MessageTexts(), QStringList{NoLedgerToSendText()});
-        EXPECT_TRUE(f.Recorder().Documents().empty());
-        EXPECT_EQ(f.clipboard.text, QStringLiteral("kept"));
-        EXPECT_TRUE(QDir(folder.path()).isEmpty());
-    }
+    ExpectNoToolSends(f, NoLedgerToSendText());
 
     // A build that runs through sends again.
     f.w().DateSearch(1)->SetText(QStringLiteral("01/03/2026"));
@@ -384,4 +390,31 @@ TEST(RunningBalanceTools, NoToolSendsTheRowsOfABuildThatStoppedPartWay)
     f.w().CopyToClipboard();
     EXPECT_TRUE(f.prompt.Messages().isEmpty());
     EXPECT_NE(f.clipboard.text, QStringLiteral("kept"));
+}
+
+// A date box that holds no date, or an end before the start: the window says so, shows no
+// rows, and its tools send nothing, until dates it can build for come back.
+TEST(RunningBalanceTools, RefusedDatesLeaveNoRowsAndNothingToSend)
+{
+    for (const RefusedDates& c : LedgerRefusals) {
+        SCOPED_TRACE(c.Name());
+        RunningFixture f(CashThroughZero());
+        f.w().DateSearch(0)->SetText(QStringLiteral("01/03/2026"));
+        f.w().DateSearch(1)->SetText(QStringLiteral("31/03/2026"));
+        f.Choose(QStringLiteral("Cash"));
+        ASSERT_GT(f.w().Ledger().RowCount, 0);
+        f.prompt.Clear();
+        f.w().DateSearch(0)->SetText(c.Start());
+        f.w().DateSearch(1)->SetText(c.End());
+        f.w().tReportAcc_Click();
+        EXPECT_EQ(f.prompt.MessageTexts(), QStringList{c.Said()});
+        EXPECT_EQ(f.w().Ledger().RowCount, 0);
+        EXPECT_TRUE(f.w().isEnabled());
+        ExpectNoToolSends(f, NoLedgerToSendText(f.w().Ledger().Outcome));
+
+        f.w().DateSearch(0)->SetText(QStringLiteral("01/03/2026"));
+        f.w().DateSearch(1)->SetText(QStringLiteral("31/03/2026"));
+        f.w().tReportAcc_Click();
+        EXPECT_GT(f.w().Ledger().RowCount, 0);
+    }
 }
