@@ -4,6 +4,7 @@
 #include "csveditor/ui/GridPrint.h"
 #include "csveditor/ui/SpreadFileDialog.h"
 #include "csveditor/ui/cSheet.h"
+#include "platform/PendingEvents.h"
 #include "platform/Printers.h"
 #include "platform/Prompt.h"
 
@@ -18,6 +19,8 @@ SheetFileDialog& cSheet::FileDialog() {
 }
 
 bool cSheet::LoadFile(const QString& SaveFileName) {
+    // Reached from the window's activation too (the command-line file): never run under it.
+    if (PendingEvents::QueuedFromKey(this, [this, SaveFileName] { LoadFile(SaveFileName); })) return false;
     // The file is read into a table of its own; the open table goes only once it has loaded,
     // so a failed load leaves the user's table and its path as they were.
     SheetModel loaded(model_.Locale());
@@ -58,6 +61,7 @@ void cSheet::ShowLoadedTable() {
 }
 
 void cSheet::SaveFile(int16_t SaveNm) {
+    if (PendingEvents::QueuedFromKey(this, [this, SaveNm] { SaveFile(SaveNm); })) return;
     FileOutcome outcome;
     {
         SpreadProgress progress(window(), services_.global, QStringLiteral("Saving"));

@@ -121,6 +121,7 @@ private:
     bool AccountKeyPress(int keyAscii) override;
     void BFYes_Click();
     // Enables the window after a build and gives the focus back where it was.
+    void ShowBuilt(TAccountLedger built);
     void EndBuild(QWidget* focused);
     // Runs the build with `control` disabled around it.
     void BuildWith(QWidget* control);

@@ -6,6 +6,7 @@
 #include "accounting/statements/outputs/TrialBalanceOutputs.h"
 #include "accounting/statements/windows/TrialBalanceDrawing.h"
 #include "common/RuntimeError.h"
+#include "controls/DisabledWhile.h"
 #include "controls/CalanderForm.h"
 #include "controls/QelVerticalScroll.h"
 #include "platform/DateStyles.h"
@@ -57,20 +58,21 @@ void Trial_Balance::mainLOAD()
     BusyScope busy(*this);
     if (!busy)
         return;
-    setEnabled(false);
-    const bool computed = Compute([&](ProgressHook& progress) {
-        const DateSerial asAt = ParseDateByStyle(isCalander_->Text(), s_.project.DateStyleIndex, s_.locale);
-        TrialBalance built = BuildTrialBalance(s_.project, {asAt, displaySubAcc_->isChecked()}, &progress);
-        TrialBalancePage page = MakeTrialBalancePage(built, s_.project, Numbers());
-        tb_ = std::move(built);
-        page_ = std::move(page);
-    });
-    if (!computed) {
-        tb_ = {};
-        page_ = {};
+    {
+        const DisabledWhile window(*this);
+        const bool computed = Compute([&](ProgressHook& progress) {
+            const DateSerial asAt = ParseDateByStyle(isCalander_->Text(), s_.project.DateStyleIndex, s_.locale);
+            TrialBalance built = BuildTrialBalance(s_.project, {asAt, displaySubAcc_->isChecked()}, &progress);
+            TrialBalancePage page = MakeTrialBalancePage(built, s_.project, Numbers());
+            tb_ = std::move(built);
+            page_ = std::move(page);
+        });
+        if (!computed) {
+            tb_ = {};
+            page_ = {};
+        }
+        widths_.Clear();
     }
-    widths_.Clear();
-    setEnabled(true);
     LayOut();
 }
 

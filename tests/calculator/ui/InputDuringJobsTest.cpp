@@ -26,7 +26,7 @@ TEST(CalculatorInputDuringJobsTest, AKeypadClickMadeWhileAJobRunsIsDroppedAndThe
     RunJobWithProgress(&window, [&] { WindowSystemInput::QueueClick(seven); });
     EXPECT_EQ(window.CalAmount(0)->text(), QString());
     WindowSystemInput::QueueClick(seven);
-    QTest::qWait(50);
+    WindowSystemInput::Deliver();
     EXPECT_EQ(window.CalAmount(0)->text(), QStringLiteral("7"));
 }
 
