@@ -106,7 +106,8 @@ Job::~Job()
 {
     if (!outer_) {
         // Still dropped: this job is innermost until it goes.
-        if (!PendingEvents::ProcessHeldInput() && QCoreApplication::instance())
+        // Before the event loop runs nothing is held back for a job; its input is the user's.
+        if (!PendingEvents::ProcessHeldInput() && PendingEvents::EventLoopRunning())
             DropHeldInputLater();
     }
     innermost = outer_;

@@ -43,6 +43,8 @@ void AfterKey(QObject* context, std::function<void()> job)
         job();
 }
 
+bool EventLoopRunning() { return InEventLoop(); }
+
 bool MayProcess()
 {
     return InEventLoop() && holds == 0 && !pumping;

@@ -32,6 +32,9 @@ bool ProcessHeldInput();
 // Whether Process() would pump here and now.
 bool MayProcess();
 
+// Whether the program's event loop runs (not yet at start-up, nor in most tests).
+bool EventLoopRunning();
+
 // Keeps Process() still while it lives: a constructor or handler that starts a job holds it.
 class Hold {
 public:
