@@ -73,6 +73,8 @@ WaitScreen::WaitScreen(QWidget* owner, ProgressCounters& counters, int32_t lastL
         move(screen->geometry().center() - rect().center());
     MousePointer::Set(PointerShape::Hourglass);
     counters_.Reset(lastLine);
+    show();
+    PendingEvents::Process();  // painted before the job's first item
 }
 
 WaitScreen::~WaitScreen()
@@ -124,8 +126,31 @@ void WaitScreen::paintEvent(QPaintEvent*)
     painter.drawImage(QPoint(0, 0), background_);
 }
 
+namespace ProgressWindowCheck {
+namespace {
+Handler handler = nullptr;
+
+void Check(WaitScreen& screen)
+{
+    if (screen.isVisible())
+        return;
+    if (handler)
+        handler(screen.Label2()->text());
+    screen.show();
+}
+}  // namespace
+
+Handler SetHandler(Handler replacement)
+{
+    const Handler before = handler;
+    handler = replacement;
+    return before;
+}
+}  // namespace ProgressWindowCheck
+
 void StepProgress(WaitScreen& screen)
 {
+    ProgressWindowCheck::Check(screen);
     ProgressCounters& counters = screen.Counters();
     const double barWidth = screen.BarWidthTwips();
     if (!counters.StepProgress(barWidth))

@@ -1,8 +1,13 @@
 #pragma once
 // The small window shown while a long job runs: the job's name and a bar that fills in
-// hundredths with the percentage printed on it. Loading it resets the progress counters and
-// shows the hourglass; unloading it (destroying it) restores the default pointer. While it is
-// loaded the user's input is dropped (JobInput).
+// hundredths with the percentage printed on it. It is the job itself: making it starts the job
+// (the counters reset, the window shown at once, the hourglass, the user's input dropped,
+// JobInput), destroying it ends the job (the input held back meanwhile dropped, the default
+// pointer back). Every long loop runs inside one, and steps it.
+//
+// A job whose window is not to be seen leaves the user clicking at a program that seems to
+// ignore them; a step made while the window is hidden is a fault of the program, shown again at
+// once and reported to the handler set here (the tests fail on it).
 #include "controls/PictureBox.h"
 #include "controls/ProgramFont.h"
 #include "common/GreyShades.h"
@@ -12,7 +17,7 @@
 
 #include <QImage>
 #include <QWidget>
-#include <optional>
+#include <memory>
 
 class QLabel;
 
@@ -42,7 +47,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::optional<JobInput::Job> job_{std::in_place};
+    std::unique_ptr<JobInput::Job> job_{new JobInput::Job};
     ProgressCounters& counters_;
     ScreenMetrics metrics_;
     QImage background_;
@@ -56,3 +61,10 @@ private:
 // One step of the bar: called by a job whenever its item index passes ProgressNext. Once the
 // bar is full further calls change nothing. Lets pending window messages run.
 void StepProgress(WaitScreen& screen);
+
+namespace ProgressWindowCheck {
+// Called with the job's caption whenever a job steps without its progress window shown.
+using Handler = void (*)(const QString& caption);
+// Returns the handler it replaces; none by default.
+Handler SetHandler(Handler handler);
+}  // namespace ProgressWindowCheck

@@ -14,6 +14,7 @@ namespace JobInput {
 
 namespace {
 Job* innermost = nullptr;
+int drainsDue = 0;  // jobs ended where their held input could not be dropped at once
 Qt::MouseButtons droppedButtons;
 QSet<int> droppedKeys;
 
@@ -74,7 +75,7 @@ bool DropsRelease(QEvent* event)
             droppedKeys.remove(key->key());
         return true;
     }
-    return innermost && (event->type() == QEvent::TabletRelease || event->type() == QEvent::TouchEnd);
+    return Running() && (event->type() == QEvent::TabletRelease || event->type() == QEvent::TouchEnd);
 }
 
 
@@ -86,6 +87,8 @@ void ForgetDroppedPress(QEvent* event)
     else if (event->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
         droppedKeys.remove(static_cast<QKeyEvent*>(event)->key());
 }
+
+QWidget* ModalAtStart() { return innermost ? innermost->ModalAtStart() : nullptr; }
 
 void NoteDroppedPress(QEvent* event)
 {
@@ -101,12 +104,28 @@ Job::Job() : modalAtStart_(QApplication::activeModalWidget()), outer_(innermost)
 
 Job::~Job()
 {
-    if (!outer_)
-        PendingEvents::ProcessHeldInput();  // still dropped: this job is innermost until it goes
+    if (!outer_) {
+        // Still dropped: this job is innermost until it goes.
+        // Before the event loop runs nothing is held back for a job; its input is the user's.
+        if (!PendingEvents::ProcessHeldInput() && PendingEvents::EventLoopRunning())
+            DropHeldInputLater();
+    }
     innermost = outer_;
 }
 
-bool Running() { return innermost != nullptr; }
+void Job::DropHeldInputLater()
+{
+    ++drainsDue;
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        // A job of its own, so that its end drops what is held, or hands it on once more.
+        {
+            const Job drain;
+            --drainsDue;
+        }
+    });
+}
+
+bool Running() { return innermost != nullptr || drainsDue > 0; }
 
 bool Drops(QObject* receiver, QEvent* event)
 {
@@ -115,8 +134,8 @@ bool Drops(QObject* receiver, QEvent* event)
     // The window's own bookkeeping (which control holds the pointer) goes on; its controls
     // and shortcuts are what the input does not reach.
     if (receiver->isWindowType()) {
-        if (innermost && event->type() == QEvent::Close && event->spontaneous() &&
-            !ForAPromptOfTheJob(innermost->ModalAtStart())) {
+        if (Running() && event->type() == QEvent::Close && event->spontaneous() &&
+            !ForAPromptOfTheJob(ModalAtStart())) {
             CloseLater(receiver);
             return true;
         }
@@ -126,7 +145,7 @@ bool Drops(QObject* receiver, QEvent* event)
         return true;
     if (!IsPress(event->type()))
         return false;
-    if (!innermost || ForAPromptOfTheJob(innermost->ModalAtStart())) {
+    if (!Running() || ForAPromptOfTheJob(ModalAtStart())) {
         ForgetDroppedPress(event);
         return false;
     }

@@ -13,13 +13,19 @@
 class QEvent;
 class QObject;
 class QWidget;
+class WaitScreen;
 
 namespace JobInput {
 
-// Lives as long as a long job: its progress window keeps one.
+// Lives as long as a long job. Only the job's progress window makes one, so that no job drops
+// the user's input without showing why.
+//
+// At its end the input held back meanwhile is fetched and dropped. Where events may not run
+// (the job was reached from a constructor, a key or a paint despite everything), that is done as
+// soon as the event loop gets its next turn, and until then the input is dropped as during the
+// job.
 class Job {
 public:
-    Job();
     ~Job();
     Job(const Job&) = delete;
     Job& operator=(const Job&) = delete;
@@ -28,10 +34,15 @@ public:
     QWidget* ModalAtStart() const { return modalAtStart_; }
 
 private:
+    friend class ::WaitScreen;
+    Job();
+    static void DropHeldInputLater();
+
     QWidget* modalAtStart_;
     Job* outer_;
 };
 
+// While a job runs, or its held input waits to be dropped.
 bool Running();
 
 // Whether `event` for `receiver` is to be dropped here and now; the application object asks

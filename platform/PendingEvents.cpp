@@ -12,14 +12,7 @@ namespace PendingEvents {
 
 namespace {
 int holds = 0;
-int keyHolds = 0;
 bool pumping = false;
-
-bool IsKey(int eventType)
-{
-    return eventType == QEvent::KeyPress || eventType == QEvent::KeyRelease || eventType == QEvent::ShortcutOverride ||
-           eventType == QEvent::Shortcut;
-}
 
 bool InEventLoop()
 {
@@ -30,21 +23,15 @@ bool InEventLoop()
 
 Hold::Hold() { ++holds; }
 
-Hold::Hold(int eventType) : key_(IsKey(eventType))
-{
-    ++holds;
-    keyHolds += key_;
-}
+Hold::Hold(int) { ++holds; }
 
-Hold::~Hold()
-{
-    --holds;
-    keyHolds -= key_;
-}
+Hold::~Hold() { --holds; }
 
 bool QueuedFromKey(QObject* context, std::function<void()> job)
 {
-    if (keyHolds == 0 || !InEventLoop())
+    // Before the event loop runs (start-up, a file named on the command line) nothing waits
+    // to be carried out, and the job runs at once.
+    if (!InEventLoop() || (holds == 0 && !pumping))
         return false;
     QTimer::singleShot(0, context, std::move(job));
     return true;
@@ -55,6 +42,8 @@ void AfterKey(QObject* context, std::function<void()> job)
     if (!QueuedFromKey(context, job))
         job();
 }
+
+bool EventLoopRunning() { return InEventLoop(); }
 
 bool MayProcess()
 {
@@ -76,11 +65,11 @@ void Process()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void ProcessHeldInput()
+bool ProcessHeldInput()
 {
     // Not while an exception unwinds the job: a handler run here must not throw into it.
     if (!MayProcess() || std::uncaught_exceptions() > 0)
-        return;
+        return false;
     const Pumping scope;
     // Input the window system had queued comes out in a round or two; a few more rounds leave
     // nothing of it behind without spinning on timers that always have work.
@@ -89,6 +78,7 @@ void ProcessHeldInput()
         if (!dispatcher || !dispatcher->processEvents(QEventLoop::AllEvents))
             break;
     }
+    return true;
 }
 
 bool IsWindowUpkeep(int eventType)

@@ -25,35 +25,37 @@ namespace PendingEvents {
 void Process();
 
 // As Process(), the user's input held back included: only at a long job's end, while the job
-// still drops that input (JobInput), so that none of it is carried out after the job.
-void ProcessHeldInput();
+// still drops that input (JobInput), so that none of it is carried out after the job. False,
+// having done nothing, where events may not run now.
+bool ProcessHeldInput();
 
 // Whether Process() would pump here and now.
 bool MayProcess();
+
+// Whether the program's event loop runs (not yet at start-up, nor in most tests).
+bool EventLoopRunning();
 
 // Keeps Process() still while it lives: a constructor or handler that starts a job holds it.
 class Hold {
 public:
     Hold();
-    // Held while an event of this type is delivered; a key's is noted for AfterKey.
+    // Held while an event of this type is delivered.
     explicit Hold(int eventType);
     ~Hold();
     Hold(const Hold&) = delete;
     Hold& operator=(const Hold&) = delete;
-
-private:
-    bool key_ = false;
 };
 
-// Starts a job reached from a key, a shortcut or a dialog's default button. Under a key's
-// handler nothing is pumped, so a job run there would leave its progress window blank and every
-// window frozen until it ended; so while a key is being handled, `job` is queued to the event
-// loop and runs once the handler has returned, exactly as when started by a click (not at all
-// if `context` is gone by then). Otherwise it runs at once.
+// Starts a job reached from a key, a shortcut, a dialog's default button, a focus change, a
+// paint or a constructor. Under a Hold nothing is pumped, so a job run there would leave its
+// progress window blank, every window frozen and the input made meanwhile to be carried out
+// after it; so while a Hold lives (or events are being pumped), `job` is queued to the event
+// loop and runs once the handler or constructor has returned, exactly as when started by a
+// click (not at all if `context` is gone by then). Otherwise it runs at once.
 void AfterKey(QObject* context, std::function<void()> job);
 
-// The same from the job's own start: while a key is being handled, queues `job` (the start
-// called again) and returns true, the caller returning at once; otherwise returns false.
+// The same from the job's own start: where it may not run now, queues `job` (the start called
+// again) and returns true, the caller returning at once; otherwise returns false.
 bool QueuedFromKey(QObject* context, std::function<void()> job);
 
 // The events during whose delivery Process() stays still.

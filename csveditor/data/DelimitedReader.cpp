@@ -44,6 +44,9 @@ public:
         : data_(bytes.constData()), size_(static_cast<size_t>(bytes.size())),
           pos_(static_cast<size_t>(start)), delimiter_(delimiter) {}
 
+    // Hundredths of the bytes read so far.
+    int Percent() const { return size_ == 0 ? 100 : static_cast<int>(static_cast<uint64_t>(pos_) * 100 / size_); }
+
     // One record: onField(index, begin, end) for each field. False at the end of the bytes.
     template <class OnField>
     bool Next(OnField&& onField, LineEnd& end) {
@@ -116,6 +119,10 @@ private:
     char delimiter_;
 };
 
+// The first pass, which counts the records, takes this part of the bar; the second the rest.
+constexpr int CountingEnd = 25;
+constexpr int64_t CountingStep = 4096;  // records between two looks at the bar
+
 }  // namespace
 
 LoadStatus DelimitedReader::Read(SheetModel& model, QByteArray bytes, Delimiter delimiter,
@@ -139,6 +146,7 @@ LoadStatus DelimitedReader::Read(SheetModel& model, QByteArray bytes, Delimiter 
                 if (records == 0) firstEnd = end;
                 maxFields = std::max(maxFields, fields);
                 allFields += fields;
+                if (progress && records % CountingStep == 0) progress(scanner.Percent() * CountingEnd / 100);
                 ++records;
             }
         }
@@ -209,7 +217,8 @@ LoadStatus DelimitedReader::Read(SheetModel& model, QByteArray bytes, Delimiter 
             fresh.rowSums_[static_cast<size_t>(row)] = rowSum;
             fresh.grandSum_ += rowSum;
             rowSum = 0;
-            if (progress && row % step == 0) progress(static_cast<int>(int64_t{row} * 100 / records));
+            if (progress && row % step == 0)
+                progress(CountingEnd + static_cast<int>(int64_t{row} * (100 - CountingEnd) / records));
             ++row;
         }
         fresh.totalsStale_ = false;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <new>
 
 namespace SheetFile {
@@ -21,17 +22,22 @@ FileOutcome LoadFailed(SheetModel& model, const QString& message) {
     return {FileOutcome::Status::Failed, message};
 }
 
+// Reading the bytes takes this part of the load's bar; typing them the rest.
+constexpr int ReadingEnd = 10;
+constexpr qint64 ReadingChunk = qint64{8} << 20;
+
 // The file's bytes in one buffer of its size.
-QByteArray ReadWhole(QFile& file) {
+QByteArray ReadWhole(QFile& file, const DelimitedReader::Progress& progress) {
     const qint64 size = file.size();
     if (size <= 0 || size >= qint64{1} << 40) return file.readAll();  // a device of unknown length
     QByteArray bytes(static_cast<qsizetype>(size), Qt::Uninitialized);
     LargeBuffer::AdviseLargePages(bytes.data(), static_cast<size_t>(size));
     qint64 done = 0;
     while (done < size) {
-        const qint64 read = file.read(bytes.data() + done, size - done);
+        const qint64 read = file.read(bytes.data() + done, std::min(size - done, ReadingChunk));
         if (read <= 0) break;
         done += read;
+        if (progress) progress(static_cast<int>(done * ReadingEnd / size));
     }
     bytes.truncate(static_cast<qsizetype>(done));
     if (done == size) bytes += file.readAll();  // a file that grew while it was read
@@ -43,13 +49,17 @@ FileOutcome LoadFile(SheetModel& model, const QString& path, Delimiter delimiter
                      const DelimitedReader::Progress& progress) {
     if (!QFileInfo(path).isFile()) return {FileOutcome::Status::NotFound, path + NotFoundSuffix};
     LoadStatus status;
+    // The progress window shows from the first byte read, and steps through every phase.
+    if (progress) progress(0);
+    DelimitedReader::Progress typing;
+    if (progress) typing = [&progress](int percent) { progress(ReadingEnd + percent * (100 - ReadingEnd) / 100); };
     try {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) return LoadFailed(model, LoadFailedMessage);
-        QByteArray bytes = ReadWhole(file);
+        QByteArray bytes = ReadWhole(file, progress);
         if (file.error() != QFileDevice::NoError) return LoadFailed(model, LoadFailedMessage);
         file.close();
-        status = DelimitedReader::Read(model, std::move(bytes), delimiter, progress);
+        status = DelimitedReader::Read(model, std::move(bytes), delimiter, typing);
     } catch (const std::bad_alloc&) {
         status = LoadStatus::OutOfMemory;
     }

@@ -108,8 +108,9 @@ public:
     TotalValue RowTotal(int row) const;
     TotalValue GrandTotal() const;
 
-    // Rows 1 to the last filled row by column CurCol; AZ = 1 descending.
-    void SortRows(int AZ);
+    // Rows 1 to the last filled row by column CurCol; AZ = 1 descending. `progress` is told
+    // the percentage done as the sort goes.
+    void SortRows(int AZ, const std::function<void(int percent)>& progress = {});
 
     // The next cell from the find position whose text form holds `text`, ignoring case; none
     // resets the position to the top.

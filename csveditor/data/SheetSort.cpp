@@ -33,14 +33,35 @@ void Permute(const std::vector<int32_t>& sourceOf, MoveRow moveRow) {
     }
 }
 
+// The sort's phases as parts of the whole bar: counting the kinds, making the keys, sorting
+// them and moving the rows.
+struct SortPhases {
+    const std::function<void(int)>& progress;
+    int rows;
+
+    // Percent `percent` of the phase from `from` to `to` percent of the whole.
+    void Report(int from, int to, int percent) const {
+        if (progress) progress(from + (to - from) * percent / 100);
+    }
+    // Before row `row` of a walk over the rows within that phase: every hundredth of them.
+    void Row(int from, int to, int row) const {
+        const int every = std::max(rows / 100, 1);
+        if (progress && row % every == 0) Report(from, to, static_cast<int>(int64_t{row} * 100 / std::max(rows, 1)));
+    }
+};
+constexpr int KindsEnd = 5, KeysEnd = 25, SortEnd = 85;
+
 }  // namespace
 
-void SheetModel::SortRows(int AZ) {
+void SheetModel::SortRows(int AZ, const std::function<void(int percent)>& progress) {
     // Rows kept below the data for a click or a short page are no data: an empty one sorted in
     // among the rows would be saved there.
     const int n = LastFilledRow();
+    const SortPhases phases{progress, n};
+    const SortProgress sorting = [&phases](int percent) { phases.Report(KeysEnd, SortEnd, percent); };
     int numbers = 0, dates = 0, texts = 0;
     for (int r = 1; r <= n; ++r) {
+        phases.Row(0, KindsEnd, r);
         switch (Kind(curCol_, r)) {
         case CellKind::Number: ++numbers; break;
         case CellKind::Date: ++dates; break;
@@ -54,6 +75,7 @@ void SheetModel::SortRows(int AZ) {
     if (numbers > dates && numbers > texts) {
         std::vector<Currency> keys(static_cast<size_t>(n) + 1);
         for (int j = 1; j <= n; ++j) {
+            phases.Row(KindsEnd, KeysEnd, j);
             Currency& key = keys[static_cast<size_t>(j)];
             switch (Kind(curCol_, j)) {
             case CellKind::Number: key = NumberAt(curCol_, j); break;
@@ -68,10 +90,11 @@ void SheetModel::SortRows(int AZ) {
             case CellKind::Unset: break;
             }
         }
-        VeryQuickSortCurrency(keys, sortIndex);
+        VeryQuickSortCurrency(keys, sortIndex, sorting);
     } else if (dates > numbers && dates > texts) {
         std::vector<double> keys(static_cast<size_t>(n) + 1, 0.0);
         for (int j = 1; j <= n; ++j) {
+            phases.Row(KindsEnd, KeysEnd, j);
             double& key = keys[static_cast<size_t>(j)];
             switch (Kind(curCol_, j)) {
             case CellKind::Date: key = DateAt(curCol_, j); break;
@@ -80,11 +103,14 @@ void SheetModel::SortRows(int AZ) {
             case CellKind::Unset: break;
             }
         }
-        VeryQuickSortDate(keys, sortIndex);
+        VeryQuickSortDate(keys, sortIndex, sorting);
     } else {
         std::vector<QString> keys(static_cast<size_t>(n) + 1);
-        for (int j = 1; j <= n; ++j) keys[static_cast<size_t>(j)] = TextForm(curCol_, j);
-        VeryQuickSort(keys, sortIndex);
+        for (int j = 1; j <= n; ++j) {
+            phases.Row(KindsEnd, KeysEnd, j);
+            keys[static_cast<size_t>(j)] = TextForm(curCol_, j);
+        }
+        VeryQuickSort(keys, sortIndex, sorting);
     }
 
     // Row j takes the row whose key stands at j; descending writes the same order bottom up.
@@ -103,7 +129,9 @@ void SheetModel::SortRows(int AZ) {
     const auto blockOf = [&](int row) { return first + static_cast<size_t>(row - 1) * width; };
     std::vector<Cell> spareCells(cellsMove ? width : 0);
     RowEntry spare;
+    int placed = 0;
     Permute(sourceOf, [&](int from, int to) {
+        if (to >= 0) phases.Row(SortEnd, 100, ++placed);
         RowEntry moved = from < 0 ? spare : TakeRowEntry(from);
         if (cellsMove) {
             const Cell* source = from < 0 ? spareCells.data() : cells_.data() + blockOf(from);
@@ -118,6 +146,7 @@ void SheetModel::SortRows(int AZ) {
     if (!alike) RestoreColumnsPastLast(before, sourceOf);
     // The row totals moved with their rows; the column totals do not change.
     AddTotals();
+    phases.Report(0, 100, 100);
 }
 
 bool SheetModel::SamePastLast(const RowSlot& a, const RowSlot& b) const {

@@ -9,7 +9,7 @@ uint32_t SecondsSinceMidnight() {
 }
 }  // namespace VeryQuickSortDetail
 
-void VeryQuickSort(std::vector<QString>& MyArray, std::vector<int32_t>& SortIndex) {
+void VeryQuickSort(std::vector<QString>& MyArray, std::vector<int32_t>& SortIndex, const SortProgress& progress) {
     // Folding every key once and comparing the folded keys as they are gives the order of a
     // case-insensitive comparison at a fraction of its cost.
     const size_t n = MyArray.size();
@@ -23,7 +23,7 @@ void VeryQuickSort(std::vector<QString>& MyArray, std::vector<int32_t>& SortInde
         const std::u16string_view left(reinterpret_cast<const char16_t*>(a.constData()), static_cast<size_t>(a.size()));
         const std::u16string_view right(reinterpret_cast<const char16_t*>(b.constData()), static_cast<size_t>(b.size()));
         return left < right;
-    });
+    }, progress);
     std::vector<QString> keys(n);
     std::vector<int32_t> index(n);
     for (size_t i = 0; i < n; ++i) {
@@ -34,10 +34,11 @@ void VeryQuickSort(std::vector<QString>& MyArray, std::vector<int32_t>& SortInde
     SortIndex.swap(index);
 }
 
-void VeryQuickSortCurrency(std::vector<Currency>& MyArray, std::vector<int32_t>& SortIndex) {
-    VeryQuickSortDetail::Sort(MyArray, SortIndex, [](Currency a, Currency b) { return a < b; });
+void VeryQuickSortCurrency(std::vector<Currency>& MyArray, std::vector<int32_t>& SortIndex,
+                           const SortProgress& progress) {
+    VeryQuickSortDetail::Sort(MyArray, SortIndex, [](Currency a, Currency b) { return a < b; }, progress);
 }
 
-void VeryQuickSortDate(std::vector<double>& MyArray, std::vector<int32_t>& SortIndex) {
-    VeryQuickSortDetail::Sort(MyArray, SortIndex, [](double a, double b) { return a < b; });
+void VeryQuickSortDate(std::vector<double>& MyArray, std::vector<int32_t>& SortIndex, const SortProgress& progress) {
+    VeryQuickSortDetail::Sort(MyArray, SortIndex, [](double a, double b) { return a < b; }, progress);
 }

@@ -7,18 +7,32 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <utility>
 #include <vector>
+
+// Told the percentage of the keys that stand in their final place, whenever it grows.
+using SortProgress = std::function<void(int percent)>;
 
 namespace VeryQuickSortDetail {
 
 uint32_t SecondsSinceMidnight();
 
 template <class Key, class Less>
-void Sort(std::vector<Key>& keys, std::vector<int32_t>& sortIndex, Less less) {
+void Sort(std::vector<Key>& keys, std::vector<int32_t>& sortIndex, Less less, const SortProgress& progress = {}) {
     const int n = static_cast<int>(keys.size()) - 1;
     if (n < 2) return;
+    // Every key is settled exactly once: as a pivot's equal, as a part of one, or within a
+    // range finished by selection.
+    int64_t settled = 0;
+    int reported = 0;
+    auto settle = [&](int64_t count) {
+        settled += count;
+        if (!progress) return;
+        const int percent = static_cast<int>(settled * 100 / n);
+        if (percent > reported) progress(reported = percent);
+    };
     std::minstd_rand generator(SecondsSinceMidnight() + 1);
     std::uniform_real_distribution<double> rnd(0.0, 1.0);
     auto swapAt = [&](int a, int b) {
@@ -45,15 +59,20 @@ void Sort(std::vector<Key>& keys, std::vector<int32_t>& sortIndex, Less less) {
                     while (less(x, keys[static_cast<size_t>(j)])) --j;
                     if (i <= j) swapAt(i++, j--);
                 } while (i <= j);
+                settle(i - j - 1);
                 if (j - 1 >= hi - i) {
                     if (lo < j) push(lo, j);
+                    else settle(lo == j);
                     lo = i;
                 } else {
                     if (i < hi) push(i, hi);
+                    else settle(i == hi);
                     hi = j;
                 }
             }
+            settle(hi == lo);
         } else {
+            settle(hi - lo + 1);
             for (int s = lo; s < hi; ++s) {
                 int m = s;
                 for (int t = s + 1; t <= hi; ++t)
@@ -71,7 +90,9 @@ void Sort(std::vector<Key>& keys, std::vector<int32_t>& sortIndex, Less less) {
 }  // namespace VeryQuickSortDetail
 
 // Texts, compared without regard to case.
-void VeryQuickSort(std::vector<QString>& MyArray, std::vector<int32_t>& SortIndex);
-void VeryQuickSortCurrency(std::vector<Currency>& MyArray, std::vector<int32_t>& SortIndex);
+void VeryQuickSort(std::vector<QString>& MyArray, std::vector<int32_t>& SortIndex, const SortProgress& progress = {});
+void VeryQuickSortCurrency(std::vector<Currency>& MyArray, std::vector<int32_t>& SortIndex,
+                           const SortProgress& progress = {});
 // Date serials.
-void VeryQuickSortDate(std::vector<double>& MyArray, std::vector<int32_t>& SortIndex);
+void VeryQuickSortDate(std::vector<double>& MyArray, std::vector<int32_t>& SortIndex,
+                       const SortProgress& progress = {});

@@ -8,6 +8,7 @@
 #include "csveditor/data/SheetGeometry.h"
 #include "csveditor/ui/GridText.h"
 #include "csveditor/ui/SpreadFileDialog.h"
+#include "platform/PendingEvents.h"
 #include "platform/SettingsStore.h"
 
 #include <QFontMetrics>
@@ -318,9 +319,16 @@ void cSheet::TotalOff() {
 }
 
 void cSheet::SortRows(int16_t AZ) {
+    // A long job like a load: its progress window shows from the start, input made meanwhile is
+    // dropped, and it never runs under a key's or a constructor's handler.
+    if (PendingEvents::QueuedFromKey(this, [this, AZ] { SortRows(AZ); })) return;
     rowTextEdit_->hide();
     editGrid_->hide();
-    model_.SortRows(AZ);
+    {
+        SpreadProgress progress(window(), services_.global, QStringLiteral("Sorting"));
+        progress.Report(0);
+        model_.SortRows(AZ, progress.Callback());
+    }
     NoteEdit();
     AddTotals();
     PrintTable();

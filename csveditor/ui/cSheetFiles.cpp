@@ -4,6 +4,7 @@
 #include "csveditor/ui/GridPrint.h"
 #include "csveditor/ui/SpreadFileDialog.h"
 #include "csveditor/ui/cSheet.h"
+#include "platform/PendingEvents.h"
 #include "platform/Printers.h"
 #include "controls/SaveChangesQuestion.h"
 #include "platform/Prompt.h"
@@ -25,6 +26,8 @@ bool cSheet::MayLeave() {
 }
 
 bool cSheet::LoadFile(const QString& SaveFileName) {
+    // Reached from the window's activation too (the command-line file): never run under it.
+    if (PendingEvents::QueuedFromKey(this, [this, SaveFileName] { LoadFile(SaveFileName); })) return false;
     // The open command asks before its dialog; a name handed in comes at the start.
     if (SaveFileName.isEmpty() && !MayLeave()) return false;
     // The file is read into a table of its own; the open table goes only once it has loaded,
@@ -68,6 +71,8 @@ void cSheet::ShowLoadedTable() {
 }
 
 bool cSheet::SaveFile(int16_t SaveNm) {
+    // Not saved yet when queued: whoever asked learns so, and the save runs once the key is handled.
+    if (PendingEvents::QueuedFromKey(this, [this, SaveNm] { SaveFile(SaveNm); })) return false;
     const QString pathBefore = model_.FilePath();
     FileOutcome outcome;
     {

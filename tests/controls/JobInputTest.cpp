@@ -1,9 +1,12 @@
 #include "platform/JobInput.h"
+#include "platform/PendingEvents.h"
 #include "tests/support/JobWithProgress.h"
+#include "tests/support/ProgressWatch.h"
 #include "tests/support/WindowSystemInput.h"
 
 #include <QCloseEvent>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -49,7 +52,8 @@ TEST_F(JobInputTest, ACloseRequestedDuringAJobIsCarriedOutAfterIt)
         closedDuringJob = window.closed;
     });
     EXPECT_FALSE(closedDuringJob);
-    QTest::qWait(20);
+    // Carried out at the event loop's next turn, which the test gives it.
+    RunInEventLoopUntil([] {}, [&] { return window.closed; });
     EXPECT_TRUE(window.closed);
     EXPECT_FALSE(window.isVisible());
 }
@@ -65,7 +69,7 @@ TEST_F(JobInputTest, KeysTypedWhileAJobRunsAreDroppedAndTheNextOnesCount)
     RunJobWithProgress(&window, [&] { WindowSystemInput::QueueKey(box, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")); });
     EXPECT_EQ(box->text(), QString());
     WindowSystemInput::QueueKey(box, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
-    QTest::qWait(20);
+    WindowSystemInput::Deliver();
     EXPECT_EQ(box->text(), QStringLiteral("b"));
 }
 
@@ -84,6 +88,81 @@ TEST_F(JobInputTest, APromptTheJobShowsTakesItsInput)
         typed = box->text();
     });
     EXPECT_EQ(typed, QStringLiteral("pw"));
+}
+
+}  // namespace
+
+namespace {
+
+struct ProgressWindowCheckTest : JobInputTest {
+    static inline QStringList reported;
+    ProgressWindowCheck::Handler before = nullptr;
+    void SetUp() override
+    {
+        JobInputTest::SetUp();
+        reported.clear();
+        before = ProgressWindowCheck::SetHandler([](const QString& caption) { reported << caption; });
+    }
+    void TearDown() override { ProgressWindowCheck::SetHandler(before); }
+};
+
+// The job object shows its progress window from its start; a step taken while it is hidden is
+// reported (the tests fail on it) and the window comes back.
+TEST_F(ProgressWindowCheckTest, AJobSteppingWithItsProgressWindowHiddenIsReported)
+{
+    ProgressCounters counters;
+    WaitScreen screen(&window, counters, 10, GreyShadeTable{});
+    screen.Label2()->setText(QStringLiteral("Sorting"));
+    EXPECT_TRUE(screen.isVisible());
+    StepProgress(screen);
+    EXPECT_TRUE(reported.isEmpty());
+    screen.hide();
+    StepProgress(screen);
+    EXPECT_EQ(reported, QStringList{QStringLiteral("Sorting")});
+    EXPECT_TRUE(screen.isVisible());
+}
+
+// A job that ends where events may not run (under a constructor's or a key's hold) cannot fetch
+// the input held back meanwhile at once; it is dropped at the event loop's next turn all the
+// same, and the click after it counts.
+TEST_F(JobInputTest, InputHeldBackByAJobEndingUnderAHoldIsDroppedAllTheSame)
+{
+    auto* box = new QLineEdit(&window);
+    box->show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    box->setFocus();
+    RunInEventLoop([&] {
+        const PendingEvents::Hold hold;
+        ProgressCounters counters;
+        WaitScreen screen(&window, counters, 10, GreyShadeTable{});
+        WindowSystemInput::QueueKey(box, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        StepProgress(screen);
+    });
+    WindowSystemInput::Deliver();
+    EXPECT_EQ(box->text(), QString());
+    RunInEventLoopUntil([] {}, [] { return !JobInput::Running(); });
+    WindowSystemInput::QueueKey(box, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
+    WindowSystemInput::Deliver();
+    EXPECT_EQ(box->text(), QStringLiteral("b"));
+}
+
+// A job reached under a hold (a constructor, a key, a focus change) is queued to the event loop
+// and runs once the holder has returned.
+TEST(JobStartTest, AJobStartedUnderAHoldRunsOnceTheHolderHasReturned)
+{
+    QObject context;
+    bool ranUnderHold = false;
+    bool ran = false;
+    RunInEventLoopUntil(
+        [&] {
+            const PendingEvents::Hold hold;
+            PendingEvents::AfterKey(&context, [&] { ran = true; });
+            ranUnderHold = ran;
+        },
+        [&] { return ran; });
+    EXPECT_FALSE(ranUnderHold);
+    EXPECT_TRUE(ran);
 }
 
 }  // namespace

@@ -24,6 +24,28 @@ struct ProgressWatch {
     }
 };
 
+// The user acting while a job runs: `input` runs once, at the first turn the event loop gets
+// while a job's progress window shows, that is at one of the job's progress steps (not at
+// once: the job is not running yet when this is made).
+struct InputDuringJob {
+    bool made = false;
+    QTimer timer;
+    explicit InputDuringJob(std::function<void()> input)
+    {
+        timer.setInterval(0);
+        QObject::connect(&timer, &QTimer::timeout, [this, input = std::move(input)] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (auto* screen = qobject_cast<WaitScreen*>(window); screen && screen->isVisible() && !made) {
+                    made = true;
+                    timer.stop();
+                    input();
+                    return;
+                }
+        });
+        timer.start();
+    }
+};
+
 // Runs the event loop: `start` first (a key, say), then until `done` holds (a minute at most).
 inline void RunInEventLoopUntil(const std::function<void()>& start, const std::function<bool()>& done)
 {

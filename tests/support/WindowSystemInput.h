@@ -5,8 +5,12 @@
 // The toolkit's platform plugins queue input through QWindowSystemInterface, whose header is not
 // installed with the toolkit; these are the few of its entry points the tests use, declared as
 // the toolkit exports them.
+#include <QCoreApplication>
 #include <QEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
 #include <QPointF>
+#include <QStyleHints>
 #include <QString>
 #include <QWidget>
 #include <QWindow>
@@ -15,17 +19,28 @@ class Q_GUI_EXPORT QWindowSystemInterface {
 public:
     struct AsynchronousDelivery {};
     template <typename Delivery>
-    static bool handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global, Qt::MouseButtons state,
-                                 Qt::MouseButton button, QEvent::Type type, Qt::KeyboardModifiers mods,
-                                 Qt::MouseEventSource source);
+    static bool handleMouseEvent(QWindow* window, ulong timestamp, const QPointF& local, const QPointF& global,
+                                 Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type,
+                                 Qt::KeyboardModifiers mods, Qt::MouseEventSource source);
     template <typename Delivery>
     static bool handleKeyEvent(QWindow* window, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers,
                                const QString& text, bool autorep, ushort count);
     template <typename Delivery>
     static bool handleCloseEvent(QWindow* window);
+    static bool flushWindowSystemEvents(QEventLoop::ProcessEventsFlags flags);
 };
 
 namespace WindowSystemInput {
+
+// When each queued click happens, as the window system stamps it: every one longer after the
+// one before than a double click lasts, so that no two of them make a double click, however
+// fast or slow the machine runs the test.
+inline ulong NextClickTime()
+{
+    static ulong time = 1000000;
+    time += static_cast<ulong>(QGuiApplication::styleHints()->mouseDoubleClickInterval()) + 1;
+    return time;
+}
 
 // A left click on `widget` at `pos` (its middle when not given), queued.
 inline void QueueClick(QWidget* widget, QPoint pos = {})
@@ -36,10 +51,11 @@ inline void QueueClick(QWidget* widget, QPoint pos = {})
     const QPointF local = widget->mapTo(widget->window(), pos);
     const QPointF global = widget->mapToGlobal(pos);
     using Async = QWindowSystemInterface::AsynchronousDelivery;
-    QWindowSystemInterface::handleMouseEvent<Async>(window, local, global, Qt::LeftButton, Qt::LeftButton,
+    const ulong time = NextClickTime();
+    QWindowSystemInterface::handleMouseEvent<Async>(window, time, local, global, Qt::LeftButton, Qt::LeftButton,
                                                     QEvent::MouseButtonPress, Qt::NoModifier,
                                                     Qt::MouseEventNotSynthesized);
-    QWindowSystemInterface::handleMouseEvent<Async>(window, local, global, Qt::NoButton, Qt::LeftButton,
+    QWindowSystemInterface::handleMouseEvent<Async>(window, time + 1, local, global, Qt::NoButton, Qt::LeftButton,
                                                     QEvent::MouseButtonRelease, Qt::NoModifier,
                                                     Qt::MouseEventNotSynthesized);
 }
@@ -59,6 +75,14 @@ inline void QueueClose(QWidget* widget)
 {
     QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::AsynchronousDelivery>(
         widget->window()->windowHandle());
+}
+
+// Delivers what is queued now, as the event loop would on its next turn, and what those
+// events post in turn.
+inline void Deliver()
+{
+    QWindowSystemInterface::flushWindowSystemEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents();
 }
 
 }  // namespace WindowSystemInput

@@ -55,8 +55,8 @@ GeneralJournal::GeneralJournal(GeneralJournalServices services, ListingKind kind
     resize(944, 419);
     if (kind == ListingKind::Unreconciled)
         SetBackColour(QColor(0xE0, 0xE0, 0xFF));
-    // The first selection is made while the window is still being built: no events may run
-    // under it then, so its progress window shows no steps.
+    // No events may run while the window is still being built, so its first selection, a
+    // long job like any other, runs from the event loop once the window is up.
     const PendingEvents::Hold hold;
     tReportAcc_Click();
 }

@@ -17,6 +17,7 @@
 #include "controls/FocusKeeper.h"
 #include "controls/KeyCodes.h"
 #include "controls/QelVerticalScroll.h"
+#include "controls/DisabledWhile.h"
 #include "controls/WaitScreen.h"
 #include "platform/MousePointer.h"
 #include "platform/PendingEvents.h"
@@ -103,16 +104,14 @@ void GeneralJournal::tReportAcc_Click()
     const FocusKeeper keepFocus(*this);
     JournalSelection selected;
     WhileSet(building_, [&] {
-        setEnabled(false);
+        const DisabledWhile window(*this);
         dateTyped_ = 0;
         WaitScreen wait(this, state.Progress, project.LastLine, project.GreyShades,
                         ProgramFont{&project.UserFontName, &project.UserFontCharset}, s_.ledger.screen);
-        wait.show();
         PendingEvents::Process();
         ProgressHook progress(state.Progress, [&wait] { StepProgress(wait); });
         selected = SelectJournalLines(project, state, request, &progress);
     });
-    setEnabled(true);
     if (selected.Outcome == BuildOutcome::Busy)
         return;
     listing_ = std::move(selected);
@@ -142,9 +141,8 @@ void GeneralJournal::RefuseDates(const ReportDates& dates)
 void GeneralJournal::BuildWith(QWidget* control)
 {
     const FocusKeeper keepFocus(*this);
-    control->setEnabled(false);
+    const DisabledWhile disabled(*control);
     tReportAcc_Click();
-    control->setEnabled(true);
 }
 
 void GeneralJournal::RebuildWhenDatesTyped()
@@ -326,7 +324,6 @@ void GeneralJournal::SaveJournal()
         WaitScreen wait(this, state.Progress, listing_.ListCount(), project.GreyShades,
                         ProgramFont{&project.UserFontName, &project.UserFontCharset}, s_.ledger.screen);
         wait.Label2()->setText(QStringLiteral("Saving"));
-        wait.show();
         state.Progress.ProgressStep = JournalExportProgressStep(listing_.ListCount());
         PendingEvents::Process();
 

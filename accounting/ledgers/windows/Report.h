@@ -125,6 +125,7 @@ private:
     // Dates no ledger can be built for: said, and the window drops its rows and totals.
     void RefuseDates(const ReportDates& dates);
     // Enables the window after a build and gives the focus back where it was.
+    void ShowBuilt(TAccountLedger built);
     void EndBuild(QWidget* focused);
     // Runs the build with `control` disabled around it.
     void BuildWith(QWidget* control);

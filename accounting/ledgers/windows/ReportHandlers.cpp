@@ -16,6 +16,7 @@
 #include "controls/FocusKeeper.h"
 #include "controls/KeyCodes.h"
 #include "controls/QelVerticalScroll.h"
+#include "controls/DisabledWhile.h"
 #include "controls/WaitScreen.h"
 #include "platform/MousePointer.h"
 #include "platform/PendingEvents.h"
@@ -88,20 +89,25 @@ void Report::tReportAcc_Click()
 
     const QPointer<QWidget> focused = QApplication::focusWidget();
     building_ = true;
-    tReportAcc_->setEnabled(false);
-    setEnabled(false);
-    TAccountLedger built;
     {
-        WaitScreen wait(this, s_.state.Progress, s_.project.LastLine, s_.project.GreyShades,
-                        ProgramFont{&s_.project.UserFontName, &s_.project.UserFontCharset}, s_.screen);
-        wait.show();
-        ProgressHook progress(s_.state.Progress, [&wait] { StepProgress(wait); });
-        built = BuildTAccountLedger(s_.project, s_.state, request, &progress);
+        const DisabledWhile accountBox(*tReportAcc_);
+        const DisabledWhile window(*this);
+        TAccountLedger built;
+        {
+            WaitScreen wait(this, s_.state.Progress, s_.project.LastLine, s_.project.GreyShades,
+                            ProgramFont{&s_.project.UserFontName, &s_.project.UserFontCharset}, s_.screen);
+            ProgressHook progress(s_.state.Progress, [&wait] { StepProgress(wait); });
+            built = BuildTAccountLedger(s_.project, s_.state, request, &progress);
+        }
+        if (built.Outcome != BuildOutcome::Busy)
+            ShowBuilt(std::move(built));
     }
-    if (built.Outcome == BuildOutcome::Busy) {
-        EndBuild(focused);
-        return;
-    }
+    EndBuild(focused);
+    MousePointer::Set(PointerShape::Default);
+}
+
+void Report::ShowBuilt(TAccountLedger built)
+{
     ledger_ = std::move(built);
     ShowUncut(folioChoiceTx_, ledger_.FolioText, FolioChoiceMaxLength);
     debitFoot_[0]->setText(ledger_.DebitTotalText);
@@ -119,8 +125,6 @@ void Report::tReportAcc_Click()
     vs_->SetValue(0);
     // The amount columns widen or narrow to the new ledger's amounts.
     LayOut();
-    EndBuild(focused);
-    MousePointer::Set(PointerShape::Default);
 }
 
 void Report::RefuseDates(const ReportDates& dates)
@@ -137,8 +141,6 @@ void Report::RefuseDates(const ReportDates& dates)
 
 void Report::EndBuild(QWidget* focused)
 {
-    tReportAcc_->setEnabled(true);
-    setEnabled(true);
     if (focused && isAncestorOf(focused))
         focused->setFocus();
     building_ = false;
@@ -147,9 +149,8 @@ void Report::EndBuild(QWidget* focused)
 void Report::BuildWith(QWidget* control)
 {
     const FocusKeeper keepFocus(*this);
-    control->setEnabled(false);
+    const DisabledWhile disabled(*control);
     tReportAcc_Click();
-    control->setEnabled(true);
 }
 
 QString Report::FolioBoxAccount() const

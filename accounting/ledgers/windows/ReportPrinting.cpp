@@ -1,11 +1,13 @@
 #include "accounting/ledgers/windows/ReportPrinting.h"
 
 #include "accounting/model/StringTable.h"
+#include "common/GreyShades.h"
 #include "controls/PrinterSurface.h"
-#include "platform/JobInput.h"
+#include "controls/WaitScreen.h"
 #include "platform/MousePointer.h"
 #include "platform/PendingEvents.h"
 
+#include <QLabel>
 #include <exception>
 
 namespace {
@@ -19,16 +21,20 @@ int PrintReportCopies(PrintServices& print, ProgramState& state, int twipsPerPix
     if (state.PrintCopies <= 0)
         return 0;
 
-    // Input made while the pages are drawn is dropped, as during any long job.
-    const JobInput::Job printing;
+    // A long job like any other: its progress window steps once per copy, and input made
+    // while the pages are drawn is dropped.
+    WaitScreen printing(owner, state.Progress, 0, GreyShades());
+    printing.Label2()->setText(QStringLiteral("Printing"));
+    state.Progress.ProgressStep = ProgressCounters::StepFor(state.PrintCopies);
     PrinterDevice* printer = nullptr;
     int printed = 0;
     try {
-        MousePointer::Set(PointerShape::Hourglass);
         printer = &print.printers.Current();
         PendingEvents::Process();
         PrinterSurface surface(*printer, twipsPerPixel);
         for (int copy = 0; copy < state.PrintCopies; ++copy) {
+            if (copy > state.Progress.ProgressNext)
+                StepProgress(printing);
             drawCopy(surface);
             ++printed;
         }

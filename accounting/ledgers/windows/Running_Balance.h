@@ -109,11 +109,15 @@ private:
     bool MoveByKey(int keyCode) override { return ScrollByKey(keyCode); }
     bool FolioKeyPress(int keyAscii) override;
     bool AccountKeyPress(int keyAscii) override;
+    void ShowBuilt(RunningBalanceLedger built);
     void BFYes_Click();
     void ToolReleased(int i);
     // Runs `work` unless a build or another output runs; true when it ran. A failure in it is
     // shown through the file-error message.
     bool RunOutput(const std::function<void()>& work);
+    // `work`'s result, made inside a job with its progress window shown.
+    template <class Work>
+    auto InJob(const QString& caption, Work work);
     // False, after saying so, when the last build stopped part way or refused its dates.
     bool LedgerToSend();
     void RebuildWhenDatesEdited();

@@ -11,6 +11,7 @@
 #include "accounting/ledgers/windows/Running_Balance.h"
 #include "controls/ButtonUd.h"
 #include "controls/CalanderForm.h"
+#include "controls/DisabledWhile.h"
 #include "controls/FocusKeeper.h"
 #include "controls/KeyCodes.h"
 #include "controls/QelVerticalScroll.h"
@@ -93,36 +94,40 @@ void Running_Balance::tReportAcc_Click()
 
     const QPointer<QWidget> focused = QApplication::focusWidget();
     building_ = true;
-    tReportAcc_->setEnabled(false);
-    setEnabled(false);
-    RunningBalanceLedger built;
     {
-        Project& p = s_.ledger.project;
-        WaitScreen wait(this, state.Progress, p.LastLine, p.GreyShades,
-                        ProgramFont{&p.UserFontName, &p.UserFontCharset}, s_.ledger.screen);
-        ProgressHook progress(state.Progress, [&wait] { StepProgress(wait); });
-        built = BuildRunningBalanceLedger(p, state, request, &progress);
-    }
-    if (built.Outcome != BuildOutcome::Busy) {
-        ledger_ = std::move(built);
-        built_ = true;
-        ShowUncut(folioChoiceTx_, ledger_.FolioText, FolioChoiceMaxLength);
-        if (!ledger_.Message.isEmpty()) {
-            MousePointer::Set(PointerShape::Default);
-            s_.ledger.prompt.Message(ledger_.Message, MessageButtons::Ok);
+        const DisabledWhile accountBox(*tReportAcc_);
+        const DisabledWhile window(*this);
+        RunningBalanceLedger built;
+        {
+            Project& p = s_.ledger.project;
+            WaitScreen wait(this, state.Progress, p.LastLine, p.GreyShades,
+                            ProgramFont{&p.UserFontName, &p.UserFontCharset}, s_.ledger.screen);
+            ProgressHook progress(state.Progress, [&wait] { StepProgress(wait); });
+            built = BuildRunningBalanceLedger(p, state, request, &progress);
         }
-        if (ledger_.RowCount > WideRowsBeforeRange)
-            vs_->SetValueMax(ledger_.RowCount - RowsOffRange);
-        vs_->SetValue(0);
-        DrawGrid();
-        vs_->Refresh();
+        if (built.Outcome != BuildOutcome::Busy)
+            ShowBuilt(std::move(built));
+        MousePointer::Set(PointerShape::Default);
     }
-    MousePointer::Set(PointerShape::Default);
-    tReportAcc_->setEnabled(true);
-    setEnabled(true);
     if (focused && isAncestorOf(focused))
         focused->setFocus();
     building_ = false;
+}
+
+void Running_Balance::ShowBuilt(RunningBalanceLedger built)
+{
+    ledger_ = std::move(built);
+    built_ = true;
+    ShowUncut(folioChoiceTx_, ledger_.FolioText, FolioChoiceMaxLength);
+    if (!ledger_.Message.isEmpty()) {
+        MousePointer::Set(PointerShape::Default);
+        s_.ledger.prompt.Message(ledger_.Message, MessageButtons::Ok);
+    }
+    if (ledger_.RowCount > WideRowsBeforeRange)
+        vs_->SetValueMax(ledger_.RowCount - RowsOffRange);
+    vs_->SetValue(0);
+    DrawGrid();
+    vs_->Refresh();
 }
 
 void Running_Balance::RefuseDates(const ReportDates& dates)
@@ -156,9 +161,8 @@ void Running_Balance::RebuildWhenDatesEdited()
 
 void Running_Balance::BFYes_Click()
 {
-    bfYes_->setEnabled(false);
+    const DisabledWhile box(*bfYes_);
     tReportAcc_Click();
-    bfYes_->setEnabled(true);
 }
 
 // --- Pointer over the grid ---------------------------------------------------------------------------
@@ -230,10 +234,9 @@ void Running_Balance::DateBoxLostFocus(int k)
 {
     if (datesEdited_) {
         const FocusKeeper keepFocus(*this);
-        setEnabled(false);
+        const DisabledWhile window(*this);
         if (!folioChoiceTx_->text().isEmpty())
             tReportAcc_Click();
-        setEnabled(true);
     }
     CalanderForm* box = dateSearch_[static_cast<size_t>(k)];
     box->SetFontBold(false);
@@ -244,10 +247,11 @@ void Running_Balance::DateBoxLostFocus(int k)
 void Running_Balance::DateBoxClick(int k)
 {
     CalanderForm* box = dateSearch_[static_cast<size_t>(k)];
-    box->setEnabled(false);
-    if (!FolioBoxAccount().isEmpty())
-        tReportAcc_Click();
-    box->setEnabled(true);
+    {
+        const DisabledWhile disabled(*box);
+        if (!FolioBoxAccount().isEmpty())
+            tReportAcc_Click();
+    }
     activateWindow();
 }
 
@@ -289,9 +293,8 @@ bool Running_Balance::FolioKeyPress(int keyAscii)
         }
         tReportAcc_->setEditText(account);
         const FocusKeeper keepFocus(*this);
-        folioChoiceTx_->setEnabled(false);
+        const DisabledWhile folioBox(*folioChoiceTx_);
         tReportAcc_Click();
-        folioChoiceTx_->setEnabled(true);
         return true;
     }
     return !FolioBoxTakes(keyAscii, SeparatorOrPoint(s_.ledger.state.DecimalSeparator));

@@ -15,7 +15,9 @@
 #include "controls/ButtonUd.h"
 #include "controls/CalanderForm.h"
 #include "controls/PrinterSurface.h"
+#include "controls/WaitScreen.h"
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace {
@@ -48,6 +50,17 @@ bool Running_Balance::RunOutput(const std::function<void()>& work)
     } clear{outputting_};
     RunReportingFileErrors(s_.ledger.prompt, work);
     return true;
+}
+
+template <class Work>
+auto Running_Balance::InJob(const QString& caption, Work work)
+{
+    // Rendering every row of a long ledger takes a while: a long job like the build.
+    Project& p = s_.ledger.project;
+    WaitScreen wait(this, s_.ledger.state.Progress, p.LastLine, p.GreyShades,
+                    ProgramFont{&p.UserFontName, &p.UserFontCharset}, s_.ledger.screen);
+    wait.Label2()->setText(caption);
+    return work();
 }
 
 bool Running_Balance::LedgerToSend()
@@ -106,7 +119,8 @@ void Running_Balance::MailDraft()
     RunOutput([this] {
         if (!LedgerToSend())
             return;
-        const ReportMail mail = RunningBalanceMail(ledger_, Boxes(), s_.ledger.project, Outputs());
+        const ReportMail mail =
+            InJob(QStringLiteral("Processing"), [this] { return RunningBalanceMail(ledger_, Boxes(), s_.ledger.project, Outputs()); });
         ComposeMailDraft(mail.baseName, mail.body, mail.subject, MailDraftTarget{s_.mailFolder, s_.producer, s_.shell});
     });
 }
@@ -116,7 +130,9 @@ void Running_Balance::CopyToClipboard()
     if (!LedgerToSend())
         return;
     RunReportingFileErrors(s_.ledger.prompt, [this] {
-        const QString text = RunningBalanceClipboardText(ledger_, Boxes(), s_.ledger.project, Outputs());
+        const QString text = InJob(QStringLiteral("Processing"), [this] {
+            return RunningBalanceClipboardText(ledger_, Boxes(), s_.ledger.project, Outputs());
+        });
         s_.clipboard.Clear();
         s_.clipboard.SetText(text);
     });
@@ -134,7 +150,9 @@ void Running_Balance::ExportAccount()
         });
         if (!choice)
             return;
-        SaveExportFile(choice->path,
-                       RunningBalanceExportFile(choice->type, ledger_, Boxes(), s_.ledger.project, Outputs()));
+        InJob(QStringLiteral("Saving"), [&] {
+            SaveExportFile(choice->path,
+                           RunningBalanceExportFile(choice->type, ledger_, Boxes(), s_.ledger.project, Outputs()));
+        });
     });
 }

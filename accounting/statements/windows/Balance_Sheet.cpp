@@ -8,6 +8,7 @@
 #include "accounting/statements/windows/BalanceSheetDrawing.h"
 #include "accounting/statements/windows/StatementRatios.h"
 #include "common/RuntimeError.h"
+#include "controls/DisabledWhile.h"
 #include "controls/CalanderForm.h"
 #include "controls/QelVerticalScroll.h"
 #include "platform/DateStyles.h"
@@ -143,11 +144,10 @@ void Balance_Sheet::ISCalander_Click()
 {
     if (Busy())
         return;
-    setEnabled(false);
+    const DisabledWhile window(*this);
     BalanceMainLOAD();
     ScrollBar()->SetValue(0);
     Redraw();
-    setEnabled(true);
 }
 
 void Balance_Sheet::DateKeyPress(int16_t& keyAscii)

@@ -8,6 +8,7 @@
 #include "accounting/statements/windows/IncomeStatementDrawing.h"
 #include "accounting/statements/windows/StatementRatios.h"
 #include "common/RuntimeError.h"
+#include "controls/DisabledWhile.h"
 #include "controls/CalanderForm.h"
 #include "controls/QelVerticalScroll.h"
 #include "platform/DateStyles.h"
@@ -134,11 +135,12 @@ void Income_Statement::DateSearch_Click(int)
 {
     if (Busy())
         return;
-    setEnabled(false);
-    Form_Activate2();
-    ScrollBar()->SetValue(0);
-    Redraw();
-    setEnabled(true);
+    {
+        const DisabledWhile window(*this);
+        Form_Activate2();
+        ScrollBar()->SetValue(0);
+        Redraw();
+    }
     UpdateRatios();
 }
 

@@ -13,6 +13,7 @@
 #include "accounting/statements/windows/StatementPictures.h"
 #include "common/Rounding.h"
 #include "common/RuntimeError.h"
+#include "controls/DisabledWhile.h"
 #include "controls/ButtonUd.h"
 #include "controls/QelVerticalScroll.h"
 #include "controls/WaitScreen.h"
@@ -238,12 +239,11 @@ void StatementWindow::SurfaceMouseUp(Qt::MouseButton button)
         return;
     const QString account = s_.project.Chart.AccountNameOfFolio(*hoverFolio_);
     const DateSerial date = DrillDownDate();
-    setEnabled(false);
+    const DisabledWhile window(*this);
     if (button == Qt::LeftButton)
         s_.drillDown(DrillDownKind::RunningBalance, date, account);
     else if (button == Qt::RightButton)
         s_.drillDown(DrillDownKind::Ledger, date, account);
-    setEnabled(true);
 }
 
 void StatementWindow::RunTool(int i)
@@ -329,7 +329,6 @@ bool StatementWindow::Compute(const std::function<void(ProgressHook&)>& work)
     {
         WaitScreen wait(this, s_.state.Progress, s_.project.LastLine, s_.project.GreyShades,
                         ProgramFont{&s_.project.UserFontName, &s_.project.UserFontCharset}, s_.screen);
-        wait.show();
         PendingEvents::Process();
         ProgressHook progress(s_.state.Progress, [&wait] { StepProgress(wait); });
         failure = FailureOf([&] { work(progress); });

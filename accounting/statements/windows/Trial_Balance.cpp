@@ -7,6 +7,7 @@
 #include "accounting/statements/outputs/TrialBalanceOutputs.h"
 #include "accounting/statements/windows/TrialBalanceDrawing.h"
 #include "common/RuntimeError.h"
+#include "controls/DisabledWhile.h"
 #include "controls/CalanderForm.h"
 #include "controls/QelVerticalScroll.h"
 #include "platform/DateStyles.h"
@@ -63,14 +64,16 @@ void Trial_Balance::mainLOAD()
         RefuseDates(asAt.Refusal);
         return;
     }
-    setEnabled(false);
-    const bool computed = Compute([&](ProgressHook& progress) {
-        TrialBalance built = BuildTrialBalance(s_.project, {asAt.EndDate, displaySubAcc_->isChecked()}, &progress);
-        TrialBalancePage page = MakeTrialBalancePage(built, s_.project, Numbers());
-        tb_ = std::move(built);
-        page_ = std::move(page);
-    });
-    setEnabled(true);
+    bool computed = false;
+    {
+        const DisabledWhile window(*this);
+        computed = Compute([&](ProgressHook& progress) {
+            TrialBalance built = BuildTrialBalance(s_.project, {asAt.EndDate, displaySubAcc_->isChecked()}, &progress);
+            TrialBalancePage page = MakeTrialBalancePage(built, s_.project, Numbers());
+            tb_ = std::move(built);
+            page_ = std::move(page);
+        });
+    }
     if (computed) {
         widths_.Clear();
         LayOut();

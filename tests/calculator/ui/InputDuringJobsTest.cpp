@@ -61,7 +61,7 @@ TEST_F(CalculatorInputDuringJobsTest, AKeypadClickMadeWhileAJobRunsIsDroppedAndT
     RunJobWithProgress(&window, [&] { WindowSystemInput::QueueClick(seven); });
     EXPECT_EQ(window.CalAmount(0)->text(), QString());
     WindowSystemInput::QueueClick(seven);
-    QTest::qWait(50);
+    WindowSystemInput::Deliver();
     EXPECT_EQ(window.CalAmount(0)->text(), QStringLiteral("7"));
 }
 
