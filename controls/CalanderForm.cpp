@@ -322,6 +322,15 @@ void CalanderForm::WriteProperties(PropertyBag& bag) const
     bag.Write(QStringLiteral("BackColor"), backColor_, 0x80000005u);
 }
 
+DateSerial CalanderForm::ReadDate()
+{
+    const DateSerial day = ParseDateByStyle(Text(), formatting_.Style(), formatting_.locale);
+    const QString shown = day == 0 ? QString() : FormatDateByStyle(day, formatting_.Style(), formatting_.locale);
+    if (!shown.isEmpty() && shown != Text())
+        dateX_->setText(shown);
+    return day;
+}
+
 DateSerial CalanderForm::TheDate() const
 {
     return DateSerials::FromDate(QDate(yearValue_, monthValue_, dayValue_)).value_or(0);
@@ -369,6 +378,9 @@ void CalanderForm::UserControl_Click()
     }
     dropDownOpen_ = 1;
     SetTextColour(OpenTextColour);
+    // The open grid lies over its neighbours in the window: they would hide its month and
+    // year and take the clicks meant for its days.
+    raise();
     resize(OpenSize());
     SyncCanvasSize();
     Canvas().Clear();

@@ -49,6 +49,10 @@ public:
     void UserControl_Click();  // opens or closes the month grid
     void CalcDate();           // rebuilds the grid for the shown month
 
+    // The day the text names in the box's date style; 0 when it names none. A text that names
+    // a day is shown again in the style's own form, so that the box shows what was read.
+    DateSerial ReadDate();
+
     DateSerial TheDate() const;  // 0 when the shown day, month and year form no date
     void SetTheDate(DateSerial New_TheDate);
 

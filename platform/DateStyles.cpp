@@ -76,7 +76,8 @@ std::optional<std::array<QString, 3>> DateParts(const QString& text, const QStri
             return std::nullopt;
         }
     }
-    if (count != 3 || !inFigures) return std::nullopt;
+    // Some systems close their short date with a mark ("2024. 02. 29."), as the box shows it.
+    if (count != 3) return std::nullopt;
     return parts;
 }
 
@@ -150,6 +151,14 @@ int DateStyleInForce(int dateStyleIndex, const LocaleInfo& locale) {
 
 QChar DateStyleSeparator(const LocaleInfo& locale) {
     return TypeableSeparator(locale.dateSeparator) ? locale.dateSeparator : QChar(u'/');
+}
+
+bool DateBoxTakes(QChar typed, const LocaleInfo& locale) {
+    if (typed == u'\b' || IsFigure(typed) || typed == u'-' || typed == u'/' || typed == DateStyleSeparator(locale))
+        return true;
+    if (typed.isLetterOrNumber()) return false;
+    const QString systemDate = SystemShortDate(ProbeDay, locale);
+    return typed.isPrint() && systemDate.contains(typed);
 }
 
 QString FormatDateByStyle(DateSerial date, int dateStyleIndex, const LocaleInfo& locale) {

@@ -15,8 +15,14 @@ QString ExportFileName(const QString& chosenFileName, const QString& fileTypeExt
 // Writes the bytes to a temporary file beside `path` and puts it in place only when every
 // byte is written: a failure throws RuntimeError and leaves an older file as it was.
 void SaveExportBytes(const QString& path, const QByteArray& bytes);
-// The text in the 8-bit code page.
+// The bytes of an export's text: the 8-bit code page where it holds every character, else
+// UTF-8 after a byte-order mark, so that no character of the report becomes "?".
+QByteArray ExportTextBytes(const QString& text);
+// An HTML page's bytes: the code page where it holds every character, else UTF-8, which the
+// page then declares.
+QByteArray HtmlPageBytes(const QString& page);
 void SaveExportText(const QString& path, const QString& text);
+void SaveExportHtml(const QString& path, const QString& page);
 
 // Runs `work`; a RuntimeError it throws (or exhausted memory, error 7) is shown through the
 // file-error message. True when the work ended without a failure.

@@ -39,5 +39,4 @@ QString JoinedNotes(const QString& note, const QString& extendedNote);
 // Characters each box lets through as typed.
 bool FolioBoxAccepts(QChar c);
 bool AmountBoxAccepts(QChar c, QChar decimalSeparator, QChar thousandSeparator);
-bool DateBoxAccepts(QChar c);
 bool NoteBoxAccepts(QChar c);

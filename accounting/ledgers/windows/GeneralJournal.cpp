@@ -279,6 +279,5 @@ QString GeneralJournal::DateText(DateSerial day) const
 
 DateSerial GeneralJournal::DateOfBox(int k) const
 {
-    return ParseDateByStyle(dateSearch_[static_cast<size_t>(k)]->Text(), s_.ledger.project.DateStyleIndex,
-                            s_.ledger.locale);
+    return dateSearch_[static_cast<size_t>(k)]->ReadDate();
 }

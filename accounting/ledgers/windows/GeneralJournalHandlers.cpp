@@ -18,6 +18,7 @@
 #include "controls/QelVerticalScroll.h"
 #include "controls/WaitScreen.h"
 #include "platform/MousePointer.h"
+#include "platform/DateStyles.h"
 #include "platform/PendingEvents.h"
 #include <QComboBox>
 #include <QKeyEvent>
@@ -174,7 +175,7 @@ bool GeneralJournal::DateBoxKeyPress(int, int16_t& keyAscii)
         keyAscii = 0;
         return true;
     }
-    if (!DateBoxTakes(keyAscii)) {
+    if (!DateBoxTakes(QChar(keyAscii), s_.ledger.locale)) {
         dateTyped_ = 0;
         keyAscii = 0;
     }

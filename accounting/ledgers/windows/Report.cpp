@@ -350,7 +350,7 @@ QString Report::DateText(DateSerial day) const
 
 DateSerial Report::DateOfBox(int k) const
 {
-    return ParseDateByStyle(dateSearch_[static_cast<size_t>(k)]->Text(), s_.project.DateStyleIndex, s_.locale);
+    return dateSearch_[static_cast<size_t>(k)]->ReadDate();
 }
 
 const TAccountSide& Report::SideOf(Side side) const

@@ -17,6 +17,7 @@
 #include "controls/QelVerticalScroll.h"
 #include "controls/WaitScreen.h"
 #include "platform/MousePointer.h"
+#include "platform/DateStyles.h"
 #include "platform/PendingEvents.h"
 #include <QAction>
 #include <QApplication>
@@ -214,7 +215,7 @@ bool Report::DateBoxKeyPress(int, int16_t& keyAscii)
             tReportAcc_Click();
         return false;
     }
-    if (!DateBoxTakes(keyAscii))
+    if (!DateBoxTakes(QChar(keyAscii), s_.locale))
         keyAscii = 0;
     return keyAscii == 0;
 }

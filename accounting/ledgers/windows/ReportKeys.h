@@ -26,8 +26,6 @@ inline constexpr int Delete = 46;
 // is shown, so consecutive pages share a row.
 std::optional<int32_t> PagedValue(int keyCode, int32_t value, int32_t rowsVisible, int32_t valueMax);
 
-// A date box takes figures, "-", "/" and Backspace.
-bool DateBoxTakes(int keyAscii);
 // A folio box takes figures, "-", ".", "/" and Backspace.
 bool FolioBoxTakes(int keyAscii);
 

@@ -5,6 +5,7 @@
 #include "platform/JobInput.h"
 #include "platform/MousePointer.h"
 #include "platform/PendingEvents.h"
+#include "platform/PdfWriteError.h"
 
 #include <exception>
 
@@ -32,8 +33,8 @@ int PrintReportCopies(PrintServices& print, ProgramState& state, int twipsPerPix
             drawCopy(surface);
             ++printed;
         }
-    } catch (const std::exception&) {
-        print.prompt.Message(LoadResString(PrinterErrorText), MessageButtons::Ok);
+    } catch (const std::exception& failure) {
+        print.prompt.Message(PrintFailureMessage(failure, LoadResString(PrinterErrorText)), MessageButtons::Ok);
         // No half-made job stays with the printer.
         if (printer)
             printer->KillDoc();

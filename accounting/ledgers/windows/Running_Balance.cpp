@@ -278,8 +278,7 @@ QString Running_Balance::DateText(DateSerial day) const
 
 DateSerial Running_Balance::DateOfBox(int k) const
 {
-    return ParseDateByStyle(dateSearch_[static_cast<size_t>(k)]->Text(), s_.ledger.project.DateStyleIndex,
-                            s_.ledger.locale);
+    return dateSearch_[static_cast<size_t>(k)]->ReadDate();
 }
 
 RunningBalanceBoxes Running_Balance::Boxes() const

@@ -98,7 +98,7 @@ void Balance_Sheet::BalanceMainLOAD()
     if (closeIncomeStatement_)
         closeIncomeStatement_();
     const bool computed = Compute([&](ProgressHook& progress) {
-        const DateSerial date = ParseDateByStyle(isCalander_->Text(), s_.project.DateStyleIndex, s_.locale);
+        const DateSerial date = isCalander_->ReadDate();
         BalanceSheet built = BuildBalanceSheet(s_.project, {date, subAccounts_->isChecked()}, &progress);
         std::vector<SheetLine> lines = BalanceSheetLines(built, Layout());
         sheet_ = std::move(built);

@@ -99,8 +99,8 @@ void Income_Statement::Form_Activate2()
     if (!busy)
         return;
     StatementPeriod period;
-    period.StartDate = ParseDateByStyle(dateSearch_[0]->Text(), s_.project.DateStyleIndex, s_.locale);
-    period.EndDate = ParseDateByStyle(dateSearch_[1]->Text(), s_.project.DateStyleIndex, s_.locale);
+    period.StartDate = dateSearch_[0]->ReadDate();
+    period.EndDate = dateSearch_[1]->ReadDate();
     period.SubAccounts = subAccounts_->isChecked();
     if (period.IsRefused()) {
         s_.prompt.Message(LoadResString(StartAfterEnd), MessageButtons::Ok);

@@ -124,8 +124,8 @@ protected:
     bool ComputationFailed() const { return computationFailed_; }
     // The figures were replaced without a computation (a refused period shows none).
     void FiguresReplaced() { computationFailed_ = false; }
-    // A date box takes figures, "-", "/" and Backspace; true for Enter, which recomputes.
-    static bool DateKeyIsEnter(int16_t& keyAscii);
+    // A date box takes what DateBoxTakes lets through; true for Enter, which recomputes.
+    bool DateKeyIsEnter(int16_t& keyAscii) const;
     // Places a child at designed twips (x, y) with a designed size.
     void PlaceAtTwips(QWidget* child, int x, int y, int width = 0, int height = 0) const;
     int Pixels(double twips) const;

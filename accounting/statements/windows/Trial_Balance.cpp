@@ -59,7 +59,7 @@ void Trial_Balance::mainLOAD()
         return;
     setEnabled(false);
     const bool computed = Compute([&](ProgressHook& progress) {
-        const DateSerial asAt = ParseDateByStyle(isCalander_->Text(), s_.project.DateStyleIndex, s_.locale);
+        const DateSerial asAt = isCalander_->ReadDate();
         TrialBalance built = BuildTrialBalance(s_.project, {asAt, displaySubAcc_->isChecked()}, &progress);
         TrialBalancePage page = MakeTrialBalancePage(built, s_.project, Numbers());
         tb_ = std::move(built);

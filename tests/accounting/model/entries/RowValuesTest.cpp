@@ -80,8 +80,6 @@ TEST(RowValueParsing, CharactersEachBoxLetsThrough)
     for (QChar c : QStringLiteral("a,+ ")) EXPECT_FALSE(FolioBoxAccepts(c)) << int(c.unicode());
     for (QChar c : QStringLiteral("09,.\b")) EXPECT_TRUE(AmountBoxAccepts(c, u'.', u',')) << int(c.unicode());
     for (QChar c : QStringLiteral("-+ a")) EXPECT_FALSE(AmountBoxAccepts(c, u'.', u',')) << int(c.unicode());
-    for (QChar c : QStringLiteral("-/09\b")) EXPECT_TRUE(DateBoxAccepts(c)) << int(c.unicode());
-    for (QChar c : QStringLiteral(".a ")) EXPECT_FALSE(DateBoxAccepts(c)) << int(c.unicode());
     EXPECT_FALSE(NoteBoxAccepts(u'_'));
     EXPECT_TRUE(NoteBoxAccepts(u'~'));
 }
