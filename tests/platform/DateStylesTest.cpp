@@ -275,7 +275,7 @@ TEST(DateBoxTakes, EveryLocalesDatesCanBeTypedAsTheBoxShowsThem) {
             const QString shown = FormatDateByStyle(day, style, locale);
             for (QChar c : shown)
                 EXPECT_TRUE(DateBoxTakes(c, locale)) << system.name().toStdString() << " style " << style << " "
-                                                     << shown.toStdString() << " refuses U+" << std::hex << c.unicode();
+                                                     << shown.toStdString() << " refuses U+" << std::hex << int(c.unicode());
         }
         for (QChar c : QStringLiteral("-/09\b"))
             EXPECT_TRUE(DateBoxTakes(c, locale)) << system.name().toStdString() << " " << int(c.unicode());

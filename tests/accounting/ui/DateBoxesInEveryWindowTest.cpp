@@ -148,7 +148,7 @@ TEST_F(JournalWindowTest, TheTAccountsMonthGridPicksADayAndTurnsTheMonths)
         const int cell = CellOfDay(*box, 29);
         ASSERT_GE(cell, 0);
         ClickAsTheUserDoes(*box->DayCell(cell));
-        EXPECT_EQ(box->Text(), QStringLiteral("29/02/2024"));
+        EXPECT_EQ(box->Text(), FormatDateByStyle(*DateSerials::FromDate(QDate(2024, 2, 29)), 2, locale));
         EXPECT_FALSE(box->DropDownOpen());
     }
 }
