@@ -61,7 +61,7 @@ bool IsFigure(QChar c) { return c >= u'0' && c <= u'9'; }
 
 // The runs of figures of a date text, each pair apart by marks and blanks; nullopt when the
 // text holds anything else, or fewer or more than three runs.
-std::optional<std::array<QString, 3>> DateParts(const QString& text, const QString& marks) {
+std::optional<std::array<QString, 3>> DateParts(const QString& text, const QString& marks, bool closingMark) {
     std::array<QString, 3> parts;
     int count = 0;
     bool inFigures = false;
@@ -77,7 +77,7 @@ std::optional<std::array<QString, 3>> DateParts(const QString& text, const QStri
         }
     }
     // Some systems close their short date with a mark ("2024. 02. 29."), as the box shows it.
-    if (count != 3) return std::nullopt;
+    if (count != 3 || (!inFigures && !closingMark)) return std::nullopt;
     return parts;
 }
 
@@ -88,7 +88,8 @@ DateSerial ReadSystemDate(const QString& text, DateOrder order, QChar separator,
     QString marks = QStringLiteral("/-");
     for (QChar sep : {separator, locale.dateSeparator})
         if (!sep.isNull()) marks += sep;
-    const auto parts = DateParts(text, marks);
+    const QString systemDate = SystemShortDate(ProbeDay, locale);
+    const auto parts = DateParts(text, marks, !systemDate.isEmpty() && !IsFigure(systemDate.back()));
     if (!parts) return 0;
 
     const int yearAt = order == DateOrder::YearFirst ? 0 : 2;
