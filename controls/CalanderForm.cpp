@@ -331,11 +331,38 @@ void CalanderForm::ShowDay(DateSerial day)
     MarkChanged(QStringLiteral("Text"));
 }
 
-std::optional<DateSerial> CalanderForm::ReadDay() const
+std::optional<DateSerial> CalanderForm::KeptDay() const
 {
     if (shownDay_ && shownDay_->text == dateX_->text())
         return shownDay_->day;
-    return ReadDateByStyle(Text(), formatting_.Style(), formatting_.locale);
+    return std::nullopt;
+}
+
+DateSerial CalanderForm::Day() const
+{
+    return KeptDay().value_or(ParseDateByStyle(Text(), formatting_.Style(), formatting_.locale));
+}
+
+std::optional<DateSerial> CalanderForm::ReadDay()
+{
+    if (const std::optional<DateSerial> kept = KeptDay())
+        return kept;
+    const std::optional<DateSerial> day = ReadDateByStyle(Text(), formatting_.Style(), formatting_.locale);
+    // The box shows what was read, in the style's own form, and keeps the day behind it: a
+    // two-figure year read once must not move to another century when read again.
+    const QString shown = day ? FormatDateByStyle(*day, formatting_.Style(), formatting_.locale) : QString();
+    if (shown.isEmpty())
+        return day;
+    if (shown != Text())
+        ShowDay(*day);
+    else
+        shownDay_ = ShownDay{*day, shown};
+    return day;
+}
+
+DateSerial CalanderForm::ReadDate()
+{
+    return ReadDay().value_or(0);
 }
 
 DateSerial CalanderForm::TheDate() const
@@ -385,6 +412,9 @@ void CalanderForm::UserControl_Click()
     }
     dropDownOpen_ = 1;
     SetTextColour(OpenTextColour);
+    // The open grid lies over its neighbours in the window: they would hide its month and
+    // year and take the clicks meant for its days.
+    raise();
     resize(OpenSize());
     SyncCanvasSize();
     Canvas().Clear();

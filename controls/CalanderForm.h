@@ -36,10 +36,10 @@ public:
     // Writes the day in the date style and keeps it behind the text.
     void ShowDay(DateSerial day);
     // The day ShowDay wrote while its text stands unedited, else the text read in the date
-    // style; nullopt when the text is no date.
-    std::optional<DateSerial> ReadDay() const;
-    // The same, 0 when it holds no date.
-    DateSerial Day() const { return ReadDay().value_or(0); }
+    // style, shown again in the style's own form; nullopt when the text is no date.
+    std::optional<DateSerial> ReadDay();
+    // The same without touching the text, 0 when it holds no date.
+    DateSerial Day() const;
     QString DateToolTipText() const;
     void SetDateToolTipText(const QString& New_ToolTipText);
     QString FontName() const;
@@ -58,6 +58,9 @@ public:
     void JLostFocus();         // closes the month grid
     void UserControl_Click();  // opens or closes the month grid
     void CalcDate();           // rebuilds the grid for the shown month
+
+    // ReadDay, 0 when the text names no day.
+    DateSerial ReadDate();
 
     DateSerial TheDate() const;  // 0 when the shown day, month and year form no date
     void SetTheDate(DateSerial New_TheDate);
@@ -135,6 +138,7 @@ private:
         QString text;
     };
     std::optional<ShownDay> shownDay_;
+    std::optional<DateSerial> KeptDay() const;
     uint32_t foreColor_ = 0;
     uint32_t backColor_ = 0x80000005;
     int16_t fontCharset_ = 0;

@@ -23,6 +23,9 @@ MonthGrid BuildMonthGrid(int year, int month, DateSerial today, DateSerial chose
             cell.enabled = true;
             ++grid.dayCount;
         }
+        // A blank cell names no day, so it never looks like today or the chosen day.
+        if (!cell.enabled)
+            continue;
         const std::optional<DateSerial> serial = DateSerials::FromDate(d);
         if (serial && *serial == today)
             cell.renderColor = MonthGridColours::Today;

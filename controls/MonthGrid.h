@@ -25,8 +25,8 @@ struct MonthGrid {
     int dayCount = 0;
 };
 
-// Cells 37 to 41 are never filled; leading cells of the previous month stay blank but still
-// take the today and chosen colours. `chosen` 0 marks nothing.
+// Cells 37 to 41 are never filled; leading cells of the previous month stay blank, and only
+// day cells take the today and chosen colours. `chosen` 0 marks nothing.
 MonthGrid BuildMonthGrid(int year, int month, DateSerial today, DateSerial chosen);
 
 // The full month name of the locale ("mmmm").

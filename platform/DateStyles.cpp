@@ -61,7 +61,7 @@ bool IsFigure(QChar c) { return c >= u'0' && c <= u'9'; }
 
 // The runs of figures of a date text, each pair apart by marks and blanks; nullopt when the
 // text holds anything else, or fewer or more than three runs.
-std::optional<std::array<QString, 3>> DateParts(const QString& text, const QString& marks) {
+std::optional<std::array<QString, 3>> DateParts(const QString& text, const QString& marks, bool closingMark) {
     std::array<QString, 3> parts;
     int count = 0;
     bool inFigures = false;
@@ -76,7 +76,8 @@ std::optional<std::array<QString, 3>> DateParts(const QString& text, const QStri
             return std::nullopt;
         }
     }
-    if (count != 3 || !inFigures) return std::nullopt;
+    // Some systems close their short date with a mark ("2024. 02. 29."), as the box shows it.
+    if (count != 3 || (!inFigures && !closingMark)) return std::nullopt;
     return parts;
 }
 
@@ -88,7 +89,8 @@ std::optional<DateSerial> ReadSystemDate(const QString& text, DateOrder order, Q
     QString marks = QStringLiteral("/-");
     for (QChar sep : {separator, locale.dateSeparator})
         if (!sep.isNull()) marks += sep;
-    const auto parts = DateParts(text, marks);
+    const QString systemDate = SystemShortDate(ProbeDay, locale);
+    const auto parts = DateParts(text, marks, !systemDate.isEmpty() && !IsFigure(systemDate.back()));
     if (!parts) return std::nullopt;
 
     const int yearAt = order == DateOrder::YearFirst ? 0 : 2;
@@ -150,6 +152,14 @@ int DateStyleInForce(int dateStyleIndex, const LocaleInfo& locale) {
 
 QChar DateStyleSeparator(const LocaleInfo& locale) {
     return TypeableSeparator(locale.dateSeparator) ? locale.dateSeparator : QChar(u'/');
+}
+
+bool DateBoxTakes(QChar typed, const LocaleInfo& locale) {
+    if (typed == u'\b' || IsFigure(typed) || typed == u'-' || typed == u'/' || typed == DateStyleSeparator(locale))
+        return true;
+    if (typed.isLetterOrNumber()) return false;
+    const QString systemDate = SystemShortDate(ProbeDay, locale);
+    return typed.isPrint() && systemDate.contains(typed);
 }
 
 QString FormatDateByStyle(DateSerial date, int dateStyleIndex, const LocaleInfo& locale) {

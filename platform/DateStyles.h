@@ -29,6 +29,11 @@ int DateStyleInForce(int dateStyleIndex, const LocaleInfo& locale);
 // a user can type between the figures, "/" where the system separates by blanks or has none.
 QChar DateStyleSeparator(const LocaleInfo& locale);
 
+// What a date box lets through as typed: figures, Backspace, "-" and "/", and the marks and
+// blanks the box's dates are shown with: the style's separator and the system's own short
+// date's (such as "2024. 02. 29.").
+bool DateBoxTakes(QChar typed, const LocaleInfo& locale);
+
 // The date text of a day number; "" for a style outside 0..8 or a day outside years
 // 100..9999.
 QString FormatDateByStyle(DateSerial date, int dateStyleIndex, const LocaleInfo& locale);

@@ -1,6 +1,8 @@
 #include "platform/PrinterSystem.h"
 
 #include "common/RuntimeError.h"
+#include "platform/FileErrors.h"
+#include "platform/PdfWriteError.h"
 #include "platform/PrinterPaper.h"
 
 #include <QCoreApplication>
@@ -181,9 +183,15 @@ QPaintDevice& PrinterSystem::BeginDocument()
 {
     QPrinter& printer = Printer();
     if (pdf_) {
-        if (!QDir().mkpath(folder_))
-            throw RuntimeError(RuntimeErrorNumber::PathNotFound, folder_);
         currentFile_ = NewPdfFileName();
+        if (!QDir().mkpath(folder_))
+            throw PdfWriteError(RuntimeErrorNumber::PathNotFound, currentFile_,
+                                QStringLiteral("its folder %1 cannot be made").arg(QDir::toNativeSeparators(folder_)));
+        // The toolkit's PDF writer says only that it could not start; the file itself says why.
+        QFile file(currentFile_);
+        if (!file.open(QIODevice::WriteOnly))
+            throw PdfWriteError(FileErrors::NumberFor(file), currentFile_, file.errorString());
+        file.close();
         printer.setOutputFileName(currentFile_);
     }
     printer.setDocName(QCoreApplication::applicationName());
@@ -200,8 +208,12 @@ QPaintDevice* PrinterSystem::BeginNextPage()
 
 void PrinterSystem::FinishDocument()
 {
-    if (Printer().printerState() == QPrinter::Error)
+    if (Printer().printerState() == QPrinter::Error) {
+        if (pdf_)
+            throw PdfWriteError(PrinterSetting::PrinterErrorNumber, currentFile_,
+                                QStringLiteral("the file could not be written whole"));
         throw RuntimeError(PrinterSetting::PrinterErrorNumber, QStringLiteral("the printer failed the document"));
+    }
     if (pdf_)
         lastFile_ = currentFile_;
 }

@@ -9,6 +9,7 @@
 #include "accounting/model/AccountType.h"
 #include "accounting/model/StringTable.h"
 #include "platform/MousePointer.h"
+#include "platform/PdfWriteError.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -43,13 +44,13 @@ void ConfigAccounts::PrintAccounts_Click()
     MousePointer::Set(PointerShape::Hourglass);
     try {
         PrintChart();
-    } catch (const std::exception&) {
+    } catch (const std::exception& failure) {
         try {
             s_.printers.Current().KillDoc();
         } catch (const std::exception&) {
         }
         MousePointer::Set(PointerShape::Default);
-        s_.prompt.Message(LoadResString(292));
+        s_.prompt.Message(PrintFailureMessage(failure, LoadResString(292)));
         return;
     }
     MousePointer::Set(PointerShape::Default);

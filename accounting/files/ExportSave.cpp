@@ -27,9 +27,30 @@ void SaveExportBytes(const QString& path, const QByteArray& bytes)
     });
 }
 
+QByteArray ExportTextBytes(const QString& text)
+{
+    if (CodePage::Holds(text))
+        return CodePage::Encode(text);
+    return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
+}
+
+QByteArray HtmlPageBytes(const QString& page)
+{
+    if (CodePage::Holds(page))
+        return CodePage::Encode(page);
+    static const QString Html = QStringLiteral("<html>");
+    const qsizetype at = page.startsWith(Html) ? Html.size() : 0;
+    return QString(page).insert(at, QStringLiteral("<meta charset=\"utf-8\">")).toUtf8();
+}
+
 void SaveExportText(const QString& path, const QString& text)
 {
-    SaveExportBytes(path, CodePage::Encode(text));
+    SaveExportBytes(path, ExportTextBytes(text));
+}
+
+void SaveExportHtml(const QString& path, const QString& page)
+{
+    SaveExportBytes(path, HtmlPageBytes(page));
 }
 
 bool RunReportingFileErrors(Prompt& prompt, const std::function<void()>& work)

@@ -16,8 +16,14 @@ QString ExportFileName(const QString& chosenFileName, const QString& fileTypeExt
 // Writes the bytes to a temporary file beside `path` and puts it in place only when every
 // byte is written: a failure throws RuntimeError and leaves an older file as it was.
 void SaveExportBytes(const QString& path, const QByteArray& bytes);
-// The text in the 8-bit code page.
+// The bytes of an export's text: the 8-bit code page where it holds every character, else
+// UTF-8 after a byte-order mark, so that no character of the report becomes "?".
+QByteArray ExportTextBytes(const QString& text);
+// An HTML page's bytes: the code page where it holds every character, else UTF-8, which the
+// page then declares.
+QByteArray HtmlPageBytes(const QString& page);
 void SaveExportText(const QString& path, const QString& text);
+void SaveExportHtml(const QString& path, const QString& page);
 
 // An export that its format cannot hold, found before any file is written: the message says
 // the format's limit and what to do instead.

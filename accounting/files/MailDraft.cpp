@@ -18,11 +18,20 @@ constexpr int LastDraftNumber = 32767;
 const QString DraftFolderName = QStringLiteral("Calvorn-drafts");
 
 const QByteArray Crlf = QByteArrayLiteral("\r\n");
-const QByteArray DraftCharset = QByteArrayLiteral("windows-1252");
 
-bool IsAscii(const QByteArray& bytes)
+// A draft is written in the code page when that holds every character of it, and in UTF-8
+// when it does not (month names and account names in other scripts), so that no character
+// reaches the mail program as "?".
+struct DraftCharset {
+    bool codePage = true;
+
+    QByteArray Name() const { return codePage ? QByteArrayLiteral("windows-1252") : QByteArrayLiteral("utf-8"); }
+    QByteArray Bytes(QStringView text) const { return codePage ? CodePage::Encode(text) : text.toUtf8(); }
+};
+
+bool IsAscii(QStringView text)
 {
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
 // Characters a Q-encoded word may carry as they are anywhere in a header; every other byte
@@ -33,12 +42,25 @@ bool PlainInEncodedWord(unsigned char c)
            c == '+' || c == '-' || c == '/';
 }
 
-// A subject beyond ASCII as encoded words of the draft's character set, each short enough
-// that no header line passes 76 characters; the words are folded onto lines of their own.
-QByteArray EncodedWords(const QByteArray& text)
+// One character of a text as it stands in a Q-encoded word.
+QByteArray EncodedCharacter(const QByteArray& bytes)
 {
-    constexpr int PayloadPerWord = 48;  // "Subject: " + "=?windows-1252?Q?" + 48 + "?=" = 76
-    const QByteArray open = "=?" + DraftCharset + "?Q?";
+    if (bytes == " ") return QByteArrayLiteral("_");
+    QByteArray piece;
+    for (const char ch : bytes) {
+        if (PlainInEncodedWord(static_cast<unsigned char>(ch))) piece += ch;
+        else piece += '=' + QByteArray(1, ch).toHex().toUpper();
+    }
+    return piece;
+}
+
+// A header value beyond ASCII as encoded words of the draft's character set, each short
+// enough that no header line passes 76 characters; the words are folded onto lines of their
+// own. A word never splits a character, as mail readers decode each word on its own.
+QByteArray EncodedWords(QStringView text, const DraftCharset& charset)
+{
+    const QByteArray open = "=?" + charset.Name() + "?Q?";
+    const qsizetype payloadPerWord = 76 - qsizetype(sizeof("Subject: ") - 1) - open.size() - 2;
     QByteArray words;
     QByteArray payload;
     auto flush = [&] {
@@ -47,28 +69,20 @@ QByteArray EncodedWords(const QByteArray& text)
         words += open + payload + "?=";
         payload.clear();
     };
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        QByteArray piece;
-        if (c == ' ') piece = "_";
-        else if (PlainInEncodedWord(c)) piece = QByteArray(1, ch);
-        else piece = '=' + QByteArray(1, ch).toHex().toUpper();
-        if (payload.size() + piece.size() > PayloadPerWord) flush();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QByteArray piece = EncodedCharacter(charset.Bytes(text.mid(i, length)));
+        i += length - 1;
+        if (payload.size() + piece.size() > payloadPerWord) flush();
         payload += piece;
     }
     flush();
     return words;
 }
 
-QByteArray SubjectField(const QByteArray& subject)
+QByteArray HeaderField(const QString& value, const DraftCharset& charset)
 {
-    return IsAscii(subject) ? subject : EncodedWords(subject);
-}
-
-// Every draft names its code page, so a mail program reads any body the same way.
-QByteArray ContentType()
-{
-    return QByteArrayLiteral("text/html; charset=") + DraftCharset;
+    return IsAscii(value) ? value.toLatin1() : EncodedWords(value, charset);
 }
 
 // A line break inside a header value would end the header there and let the rest of the
@@ -85,20 +99,28 @@ QByteArray MailDraftText(const QString& htmlBody, const QString& subject, const 
 {
     QString cleanBody = htmlBody;
     cleanBody.remove(QChar(u'\0'));
-    const QByteArray body = CodePage::Encode(cleanBody);
+    const QString subjectValue = HeaderValue(subject);
+    const QString producerValue = HeaderValue(producer);
+    const DraftCharset charset{CodePage::Holds(cleanBody) && CodePage::Holds(subjectValue) &&
+                               CodePage::Holds(producerValue)};
+    const QByteArray body = charset.Bytes(cleanBody);
 
     QByteArray text;
     text.reserve(body.size() + 256);
     text += "Reply-To: " + Crlf;
     text += "To: " + Crlf;
     text += "From: " + Crlf;
-    text += "Subject: " + SubjectField(CodePage::Encode(HeaderValue(subject))) + Crlf;
+    text += "Subject: " + HeaderField(subjectValue, charset) + Crlf;
     text += "Date: " + Crlf;
     text += "X-Mailer: " + Crlf;
     text += "MIME-Version: 1.0" + Crlf;
     text += "X-Unsent: 1" + Crlf;
-    text += "X-MimeOLE: Produced By " + CodePage::Encode(HeaderValue(producer)) + Crlf;
-    text += "Content-Type: " + ContentType() + Crlf;
+    // The producer has always been written as the code page's bytes; a caption beyond it is
+    // written as encoded words.
+    text += "X-MimeOLE: Produced By " +
+            (charset.codePage ? CodePage::Encode(producerValue) : HeaderField(producerValue, charset)) + Crlf;
+    // Every draft names its character set, so a mail program reads any body the same way.
+    text += "Content-Type: text/html; charset=" + charset.Name() + Crlf;
     text += Crlf;
     text += body + Crlf;
     return text;

@@ -12,10 +12,11 @@ struct MailDraftTarget {
 };
 
 // The draft's bytes: header lines, an empty line and the body, every line ended by CR LF,
-// texts in the 8-bit code page. Line breaks in the subject and the producer are removed so
-// that no header value can add header lines; NUL characters are removed from the body. A
-// body beyond ASCII names the code page in its content type, and a subject beyond ASCII is
-// written as encoded words, so that a mail program shows the accented text as it was.
+// texts in the 8-bit code page, or in UTF-8 where the code page lacks a character of them.
+// Line breaks in the subject and the producer are removed so that no header value can add
+// header lines; NUL characters are removed from the body. The content type names the
+// character set, and a subject beyond ASCII is written as encoded words, so that a mail
+// program shows the text as it was.
 QByteArray MailDraftText(const QString& htmlBody, const QString& subject, const QString& producer);
 
 // Writes baseName + n + ".eml" into target.folder, a folder of the user's own with

@@ -1,6 +1,7 @@
 #include "accounting/ledgers/ReportTexts.h"
 
 #include "accounting/model/ProgramState.h"
+#include "platform/CodePage.h"
 
 #include <algorithm>
 
@@ -22,6 +23,14 @@ QString DateText(DateSerial day, const QLocale& locale, const QString& pattern)
 {
     const QDate date = DateSerials::ToDate(day);
     return date.isValid() ? locale.toString(date, pattern) : QString();
+}
+
+QString DateTextInCodePage(DateSerial day, const QLocale& locale, const QString& pattern)
+{
+    const QString text = DateText(day, locale, pattern);
+    if (CodePage::Holds(text))
+        return text;
+    return DateText(day, locale, QString(pattern).replace(QStringLiteral("MMMM"), QStringLiteral("MM")));
 }
 
 }  // namespace
@@ -104,4 +113,14 @@ QString LongDateText(DateSerial day, const QLocale& locale)
 QString LongDateTextShortDay(DateSerial day, const QLocale& locale)
 {
     return DateText(day, locale, QStringLiteral("d MMMM yyyy"));
+}
+
+QString LongDateTextInCodePage(DateSerial day, const QLocale& locale)
+{
+    return DateTextInCodePage(day, locale, QStringLiteral("dd MMMM yyyy"));
+}
+
+QString LongDateTextShortDayInCodePage(DateSerial day, const QLocale& locale)
+{
+    return DateTextInCodePage(day, locale, QStringLiteral("d MMMM yyyy"));
 }

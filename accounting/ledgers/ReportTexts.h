@@ -58,3 +58,10 @@ bool BlankWhenZero(Currency amount, int decimals);
 QString LongDateText(DateSerial day, const QLocale& locale = QLocale::system());
 // "5 January 2026": the same without the day's leading zero.
 QString LongDateTextShortDay(DateSerial day, const QLocale& locale = QLocale::system());
+// The same for a file whose 8-bit code page is fixed (the worksheet's): where the code page
+// lacks a character of the month's name, the month's number stands in for it ("29 02 2024"),
+// so that the date never reads "29 ?? 2024".
+QString LongDateTextInCodePage(DateSerial day, const QLocale& locale);
+QString LongDateTextShortDayInCodePage(DateSerial day, const QLocale& locale);
+// One of the long date texts above.
+using LongDateFormat = QString (*)(DateSerial day, const QLocale& locale);

@@ -109,6 +109,4 @@ bool AmountBoxAccepts(QChar c, QChar decimalSeparator, QChar thousandSeparator)
     return c == u'\b' || IsDigit(c) || c == decimalSeparator || c == thousandSeparator;
 }
 
-bool DateBoxAccepts(QChar c) { return c == u'\b' || c == u'-' || c == u'/' || IsDigit(c); }
-
 bool NoteBoxAccepts(QChar c) { return c != NoteSeparator; }

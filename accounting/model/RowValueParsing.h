@@ -43,5 +43,4 @@ QString JoinedNotes(const QString& note, const QString& extendedNote);
 // is not "." the user may as well type the separator itself.
 bool FolioBoxAccepts(QChar c, QChar decimalSeparator);
 bool AmountBoxAccepts(QChar c, QChar decimalSeparator, QChar thousandSeparator);
-bool DateBoxAccepts(QChar c);
 bool NoteBoxAccepts(QChar c);

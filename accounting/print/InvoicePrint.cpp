@@ -5,6 +5,7 @@
 #include "accounting/print/PrintText.h"
 #include "controls/DrawingSurface.h"
 #include "platform/MousePointer.h"
+#include "platform/PdfWriteError.h"
 
 #include <exception>
 
@@ -86,8 +87,8 @@ void Invoice_Print(const Project& project, ProgramState& state, const LocaleInfo
         for (int copy = 0; copy < state.PrintCopies; ++copy)
             DrawInvoice(content, project, *printer, state.PrintScale);
         MousePointer::Set(PointerShape::Default);
-    } catch (const std::exception&) {
-        print.prompt.Message(LoadResString(292));
+    } catch (const std::exception& failure) {
+        print.prompt.Message(PrintFailureMessage(failure, LoadResString(292)));
         MousePointer::Set(PointerShape::Default);
         // The printer is left with no half-made job.
         if (printer)

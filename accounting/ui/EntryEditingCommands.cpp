@@ -57,7 +57,7 @@ void EntryEditing::Attach()
     // The separator the date style shows is typed as shown (a dot on many systems).
     connect(date, &CalanderForm::KeyPress, this, [this](int16_t& keyAscii) {
         const QChar typed(keyAscii);
-        if (keyAscii >= 0x20 && !DateBoxAccepts(typed) && typed != DateStyleSeparator(s_.locale)) keyAscii = 0;
+        if (keyAscii >= 0x20 && !DateBoxTakes(typed, s_.locale)) keyAscii = 0;
     });
     for (int k = 0; k < 2; ++k) w_.Text1(k)->installEventFilter(this);
     connect(w_.Text1(1), &QLineEdit::textEdited, this, [this] { KeepUpperCase(w_.Text1(1)); });

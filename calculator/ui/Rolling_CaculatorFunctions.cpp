@@ -11,6 +11,7 @@
 #include "controls/SuperButton.h"
 #include "platform/Printers.h"
 #include "platform/Prompt.h"
+#include "platform/PdfWriteError.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -101,9 +102,9 @@ void Rolling_Caculator::PrintCalc_Click() {
         PrinterSurface surface(*printer, services_.screen.TwipsPerPixel());
         ::PrintCalc(surface, controller_->TapeData(), controller_->Decimals(), totalAmount_->text(),
                   controller_->Separators());
-    } catch (const std::exception&) {
+    } catch (const std::exception& failure) {
         if (printer) printer->KillDoc();
-        services_.prompt.Message(PrintFailure, MessageButtons::Ok);
+        services_.prompt.Message(PrintFailureMessage(failure, PrintFailure), MessageButtons::Ok);
     }
 }
 

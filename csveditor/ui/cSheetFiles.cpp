@@ -8,6 +8,7 @@
 #include "platform/Printers.h"
 #include "controls/SaveChangesQuestion.h"
 #include "platform/Prompt.h"
+#include "platform/PdfWriteError.h"
 
 #include <QScrollBar>
 
@@ -96,8 +97,8 @@ void cSheet::PrintPage() {
         GridPrint::PrintPage(*printer, model_,
                              GridPrintLayout{view_.FirstRow, view_.CellWidth, view_.RowHeight, fontSize_,
                                              services_.twipsPerPixel});
-    } catch (const std::exception&) {
+    } catch (const std::exception& failure) {
         if (printer) printer->KillDoc();
-        services_.prompt.Message(QStringLiteral("Printer Error"));
+        services_.prompt.Message(PrintFailureMessage(failure, QStringLiteral("Printer Error")));
     }
 }

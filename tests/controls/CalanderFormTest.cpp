@@ -63,13 +63,16 @@ TEST(MonthGrid, AMonthStartingOnSaturdayFillsCell36AndNeverBeyond)
     EXPECT_TRUE(november.cells[36].caption.isEmpty());
 }
 
-TEST(MonthGrid, TodayAndChosenColourTheirCellsWithChosenWinning)
+TEST(MonthGrid, TodayAndChosenColourTheirDayCellsOnlyWithChosenWinning)
 {
     using namespace MonthGridColours;
     // The first row of March 2025 starts on Sunday 23 February.
-    const MonthGrid leadingToday = BuildMonthGrid(2025, 3, Serial(2025, 2, 24), 0);
-    EXPECT_EQ(leadingToday.cells[1].renderColor, Today) << "a blank leading cell that is today";
-    EXPECT_FALSE(leadingToday.cells[1].enabled);
+    // A blank leading cell names no day: the highlight never stands on it.
+    const MonthGrid leading = BuildMonthGrid(2025, 3, Serial(2025, 2, 24), Serial(2025, 2, 26));
+    for (size_t c : {1u, 3u}) {
+        EXPECT_EQ(leading.cells[c].renderColor, Blank) << c;
+        EXPECT_FALSE(leading.cells[c].enabled) << c;
+    }
     const MonthGrid both = BuildMonthGrid(2025, 3, Serial(2025, 3, 14), Serial(2025, 3, 20));
     EXPECT_EQ(both.cells[19].renderColor, Today);
     EXPECT_EQ(both.cells[25].renderColor, Chosen);
@@ -171,6 +174,32 @@ TEST_F(DateBox, OpeningOnTextThatIsNoDateShowsTodayAndWritesIt)
         EXPECT_EQ(box->Text(), FormatDateByStyle(today, style, LocaleInfo::MonthFirst()));
         box->UserControl_Click();
         EXPECT_FALSE(box->DropDownOpen());
+    }
+}
+
+TEST(DateBoxReading, ATextThatNamesADayIsShownInTheStylesOwnFormOnceRead)
+{
+    QWidget window;
+    int16_t style = 0;
+    auto* box = new CalanderForm(&window, DateFormatting{&style, LocaleInfo::FromLocale(QLocale(QStringLiteral("de_DE")))});
+    const struct {
+        int16_t style;
+        const char* typed;
+        DateSerial day;
+        const char* shown;
+    } cases[] = {
+        {0, "3-1-2024", Serial(2024, 1, 3), "03.01.2024"},  // the system's own short date
+        {0, "03.01.2024", Serial(2024, 1, 3), "03.01.2024"},
+        {6, "1/3/2024", Serial(2024, 1, 3), "01.03.2024"},
+        {0, "31-2-2024", 0, "31-2-2024"},  // no day: the text stays for the user to mend
+        {0, "abc", 0, "abc"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        style = c.style;
+        box->SetText(QString::fromLatin1(c.typed));
+        EXPECT_EQ(box->ReadDate(), c.day);
+        EXPECT_EQ(box->Text(), QString::fromLatin1(c.shown));
     }
 }
 

@@ -276,3 +276,27 @@ TEST(DateStyles, EveryLocalesDatesFitTheBoxAndReadBack) {
         }
     }
 }
+
+TEST(DateBoxTakes, EveryLocalesDatesCanBeTypedAsTheBoxShowsThem) {
+    const DateSerial day = *DateSerials::FromDate(QDate(2024, 2, 29));
+    for (const QLocale& system : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+        const LocaleInfo locale = LocaleInfo::FromLocale(system);
+        for (int style = 0; style <= 8; ++style) {
+            const QString shown = FormatDateByStyle(day, style, locale);
+            for (QChar c : shown)
+                EXPECT_TRUE(DateBoxTakes(c, locale)) << system.name().toStdString() << " style " << style << " "
+                                                     << shown.toStdString() << " refuses U+" << std::hex << int(c.unicode());
+        }
+        for (QChar c : QStringLiteral("-/09\b"))
+            EXPECT_TRUE(DateBoxTakes(c, locale)) << system.name().toStdString() << " " << int(c.unicode());
+        for (QChar c : QStringLiteral("aZ+"))
+            EXPECT_FALSE(DateBoxTakes(c, locale)) << system.name().toStdString() << " " << int(c.unicode());
+    }
+    // The system's own marks and blanks, as its short date shows them ("2024. 02. 29.").
+    const LocaleInfo hungarian = Locale("yyyy. MM. dd.", u'.');
+    for (QChar c : QStringLiteral(". "))
+        EXPECT_TRUE(DateBoxTakes(c, hungarian)) << int(c.unicode());
+    EXPECT_FALSE(DateBoxTakes(u' ', LocaleInfo::MonthFirst()));
+    EXPECT_FALSE(DateBoxTakes(u'.', LocaleInfo::MonthFirst()));
+    EXPECT_EQ(ParseDateByStyle(QStringLiteral("2024. 02. 29."), 0, hungarian), day);
+}

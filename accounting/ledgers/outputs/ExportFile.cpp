@@ -7,6 +7,8 @@ void SaveExportFile(const QString& path, const ExportFile& file)
 {
     if (file.isWorksheet)
         SaveWorksheet(path, file.sheet);
+    else if (file.isHtml)
+        SaveExportHtml(path, file.text);
     else
         SaveExportText(path, file.text);
 }

@@ -234,7 +234,7 @@ ExportFile RunningBalanceExportFile(const QString& fileTypeExt, const RunningBal
     if (fileTypeExt == u"csv")
         return ExportFile::Text(RunningBalanceCsv(ledger, boxes, project, locale));
     if (fileTypeExt == u"htm")
-        return ExportFile::Text(RunningBalanceHtml(ledger, boxes, project, locale) + CrLf);
+        return ExportFile::Html(RunningBalanceHtml(ledger, boxes, project, locale) + CrLf);
     return ExportFile::Worksheet(RunningBalanceWorksheet(ledger, boxes, project, locale));
 }
 

@@ -277,7 +277,7 @@ QString GeneralJournal::DateText(DateSerial day) const
     return FormatDateByStyle(day, s_.ledger.project.DateStyleIndex, s_.ledger.locale);
 }
 
-std::optional<DateSerial> GeneralJournal::DateOfBox(int k) const
+std::optional<DateSerial> GeneralJournal::DateOfBox(int k)
 {
     return dateSearch_[static_cast<size_t>(k)]->ReadDay();
 }

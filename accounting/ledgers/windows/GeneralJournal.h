@@ -100,12 +100,12 @@ private:
     bool ListingToSend();
     // Dates no listing can be made for: said, and the window drops its listing.
     void RefuseDates(const ReportDates& dates);
-    bool DatesJustRefused() const;
+    bool DatesJustRefused();
     bool DateBoxKeyPress(int k, int16_t& keyAscii);
     void DateBoxLostFocus(int k);
     bool FolioKeyPress(int keyAscii);
     // The box's date; nothing when its text is no date.
-    std::optional<DateSerial> DateOfBox(int k) const;
+    std::optional<DateSerial> DateOfBox(int k);
     QString DateText(DateSerial day) const;
 
     GeneralJournalServices s_;

@@ -20,6 +20,7 @@
 #include "controls/DisabledWhile.h"
 #include "controls/WaitScreen.h"
 #include "platform/MousePointer.h"
+#include "platform/DateStyles.h"
 #include "platform/PendingEvents.h"
 #include <QComboBox>
 #include <QKeyEvent>
@@ -151,7 +152,7 @@ void GeneralJournal::RebuildWhenDatesTyped()
         tReportAcc_Click();
 }
 
-bool GeneralJournal::DatesJustRefused() const
+bool GeneralJournal::DatesJustRefused()
 {
     return refusedDates_ == std::make_pair(DateOfBox(0), DateOfBox(1));
 }
@@ -184,7 +185,7 @@ bool GeneralJournal::DateBoxKeyPress(int, int16_t& keyAscii)
         keyAscii = 0;
         return true;
     }
-    if (!DateBoxTakes(keyAscii)) {
+    if (!DateBoxTakes(QChar(keyAscii), s_.ledger.locale)) {
         dateTyped_ = 0;
         keyAscii = 0;
     }

@@ -348,7 +348,7 @@ QString Report::DateText(DateSerial day) const
     return FormatDateByStyle(day, s_.project.DateStyleIndex, s_.locale);
 }
 
-std::optional<DateSerial> Report::DateOfBox(int k) const
+std::optional<DateSerial> Report::DateOfBox(int k)
 {
     return dateSearch_[static_cast<size_t>(k)]->ReadDay();
 }

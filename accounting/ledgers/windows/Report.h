@@ -130,7 +130,7 @@ private:
     // Runs the build with `control` disabled around it.
     void BuildWith(QWidget* control);
     // The box's date; nothing when its text is no date.
-    std::optional<DateSerial> DateOfBox(int k) const;
+    std::optional<DateSerial> DateOfBox(int k);
     QString DateText(DateSerial day) const;
     const TAccountSide& SideOf(Side side) const;
 

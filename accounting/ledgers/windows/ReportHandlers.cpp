@@ -19,6 +19,7 @@
 #include "controls/DisabledWhile.h"
 #include "controls/WaitScreen.h"
 #include "platform/MousePointer.h"
+#include "platform/DateStyles.h"
 #include "platform/PendingEvents.h"
 #include <QAction>
 #include <QApplication>
@@ -229,7 +230,7 @@ bool Report::DateBoxKeyPress(int, int16_t& keyAscii)
             tReportAcc_Click();
         return false;
     }
-    if (!DateBoxTakes(keyAscii))
+    if (!DateBoxTakes(QChar(keyAscii), s_.locale))
         keyAscii = 0;
     return keyAscii == 0;
 }

@@ -16,12 +16,6 @@ std::optional<int32_t> PagedValue(int keyCode, int32_t value, int32_t rowsVisibl
     }
 }
 
-bool DateBoxTakes(int keyAscii)
-{
-    return keyAscii == ReportKeys::Backspace || keyAscii == '-' || keyAscii == '/' ||
-           (keyAscii >= '0' && keyAscii <= '9');
-}
-
 bool FolioBoxTakes(int keyAscii, QChar decimalSeparator)
 {
     return keyAscii > 0 && keyAscii <= 0xFFFF && FolioBoxAccepts(QChar(keyAscii), decimalSeparator);

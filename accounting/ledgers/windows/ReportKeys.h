@@ -26,8 +26,6 @@ inline constexpr int Delete = 46;
 // is shown, so consecutive pages share a row.
 std::optional<int32_t> PagedValue(int keyCode, int32_t value, int32_t rowsVisible, int32_t valueMax);
 
-// A date box takes figures, "-", "/" and Backspace.
-bool DateBoxTakes(int keyAscii);
 // The program's decimal separator, "." until the start-up has read the system's.
 inline QChar SeparatorOrPoint(QChar decimalSeparator)
 {

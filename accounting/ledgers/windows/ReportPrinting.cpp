@@ -6,6 +6,7 @@
 #include "controls/WaitScreen.h"
 #include "platform/MousePointer.h"
 #include "platform/PendingEvents.h"
+#include "platform/PdfWriteError.h"
 
 #include <QLabel>
 #include <exception>
@@ -38,8 +39,8 @@ int PrintReportCopies(PrintServices& print, ProgramState& state, int twipsPerPix
             drawCopy(surface);
             ++printed;
         }
-    } catch (const std::exception&) {
-        print.prompt.Message(LoadResString(PrinterErrorText), MessageButtons::Ok);
+    } catch (const std::exception& failure) {
+        print.prompt.Message(PrintFailureMessage(failure, LoadResString(PrinterErrorText)), MessageButtons::Ok);
         // No half-made job stays with the printer.
         if (printer)
             printer->KillDoc();

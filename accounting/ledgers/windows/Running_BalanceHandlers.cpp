@@ -17,6 +17,7 @@
 #include "controls/QelVerticalScroll.h"
 #include "controls/WaitScreen.h"
 #include "platform/MousePointer.h"
+#include "platform/DateStyles.h"
 #include "platform/PendingEvents.h"
 #include <QApplication>
 #include <QComboBox>
@@ -262,7 +263,7 @@ void Running_Balance::DateBoxKeyPress(int16_t& keyAscii)
             tReportAcc_Click();
         return;
     }
-    if (DateBoxTakes(keyAscii))
+    if (DateBoxTakes(QChar(keyAscii), s_.ledger.locale))
         datesEdited_ = true;
     else
         keyAscii = 0;

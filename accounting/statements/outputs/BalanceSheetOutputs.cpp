@@ -19,9 +19,9 @@ QString Amount(Currency value, const Project& project, const OutputLocale& local
     return AmountText(value, project.DecimalsBalanceSheet, locale.numbers);
 }
 
-QString Title(const BalanceSheet& sheet, const OutputLocale& locale)
+QString Title(const BalanceSheet& sheet, const OutputLocale& locale, LongDateFormat longDate = LongDateText)
 {
-    return QStringLiteral("Financial Position Ending ") + LongDateText(sheet.SheetDate, locale.language);
+    return QStringLiteral("Financial Position Ending ") + longDate(sheet.SheetDate, locale.language);
 }
 
 bool IsCapitalHeading(const SheetLine& line)
@@ -117,7 +117,7 @@ WorksheetPlan BalanceSheetWorksheet(const BalanceSheet& sheet, const Project& pr
                                     const OutputLocale& locale)
 {
     using namespace CellAlign;
-    StatementSheet out(project, Title(sheet, locale), locale);
+    StatementSheet out(project, Title(sheet, locale, LongDateTextInCodePage), locale);
     int blankFont = CellFont::Bold;
     const auto blankRow = [&] { out.AddRow(blankFont, {Left, Left, Left, Left}, {}); };
     // The blank row after the current assets' place is there whether they are or not.
@@ -179,7 +179,7 @@ ExportFile BalanceSheetExportFile(const QString& fileTypeExt, const BalanceSheet
     if (fileTypeExt == u"rtf")
         return ExportFile::Text(BalanceSheetRtf(sheet, layout, project, locale));
     if (fileTypeExt == u"htm")
-        return ExportFile::Text(BalanceSheetHtml(sheet, layout, project, locale) + CrLf);
+        return ExportFile::Html(BalanceSheetHtml(sheet, layout, project, locale) + CrLf);
     return ExportFile::Worksheet(BalanceSheetWorksheet(sheet, project, locale));
 }
 

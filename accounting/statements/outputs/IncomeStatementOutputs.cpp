@@ -54,14 +54,14 @@ QString TitleWithoutPoints()
     return title.remove(QChar(u'.'));
 }
 
-QString StartText(const IncomeStatement& is, const OutputLocale& locale)
+QString StartText(const IncomeStatement& is, const OutputLocale& locale, LongDateFormat longDate = LongDateTextShortDay)
 {
-    return LongDateTextShortDay(is.Period.StartDate, locale.language);
+    return longDate(is.Period.StartDate, locale.language);
 }
 
-QString EndText(const IncomeStatement& is, const OutputLocale& locale)
+QString EndText(const IncomeStatement& is, const OutputLocale& locale, LongDateFormat longDate = LongDateText)
 {
-    return LongDateText(is.Period.EndDate, locale.language);
+    return longDate(is.Period.EndDate, locale.language);
 }
 
 }  // namespace
@@ -143,8 +143,8 @@ WorksheetPlan IncomeStatementWorksheet(const IncomeStatement& is, const Project&
                                        const OutputLocale& locale)
 {
     using namespace CellAlign;
-    StatementSheet sheet(project, Title + QChar(u' ') + StartText(is, locale) +
-                                      QStringLiteral(" To ") + EndText(is, locale),
+    StatementSheet sheet(project, Title + QChar(u' ') + StartText(is, locale, LongDateTextShortDayInCodePage) +
+                                      QStringLiteral(" To ") + EndText(is, locale, LongDateTextInCodePage),
                          locale);
     int emptyFont = CellFont::Bold;
     const auto emptyRow = [&] { sheet.AddRow(emptyFont, {Left, Left, Left, Left}, {}); };
@@ -189,7 +189,7 @@ ExportFile IncomeStatementExportFile(const QString& fileTypeExt, const IncomeSta
     if (fileTypeExt == u"rtf")
         return ExportFile::Text(IncomeStatementRtf(is, project, locale));
     if (fileTypeExt == u"htm")
-        return ExportFile::Text(IncomeStatementHtml(is, project, locale) + CrLf);
+        return ExportFile::Html(IncomeStatementHtml(is, project, locale) + CrLf);
     return ExportFile::Worksheet(IncomeStatementWorksheet(is, project, locale));
 }
 

@@ -58,9 +58,9 @@ TbView ViewOf(const TrialBalance& tb, const Project& project, const OutputLocale
     return view;
 }
 
-QString TitleDate(const TrialBalance& tb, const OutputLocale& locale)
+QString TitleDate(const TrialBalance& tb, const OutputLocale& locale, LongDateFormat longDate = LongDateText)
 {
-    return QStringLiteral("Trial Balance as ") + LongDateText(tb.AsAtDate, locale.language);
+    return QStringLiteral("Trial Balance as ") + longDate(tb.AsAtDate, locale.language);
 }
 
 QString TbTableRow(const QString& a, const QString& b, const QString& c, const QString& d,
@@ -161,7 +161,7 @@ WorksheetPlan TrialBalanceWorksheet(const TrialBalance& tb, const Project& proje
     plan.AddCell(2, 1, bold, Left, CellLocked, TextOf(project.BusinessName));
     plan.AddCell(2, 2, bold, Right, CellLocked, {});
     plan.AddCell(2, 3, bold, Right, CellLocked, {});
-    plan.AddCell(4, 1, bold, Left, 0, TitleDate(tb, locale));
+    plan.AddCell(4, 1, bold, Left, 0, TitleDate(tb, locale, LongDateTextInCodePage));
     plan.AddCell(4, 2, bold, Right, 0, {});
     plan.AddCell(4, 3, bold, Right, 0, {});
     plan.AddCell(6, 1, bold, Centre, 0, QStringLiteral("Accounts"));
@@ -198,7 +198,7 @@ ExportFile TrialBalanceExportFile(const QString& fileTypeExt, const TrialBalance
     if (fileTypeExt == u"csv")
         return ExportFile::Text(TrialBalanceCsv(tb, project, locale));
     if (fileTypeExt == u"htm")
-        return ExportFile::Text(TrialBalanceHtml(tb, project, locale) + CrLf);
+        return ExportFile::Html(TrialBalanceHtml(tb, project, locale) + CrLf);
     return ExportFile::Worksheet(TrialBalanceWorksheet(tb, project, locale));
 }
 

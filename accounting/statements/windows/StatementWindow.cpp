@@ -18,6 +18,7 @@
 #include "controls/QelVerticalScroll.h"
 #include "controls/WaitScreen.h"
 #include "platform/CodePage.h"
+#include "platform/DateStyles.h"
 #include "platform/PendingEvents.h"
 #include <QMouseEvent>
 #include <QPainter>
@@ -359,11 +360,11 @@ bool StatementWindow::Outcome(std::optional<int> failure)
     return !computationFailed_;
 }
 
-bool StatementWindow::DateKeyIsEnter(int16_t& keyAscii)
+bool StatementWindow::DateKeyIsEnter(int16_t& keyAscii) const
 {
     if (keyAscii == ReportKeys::Enter)
         return true;
-    if (!DateBoxTakes(keyAscii))
+    if (!DateBoxTakes(QChar(keyAscii), s_.locale))
         keyAscii = 0;
     return false;
 }

@@ -127,8 +127,8 @@ protected:
     void RefuseDates(const QString& refusal);
     // The window shows no statement at all, and lays itself out for that.
     virtual void DropFigures() = 0;
-    // A date box takes figures, "-", "/" and Backspace; true for Enter, which recomputes.
-    static bool DateKeyIsEnter(int16_t& keyAscii);
+    // A date box takes what DateBoxTakes lets through; true for Enter, which recomputes.
+    bool DateKeyIsEnter(int16_t& keyAscii) const;
     // Places a child at designed twips (x, y) with a designed size.
     void PlaceAtTwips(QWidget* child, int x, int y, int width = 0, int height = 0) const;
     int Pixels(double twips) const;

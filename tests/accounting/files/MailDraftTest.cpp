@@ -97,6 +97,35 @@ TEST_F(MailDraftTest, AccentedTextReadsBackInAMailReader)
     }
 }
 
+TEST_F(MailDraftTest, TextTheCodePageLacksIsWrittenInUtf8AndReadsBack)
+{
+    // Month names of other scripts, as the statements' titles carry them.
+    const QString chinese = QStringLiteral("Trial Balance as 29 \u4e8c\u6708 2024");
+    const QString japanese = QStringLiteral("1 1\u6708 2000 to 29 2\u6708 2024 Caf\u00e9");
+    const struct {
+        QString subject, body;
+    } cases[] = {
+        {chinese, QStringLiteral("<p>") + chinese + QStringLiteral("</p>")},
+        {QStringLiteral("Plain subject"), QStringLiteral("<p>") + japanese + QStringLiteral("</p>")},
+        // Long enough for several encoded words, none of which may split a character.
+        {japanese + QStringLiteral(" ") + chinese + QStringLiteral(" \U0001F600 ") + chinese, QStringLiteral("<p>x</p>")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.subject.toStdString());
+        const QString path = ComposeMailDraft("TrialBalance", c.body, c.subject, Target());
+        const QByteArray text = ReadAll(path);
+        EXPECT_FALSE(text.mid(text.indexOf("\r\n\r\n")).contains('?')) << text.toStdString();
+        EXPECT_TRUE(text.contains("Content-Type: text/html; charset=utf-8\r\n"));
+        const ReadBack read = ReadAsMailReader(path);
+        ASSERT_TRUE(read.error.isEmpty()) << read.error.toStdString();
+        EXPECT_EQ(read.subject, c.subject);
+        EXPECT_EQ(read.contentType, QStringLiteral("text/html;utf-8"));
+        EXPECT_EQ(read.body.trimmed(), c.body);
+        for (const QByteArray& line : text.left(text.indexOf("\r\n\r\n")).split('\n'))
+            EXPECT_LE(line.trimmed().size(), 76) << line.toStdString();
+    }
+}
+
 TEST_F(MailDraftTest, NoHeaderValueCanAddHeaderLines)
 {
     const QString path = ComposeMailDraft("IncomeStatement", "", "Profit\r\nBcc: x@y\n", Target());

@@ -2,6 +2,7 @@
 #include "accounting/print/PrintHeader.h"
 #include "platform/PrinterRecorder.h"
 #include "platform/PrinterSystem.h"
+#include "tests/support/UnwritablePdf.h"
 #include "platform/ScriptedPrompt.h"
 #include "tests/accounting/print/InvoiceFixture.h"
 #include "tests/platform/printer/PdfText.h"
@@ -209,6 +210,17 @@ TEST(InvoicePrint, AFailureIsReportedAndTheJobDropped)
             EXPECT_TRUE(p.Recorded().Documents()[0].aborted);
         }
     }
+}
+
+TEST(InvoicePrint, APdfFileThatCannotBeWrittenIsNamed)
+{
+    const UnwritablePdf pdf;
+    std::vector<std::unique_ptr<PrinterDevice>> devices;
+    devices.push_back(pdf.Printer());
+    Printing p(std::move(devices));
+    p.Run();
+    ASSERT_EQ(p.prompt.MessageTexts().size(), 1);
+    EXPECT_TRUE(pdf.NamedIn(p.prompt.MessageTexts()[0])) << p.prompt.MessageTexts()[0].toStdString();
 }
 
 TEST(InvoicePrint, NoPrinterIsAPrinterError)

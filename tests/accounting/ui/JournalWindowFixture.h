@@ -33,7 +33,7 @@ protected:
                                prompt,
                                exit,
                                *settings,
-                               LocaleInfo::MonthFirst(),
+                               locale,
                                QLocale(QLocale::English, QLocale::UnitedStates),
                                ScreenMetrics(screen, 15),
                                folder.isEmpty() ? dir.path() : folder,
@@ -107,4 +107,5 @@ protected:
     std::unique_ptr<SettingsStore> settings;
     std::vector<FileTypeInfo> registrations;
     QPoint pointer{100, 100};
+    LocaleInfo locale = LocaleInfo::MonthFirst();
 };

@@ -11,6 +11,7 @@
 #include "tests/controls/opensave/ModalDriver.h"
 #include "tests/controls/opensave/TypedName.h"
 
+#include "tests/support/UnwritablePdf.h"
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -284,6 +285,16 @@ TEST_F(CalculatorPeripheryTest, PrintingGoesToTheCurrentPrinter) {
     ASSERT_EQ(texts.size(), 4u);
     EXPECT_EQ(texts[1].text, QStringLiteral("12.5"));
     EXPECT_EQ(texts[3].text, QStringLiteral("12.5"));
+}
+
+TEST_F(CalculatorPeripheryTest, APdfFileThatCannotBeWrittenIsNamed) {
+    const UnwritablePdf pdf;
+    printers = pdf.OnlyPrinter();
+    auto window = Make();
+    Type(window->CalAmount(0), QStringLiteral("12.5"));
+    window->PrintCalc()->trigger();
+    ASSERT_EQ(prompt.MessageTexts().size(), 1);
+    EXPECT_TRUE(pdf.NamedIn(prompt.MessageTexts()[0])) << prompt.MessageTexts()[0].toStdString();
 }
 
 TEST_F(CalculatorPeripheryTest, AGameRunsInTheTotalBoxAndEntersItsTable) {

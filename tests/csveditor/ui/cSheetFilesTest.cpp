@@ -2,6 +2,7 @@
 
 #include "controls/QelVerticalScroll.h"
 
+#include "tests/support/UnwritablePdf.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLocale>
@@ -458,6 +459,15 @@ TEST_F(SheetFilesTest, AScrolledViewPrintsFromItsFirstRowWithoutTitles) {
     const RecordedText* first = page.Find("Row 3 Title");
     ASSERT_NE(first, nullptr);
     EXPECT_DOUBLE_EQ(first->topLeft.y(), 2 * 15.0);
+}
+
+TEST_F(SheetFilesTest, APdfFileThatCannotBeWrittenIsNamed) {
+    cSheet& s = Make();
+    const UnwritablePdf pdf;
+    printers = pdf.OnlyPrinter();
+    s.PrintPage();
+    ASSERT_EQ(prompt.MessageTexts().size(), 1);
+    EXPECT_TRUE(pdf.NamedIn(prompt.MessageTexts()[0])) << prompt.MessageTexts()[0].toStdString();
 }
 
 TEST_F(SheetFilesTest, APrinterThatFailsSaysSo) {

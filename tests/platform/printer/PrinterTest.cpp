@@ -1,4 +1,5 @@
 #include "common/RuntimeError.h"
+#include "platform/PdfWriteError.h"
 #include "platform/PrinterPaper.h"
 #include "platform/PrinterRecorder.h"
 #include "platform/PrinterSystem.h"
@@ -183,6 +184,43 @@ TEST(PrinterSystem, PdfWriterWritesEachDocumentToItsOwnFile)
     if (!text)
         GTEST_SKIP() << "pdftotext is not installed";
     EXPECT_TRUE(text->contains(QStringLiteral("Quarterly figures"))) << text->toStdString();
+}
+
+TEST(PrinterSystem, APdfFileThatCannotBeWrittenIsNamedWithTheReason)
+{
+    QTemporaryDir temp;
+    // A plain file where the folder would be: no folder can be made there, whoever runs this.
+    const QString blocker = temp.filePath(QStringLiteral("Documents"));
+    QFile file(blocker);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    struct Case {
+        const char* what;
+        QString folder;
+    } cases[] = {{"a folder that cannot be made", blocker + QStringLiteral("/Prints")},
+                 {"a folder that is a file", blocker}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto pdf = PrinterSystem::PdfFile(c.folder);
+        try {
+            pdf->Print(QStringLiteral("Quarterly figures"));
+            pdf->EndDoc();
+            ADD_FAILURE() << "the document was written";
+        } catch (const std::exception& failure) {
+            const QString message = PrintFailureMessage(failure, QStringLiteral("Printer Error"));
+            const auto* pdfError = dynamic_cast<const PdfWriteError*>(&failure);
+            ASSERT_NE(pdfError, nullptr) << message.toStdString();
+            EXPECT_TRUE(pdfError->File().startsWith(c.folder)) << pdfError->File().toStdString();
+            EXPECT_TRUE(pdfError->File().endsWith(QStringLiteral(".pdf")));
+            EXPECT_FALSE(pdfError->Reason().isEmpty());
+            EXPECT_EQ(message, QStringLiteral("The PDF file %1 could not be written: %2")
+                                   .arg(QDir::toNativeSeparators(pdfError->File()), pdfError->Reason()));
+        }
+        pdf->KillDoc();
+    }
+    // A printer's own failure keeps the program's printer message.
+    EXPECT_EQ(PrintFailureMessage(RuntimeError(482, QStringLiteral("jam")), QStringLiteral("Printer Error")),
+              QStringLiteral("Printer Error"));
 }
 
 TEST(Printers, ChoosesByDeviceNameAndFallsBackToPdf)

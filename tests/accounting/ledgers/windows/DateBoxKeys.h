@@ -33,21 +33,40 @@ inline void ExpectDeleteDeletes(CalanderForm& date, const QString& text)
     EXPECT_EQ(box->text(), text.mid(1));
 }
 
-// Tab leaves the focused date box for the window's next box.
-inline void ExpectTabMovesOn(CalanderForm& date)
+// Whether the window holds a box the Tab key can move to besides `date`: a scroll bar, say,
+// that shows only when the window's contents do not fit it.
+inline bool HasAnotherTabStop(const CalanderForm& date)
+{
+    QWidget* window = date.window();
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        if (w == &date || date.isAncestorOf(w) || w->focusProxy())
+            continue;
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) && w->isEnabled())
+            return true;
+    }
+    return false;
+}
+
+// Tab leaves the focused date box for the window's next box, and stays in it when the window
+// has no other box to go to.
+inline void ExpectTabActs(CalanderForm& date)
 {
     QLineEdit* box = date.DateX();
     ASSERT_TRUE(box->hasFocus());
+    const bool another = HasAnotherTabStop(date);
     PressEditingKey(box, Qt::Key_Tab, QChar(u'\t'));
     // The window's own focus: a rebuild that leaving the box runs may show its wait screen,
     // which the test platform does not hand the activation back from.
     const QWidget* focus = date.window()->focusWidget();
-    EXPECT_TRUE(focus && !date.isAncestorOf(focus));
+    if (another)
+        EXPECT_TRUE(focus && !date.isAncestorOf(focus)) << "Tab stays in the box";
+    else
+        EXPECT_EQ(focus, box) << "Tab leaves the box for no other";
 }
 
-inline void ExpectDeleteDeletesAndTabMovesOn(CalanderForm& date, const QString& text)
+inline void ExpectDeleteDeletesAndTabActs(CalanderForm& date, const QString& text)
 {
     ExpectDeleteDeletes(date, text);
     if (!::testing::Test::HasFatalFailure())
-        ExpectTabMovesOn(date);
+        ExpectTabActs(date);
 }

@@ -5,8 +5,11 @@
 #include "controls/RecordingSurface.h"
 #include "platform/PrinterSystem.h"
 #include "tests/platform/printer/PdfText.h"
+#include "tests/support/UnwritablePdf.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 #include <QTemporaryDir>
 #include "controls/CalanderForm.h"
 #include <gtest/gtest.h>
@@ -194,6 +197,35 @@ TEST(TAccountPrint, EachCopyIsADocumentAndTheWindowPrintsWhatItShows)
     f.w().Print_Account();
     EXPECT_EQ(f.Recorder().Documents().size(), 3u);
     EXPECT_TRUE(f.prompt.MessageTexts().isEmpty());
+}
+
+TEST(TAccountPrint, ADateTypedInAnotherFormIsShownAndPrintedInTheStylesOwnOnceRead)
+{
+    ReportFixture f(SmallChart().Entry(Day(2026, 3, 3), {Dr(1000, 100), Cr(4000, 100)}).Build());
+    f.Choose(QStringLiteral("Cash"));
+    CalanderForm* start = f.w().DateSearch(0);
+    QLineEdit* box = start->DateX();
+    box->setFocus();
+    box->clear();
+    QTest::keyClicks(box, QStringLiteral("2-3-2026"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QApplication::processEvents();  // the build runs once the key is handled
+    EXPECT_EQ(start->Text(), QStringLiteral("02/03/2026"));
+    f.w().Print_Account();
+    ASSERT_EQ(f.Recorder().Documents().size(), 1u);
+    const QString dates = QStringLiteral("Dated from 02/03/2026 to the ") + f.w().DateSearch(1)->Text();
+    EXPECT_NE(f.Recorder().Documents()[0].pages[0].Find(dates), nullptr) << dates.toStdString();
+}
+
+TEST(TAccountPrint, APdfFileThatCannotBeWrittenIsNamed)
+{
+    ReportFixture f(SmallChart().Entry(Day(2026, 3, 3), {Dr(1000, 100), Cr(4000, 100)}).Build());
+    f.Choose(QStringLiteral("Cash"));
+    const UnwritablePdf pdf;
+    f.printers = pdf.OnlyPrinter();
+    f.w().Print_Account();
+    ASSERT_EQ(f.prompt.MessageTexts().size(), 1);
+    EXPECT_TRUE(pdf.NamedIn(f.prompt.MessageTexts()[0])) << f.prompt.MessageTexts()[0].toStdString();
 }
 
 TEST(TAccountPrint, APrinterFailureSaysSoAndLeavesNoHalfDocument)

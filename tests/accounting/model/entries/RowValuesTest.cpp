@@ -83,8 +83,6 @@ TEST(RowValueParsing, CharactersEachBoxLetsThrough)
     EXPECT_EQ(FolioOfTypedText(QStringLiteral("1020-3"), u','), *Currency::Parse(u"1020.3"));
     for (QChar c : QStringLiteral("09,.\b")) EXPECT_TRUE(AmountBoxAccepts(c, u'.', u',')) << int(c.unicode());
     for (QChar c : QStringLiteral("-+ a")) EXPECT_FALSE(AmountBoxAccepts(c, u'.', u',')) << int(c.unicode());
-    for (QChar c : QStringLiteral("-/09\b")) EXPECT_TRUE(DateBoxAccepts(c)) << int(c.unicode());
-    for (QChar c : QStringLiteral(".a ")) EXPECT_FALSE(DateBoxAccepts(c)) << int(c.unicode());
     EXPECT_FALSE(NoteBoxAccepts(u'_'));
     EXPECT_TRUE(NoteBoxAccepts(u'~'));
 }

@@ -1,12 +1,14 @@
 // The statement outputs where they differ from a plain transcription: user texts that look
-// like markup, amounts wider than their field, unbalanced totals, decimal commas, and the
-// empty reports.
+// like markup, amounts wider than their field, unbalanced totals, decimal commas, month
+// names the code page lacks, and the empty reports.
 #include "ReportProject.h"
 
 #include "accounting/statements/outputs/BalanceSheetOutputs.h"
 #include "accounting/statements/outputs/IncomeStatementOutputs.h"
 #include "accounting/statements/outputs/TrialBalanceOutputs.h"
 #include "accounting/ledgers/outputs/WorksheetWriter.h"
+#include "accounting/files/ExportSave.h"
+#include "accounting/files/MailDraft.h"
 #include "platform/CodePage.h"
 #include "BiffReader.h"
 
@@ -203,6 +205,53 @@ TEST_F(StatementMends, BalanceSheetWorksheetKeepsTheWorkingCapitalOrderAndItsBla
         if (cell.column == 2 && cell.font == 64 && cell.alignment == 3)
             ++rightFromTwo;
     EXPECT_EQ(rightFromTwo, 2);
+}
+
+TEST_F(StatementMends, MonthNamesOfOtherScriptsReachTheHtmlTheWorksheetAndTheMail)
+{
+    for (const char* name : {"zh_CN", "ja_JP"}) {
+        SCOPED_TRACE(name);
+        locale.language = QLocale(QString::fromLatin1(name));
+        // The windows show the long dates in the locale's language.
+        const QString start = LongDateTextShortDay(ReportStartDate(), locale.language);
+        const QString end = LongDateText(ReportDate(), locale.language);
+        ASSERT_FALSE(CodePage::Holds(end)) << end.toStdString();
+        const struct {
+            const char* statement;
+            QStringList shown;
+            ExportFile htm, xls;
+            ReportMail mail;
+        } outputs[] = {
+            {"trial balance", {end}, TrialBalanceExportFile("htm", Tb(), project, locale),
+             TrialBalanceExportFile("xls", Tb(), project, locale), TrialBalanceMail(Tb(), project, locale)},
+            {"income statement", {start, end}, IncomeStatementExportFile("htm", Is(), project, locale),
+             IncomeStatementExportFile("xls", Is(), project, locale), IncomeStatementMail(Is(), project, locale)},
+            {"balance sheet", {end}, BalanceSheetExportFile("htm", Sheet(), BalanceSheetLayout::AssetsFirst, project, locale),
+             BalanceSheetExportFile("xls", Sheet(), BalanceSheetLayout::AssetsFirst, project, locale),
+             BalanceSheetMail(Sheet(), BalanceSheetLayout::AssetsFirst, project, locale)},
+        };
+        for (const auto& out : outputs) {
+            SCOPED_TRACE(out.statement);
+            const QByteArray page = HtmlPageBytes(out.htm.text);
+            EXPECT_FALSE(page.contains('?'));
+            EXPECT_TRUE(page.startsWith("<html><meta charset=\"utf-8\">"));
+            const QByteArray draft = MailDraftText(out.mail.body, out.mail.subject, QStringLiteral("Calvorn"));
+            const QByteArray draftBody = draft.mid(draft.indexOf("\r\n\r\n"));
+            EXPECT_FALSE(draftBody.contains('?'));
+            EXPECT_TRUE(draft.contains("charset=utf-8\r\n"));
+            EXPECT_FALSE(draft.contains("=3F")) << "a \"?\" in the subject";
+            for (const QString& date : out.shown) {
+                EXPECT_TRUE(QString::fromUtf8(page).contains(date)) << date.toStdString();
+                EXPECT_TRUE(QString::fromUtf8(draftBody).contains(date)) << date.toStdString();
+            }
+            // The worksheet's code page has no month names of these scripts: the month's number.
+            const BiffSheet sheet = ReadBiff(WorksheetBytes(out.xls.sheet));
+            ASSERT_TRUE(sheet.wellFormed);
+            for (const BiffLabel& label : sheet.labels)
+                EXPECT_FALSE(label.text.contains(u'?')) << label.text.toStdString();
+            EXPECT_TRUE(sheet.Dump().join(u'\n').contains(QStringLiteral("31 03 2017"))) << sheet.Dump().join(u'\n').toStdString();
+        }
+    }
 }
 
 TEST_F(StatementMends, SubjectsAndExportTypes)

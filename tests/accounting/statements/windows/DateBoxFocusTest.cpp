@@ -1,5 +1,5 @@
 // The statement windows' date boxes: Enter computes the statement afresh and the box keeps the
-// focus for the next date; Delete deletes and Tab moves on.
+// focus for the next date; Delete deletes and Tab moves on where the window has another box.
 #include "StatementWindowFixture.h"
 #include "tests/accounting/ledgers/windows/DateBoxKeys.h"
 
@@ -39,18 +39,21 @@ TEST(StatementDateBoxes, EnterKeepsTheFocusAndDeleteAndTabActInEveryBox)
     StatementWindowFixture f;
     auto trial = f.Open<Trial_Balance>();
     auto balance = f.Open<Balance_Sheet>();
+    // A sheet that fits its window shows no scroll bar.
+    auto tallBalance = f.Open<Balance_Sheet>(QSize(800, 1400));
     auto income = f.Open<Income_Statement>();
-    // The trial balance's date box is its only box: Tab has nowhere else to go.
-    ExpectEnterKeepsTheFocus(*trial->ISCalander());
-    ExpectDeleteDeletes(*trial->ISCalander(), DateText(Day + 9));
+    // Whether Tab finds another box depends on whether a sheet needs its scroll bar: the
+    // check asks the window rather than assuming one.
     const std::pair<const char*, CalanderForm*> boxes[] = {
+        {"trial balance", trial->ISCalander()},
         {"balance sheet", balance->ISCalander()},
+        {"balance sheet that fits", tallBalance->ISCalander()},
         {"income statement from", income->DateSearch(0)},
         {"income statement to", income->DateSearch(1)},
     };
     for (const auto& [name, box] : boxes) {
         SCOPED_TRACE(name);
         ExpectEnterKeepsTheFocus(*box);
-        ExpectDeleteDeletesAndTabMovesOn(*box, DateText(Day + 9));
+        ExpectDeleteDeletesAndTabActs(*box, DateText(Day + 9));
     }
 }

@@ -65,7 +65,7 @@ TEST_F(EntriesWindowTest, DeleteDeletesAndTabMovesOnInTheEntryDateBox)
     ASSERT_TRUE(w);
     Focus(w->JournalID(0));
     ASSERT_TRUE(w->Datetext()->isVisible());
-    ExpectDeleteDeletesAndTabMovesOn(*w->Datetext(), QStringLiteral("13/15/2024"));
+    ExpectDeleteDeletesAndTabActs(*w->Datetext(), QStringLiteral("13/15/2024"));
     EXPECT_EQ(Line(0).EntryDate, Day(2024, 3, 15));
 }
 

@@ -263,10 +263,10 @@ TEST(GeneralJournalWindow, DeleteDeletesAndTabMovesOnInBothDateBoxes)
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     // A date changed by Delete is a new selection when the box is left, as a typed one is.
-    ExpectDeleteDeletesAndTabMovesOn(*w->DateSearch(1), QStringLiteral("13/03/2026"));
+    ExpectDeleteDeletesAndTabActs(*w->DateSearch(1), QStringLiteral("13/03/2026"));
     EXPECT_EQ(w->DateSearch(1)->Text(), QStringLiteral("03/03/2026"));
     EXPECT_EQ(w->Listing().LineIndex, Lines({0, 1, 2, 3}));
-    ExpectDeleteDeletesAndTabMovesOn(*w->DateSearch(0), QStringLiteral("13/03/2026"));
+    ExpectDeleteDeletesAndTabActs(*w->DateSearch(0), QStringLiteral("13/03/2026"));
     EXPECT_EQ(w->Listing().LineIndex, Lines({2, 3}));
 }
 

@@ -241,11 +241,11 @@ TEST(RunningBalanceWindow, DeleteDeletesAndTabMovesOnInBothDateBoxes)
 {
     RunningFixture f(CashThroughZero());
     f.Choose(QStringLiteral("Cash"));
-    ExpectDeleteDeletesAndTabMovesOn(*f.w().DateSearch(0), QStringLiteral("12/03/2026"));
+    ExpectDeleteDeletesAndTabActs(*f.w().DateSearch(0), QStringLiteral("12/03/2026"));
     // A date changed by Delete rebuilds when the box is left, as a typed one does: from
     // 2 March, the brought-forward row and two rows.
     EXPECT_EQ(f.w().Ledger().RowCount, 3);
-    ExpectDeleteDeletesAndTabMovesOn(*f.w().DateSearch(1), QStringLiteral("19/03/2026"));
+    ExpectDeleteDeletesAndTabActs(*f.w().DateSearch(1), QStringLiteral("19/03/2026"));
 }
 
 // Leaving an edited date box with a click on the folio box rebuilds; the folio box keeps the
