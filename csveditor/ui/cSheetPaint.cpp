@@ -22,6 +22,14 @@ const QString TotalsLabel = QStringLiteral("Totals");
 
 bool IsValue(CellKind kind) { return kind == CellKind::Number || kind == CellKind::Date; }
 
+// A total too wide for its place shows the mark, as a cell's figure does, rather than run into
+// its neighbour's; "Overflow" is a word and stays one.
+QString ShownTotal(const TotalValue& total, const LocaleInfo& locale, double maxWidth, const QFontMetrics& metrics) {
+    const QString text = GridText::TotalText(total, locale);
+    if (total.overflow) return text;
+    return GridText::FittedValue(text, maxWidth, [&metrics](const QString& s) { return metrics.horizontalAdvance(s); });
+}
+
 // Text with its top at y, as the grid's positions give it.
 void TextAt(QPainter& p, int x, int y, const QString& text) { p.drawText(x, y + p.fontMetrics().ascent(), text); }
 
@@ -187,7 +195,7 @@ void cSheet::DrawColumnTotals(QPainter& p) const {
         const int x = (col - view_.FirstCol) * cw;
         const TotalValue total = model_.ColTotal(col);
         if (col < 1 || (total.value.Raw() == 0 && !total.overflow)) continue;
-        const QString text = GridText::TotalText(total, model_.Locale());
+        const QString text = ShownTotal(total, model_.Locale(), cw - 5, strong);
         TextAt(p, x + cw - strong.horizontalAdvance(text) - 2, 3, text);
         if (col == view_.FirstCol) firstSlotFree = false;
     }
@@ -214,7 +222,7 @@ void cSheet::DrawRowTotals(QPainter& p) const {
         }
         const TotalValue total = model_.RowTotal(n);
         if (total.value.Raw() == 0 && !total.overflow) continue;
-        const QString text = GridText::TotalText(total, model_.Locale());
+        const QString text = ShownTotal(total, model_.Locale(), strip.width() - 6, strong);
         TextAt(p, strip.width() - strong.horizontalAdvance(text) - 5, y, text);
     }
     p.restore();
@@ -226,7 +234,8 @@ void cSheet::DrawGrandTotal(QPainter& p) const {
     BeginStrip(p, box, GrandBack, bold);
     Box(p, 0, 0, box.width() - 1, box.height() - 1, Qt::black);
     p.setPen(Qt::black);
-    const QString text = GridText::TotalText(model_.GrandTotal(), model_.Locale());
-    TextAt(p, box.width() - QFontMetrics(bold).horizontalAdvance(text) - 5, 2, text);
+    const QFontMetrics strong(bold);
+    const QString text = ShownTotal(model_.GrandTotal(), model_.Locale(), box.width() - 6, strong);
+    TextAt(p, box.width() - strong.horizontalAdvance(text) - 5, 2, text);
     p.restore();
 }

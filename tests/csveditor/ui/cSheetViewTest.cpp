@@ -142,6 +142,7 @@ TEST_F(SheetViewTest, ANumberOrDateWiderThanItsCellShowsTheMark) {
         Model().SetDate(2, row, days[row - 1]);
         Model().SetNumber(0, row, wide[row - 1]);  // a row title that reads as a number
     }
+    s.AddTotals();
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(s.FontSize());
     const QFontMetrics regular(font);
@@ -167,6 +168,14 @@ TEST_F(SheetViewTest, ANumberOrDateWiderThanItsCellShowsTheMark) {
         EXPECT_TRUE(inked(slot(col, 1)));
         EXPECT_EQ(slot(col, 1), slot(col, 2)) << "two values show as two different figures";
     }
+    // The rows' totals, each the one wide number of its row, show the mark as well.
+    const QRect totals = v.CTotal();
+    const auto total = [&](int slotRow) {
+        return shot.copy(totals.x() + 2, totals.y() + slotRow * v.RowHeight + 1, totals.width() - 3, v.RowHeight - 1);
+    };
+    ASSERT_GT(bold.horizontalAdvance(GridText::TotalText(Model().RowTotal(1), Model().Locale())), totals.width() - 6);
+    EXPECT_TRUE(inked(total(1)));
+    EXPECT_EQ(total(1), total(2)) << "two totals show as two different figures";
 }
 
 TEST_F(SheetViewTest, TotalsSwitchHidesTheDisplaysAndIsWritten) {
