@@ -2,7 +2,7 @@
 // and dates: load, save, one page of the grid painted at the middle of the table, and one
 // cell edit as the cell editor makes it on a key release, with the totals shown. And a file
 // whose one field is 30 MB, opened by the window, painted and scrolled; and a cell of 20 MB
-// opened in the cell editor, typed into and left.
+// opened in the cell editor, typed into and left, and painted untouched beside an editor.
 #include "bench/generators/BenchProcess.h"
 #include "bench/generators/QuotedCsvGenerator.h"
 #include "csveditor/data/SheetFile.h"
@@ -272,6 +272,40 @@ void BM_HugeCellEdit(benchmark::State& state) {
     state.counters["peak_rss_MB"] = BenchProcess::PeakMegabytes();
 }
 BENCHMARK(BM_HugeCellEdit)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+// The huge cell left untouched while the editor is open on the cell right of it: every paint
+// of the page (a caret blink repaints it) and every key typed beside it. The counters give the
+// time of one paint and of one key with the paint it causes.
+void BM_HugeFieldBesideEditor(benchmark::State& state) {
+    CommandLineWindow window;
+    cSheet& sheet = window.sheet;
+    sheet.show();
+    if (!sheet.LoadFile(HugeCellPath())) state.SkipWithError("load failed");
+    QApplication::processEvents();
+    const GridView& view = sheet.View();
+    sheet.OpenCellAt(view.CellWidth * 2.5, view.RowHeight * 1.5);
+    if (sheet.Model().CurRow() != 1 || sheet.Model().CurCol() != 2) state.SkipWithError("wrong cell");
+    QImage image(sheet.size(), QImage::Format_ARGB32_Premultiplied);
+    double paintMs = 0, keyMs = 0;
+    int keys = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        sheet.render(&image);
+        paintMs += static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        clock.restart();
+        const bool erase = keys % 2 == 1;
+        TypeKey(sheet.EditGrid(), erase ? Qt::Key_Backspace : Qt::Key_X, erase ? QStringLiteral("\b") : QStringLiteral("x"));
+        sheet.render(&image);
+        keyMs += static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        ++keys;
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["paint_ms"] = paintMs / runs;
+    state.counters["key_ms"] = keyMs / runs;
+}
+BENCHMARK(BM_HugeFieldBesideEditor)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 }  // namespace
 

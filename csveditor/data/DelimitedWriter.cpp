@@ -3,6 +3,7 @@
 #include "common/RuntimeError.h"
 #include "csveditor/data/DelimitedField.h"
 #include "platform/CodePage.h"
+#include "platform/DirectionMarks.h"
 #include "platform/FileErrors.h"
 
 #include <QFileDevice>
@@ -26,6 +27,13 @@ QString TrimmedOfSpaces(const QString& text) {
     while (begin < end && text[begin] == u' ') ++begin;
     while (end > begin && text[end - 1] == u' ') --end;
     return text.sliced(begin, end - begin);
+}
+
+// What the file holds for a cell the user set: its text form, a date without the marks that
+// only steer how the system shows it.
+QString FileText(const SheetModel& model, int col, int row) {
+    const QString text = model.TextForm(col, row);
+    return model.Kind(col, row) == CellKind::Date ? DirectionMarks::Removed(text) : text;
 }
 
 void AppendLineEnd(QByteArray& out, LineEnd end) {
@@ -65,7 +73,7 @@ bool DelimitedWriter::HoldsCharacterOutsideCodePage(const SheetModel& model, int
             const SheetModel::Origin origin = cells[k].origin;
             if (origin == SheetModel::Origin::Loaded || origin == SheetModel::Origin::LoadedLong) continue;
             if (SheetModel::IsBlank(cells[k])) continue;
-            if (!CodePage::Holds(model.TextForm(k, r))) return true;
+            if (!CodePage::Holds(FileText(model, k, r))) return true;
         }
     }
     return false;
@@ -101,7 +109,7 @@ void DelimitedWriter::AppendCell(const SheetModel& model, const Form& form, QByt
         return;
     }
     if (SheetModel::IsBlank(cell)) return;
-    const QString text = TrimmedOfSpaces(model.TextForm(col, row));
+    const QString text = TrimmedOfSpaces(FileText(model, col, row));
     DelimitedField::Append(out, TextEncodings::Encode(text, form.encoding), delimiter);
 }
 

@@ -83,9 +83,16 @@ QByteArrayView SheetModel::LoadedBytes(const Cell& cell) const {
     return {bytes_.constData() + cell.ref, static_cast<qsizetype>(cell.length)};
 }
 
-QString SheetModel::LoadedText(const Cell& cell) const {
+QString SheetModel::LoadedText(const Cell& cell, qsizetype maxChars) const {
     FieldTyping typing(locale_, encoding_);
-    return TextEncodings::Decode(typing.Text(LoadedBytes(cell)), encoding_);
+    QByteArrayView bytes = typing.Text(LoadedBytes(cell));
+    // A character takes one byte of the code page, and at most four of UTF-8.
+    const qsizetype mostBytes = encoding_ == TextEncoding::Utf8 ? maxChars * 4 : maxChars;
+    if (maxChars >= 0 && bytes.size() > mostBytes) bytes = bytes.first(mostBytes);
+    convertedBytes_ += static_cast<uint64_t>(bytes.size());
+    QString text = TextEncodings::Decode(bytes, encoding_);
+    if (maxChars >= 0 && text.size() > maxChars) text.truncate(maxChars);
+    return text;
 }
 
 int64_t SheetModel::ValueOf(const Cell& cell) const {
@@ -114,6 +121,13 @@ QString SheetModel::TextForm(int col, int row) const {
     if (cell.origin == Origin::Loaded || cell.origin == Origin::LoadedLong) return LoadedText(cell);
     if (cell.origin == Origin::Typed) return texts_[cell.ref];
     return {};
+}
+
+QString SheetModel::TextStart(int col, int row, qsizetype maxChars) const {
+    const Cell cell = At(col, row);
+    if (cell.kind == CellKind::Text && (cell.origin == Origin::Loaded || cell.origin == Origin::LoadedLong))
+        return LoadedText(cell, maxChars);
+    return TextForm(col, row).left(maxChars);
 }
 
 QString SheetModel::EditorText(int col, int row) const {

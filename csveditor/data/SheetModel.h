@@ -75,6 +75,13 @@ public:
     Currency NumberAt(int col, int row) const;
     double DateAt(int col, int row) const;
     QString TextForm(int col, int row) const;
+    // The first `maxChars` characters of the text form, or all of it when shorter: what a slot
+    // or a printed cell can show. A loaded field is converted only as far as that, so drawing
+    // a field of megabytes costs what drawing a short one does.
+    QString TextStart(int col, int row, qsizetype maxChars) const;
+    // Bytes of loaded fields converted to text so far, for the tests and benchmarks that hold
+    // painting and typing to converting an untouched field at most once.
+    uint64_t ConvertedBytes() const { return convertedBytes_; }
     // What the cell editor starts with: empty for unset cells and for zero numbers and dates.
     QString EditorText(int col, int row) const;
     // True while the cell still holds the bytes it was read with.
@@ -188,7 +195,7 @@ private:
     static Cell EmptyText();
     void SetLoaded(Cell& cell, uint32_t offset, uint32_t length);
     QByteArrayView LoadedBytes(const Cell& cell) const;
-    QString LoadedText(const Cell& cell) const;
+    QString LoadedText(const Cell& cell, qsizetype maxChars = -1) const;
     // Currency raw or the date's double bits; 0 for cells holding neither.
     int64_t ValueOf(const Cell& cell) const;
     void SetRowEmpty(int row);
@@ -245,6 +252,7 @@ private:
     LineEnd defaultLineEnd_ = LineEnd::CrLf;
 
     QByteArray bytes_;  // the loaded file
+    mutable uint64_t convertedBytes_ = 0;
     Delimiter loadedDelimiter_ = Delimiter::Comma;
     TextEncoding encoding_ = TextEncoding::Utf8;
     bool byteOrderMark_ = false;

@@ -30,6 +30,12 @@ void EditorSlice::Update(const QString& shown) {
     length_ = shown.size();
 }
 
+QString EditorSlice::Remove(qsizetype from, qsizetype to) {
+    QString whole = whole_;
+    whole.remove(from, to - from);
+    return Start(whole, from, limit_);
+}
+
 int EditorSlice::BoxLimit() const {
     return static_cast<int>(std::min<qsizetype>(limit_ - (whole_.size() - length_), INT_MAX));
 }

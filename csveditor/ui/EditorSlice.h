@@ -16,6 +16,9 @@ public:
     QString Move(qsizetype caret) { return Start(QString(whole_), caret, limit_); }
     // The box now shows `shown` where the slice stood.
     void Update(const QString& shown);
+    // Takes characters `from` to `to` of the whole out, with no limit to what the box shows,
+    // and shows the text anew around where they stood.
+    QString Remove(qsizetype from, qsizetype to);
 
     const QString& Whole() const { return whole_; }
     qsizetype Begin() const { return begin_; }

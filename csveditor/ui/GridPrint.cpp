@@ -5,10 +5,19 @@
 #include "platform/PrinterDevice.h"
 
 #include <QColor>
+#include <functional>
 #include <algorithm>
 
 namespace {
 const QColor DateColour(0x00, 0x00, 0xC0);
+
+// A number's or date's text followed by one blank, or the mark with its blank when it does not
+// fit: a cut figure would read as another value.
+QString PrintedValue(const QString& text, double fitTwips, const std::function<double(const QString&)>& widthOf) {
+    const QString withBlank = text + u' ';
+    if (widthOf(withBlank) <= fitTwips) return withBlank;
+    return GridText::Overwide(fitTwips - widthOf(QStringLiteral(" ")), widthOf) + u' ';
+}
 
 // Places a fitted text so that it ends 2 pixels right of the column's right edge `x`.
 void PrintRightAligned(PrinterDevice& printer, const QString& text, double x, double px) {
@@ -49,21 +58,23 @@ void PrintPage(PrinterDevice& printer, const SheetModel& model, const GridPrintL
                 if (model.DateAt(col, row) == 0) break;
                 printer.SetFontBold(true);
                 printer.SetForeColor(DateColour);
-                PrintRightAligned(printer, GridText::Fit(model.TextForm(col, row) + u' ', fitTwips, widthOf), x, px);
+                PrintRightAligned(printer, PrintedValue(model.TextForm(col, row), fitTwips, widthOf), x, px);
                 printer.SetForeColor(Qt::black);
                 printer.SetFontBold(false);
                 break;
             }
-            case CellKind::Text:
+            case CellKind::Text: {
                 printer.SetCurrentX(x - (layout.cellWidth - 3) * px);
-                printer.Print(GridText::Fit(model.TextForm(col, row), fitTwips, widthOf), false);
+                // Every character that shows takes a twip at least, so no more of a long text can fit.
+                const QString start = model.TextStart(col, row, GridText::ShowableChars(static_cast<int>(fitTwips)));
+                printer.Print(GridText::Fit(start, fitTwips, widthOf), false);
                 break;
+            }
             case CellKind::Number:
             case CellKind::Unset: {
                 const Currency number = model.NumberAt(col, row);
                 if (number.Raw() == 0) break;
-                const QString text = GridText::NumberText(number, model.Locale()) + u' ';
-                PrintRightAligned(printer, GridText::Fit(text, fitTwips, widthOf), x, px);
+                PrintRightAligned(printer, PrintedValue(GridText::NumberText(number, model.Locale()), fitTwips, widthOf), x, px);
                 break;
             }
             }

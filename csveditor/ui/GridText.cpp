@@ -11,10 +11,23 @@ QString Showable(const QString& text, int slotWidth) {
     return text.left(kept);
 }
 
+qsizetype ShowableChars(int slotWidth) { return qsizetype{std::max(slotWidth, 0)} + 2; }
+
 QString Fit(const QString& text, double maxWidth, const std::function<double(const QString&)>& widthOf) {
     qsizetype kept = 0;
     while (kept < text.size() && widthOf(text.left(kept + 1)) <= maxWidth) ++kept;
     return text.left(kept);
+}
+
+QString Overwide(double maxWidth, const std::function<double(const QString&)>& widthOf) {
+    const double one = std::max(widthOf(QStringLiteral("#")), 1.0);
+    QString mark(std::max(static_cast<qsizetype>(maxWidth / one), qsizetype{1}), u'#');
+    while (mark.size() > 1 && widthOf(mark) > maxWidth) mark.chop(1);
+    return mark;
+}
+
+QString FittedValue(const QString& text, double maxWidth, const std::function<double(const QString&)>& widthOf) {
+    return widthOf(text) <= maxWidth ? text : Overwide(maxWidth, widthOf);
 }
 
 QString NumberText(Currency value, const LocaleInfo& locale) {

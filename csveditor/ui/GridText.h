@@ -12,9 +12,16 @@ namespace GridText {
 // shows takes a pixel at least, so no more than that many are ever measured or drawn, however
 // long the cell's text is.
 QString Showable(const QString& text, int slotWidth);
+// How many characters of a text Showable may keep for a slot of `slotWidth`.
+qsizetype ShowableChars(int slotWidth);
 // Characters from the start as long as the kept text with the next character is at most
 // `maxWidth` wide; the rest is dropped without a mark.
 QString Fit(const QString& text, double maxWidth, const std::function<double(const QString&)>& widthOf);
+// A number or date too wide for its slot: as many '#' as fit in `maxWidth` (one at least). A cut
+// figure would read as another value ("123,456" of 123,456,789.00); the mark reads as none.
+QString Overwide(double maxWidth, const std::function<double(const QString&)>& widthOf);
+// A number's or date's text when it fits in `maxWidth`, else the mark.
+QString FittedValue(const QString& text, double maxWidth, const std::function<double(const QString&)>& widthOf);
 // Two decimals, a leading zero, the locale's grouping.
 QString NumberText(Currency value, const LocaleInfo& locale);
 // A total the Currency range cannot hold reads "Overflow".

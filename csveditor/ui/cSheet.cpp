@@ -78,22 +78,22 @@ QFont cSheet::SurfaceFont(bool bold) const {
 }
 
 void cSheet::CreateChildren() {
-    editGrid_ = new QLineEdit(this);
+    editGrid_ = new SlicedLineEdit(this);
     editGrid_->setFrame(false);
     editGrid_->setAlignment(Qt::AlignRight);
     SetBack(editGrid_, 0xF0F0F0);
-    colTextEdit_ = new QLineEdit(this);
+    colTextEdit_ = new SlicedLineEdit(this);
     colTextEdit_->setFrame(false);
     colTextEdit_->setAlignment(Qt::AlignHCenter);
     SetBack(colTextEdit_, 0xFFC0C0);
-    rowTextEdit_ = new QLineEdit(this);
+    rowTextEdit_ = new SlicedLineEdit(this);
     rowTextEdit_->setFrame(false);
     rowTextEdit_->setAlignment(Qt::AlignLeft);
     SetBack(rowTextEdit_, 0xFFC0C0);
-    for (QLineEdit* editor : {editGrid_, colTextEdit_, rowTextEdit_}) {
+    for (SlicedLineEdit* editor : {editGrid_, colTextEdit_, rowTextEdit_}) {
         editor->hide();
         editor->installEventFilter(this);
-        connect(editor, &QLineEdit::textEdited, this, [this, editor] { StoreEdit(editor); });
+        connect(editor, &SlicedLineEdit::WholeEdited, this, [this, editor] { StoreEdit(editor); });
     }
 
     vScroll_ = new QelVerticalScroll(this);

@@ -6,8 +6,8 @@
 #include "common/DocumentChanges.h"
 #include "controls/KeyCodes.h"
 #include "csveditor/data/SheetModel.h"
-#include "csveditor/ui/EditorSlice.h"
 #include "csveditor/ui/GridView.h"
+#include "csveditor/ui/SlicedLineEdit.h"
 #include "csveditor/ui/MySpreadGlobal.h"
 #include "platform/LocaleInfo.h"
 
@@ -126,6 +126,8 @@ private:
     QFont SurfaceFont(bool bold) const;
 
     // Drawing, one part each.
+    // The start of a cell's text that its slot can show.
+    QString SlotText(int col, int row) const;
     void DrawCells(class QPainter& p) const;
     void DrawColumnTitles(QPainter& p) const;
     void DrawRowTitles(QPainter& p) const;
@@ -146,18 +148,9 @@ private:
     void StepLeft();
     void RefillEditor();
     void FillEditGrid(const QString& text);
-    // Opens `editor` on the whole `text`, the caret at its end; typing may bring it to
-    // `typedLimit` characters, and a longer text keeps all it holds.
-    void ShowInEditor(QLineEdit* editor, const QString& text, qsizetype typedLimit);
-    EditorSlice& SliceOf(const QLineEdit* editor);
-    const EditorSlice& SliceOf(const QLineEdit* editor) const;
-    // A key that would move or delete past the part of a long text the editor shows first
-    // brings the text beyond into view.
-    void RevealForKey(QLineEdit* editor, const QKeyEvent& event);
-    void MoveSlice(QLineEdit* editor, qsizetype caret);
     // The user changed what an editor shows: its cell or title takes it at once, so that it
     // holds what was shown whichever key is released last, or after the focus has moved on.
-    void StoreEdit(QLineEdit* editor);
+    void StoreEdit(SlicedLineEdit* editor);
     void PassPageKey(int16_t keyCode);
     void CtrlFileKey(int16_t keyCode, int16_t shift);
     // The key a release ends, with Ctrl counted as held when it was held at the key's press:
@@ -178,10 +171,9 @@ private:
     int32_t lastKeyRow_ = 0;  // the row the scroll keys last gave the scroll bar
     int16_t ctrlPressedKey_ = 0;  // the key last pressed with Ctrl held, until its release
 
-    QLineEdit* editGrid_ = nullptr;
-    QLineEdit* rowTextEdit_ = nullptr;
-    QLineEdit* colTextEdit_ = nullptr;
-    EditorSlice gridSlice_, rowSlice_, colSlice_;
+    SlicedLineEdit* editGrid_ = nullptr;
+    SlicedLineEdit* rowTextEdit_ = nullptr;
+    SlicedLineEdit* colTextEdit_ = nullptr;
     QelVerticalScroll* vScroll_ = nullptr;
     QScrollBar* hScroll_ = nullptr;
     QToolButton* fontZ_ = nullptr;

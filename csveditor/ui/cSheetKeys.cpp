@@ -11,6 +11,7 @@
 #include <algorithm>
 
 namespace {
+constexpr int16_t ShiftHeld = 1;
 constexpr int16_t CtrlShift = 2;
 // What the user may type into a cell, and into a title; one that already holds more keeps
 // all of it.
@@ -77,7 +78,7 @@ void cSheet::ColumnTitlePress(double x) {
     rowTextEdit_->hide();
     colTextEdit_->move(*x0 + 1, 1);
     model_.SetCurrentCell(*x0 / view_.CellWidth + view_.FirstCol, model_.CurRow());
-    ShowInEditor(colTextEdit_, model_.TextForm(model_.CurCol(), 0), TitleLimit);
+    colTextEdit_->Open(model_.TextForm(model_.CurCol(), 0), TitleLimit);
     colTextEdit_->show();
     colTextEdit_->setFocus();
     PrintTable();
@@ -93,7 +94,7 @@ void cSheet::RowTitlePress(double y) {
     rowTextEdit_->hide();
     rowTextEdit_->move(0, *y0 + 1);
     model_.SetCurrentCell(0, row);
-    ShowInEditor(rowTextEdit_, model_.TextForm(0, row), TitleLimit);
+    rowTextEdit_->Open(model_.TextForm(0, row), TitleLimit);
     rowTextEdit_->show();
     rowTextEdit_->setFocus();
     PrintTable();
@@ -110,7 +111,7 @@ bool cSheet::eventFilter(QObject* watched, QEvent* event) {
         const KeyCodes::KeyArgs k = KeyCodes::KeyArgsOf(*key);
         ctrlPressedKey_ = (k.shift & CtrlShift) != 0 ? k.keyCode : 0;
         if (watched == editGrid_ || watched == rowTextEdit_ || watched == colTextEdit_)
-            RevealForKey(static_cast<QLineEdit*>(watched), *key);
+            static_cast<SlicedLineEdit*>(watched)->RevealFor(*key);
     }
     if (watched == editGrid_) {
         if (press) return EditGridKeyDown(key);
@@ -149,10 +150,14 @@ bool cSheet::EditGridKeyDown(QKeyEvent* event) {
         if (model_.CurRow() >= model_.LastRow()) break;
         MoveDown();
         return true;
-    case 33:
-    case 34:
     case 35:
     case 36:
+        // With Shift, Home and End select to the start or end of the text.
+        if (k.shift & ShiftHeld) break;
+        PassPageKey(k.keyCode);
+        return true;
+    case 33:
+    case 34:
         PassPageKey(k.keyCode);
         return true;
     default:
@@ -210,71 +215,19 @@ void cSheet::RefillEditor() {
     FillEditGrid(model_.TextForm(model_.CurCol(), model_.CurRow()));
 }
 
-void cSheet::FillEditGrid(const QString& text) { ShowInEditor(editGrid_, text, TypedLimit); }
+void cSheet::FillEditGrid(const QString& text) { editGrid_->Open(text, TypedLimit); }
 
-EditorSlice& cSheet::SliceOf(const QLineEdit* editor) {
-    return editor == editGrid_ ? gridSlice_ : editor == rowTextEdit_ ? rowSlice_ : colSlice_;
-}
+QString cSheet::EditorText(const QLineEdit* editor) const { return static_cast<const SlicedLineEdit*>(editor)->Whole(); }
 
-const EditorSlice& cSheet::SliceOf(const QLineEdit* editor) const {
-    return editor == editGrid_ ? gridSlice_ : editor == rowTextEdit_ ? rowSlice_ : colSlice_;
-}
-
-QString cSheet::EditorText(const QLineEdit* editor) const { return SliceOf(editor).Whole(); }
-
-void cSheet::ShowInEditor(QLineEdit* editor, const QString& text, qsizetype typedLimit) {
-    EditorSlice& slice = SliceOf(editor);
-    const QString shown = slice.Start(text, text.size(), typedLimit);
-    // The limit is set before the text, which the editor would otherwise cut to it.
-    editor->setMaxLength(slice.BoxLimit());
-    editor->setText(shown);
-}
-
-void cSheet::MoveSlice(QLineEdit* editor, qsizetype caret) {
-    EditorSlice& slice = SliceOf(editor);
-    const QString shown = slice.Move(caret);
-    editor->setMaxLength(slice.BoxLimit());
-    editor->setText(shown);
-    editor->setCursorPosition(static_cast<int>(caret - slice.Begin()));
-}
-
-void cSheet::RevealForKey(QLineEdit* editor, const QKeyEvent& event) {
-    const EditorSlice& slice = SliceOf(editor);
-    if (!slice.HasBefore() && !slice.HasAfter()) return;
-    const qsizetype at = slice.Begin() + editor->cursorPosition();
-    const bool atStart = editor->cursorPosition() == 0 && !editor->hasSelectedText();
-    const bool atEnd = editor->cursorPosition() == editor->text().size() && !editor->hasSelectedText();
-    switch (event.key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Backspace:
-        if (atStart && slice.HasBefore()) MoveSlice(editor, at);
-        break;
-    case Qt::Key_Right:
-    case Qt::Key_Delete:
-        if (atEnd && slice.HasAfter()) MoveSlice(editor, at);
-        break;
-    case Qt::Key_Home:
-        if (slice.HasBefore()) MoveSlice(editor, 0);
-        break;
-    case Qt::Key_End:
-        if (slice.HasAfter()) MoveSlice(editor, slice.Whole().size());
-        break;
-    default:
-        break;
-    }
-}
-
-void cSheet::StoreEdit(QLineEdit* editor) {
-    EditorSlice& slice = SliceOf(editor);
-    slice.Update(editor->text());
+void cSheet::StoreEdit(SlicedLineEdit* editor) {
     if (editor == editGrid_) {
-        EditorTyping::TypeCell(model_, model_.CurCol(), model_.CurRow(), slice.Whole());
+        EditorTyping::TypeCell(model_, model_.CurCol(), model_.CurRow(), editor->Whole());
         AddTotals();
     } else if (editor == rowTextEdit_) {
-        model_.TypeRowTitle(model_.CurRow(), slice.Whole());
+        model_.TypeRowTitle(model_.CurRow(), editor->Whole());
     } else {
         // Column titles stay text, whatever they read as.
-        model_.SetText(model_.CurCol(), 0, slice.Whole());
+        model_.SetText(model_.CurCol(), 0, editor->Whole());
     }
     changes_.Edited();
     PrintTable();
@@ -332,7 +285,8 @@ void cSheet::EditGridKeyUp(QKeyEvent* event) {
 
 bool cSheet::RowTextKeyDown(QKeyEvent* event) {
     const KeyCodes::KeyArgs k = KeyCodes::KeyArgsOf(*event);
-    if (IsPageKey(k.keyCode)) {
+    // With Shift, Home and End select in the title instead.
+    if (IsPageKey(k.keyCode) && !(k.shift & ShiftHeld)) {
         PassPageKey(k.keyCode);
         return true;
     }

@@ -20,6 +20,16 @@ const QColor CellMark = Bgr(0xC0FFFF);
 const QColor DateColour = Bgr(0xC00000);
 const QString TotalsLabel = QStringLiteral("Totals");
 
+bool IsValue(CellKind kind) { return kind == CellKind::Number || kind == CellKind::Date; }
+
+// A total too wide for its place shows the mark, as a cell's figure does, rather than run into
+// its neighbour's; "Overflow" is a word and stays one.
+QString ShownTotal(const TotalValue& total, const LocaleInfo& locale, double maxWidth, const QFontMetrics& metrics) {
+    const QString text = GridText::TotalText(total, locale);
+    if (total.overflow) return text;
+    return GridText::FittedValue(text, maxWidth, [&metrics](const QString& s) { return metrics.horizontalAdvance(s); });
+}
+
 // Text with its top at y, as the grid's positions give it.
 void TextAt(QPainter& p, int x, int y, const QString& text) { p.drawText(x, y + p.fontMetrics().ascent(), text); }
 
@@ -64,6 +74,11 @@ void cSheet::paintEvent(QPaintEvent*) {
     }
 }
 
+QString cSheet::SlotText(int col, int row) const {
+    const int cw = view_.CellWidth;
+    return GridText::Showable(model_.TextStart(col, row, GridText::ShowableChars(cw)), cw);
+}
+
 void cSheet::DrawCells(QPainter& p) const {
     const int cw = view_.CellWidth, rh = view_.RowHeight;
     const int lastCol = view_.LastVisibleCol(model_.LastCol());
@@ -88,7 +103,7 @@ void cSheet::DrawCells(QPainter& p) const {
             p.setPen(Qt::black);
             const CellKind kind = model_.Kind(col, n);
             if (kind == CellKind::Text) {
-                QString text = GridText::Showable(model_.TextForm(col, n), cw);
+                QString text = SlotText(col, n);
                 if (widthOf(text) > cw) text = GridText::Fit(text, cw - 5, widthOf);
                 TextAt(p, x + 3, t + 2, text);
                 continue;
@@ -100,14 +115,14 @@ void cSheet::DrawCells(QPainter& p) const {
                 p.setFont(bold);
                 p.setPen(DateColour);
                 const auto boldWidth = [&boldMetrics](const QString& s) { return boldMetrics.horizontalAdvance(s); };
-                if (boldWidth(text) > cw - 5) text = GridText::Fit(text, cw - 5, boldWidth);
+                text = GridText::FittedValue(text, cw - 5, boldWidth);
                 TextAt(p, x + cw - boldWidth(text) - 2, t + 2, text);
                 continue;
             }
             const Currency number = model_.NumberAt(col, n);
             if (number.Raw() == 0) continue;
             text = GridText::NumberText(number, model_.Locale());
-            if (widthOf(text) > cw - 5) text = GridText::Fit(text, cw - 5, widthOf);
+            text = GridText::FittedValue(text, cw - 5, widthOf);
             TextAt(p, x + cw - widthOf(text) - 2, t + 2, text);
         }
     }
@@ -121,12 +136,17 @@ void cSheet::DrawColumnTitles(QPainter& p) const {
     for (int x = 0; x <= view_.GridWidth; x += cw) Box(p, x, 0, x + cw, rh - 1, Qt::black);
     const QFontMetrics surface(SurfaceFont(false)), strong(bold);
     const auto widthOf = [&surface](const QString& s) { return surface.horizontalAdvance(s); };
+    const auto strongWidth = [&strong](const QString& s) { return strong.horizontalAdvance(s); };
     const int lastCol = view_.LastVisibleCol(model_.LastCol());
     for (int col = view_.FirstCol; col <= lastCol; ++col) {
         const int x = (col - view_.FirstCol) * cw;
         if (col == model_.CurCol()) Fill(p, x + 1, 1, x + cw - 1, rh - 1, TitleMark);
-        const QString title =
-            GridText::Fit(GridText::Showable(model_.TextForm(col == view_.FirstCol ? 0 : col, 0), cw), cw - 5, widthOf);
+        const int titleCol = col == view_.FirstCol ? 0 : col;
+        // A title that reads as a number or a date is shown whole or as the mark, as such a
+        // cell is; a text is cut.
+        const QString title = IsValue(model_.Kind(titleCol, 0))
+                                  ? GridText::FittedValue(model_.TextForm(titleCol, 0), cw - 5, strongWidth)
+                                  : GridText::Fit(SlotText(titleCol, 0), cw - 5, widthOf);
         p.setPen(Qt::black);
         TextAt(p, x + (cw - strong.horizontalAdvance(title)) / 2, 3, title);
     }
@@ -139,11 +159,16 @@ void cSheet::DrawRowTitles(QPainter& p) const {
     BeginStrip(p, view_.LeftLabels(), StripBack, bold);
     for (int y = 0; y <= view_.GridHeight; y += rh) Box(p, 0, y, cw, y + rh, Qt::black);
     const QFontMetrics strong(bold);
+    const auto strongWidth = [&strong](const QString& s) { return strong.horizontalAdvance(s); };
     const int lastRow = view_.LastVisibleRow(model_.LastRow());
     for (int n = view_.FirstRow; n <= lastRow; ++n) {
         const int t = (n - view_.FirstRow) * rh;
         if (n == model_.CurRow()) Fill(p, 1, t + 1, cw - 1, t + rh - 1, TitleMark);
-        const QString title = GridText::Showable(model_.TextForm(0, n), cw);
+        // Texts are written whole as far as the slot shows them; a number or date that does not
+        // fit shows the mark.
+        const QString title = IsValue(model_.Kind(0, n))
+                                  ? GridText::FittedValue(model_.TextForm(0, n), cw - 5, strongWidth)
+                                  : SlotText(0, n);
         if (model_.Kind(0, n) == CellKind::Date) {
             p.setPen(DateColour);
             TextAt(p, cw - (strong.horizontalAdvance(title) + 3), t + 3, title);
@@ -170,7 +195,7 @@ void cSheet::DrawColumnTotals(QPainter& p) const {
         const int x = (col - view_.FirstCol) * cw;
         const TotalValue total = model_.ColTotal(col);
         if (col < 1 || (total.value.Raw() == 0 && !total.overflow)) continue;
-        const QString text = GridText::TotalText(total, model_.Locale());
+        const QString text = ShownTotal(total, model_.Locale(), cw - 5, strong);
         TextAt(p, x + cw - strong.horizontalAdvance(text) - 2, 3, text);
         if (col == view_.FirstCol) firstSlotFree = false;
     }
@@ -197,7 +222,7 @@ void cSheet::DrawRowTotals(QPainter& p) const {
         }
         const TotalValue total = model_.RowTotal(n);
         if (total.value.Raw() == 0 && !total.overflow) continue;
-        const QString text = GridText::TotalText(total, model_.Locale());
+        const QString text = ShownTotal(total, model_.Locale(), strip.width() - 6, strong);
         TextAt(p, strip.width() - strong.horizontalAdvance(text) - 5, y, text);
     }
     p.restore();
@@ -209,7 +234,8 @@ void cSheet::DrawGrandTotal(QPainter& p) const {
     BeginStrip(p, box, GrandBack, bold);
     Box(p, 0, 0, box.width() - 1, box.height() - 1, Qt::black);
     p.setPen(Qt::black);
-    const QString text = GridText::TotalText(model_.GrandTotal(), model_.Locale());
-    TextAt(p, box.width() - QFontMetrics(bold).horizontalAdvance(text) - 5, 2, text);
+    const QFontMetrics strong(bold);
+    const QString text = ShownTotal(model_.GrandTotal(), model_.Locale(), box.width() - 6, strong);
+    TextAt(p, box.width() - strong.horizontalAdvance(text) - 5, 2, text);
     p.restore();
 }

@@ -1,11 +1,14 @@
 #include "SheetFixture.h"
 
 #include "controls/QelVerticalScroll.h"
+#include "csveditor/ui/GridText.h"
 
 #include "tests/support/UnwritablePdf.h"
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QDate>
 #include <QLocale>
+#include <QRegularExpression>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -381,22 +384,57 @@ TEST_F(SheetFilesTest, AKeyReleasedAfterLeavingTheEditorIsNotLost) {
     }
 }
 
-// A cell of megabytes opens in the editor and takes keys at once, as a short one does.
+// A file whose cell (1, 1) holds `huge`, a row below it and a column right of it.
+QByteArray WithHugeCell(const QByteArray& huge) { return "h0,h1,h2\r\nr1," + huge + ",z\r\nr2,y,z\r\n"; }
+
+// A cell of megabytes opens in the editor and takes keys as a short one does: the editor lays
+// out only a part of it around the caret, and neither a key nor the paint it causes converts
+// the field's bytes to text again.
 TEST_F(SheetFilesTest, AHugeCellOpensAndTakesKeysWithoutStalling) {
     cSheet& s = Make();
     const QByteArray huge(8 * 1024 * 1024, 'W');
-    const QString path = WriteFile("huge.csv", "h0,h1,h2\r\nr1," + huge + ",z\r\nr2,y,z\r\n");
+    const QString path = WriteFile("huge.csv", WithHugeCell(huge));
     ASSERT_TRUE(s.LoadFile(path));
-    QElapsedTimer clock;
-    clock.start();
+    const uint64_t converted = Model().ConvertedBytes();
     OpenCell(1, 1);
-    for (int i = 0; i < 3; ++i) Key(Qt::Key_Backspace);
+    s.grab();
+    EXPECT_LE(Editor()->text().size(), EditorSlice::Longest + 1);
+    for (int i = 0; i < 3; ++i) {
+        Key(Qt::Key_Backspace);
+        s.grab();
+    }
     QTest::keyClicks(Editor(), "abc");
+    s.grab();
+    EXPECT_LE(Editor()->text().size(), EditorSlice::Longest + 1);
     Key(Qt::Key_Return);
-    EXPECT_LT(clock.elapsed(), 2000);
+    s.grab();
+    EXPECT_LT(Model().ConvertedBytes() - converted, 2 * static_cast<uint64_t>(huge.size()))
+        << "the field was converted more than once";
     dialog.answers = {"huge.csv"};
     s.SaveFile();
-    ExpectSameBytes(ReadFile(path), "h0,h1,h2\r\nr1," + huge.left(huge.size() - 3) + "abc,z\r\nr2,y,z\r\n", "huge");
+    ExpectSameBytes(ReadFile(path), WithHugeCell(huge.left(huge.size() - 3) + "abc"), "huge");
+}
+
+// An editor open beside a huge field that nobody touches: clicks, keys and the paints they
+// cause show the field's start without converting the whole field each time.
+TEST_F(SheetFilesTest, AnEditorBesideAnUntouchedHugeFieldConvertsItAtMostOnce) {
+    cSheet& s = Make();
+    const QByteArray huge(4 * 1024 * 1024, 'W');
+    ASSERT_TRUE(s.LoadFile(WriteFile("beside.csv", WithHugeCell(huge))));
+    const uint64_t converted = Model().ConvertedBytes();
+    OpenCell(2, 1);
+    s.grab();
+    for (const char* key : {"a", "b", "c"}) {
+        QTest::keyClicks(Editor(), key);
+        s.grab();
+    }
+    Key(Qt::Key_Backspace);
+    s.grab();
+    OpenCell(2, 2);
+    s.grab();
+    EXPECT_LE(Model().ConvertedBytes() - converted, static_cast<uint64_t>(huge.size()));
+    EXPECT_EQ(Model().TextForm(2, 1), "zab");
+    EXPECT_TRUE(Model().IsAsLoaded(1, 1));
 }
 
 // The editor shows a long text a part at a time: keys at the edge of that part reach the text
@@ -447,6 +485,38 @@ TEST_F(SheetFilesTest, PrintingPlacesTheVisibleRowsFromColumnZero) {
     EXPECT_TRUE(date->bold);
     for (const RecordedText& text : page.texts) EXPECT_NE(text.text.trimmed(), "0.00");
     EXPECT_EQ(page.Find("Column 5 Title") != nullptr, true);
+}
+
+// On paper as on screen, a number or date too wide for its column prints the mark with the
+// blank every printed value carries, and a value that fits prints whole.
+TEST_F(SheetFilesTest, PrintingShowsTheMarkForANumberOrDateWiderThanItsColumn) {
+    settings.Save("Varnok", "Settings", "Cellsize", "50");
+    cSheet& s = Make();
+    const GridView& v = s.View();
+    Model().SetNumber(1, 1, Currency::FromRaw(1234567890123400));
+    Model().SetDate(2, 1, QDate(1899, 12, 30).daysTo(QDate(2045, 12, 28)));
+    Model().SetNumber(3, 1, Currency::FromRaw(15000));
+    s.PrintPage();
+    const RecordedPage& page = recorder->Documents().back().pages.front();
+    const double px = 15, fit = (v.CellWidth - 5) * px;
+    // Too wide by the printer's own measure.
+    recorder->SetFontSize(s.FontSize());
+    recorder->SetFontBold(false);
+    ASSERT_GT(recorder->TextWidth(GridText::NumberText(Model().NumberAt(1, 1), Model().Locale()) + " "), fit);
+    recorder->SetFontBold(true);
+    ASSERT_GT(recorder->TextWidth(Model().TextForm(2, 1) + " "), fit);
+    const QRegularExpression mark(QStringLiteral("^#+ $"));
+    for (int col : {1, 2}) {
+        SCOPED_TRACE(col);
+        const RecordedText* shown = nullptr;
+        for (const RecordedText& text : page.texts)
+            if (text.topLeft.y() == (v.RowHeight + 2) * px && std::abs(text.Right() - ((col + 1) * v.CellWidth + 2) * px) < 1)
+                shown = &text;
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(mark.match(shown->text).hasMatch()) << shown->text.toStdString();
+        EXPECT_LE(shown->width, fit);
+    }
+    EXPECT_NE(page.Find("1.50 "), nullptr);
 }
 
 TEST_F(SheetFilesTest, AScrolledViewPrintsFromItsFirstRowWithoutTitles) {

@@ -1,8 +1,10 @@
 #include "SheetFixture.h"
 
 #include "controls/QelVerticalScroll.h"
+#include "csveditor/ui/GridText.h"
 
-#include <QElapsedTimer>
+#include <QDate>
+#include <QFontMetrics>
 #include <QScrollBar>
 
 namespace {
@@ -101,17 +103,17 @@ TEST_F(SheetViewTest, NumbersAndTotalsAreDrawnRightAligned) {
     EXPECT_TRUE(inkIn(2 * v.CellWidth - v.CellWidth / 2, 2 * v.CellWidth - 1, v.GridHeight + 2, v.GridHeight + v.RowHeight - 2));
 }
 
-// A field of millions of characters, in a cell or as a row title, is cut to what its slot can
-// show before it is measured: the page paints at once, the cell shows its start, and the
-// empty cells beside it stay empty. Measuring the whole field took seconds.
+// A field of millions of characters, in a cell or as a row title, is converted and measured
+// only as far as its slot can show: the cell shows its start, the empty cells beside it stay
+// empty, and a paint converts next to nothing of the field. Converting and measuring the whole
+// field took seconds a paint.
 TEST_F(SheetViewTest, AHugeFieldPaintsAtOnceInsideItsOwnCell) {
     cSheet& s = Make();
     const QByteArray huge(6000000, 'W');
     ASSERT_TRUE(s.LoadFile(WriteFile("huge.csv", "h0,h1,h2,h3\r\nr1," + huge + ",,\r\n" + huge + ",,,\r\n")));
-    QElapsedTimer clock;
-    clock.start();
+    const uint64_t converted = Model().ConvertedBytes();
     const QImage shot = s.grab().toImage();
-    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_LT(Model().ConvertedBytes() - converted, static_cast<uint64_t>(huge.size() / 100));
     const GridView& v = s.View();
     const auto inkInSlot = [&shot, &v](int slotCol, int slotRow) {
         for (int y = slotRow * v.RowHeight + 2; y < (slotRow + 1) * v.RowHeight - 1; ++y)
@@ -122,6 +124,58 @@ TEST_F(SheetViewTest, AHugeFieldPaintsAtOnceInsideItsOwnCell) {
     EXPECT_TRUE(inkInSlot(1, 1));
     EXPECT_FALSE(inkInSlot(2, 1));
     EXPECT_FALSE(inkInSlot(3, 1));
+}
+
+double DaySerial(int year, int month, int day) { return static_cast<double>(QDate(1899, 12, 30).daysTo(QDate(year, month, day))); }
+
+// A number or date too wide for its slot shows the mark, never a cut figure that reads as
+// another value: two different values too wide for their slots look alike, and neither slot
+// is blank. So for cells and for titles that read as numbers.
+TEST_F(SheetViewTest, ANumberOrDateWiderThanItsCellShowsTheMark) {
+    settings.Save("Varnok", "Settings", "Cellsize", "50");
+    cSheet& s = Make();
+    const GridView& v = s.View();
+    const Currency wide[] = {Currency::FromRaw(1234567890123400), Currency::FromRaw(9876543210987600)};
+    const double days[] = {DaySerial(2045, 12, 28), DaySerial(2047, 11, 30)};
+    for (int row : {1, 2}) {
+        Model().SetNumber(1, row, wide[row - 1]);
+        Model().SetDate(2, row, days[row - 1]);
+        Model().SetNumber(0, row, wide[row - 1]);  // a row title that reads as a number
+    }
+    s.AddTotals();
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(s.FontSize());
+    const QFontMetrics regular(font);
+    font.setBold(true);
+    const QFontMetrics bold(font);
+    for (int row : {1, 2}) {
+        ASSERT_GT(regular.horizontalAdvance(GridText::NumberText(wide[row - 1], Model().Locale())), v.CellWidth - 5);
+        ASSERT_GT(bold.horizontalAdvance(Model().TextForm(2, row)), v.CellWidth - 5);
+        ASSERT_GT(bold.horizontalAdvance(Model().TextForm(0, row)), v.CellWidth - 5);
+    }
+    const QImage shot = s.grab().toImage();
+    const auto slot = [&](int slotCol, int slotRow) {
+        return shot.copy(slotCol * v.CellWidth + 1, slotRow * v.RowHeight + 1, v.CellWidth - 1, v.RowHeight - 1);
+    };
+    const auto inked = [](const QImage& image) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 160) return true;
+        return false;
+    };
+    for (int col : {0, 1, 2}) {
+        SCOPED_TRACE(col);
+        EXPECT_TRUE(inked(slot(col, 1)));
+        EXPECT_EQ(slot(col, 1), slot(col, 2)) << "two values show as two different figures";
+    }
+    // The rows' totals, each the one wide number of its row, show the mark as well.
+    const QRect totals = v.CTotal();
+    const auto total = [&](int slotRow) {
+        return shot.copy(totals.x() + 2, totals.y() + slotRow * v.RowHeight + 1, totals.width() - 3, v.RowHeight - 1);
+    };
+    ASSERT_GT(bold.horizontalAdvance(GridText::TotalText(Model().RowTotal(1), Model().Locale())), totals.width() - 6);
+    EXPECT_TRUE(inked(total(1)));
+    EXPECT_EQ(total(1), total(2)) << "two totals show as two different figures";
 }
 
 TEST_F(SheetViewTest, TotalsSwitchHidesTheDisplaysAndIsWritten) {
