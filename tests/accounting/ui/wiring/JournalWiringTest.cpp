@@ -11,6 +11,7 @@
 #include "accounting/ui/HelpPopup.h"
 #include "accounting/ui/JournalListingOpeners.h"
 #include "accounting/ui/LedgerOpeners.h"
+#include "accounting/ui/ProjectCommands.h"
 #include "platform/PrinterRecorder.h"
 #include "tests/controls/opensave/ModalDriver.h"
 #include "tests/accounting/ui/JournalWindowFixture.h"
@@ -113,7 +114,8 @@ TEST_F(JournalWiringTest, ToolImagesAndProjectPanelSaveStartAfreshAndOpenTheProj
     }
     ASSERT_TRUE(QFileInfo::exists(dir.filePath("books.cvn")));
     EXPECT_EQ(project.ProjectPath, InFolder("books.cvn"));
-    EXPECT_EQ(w->windowTitle(), caption);  // a save leaves the caption
+    EXPECT_NE(w->windowTitle(), caption);
+    EXPECT_EQ(w->windowTitle(), ProjectCommands::CaptionFor(InFolder("books.cvn")));  // the file Save writes next
 
     // Now it has one: Save writes there without asking.
     project.JournalLines[1].Notes = QStringLiteral("changed note_");
