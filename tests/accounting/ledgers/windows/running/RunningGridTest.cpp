@@ -10,6 +10,7 @@
 #include "tests/accounting/ledgers/windows/running/RunningFixture.h"
 #include "tests/accounting/ledgers/windows/DateBoxKeys.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -198,7 +199,15 @@ TEST(RunningBalanceWindow, ReverseTwiceGivesBackTheBuildsOrder)
 TEST(RunningBalanceWindow, TheFirstClickOnReverseCountsAfterADateBoxHadTheFocus)
 {
     RunningFixture f(CashThroughZero());
-    f.Choose(QStringLiteral("Cash"));
+    // Picked from the list: a typed name would be taken again when the box loses the focus,
+    // which the build's progress window coming and going makes it do.
+    QComboBox* account = f.w().tReportAcc();
+    account->setCurrentIndex(account->findText(QStringLiteral("Cash")));
+    f.w().tReportAcc_Click();
+    // The test's window system hands the activation back to no one when the build's progress
+    // window closes; the user's click would.
+    f.w().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.w()));
     const std::vector<int32_t> built = f.w().Ledger().RowLine;
     ASSERT_GT(built.size(), 1u);
     QLineEdit* date = f.w().DateSearch(0)->DateX();
