@@ -130,7 +130,6 @@ TEST_F(SettingsWindowTest, EverySettingReachesTheProjectTheStoreAndASavedFile)
     // Only OK writes the store.
     EXPECT_EQ(Stored("Font"), QStringLiteral("(none)"));
     QTest::mouseClick(window->OKu(), Qt::LeftButton);
-    QTest::qWait(0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
     EXPECT_EQ(Stored("Font"), QStringLiteral("arial narrow"));

@@ -249,9 +249,9 @@ TEST_F(CalculatorWindowTest, AResizeKeepsTheRowBeingTypedInViewAndFocused) {
 TEST_F(CalculatorWindowTest, MaximiseGivesTheTallWindowInstead) {
     auto window = Shown();
     window->showMaximized();
-    QTest::qWait(50);
+    // However long the window system takes to hand the state change over.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isMaximized(); }));
     QApplication::processEvents();
-    EXPECT_FALSE(window->isMaximized());
     EXPECT_EQ(window->frameGeometry().width(), 689);  // the outer width of the tall window
     EXPECT_EQ(window->Controller().ScrollValue(), 0);
 }

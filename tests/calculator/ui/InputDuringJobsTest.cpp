@@ -46,7 +46,6 @@ protected:
         watch.start();
         RunInEventLoop([&] { command->trigger(); });
         watch.stop();
-        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
         return queued;
     }
 
@@ -91,9 +90,9 @@ TEST_F(CalculatorInputDuringJobsTest, TapeJobsDropTheInputMadeWhileTheyRun) {
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     WindowSystemInput::QueueClick(window.CalAmount(3));
-    QTest::qWait(50);
+    WindowSystemInput::Deliver();
     WindowSystemInput::QueueClick(window.CalC_Button(7));
-    QTest::qWait(50);
+    WindowSystemInput::Deliver();
     EXPECT_EQ(window.CalAmount(3)->text(), QStringLiteral("7"));
     EXPECT_EQ(window.TotalAmount()->text(), QStringLiteral("13"));
 }

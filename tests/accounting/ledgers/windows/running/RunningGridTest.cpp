@@ -332,7 +332,7 @@ TEST(RunningBalanceWindow, NarrowWindowKeepsItsLayoutAndHeightHasAFloor)
     RunningFixture f(CashThroughZero());
     const int comboWidth = f.w().tReportAcc()->width();
     f.w().resize(700, 320);
-    QTest::qWait(20);
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(f.w().tReportAcc()->width(), comboWidth);
     EXPECT_GE(f.w().minimumHeight(), 200);
 }
