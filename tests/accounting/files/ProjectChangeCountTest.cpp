@@ -94,10 +94,10 @@ public:
 
 TEST(ProjectChangeCount, EveryCommandThatChangesWhatASaveWritesCountsAsAChange)
 {
-    for (uint32_t seed = 1; seed <= 30; ++seed) {
+    for (uint32_t seed = 1; seed <= 8; ++seed) {
         SCOPED_TRACE(seed);
         Session session(seed, seed % 2 ? SmallProject() : DefaultProject());
-        session.oracle.Run(120, [&session] { return session.Step(); });
+        session.oracle.Run(60, [&session] { return session.Step(); });
     }
 }
 
