@@ -1,20 +1,21 @@
 #include "common/DocumentChanges.h"
 
-DocumentChanges::DocumentChanges(Revision revision, std::function<void(bool)> markChanged)
-    : revision_(std::move(revision)), markChanged_(std::move(markChanged))
+DocumentChanges::DocumentChanges(Fingerprint fingerprint, std::function<void(bool)> markChanged)
+    : fingerprint_(std::move(fingerprint)), markChanged_(std::move(markChanged))
 {
 }
 
 void DocumentChanges::Reset()
 {
-    recorded_ = revision_();
+    saved_ = fingerprint_();
     SetMark(false);
 }
 
 bool DocumentChanges::Check()
 {
+    // Only the first change costs a look at the whole document.
     if (!changed_)
-        SetMark(revision_() != recorded_);
+        SetMark(fingerprint_() != saved_);
     return changed_;
 }
 

@@ -45,10 +45,9 @@ mySpread::mySpread(SheetServices services, QString commandLine, QWidget* parent)
     resize(14400 / tpp, 6810 / tpp);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this, prompt](QSessionManager& manager) {
         cSheet& sheet = *sheet_;
-        const bool answered = SaveChangesQuestion::MayEndSession(
+        sessionAnswered_ = SaveChangesQuestion::MayEndSession(
             SaveChangesQuestion::SessionEndOf(manager), *prompt, sheet.Changes(),
             SaveChangesQuestion::DocumentName(sheet.Model().FilePath()), [&sheet] { return sheet.SaveFile(1); });
-        sessionAnsweredAt_ = answered ? std::optional<uint64_t>(sheet.Model().Revision()) : std::nullopt;
     });
 }
 
@@ -233,9 +232,8 @@ void mySpread::resizeEvent(QResizeEvent*) {
 }
 
 void mySpread::closeEvent(QCloseEvent* event) {
-    // Once the session's end has had its answer, the close that ends the program asks no more,
-    // unless the table was edited since.
-    if (sessionAnsweredAt_ != sheet_->Model().Revision() && !sheet_->MayLeave()) {
+    // Once the session's end has had its answer, the close that ends the program asks no more.
+    if (!sessionAnswered_ && !sheet_->MayLeave()) {
         event->ignore();
         return;
     }

@@ -8,7 +8,6 @@
 #include <QEvent>
 #include <array>
 #include <functional>
-#include <optional>
 #include <vector>
 
 class QLabel;
@@ -60,6 +59,5 @@ private:
     SpreadButton* findCancel_ = nullptr;
     std::array<QLabel*, 2> loadSpread_{};
     std::array<QLabel*, 2> saveSpread_{};
-    // The table's count when the session's end had its answer.
-    std::optional<uint64_t> sessionAnsweredAt_;
+    bool sessionAnswered_ = false;
 };
