@@ -1,21 +1,20 @@
 #include "common/DocumentChanges.h"
 
-DocumentChanges::DocumentChanges(Fingerprint fingerprint, std::function<void(bool)> markChanged)
-    : fingerprint_(std::move(fingerprint)), markChanged_(std::move(markChanged))
+DocumentChanges::DocumentChanges(Revision revision, std::function<void(bool)> markChanged)
+    : revision_(std::move(revision)), markChanged_(std::move(markChanged))
 {
 }
 
 void DocumentChanges::Reset()
 {
-    saved_ = fingerprint_();
+    recorded_ = revision_();
     SetMark(false);
 }
 
 bool DocumentChanges::Check()
 {
-    // Only the first change costs a look at the whole document.
     if (!changed_)
-        SetMark(fingerprint_() != saved_);
+        SetMark(revision_() != recorded_);
     return changed_;
 }
 

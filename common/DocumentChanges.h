@@ -1,32 +1,33 @@
 #pragma once
-// Whether a document changed since it was opened, made anew or saved. What counts is what a
-// save would write: the fingerprint of the save's bytes is compared with the one taken then,
-// so every edit counts, by whichever path it came, and nothing a save does not write
-// (scrolling, selecting, a report window) ever does. Once changed, the document stays changed
-// until the next open, new or save, as the user expects of an editor.
-#include <QByteArray>
+// Whether a document changed since it was opened, made anew or saved. The document counts its
+// own changes where they are made; this compares its count with the one recorded at the open,
+// New or save, so knowing costs the same on a document of a million lines as on one of ten.
+// Once changed, the document stays changed until the next open, New or save, as the user
+// expects of an editor (an edit typed and undone still asks).
+#include <cstdint>
 #include <functional>
 
 class DocumentChanges {
 public:
-    using Fingerprint = std::function<QByteArray()>;
+    // The document's count of its changes: any change gives a value not seen before.
+    using Revision = std::function<uint64_t()>;
     // `markChanged` hears each change of the mark (the caption shows it).
-    explicit DocumentChanges(Fingerprint fingerprint, std::function<void(bool changed)> markChanged = {});
+    explicit DocumentChanges(Revision revision, std::function<void(bool changed)> markChanged = {});
 
     // The document now holds what its file holds (opened, saved) or it is new.
     void Reset();
-    // Takes a look after something that may have edited the document; gives the mark.
+    // Compares the count with the recorded one; gives the mark.
     bool Check();
-    // The user typed into the document: changed, without a look at the whole of it.
+    // The user typed into the document before it stored the text: changed already.
     void Edited() { SetMark(true); }
-    // The mark as last seen, without a look.
+    // The mark as last seen.
     bool Marked() const { return changed_; }
 
 private:
     void SetMark(bool changed);
 
-    Fingerprint fingerprint_;
+    Revision revision_;
     std::function<void(bool)> markChanged_;
-    QByteArray saved_;
+    uint64_t recorded_ = 0;
     bool changed_ = false;
 };

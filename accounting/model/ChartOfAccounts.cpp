@@ -3,6 +3,7 @@
 #include <algorithm>
 
 void ChartOfAccounts::SetAccountLast(int16_t last) {
+    if (last != accountLast_) revision_.Count();
     accountLast_ = last;
     if (last >= 0 && ElementCount() < last + 1) Resize(last + 1);
     Touch();
@@ -10,6 +11,7 @@ void ChartOfAccounts::SetAccountLast(int16_t last) {
 
 void ChartOfAccounts::Resize(int count) {
     const auto n = static_cast<size_t>(std::max(count, 0));
+    if (n != names_.size()) revision_.Count();
     names_.resize(n);
     folios_.resize(n);
     types_.resize(n);
@@ -20,6 +22,7 @@ void ChartOfAccounts::Resize(int count) {
 
 void ChartOfAccounts::Clear(int count) {
     const auto n = static_cast<size_t>(std::max(count, 0));
+    revision_.Count();
     names_.assign(n, QString());
     folios_.assign(n, Currency());
     types_.assign(n, 0);
@@ -33,20 +36,34 @@ ChartAccount ChartOfAccounts::Account(int k) const {
 }
 
 void ChartOfAccounts::SetAccountName(int k, const QString& name) {
+    CountIfOther(names_[k], name);
     names_[k] = name;
     TouchNames();
 }
 
 void ChartOfAccounts::SetAccountFolio(int k, Currency folio) {
+    CountIfOther(folios_[k], folio);
     folios_[k] = folio;
     TouchFolios();
 }
 
-void ChartOfAccounts::SetAccountType(int k, uint8_t type) { types_[k] = type; }
-void ChartOfAccounts::SetAccountNote(int k, const QString& note) { notes_[k] = note; }
-void ChartOfAccounts::SetAccountDetail(int k, const QString& details) { details_[k] = details; }
+void ChartOfAccounts::SetAccountType(int k, uint8_t type) {
+    CountIfOther(types_[k], type);
+    types_[k] = type;
+}
+
+void ChartOfAccounts::SetAccountNote(int k, const QString& note) {
+    CountIfOther(notes_[k], note);
+    notes_[k] = note;
+}
+
+void ChartOfAccounts::SetAccountDetail(int k, const QString& details) {
+    CountIfOther(details_[k], details);
+    details_[k] = details;
+}
 
 void ChartOfAccounts::SetAccount(int k, const ChartAccount& account) {
+    CountIfOther(Account(k), account);
     names_[k] = account.Name;
     folios_[k] = account.Folio;
     types_[k] = account.Type;

@@ -8,6 +8,7 @@
 // to AccountLast would give (first account in chart order wins, folio 0 never matches,
 // names compared exactly).
 #include "common/Currency.h"
+#include "common/RevisionCount.h"
 #include <QHashFunctions>  // std::hash<QString>
 #include <QString>
 #include <cstdint>
@@ -74,11 +75,18 @@ public:
     int FirstIndexOfFolio(Currency folio) const;
     int FirstIndexOfName(const QString& name) const;
 
+    // The chart's count of its changes; a setter given the value already held counts none.
+    uint64_t Revision() const { return revision_.Value(); }
+
 private:
     // A renamed account leaves the folio index valid and a renumbered one the name index.
     void TouchNames() { nameIndexStale_ = true; }
     void TouchFolios() { folioIndexStale_ = true; }
     void Touch() { TouchNames(); TouchFolios(); }
+    template <typename T>
+    void CountIfOther(const T& held, const T& given) {
+        if (!(held == given)) revision_.Count();
+    }
     int IndexedCount() const;  // accounts 0..AccountLast that exist in the arrays
     void RebuildFolioIndexIfStale() const;
     void RebuildNameIndexIfStale() const;
@@ -89,6 +97,7 @@ private:
     std::vector<QString> notes_;
     std::vector<QString> details_;
     int16_t accountLast_ = -1;
+    RevisionCount revision_;
 
     mutable bool folioIndexStale_ = true;
     mutable bool nameIndexStale_ = true;

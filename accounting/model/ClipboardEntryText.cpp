@@ -84,6 +84,7 @@ PasteOutcome PasteEntry(Project& project, const QString& clipboardText, DateSeri
     if (!JournalRoom::Fits(project.LastLine, static_cast<int64_t>(lines->size()))) return PasteOutcome::TooLarge;
     JournalRoom::Ensure(project, project.LastLine + static_cast<int32_t>(lines->size()));
 
+    project.NoteJournalChange();
     project.EntryFirstLine = project.LastLine + 1;
     const QString id = project.NextEntryId();
     for (const PastedLine& pasted : *lines) {

@@ -55,6 +55,7 @@ EntryCheckResult RecordNewEntry(Project& project, DateSerial date)
         return check;
     }
     project.EditingEntry = 0;
+    project.NoteJournalChange();
     const int32_t first = project.LastLine + 1;
     JournalRoom::Ensure(project, first + 1);
     project.SelectedLine = project.EntryFirstLine = first;
@@ -74,6 +75,7 @@ bool InsertCompoundLine(Project& project, uint8_t side)
 {
     if (!SelectedLineInJournal(project)) return false;
     JournalRoom::Ensure(project, project.LastLine + 1);
+    project.NoteJournalChange();
     auto lines = project.JournalLines.begin();
     const int32_t selected = project.SelectedLine;
     std::move_backward(lines + selected, lines + project.LastLine + 1, lines + project.LastLine + 2);
@@ -90,7 +92,8 @@ Currency CalcCompound(Project& project)
 {
     if (!SelectedLineInJournal(project)) return {};
     JournalLine& selected = project.JournalLines[static_cast<size_t>(project.SelectedLine)];
-    selected.Amount = Currency();
+    const Currency original = selected.Amount;
+    selected.Amount = Currency();  // the sum below reads the selected line as zero
     __int128 debit = 0;
     __int128 credit = 0;
     const int32_t first = std::max(project.EntryFirstLine, 0);
@@ -101,9 +104,12 @@ Currency CalcCompound(Project& project)
         if (line.Side == LineSide::Credit) credit += line.Amount.Raw();
     }
     const __int128 balancing = selected.Side == LineSide::Debit ? credit - debit : debit - credit;
-    if (balancing > Currency::Max().Raw() || balancing < Currency::Min().Raw())
+    if (balancing > Currency::Max().Raw() || balancing < Currency::Min().Raw()) {
+        if (original != selected.Amount) project.NoteJournalChange();
         throw RuntimeError(RuntimeErrorNumber::Overflow, QStringLiteral("Overflow"));
+    }
     selected.Amount = Currency::FromRaw(static_cast<int64_t>(balancing));
+    if (selected.Amount != original) project.NoteJournalChange();
     return selected.Amount;
 }
 
@@ -112,6 +118,7 @@ void DelEntry(Project& project)
     const int32_t first = project.EntryFirstLine;
     const int32_t last = project.EntryLastLine;
     if (first >= 0 && first <= last && last <= project.LastLine) {
+        project.NoteJournalChange();
         auto lines = project.JournalLines.begin();
         const int32_t count = last - first + 1;
         std::move(lines + last + 1, lines + project.LastLine + 1, lines + first);

@@ -2,6 +2,7 @@
 
 #include "common/RuntimeError.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -9,6 +10,7 @@ constexpr int32_t EntryScanLimit = 100;
 }
 
 void Project::NewStart() {
+    NoteJournalChange();
     NextEntryNumber = 1;
     ProjectPath.clear();
     LastLine = 1;
@@ -63,7 +65,22 @@ void Project::NSelEntry(int32_t entrySelected) {
 QString Project::NextEntryId() {
     if (NextEntryNumber == std::numeric_limits<int32_t>::max())
         throw RuntimeError(RuntimeErrorNumber::Overflow, QStringLiteral("Overflow"));
+    NoteJournalChange();
     const QString id = QString::number(NextEntryNumber);
     ++NextEntryNumber;
     return id;
+}
+
+uint64_t Project::Revision() const {
+    ProjectSettings now = ProjectSettings::Of(*this);
+    if (!(now == settingsSeen_)) {
+        settingsSeen_ = std::move(now);
+        settingsRevision_.Count();
+    }
+    return std::max({journalRevision_.Value(), Chart.Revision(), settingsRevision_.Value()});
+}
+
+void Project::NoteJournalChange() {
+    journalRevision_.Count();
+    if (listener_.heard) listener_.heard();
 }

@@ -6,9 +6,12 @@
 #include "common/FixedText.h"
 #include "common/GreyShades.h"
 #include "accounting/model/JournalLine.h"
+#include "accounting/model/ProjectSettings.h"
+#include "common/RevisionCount.h"
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -82,4 +85,29 @@ public:
     // NextEntryNumber as decimal text; then NextEntryNumber goes up by 1. Throws
     // RuntimeError(6) rather than wrap past the largest 32-bit number.
     QString NextEntryId();
+
+    // --- Changes ---------------------------------------------------------------------------
+    // Every routine that edits the journal's lines counts the edit here, where it is made;
+    // the chart counts its own, and the small rest a save writes is compared with what was
+    // last seen. Nothing here looks at the journal as a whole.
+    void NoteJournalChange();
+    // Heard after each counted edit of the journal (the caption's mark). The listener stays
+    // with this object: a project assigned in its place keeps it, a copy starts without.
+    void SetJournalChangeListener(std::function<void()> listener) { listener_.heard = std::move(listener); }
+    // The project's count of its changes: a value not seen before after any change a save
+    // would write.
+    uint64_t Revision() const;
+
+private:
+    struct Listener {
+        Listener() = default;
+        Listener(const Listener&) {}
+        Listener& operator=(const Listener&) { return *this; }
+        std::function<void()> heard;
+    };
+
+    RevisionCount journalRevision_;
+    Listener listener_;
+    mutable ProjectSettings settingsSeen_;
+    mutable RevisionCount settingsRevision_;
 };

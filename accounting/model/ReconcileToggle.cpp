@@ -10,6 +10,7 @@ uint8_t ToggleReconcile(Project& project)
     const uint8_t state = project.JournalLines[static_cast<size_t>(first)].ReconcileState != ReconcileStates::NotReconciled
                               ? ReconcileStates::NotReconciled
                               : ReconcileStates::Reconciled;
+    project.NoteJournalChange();
     for (int32_t i = first; i <= last; ++i) project.JournalLines[static_cast<size_t>(i)].ReconcileState = state;
     return state;
 }

@@ -13,6 +13,15 @@ JournalLine* LineAt(Project& project, int32_t index)
     return &project.JournalLines[static_cast<size_t>(index)];
 }
 
+// A box left as it was writes nothing: the project counts a change only where one is made.
+template <typename T>
+void Put(Project& project, T& field, const T& value)
+{
+    if (field == value) return;
+    field = value;
+    project.NoteJournalChange();
+}
+
 template <typename Write>
 void ForEachEntryLine(Project& project, Write write)
 {
@@ -26,12 +35,12 @@ void ForEachEntryLine(Project& project, Write write)
 void WriteEntryId(Project& project, const QString& id)
 {
     const EntryIdText padded(id);
-    ForEachEntryLine(project, [&](JournalLine& line) { line.EntryId = padded; });
+    ForEachEntryLine(project, [&](JournalLine& line) { Put(project, line.EntryId, padded); });
 }
 
 void WriteSelectedLineDate(Project& project, DateSerial date)
 {
-    if (JournalLine* line = LineAt(project, project.SelectedLine)) line->EntryDate = date;
+    if (JournalLine* line = LineAt(project, project.SelectedLine)) Put(project, line->EntryDate, date);
 }
 
 DateBoxLeave LeaveDateBox(Project& project, const QString& dateBoxText, int dateStyleIndex, const LocaleInfo& locale)
@@ -48,21 +57,21 @@ DateBoxLeave LeaveDateBox(Project& project, DateSerial boxDay)
         leave.date = DateSerials::Today();
     }
     WriteSelectedLineDate(project, leave.date);
-    ForEachEntryLine(project, [&](JournalLine& line) { line.EntryDate = leave.date; });
+    ForEachEntryLine(project, [&](JournalLine& line) { Put(project, line.EntryDate, leave.date); });
     return leave;
 }
 
 void WriteFolio(Project& project, Currency folio)
 {
-    if (JournalLine* line = LineAt(project, project.SelectedLine)) line->AccountFolio = folio;
+    if (JournalLine* line = LineAt(project, project.SelectedLine)) Put(project, line->AccountFolio, folio);
 }
 
 void WriteAmount(Project& project, Currency amount)
 {
-    if (JournalLine* line = LineAt(project, project.SelectedLine)) line->Amount = amount;
+    if (JournalLine* line = LineAt(project, project.SelectedLine)) Put(project, line->Amount, amount);
 }
 
 void WriteEntryNotes(Project& project, const QString& note, const QString& extendedNote)
 {
-    if (JournalLine* line = LineAt(project, project.EntryLastLine)) line->Notes = JoinedNotes(note, extendedNote);
+    if (JournalLine* line = LineAt(project, project.EntryLastLine)) Put(project, line->Notes, JoinedNotes(note, extendedNote));
 }

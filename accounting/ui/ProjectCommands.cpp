@@ -5,7 +5,7 @@
 #include "accounting/files/BinaryProjectFile.h"
 #include "accounting/files/CsvProjectExport.h"
 #include "accounting/files/LegacyExport.h"
-#include "accounting/files/ProjectFingerprint.h"
+#include "accounting/files/ProjectMatchesFile.h"
 #include "accounting/files/TextProjectFile.h"
 #include "accounting/model/ReportFileError.h"
 #include "accounting/model/StringTable.h"
@@ -15,6 +15,7 @@
 #include "accounting/ui/ProjectCommandsOpenHost.h"
 #include "platform/MousePointer.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -122,14 +123,60 @@ QString SaveAs()
 
 ProjectCommands::ProjectCommands(ProjectCommandServices services)
     : s_(services),
-      changes_([this] { return ProjectFingerprint(s_.project); },
+      changes_([this] { return s_.project.Revision(); },
                [this](bool) {
                    if (QWidget* window = s_.window.Window())
                        SetCaption(window->windowTitle());
                })
 {
     // The project the commands are given is the one the user starts from.
+    s_.project.SetJournalChangeListener([this] { changes_.Check(); });
+    ResetChanges();
+}
+
+ProjectCommands::~ProjectCommands()
+{
+    s_.project.SetJournalChangeListener({});
+}
+
+void ProjectCommands::ResetChanges()
+{
     changes_.Reset();
+    // A project without a file keeps the small bytes it was made with; one with a file has
+    // them in its file.
+    untitledBytes_.reset();
+    if (s_.project.ProjectPath.isEmpty() && projectIsNew_) {
+        try {
+            untitledBytes_ = ProjectBytes(s_.project);
+        } catch (...) {
+            // Nothing to compare with: the project's count of its changes stands alone.
+        }
+    }
+}
+
+bool ProjectCommands::SameAsLastSave()
+{
+    const bool hasFile = !s_.project.ProjectPath.isEmpty();
+    if (!hasFile && !untitledBytes_)
+        return true;
+    BusyWindow busy(s_.window.Window());
+    auto wait = ShowProgress(s_, 289);
+    wait->Label2()->clear();  // nothing is written: the bar alone shows the comparison going
+    ProgressHook progress(s_.state.Progress, [&wait] { StepProgress(*wait); });
+    if (hasFile)
+        return ProjectMatchesFile(s_.project, s_.project.ProjectPath, progress);
+    QBuffer reference(&*untitledBytes_);
+    reference.open(QIODevice::ReadOnly);
+    return ProjectMatches(s_.project, reference, progress);
+}
+
+bool ProjectCommands::ChangedOnWayOut()
+{
+    // The journal lines are a public array: an edit that reached them without being counted
+    // must still not be lost, so a project that reads unchanged is compared with its last save.
+    if (!changes_.Check() && !SameAsLastSave())
+        changes_.Edited();
+    return changes_.Marked();
 }
 
 QString ProjectCommands::CaptionFor(const QString& projectPath)
@@ -150,6 +197,7 @@ void ProjectCommands::SetCaption(const QString& caption)
 
 bool ProjectCommands::MayLeaveProject()
 {
+    ChangedOnWayOut();
     return SaveChangesQuestion::MayLeave(s_.prompt, changes_, SaveChangesQuestion::DocumentName(s_.project.ProjectPath),
                                          [this] { return SaveFile(0); });
 }
@@ -166,7 +214,9 @@ void ProjectCommands::NewJEntries_Click()
     CloseWindowsOfReplacedProject();
     s_.project.ProjectPath.clear();
     s_.window.SetJournalScrollValue(0);
-    changes_.Reset();
+    projectIsNew_ = true;
+    ResetChanges();
+    SetCaption(CaptionFor(s_.project.ProjectPath));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -200,7 +250,7 @@ bool ProjectCommands::SaveFile(int16_t Index)
     }
     // The text, CSV and legacy forms are exports: the project is saved only in its own file.
     if (written && s_.state.FileTypeExt.ToQString() == QLatin1String("cvn"))
-        changes_.Reset();
+        ResetChanges();
     // The caption names the file the next Save writes.
     if (s_.project.ProjectPath != pathBefore)
         SetCaption(CaptionFor(s_.project.ProjectPath));
@@ -368,8 +418,10 @@ void ProjectCommands::EndOfOpen(bool replaced)
     }
     s_.state.ChosenFileName.clear();
     MousePointer::Set(PointerShape::Default);
-    if (replaced)
-        changes_.Reset();
+    if (replaced) {
+        projectIsNew_ = false;
+        ResetChanges();
+    }
     if (QWidget* window = s_.window.Window())
         window->setEnabled(true);
     SetCaption(CaptionFor(project.ProjectPath));

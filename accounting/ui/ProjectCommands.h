@@ -15,8 +15,10 @@
 #include "platform/Prompt.h"
 #include "platform/ScreenMetrics.h"
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 struct ProjectCommandServices {
     Project& project;
@@ -39,6 +41,9 @@ QString SaveAs();
 class ProjectCommands {
 public:
     explicit ProjectCommands(ProjectCommandServices services);
+    ~ProjectCommands();
+    ProjectCommands(const ProjectCommands&) = delete;
+    ProjectCommands& operator=(const ProjectCommands&) = delete;
 
     // 0 = Save (asks for a name only when the project has none), 1 = Save As. True when the
     // project was written whole, as its binary project file.
@@ -58,6 +63,11 @@ public:
     // project is left. True when it may be left (unchanged, saved, or the user said No).
     DocumentChanges& Changes() { return changes_; }
     bool MayLeaveProject();
+    // On a way out (close, New, Open, the session's end): the mark, and for a project that
+    // reads unchanged a comparison with its last save, run as a job with its progress window.
+    bool ChangedOnWayOut();
+    // The project now holds what was opened, saved or made anew.
+    void ResetChanges();
     // The window's caption `caption`, with the mark when the project has unsaved changes.
     void SetCaption(const QString& caption);
     // Keystrokes typed into password prompts so far in this run.
@@ -71,8 +81,12 @@ private:
     bool ReadIntoFresh(ReadKind kind, int32_t Ld);
     void EndOfOpen(bool replaced);
     void WriteChosenType(int16_t Index, ProgressHook& progress);
+    bool SameAsLastSave();
 
     ProjectCommandServices s_;
     int16_t passwordKeystrokes_ = 0;
     DocumentChanges changes_;
+    // The project the commands start with and one made by New: not read from any file.
+    bool projectIsNew_ = true;
+    std::optional<QByteArray> untitledBytes_;
 };

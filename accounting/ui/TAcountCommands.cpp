@@ -2,7 +2,6 @@
 // editor and the settings window: the tool images, the project panel and the panel buttons.
 #include "accounting/dialogs/ControlHandOvers.h"
 #include "controls/LoadSave.h"
-#include "controls/EditWatch.h"
 #include "controls/Printformer.h"
 #include "controls/SaveChangesQuestion.h"
 #include "controls/QelVerticalScroll.h"
@@ -21,6 +20,7 @@
 #include "accounting/ui/TAcount.h"
 #include "common/ChangeMark.h"
 #include <QApplication>
+#include <QPushButton>
 #include <QSessionManager>
 #include <optional>
 
@@ -63,9 +63,9 @@ struct JournalCommandTools {
     std::unique_ptr<LedgerOpeners> ledgers;
     std::unique_ptr<StatementOpeners> statements;
     std::array<QPixmap, 8> toolPictures;  // the resting look of tool images 1 to 7
-    std::unique_ptr<EditWatch> editWatch;
-    // The session's end has had its answer: the close that ends the program asks no more.
-    bool sessionAnswered = false;
+    // The session's end has had its answer for the project as it then stood: the close that
+    // ends the program asks no more, unless the project was edited since.
+    std::optional<uint64_t> sessionAnsweredAt;
 
 private:
     std::optional<Printers> ownPrinters;
@@ -149,21 +149,14 @@ void TAcount::AttachCommands()
 
 void TAcount::WatchProjectEdits()
 {
-    // The journal window and the dialogs it opens on the project edit it; the ledgers,
-    // statements and the calculator only read it.
-    const auto editsProject = [this](const QWidget* window) {
-        return window == this || qobject_cast<const ConfigAccounts*>(window) ||
-               qobject_cast<const QXMainsettings*>(window) || qobject_cast<const ExtraEntryNotes*>(window);
-    };
-    tools_->editWatch = std::make_unique<EditWatch>(editsProject, [this] {
-        tools_->sessionAnswered = false;
-        tools_->project.Changes().Check();
-    });
+    // The project counts its own edits; the caption hears of them from the commands.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
         ProjectCommands& project = tools_->project;
-        tools_->sessionAnswered = SaveChangesQuestion::MayEndSession(
+        project.ChangedOnWayOut();
+        const bool answered = SaveChangesQuestion::MayEndSession(
             SaveChangesQuestion::SessionEndOf(manager), s_.prompt, project.Changes(),
             SaveChangesQuestion::DocumentName(s_.project.ProjectPath), [&project] { return project.SaveFile(0); });
+        tools_->sessionAnsweredAt = answered ? std::optional<uint64_t>(s_.project.Revision()) : std::nullopt;
     });
 }
 
@@ -171,7 +164,7 @@ bool TAcount::MayLeaveProject()
 {
     if (!tools_)
         return true;
-    if (tools_->sessionAnswered)
+    if (tools_->sessionAnsweredAt == s_.project.Revision())
         return true;
     return tools_->project.MayLeaveProject();
 }
@@ -179,7 +172,7 @@ bool TAcount::MayLeaveProject()
 void TAcount::ResetProjectChanges()
 {
     if (tools_)
-        tools_->project.Changes().Reset();
+        tools_->project.ResetChanges();
 }
 
 bool TAcount::ProjectChanged() const
@@ -279,6 +272,7 @@ void TAcount::EditAccounts_Click()
         scrollAcc_->SetValue(0);
     });
     editor.ShowModal();
+    t.project.Changes().Check();
 }
 
 LedgerOpeners& TAcount::Ledgers() const { return *tools_->ledgers; }
@@ -342,6 +336,8 @@ void TAcount::UserOps_Click()
                                this);
         connect(w, &QXMainsettings::RowFontChanged, this,
                 [this](const QString& fontName, int16_t) { ApplySettingsFont(fontName); });
+        // The settings are edited in place; OK is the window's only way out.
+        connect(w->OKu(), &QPushButton::clicked, this, [this] { tools_->project.Changes().Check(); });
     }
     w->ShowAtPointer(s_.pointerPosition());
 }

@@ -4,6 +4,7 @@
 // whose one field is 30 MB, opened by the window, painted and scrolled; and a cell of 20 MB
 // opened in the cell editor, typed into and left, and painted untouched beside an editor.
 #include "bench/generators/BenchProcess.h"
+#include "bench/generators/CommandLineSheetFile.h"
 #include "bench/generators/QuotedCsvGenerator.h"
 #include "csveditor/data/SheetFile.h"
 #include "csveditor/data/SheetFileFlow.h"
@@ -139,20 +140,6 @@ const QString& HugeFieldPath() {
     });
     return path;
 }
-
-// The window's own load names the file as the command line does: no dialog is shown.
-class CommandLineFile : public SheetFileDialog {
-public:
-    QString Ask(const QString&, const QString&, const QString&, const QString&) override { return {}; }
-    QString CurrentFolder() const override { return folder_; }
-    void SetCurrentFolder(const QString& folder) override { folder_ = folder; }
-    void SetNameText(const QString&) override {}
-    QString FileTypeExt() const override { return QStringLiteral("csv"); }
-    QString DelimChoice() const override { return QStringLiteral("Comma"); }
-
-private:
-    QString folder_ = QDir::currentPath();
-};
 
 // A window of its own, with nothing loaded yet.
 struct CommandLineWindow {

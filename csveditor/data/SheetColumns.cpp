@@ -6,6 +6,7 @@
 // so a short row stays short.
 
 void SheetModel::InsertCol() {
+    revision_.Count();
     std::fill(rowSpans_.begin(), rowSpans_.end(), ChangedRow);
     ++lastCol_;
     ++curCol_;
@@ -48,6 +49,7 @@ void SheetModel::InsertColInRow(int row) {
 }
 
 bool SheetModel::DelCol() {
+    revision_.Count();
     if (curCol_ == 0 || lastCol_ == 0) return false;
     const int oldLast = lastCol_;
     --lastCol_;

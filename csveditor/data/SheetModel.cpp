@@ -12,6 +12,7 @@
 SheetModel::SheetModel(LocaleInfo locale) : locale_(std::move(locale)) { Reset(); }
 
 void SheetModel::Reset() {
+    revision_.Count();
     bytes_.clear();
     Allocate(NewColumns, NewRowCapacity, true);
     for (int i = 1; i <= 5; ++i) {
@@ -47,8 +48,23 @@ bool SheetModel::OpenCell(int col, int row) {
         EnsureColumns(lastCol_ + 1);
     }
     if (lastRow_ < row + 1) lastRow_ = std::min(row + 1, rowCapacity_);
-    if (lastCol != lastCol_ || lastRow != lastRow_) MarkTotalsStale();
+    if (lastCol != lastCol_ || lastRow != lastRow_) {
+        MarkTotalsStale();
+        if (GrowthBringsCellsIntoSave(lastCol, lastRow)) revision_.Count();
+    }
     return true;
+}
+
+bool SheetModel::GrowthBringsCellsIntoSave(int oldLastCol, int oldLastRow) const {
+    // Rows made here are written as wide as the file where the table now reaches that far.
+    if (std::min(fileWidth_, lastCol_) > oldLastCol) return true;
+    // A title typed over the spare column, or the spare title of a new table.
+    for (int k = oldLastCol; k < lastCol_; ++k)
+        if (!IsBlank(At(k, 0))) return true;
+    // A click reaches at most a page below the table: these rows are few.
+    for (int r = oldLastRow + 1; r <= lastRow_; ++r)
+        if (fieldCounts_[static_cast<size_t>(r)] != WholeRow || RowHoldsCell(r)) return true;
+    return false;
 }
 
 CellKind SheetModel::Kind(int col, int row) const { return At(col, row).kind; }
@@ -186,6 +202,7 @@ SheetModel::Cell SheetModel::ValueCell(CellKind kind, int64_t value) {
 void SheetModel::Store(int col, int row, const Cell& replacement) {
     Cell* cell = Writable(col, row);
     if (!cell) return;
+    revision_.Count();
     rowSpans_[static_cast<size_t>(row)] = ChangedRow;
     Contribute(*cell, col, row, -1);
     Release(*cell);
@@ -263,6 +280,7 @@ void MoveEntries(std::vector<Entry>& entries, int from, int to, int count) {
 bool SheetModel::InsertRow() {
     const int below = std::max(curRow_, 1) + 1;
     if (lastRow_ + 1 > rowCapacity_ || below > rowCapacity_) return false;
+    revision_.Count();
     ++lastRow_;
     curRow_ = below;
     // The row that joins the table is cleared to unset cells; rows below it then take its place.
@@ -293,6 +311,7 @@ bool SheetModel::InsertRow() {
 bool SheetModel::DelRow(int pageRows) {
     // The title row stays, and a current row below the table names no row to delete.
     if (curRow_ == 0 || curRow_ > lastRow_) return false;
+    revision_.Count();
     const Cell* deleted = RowCells(curRow_);
     for (int k = 0; k < RowWidth(curRow_); ++k) Contribute(deleted[k], k, curRow_, -1);
     ReleaseRow(curRow_);

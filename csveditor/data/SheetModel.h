@@ -6,6 +6,7 @@
 // slice of the file's bytes, and a row keeps only the cells it has: one line of many fields
 // among short ones costs its own fields, not a whole rectangle of empty cells.
 #include "common/Currency.h"
+#include "common/RevisionCount.h"
 #include "csveditor/data/CellKind.h"
 #include "csveditor/data/Delimiter.h"
 #include "csveditor/data/TextEncoding.h"
@@ -60,6 +61,12 @@ public:
     bool OpenCell(int col, int row);
     // Gives the table room for rows up to `rowCapacity`; the new rows are unset.
     void GrowRowCapacity(int rowCapacity);
+
+    // The table's count of its changes: every change of what a save writes (cells, titles,
+    // rows, columns, order) gives a value not seen before. Moving the current cell, growing
+    // the room, totals and find count nothing, nor does a click unless the cells it brings
+    // into the table make a save write more.
+    uint64_t Revision() const { return revision_.Value(); }
 
     const QString& FilePath() const { return filePath_; }
     void SetFilePath(const QString& path) { filePath_ = path; }
@@ -166,6 +173,10 @@ private:
     // Unset, or the empty text no one typed: nothing a save has to write.
     static bool IsBlank(const Cell& cell);
     bool RowHoldsCell(int row) const;
+    // Whether a click's growth of the table from these bounds changes what a save writes:
+    // cells in the columns and rows it brings into the table. Data cells are stored only
+    // inside the table, so only titles, the rows below it and the file's width can.
+    bool GrowthBringsCellsIntoSave(int oldLastCol, int oldLastRow) const;
     Cell FillCell(uint32_t fill, int col) const;
     Cell* Writable(int col, int row);
     Cell* RowCells(int row) { return cells_.data() + rows_[static_cast<size_t>(row)].start; }
@@ -272,4 +283,6 @@ private:
 
     int findNextRow_ = 0;
     int findNextCol_ = 0;
+
+    RevisionCount revision_;
 };

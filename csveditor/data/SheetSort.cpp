@@ -54,6 +54,7 @@ constexpr int KindsEnd = 5, KeysEnd = 25, SortEnd = 85;
 }  // namespace
 
 void SheetModel::SortRows(int AZ, const std::function<void(int percent)>& progress) {
+    revision_.Count();
     // Rows kept below the data for a click or a short page are no data: an empty one sorted in
     // among the rows would be saved there.
     const int n = LastFilledRow();

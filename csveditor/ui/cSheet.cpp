@@ -4,7 +4,6 @@
 #include "controls/QelVerticalScroll.h"
 #include "common/ChangeMark.h"
 #include "csveditor/data/SheetFile.h"
-#include "csveditor/data/SheetFingerprint.h"
 #include "csveditor/data/SheetGeometry.h"
 #include "csveditor/ui/GridText.h"
 #include "csveditor/ui/SpreadFileDialog.h"
@@ -50,7 +49,7 @@ cSheet::cSheet(SheetServices services, QWidget* parent)
     : QWidget(parent),
       services_(std::move(services)),
       model_(services_.locale),
-      changes_([this] { return SheetFingerprint(model_); },
+      changes_([this] { return model_.Revision(); },
                [this](bool) { ShowCaption(window()->windowTitle()); }) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);

@@ -45,9 +45,10 @@ mySpread::mySpread(SheetServices services, QString commandLine, QWidget* parent)
     resize(14400 / tpp, 6810 / tpp);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this, prompt](QSessionManager& manager) {
         cSheet& sheet = *sheet_;
-        sessionAnswered_ = SaveChangesQuestion::MayEndSession(
+        const bool answered = SaveChangesQuestion::MayEndSession(
             SaveChangesQuestion::SessionEndOf(manager), *prompt, sheet.Changes(),
             SaveChangesQuestion::DocumentName(sheet.Model().FilePath()), [&sheet] { return sheet.SaveFile(1); });
+        sessionAnsweredAt_ = answered ? std::optional<uint64_t>(sheet.Model().Revision()) : std::nullopt;
     });
 }
 
@@ -232,8 +233,9 @@ void mySpread::resizeEvent(QResizeEvent*) {
 }
 
 void mySpread::closeEvent(QCloseEvent* event) {
-    // Once the session's end has had its answer, the close that ends the program asks no more.
-    if (!sessionAnswered_ && !sheet_->MayLeave()) {
+    // Once the session's end has had its answer, the close that ends the program asks no more,
+    // unless the table was edited since.
+    if (sessionAnsweredAt_ != sheet_->Model().Revision() && !sheet_->MayLeave()) {
         event->ignore();
         return;
     }

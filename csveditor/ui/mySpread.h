@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -59,5 +60,6 @@ private:
     SpreadButton* findCancel_ = nullptr;
     std::array<QLabel*, 2> loadSpread_{};
     std::array<QLabel*, 2> saveSpread_{};
-    bool sessionAnswered_ = false;
+    // The table's count when the session's end had its answer.
+    std::optional<uint64_t> sessionAnsweredAt_;
 };

@@ -1,8 +1,9 @@
 #include "common/ChangeMark.h"
-#include "common/ContentFingerprint.h"
 #include "common/DocumentChanges.h"
+#include "common/RevisionCount.h"
+#include "common/SameBytes.h"
 
-#include <QIODevice>
+#include <QBuffer>
 #include <QString>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -10,57 +11,108 @@
 
 namespace {
 
-// A document whose save writes its text; the fingerprint counts how often it is taken.
-struct TextDocument {
+// A document that counts its changes where they are made, as the programs' models do.
+struct CountingDocument {
     QString text;
-    int looks = 0;
-    QByteArray Fingerprint()
+    RevisionCount revision;
+    int reads = 0;
+    void Set(const QString& to)
     {
-        ++looks;
-        return ContentFingerprint([this](QIODevice& device) { device.write(text.toUtf8()); });
+        text = to;
+        revision.Count();
+    }
+    uint64_t Revision()
+    {
+        ++reads;
+        return revision.Value();
     }
 };
 
-}  // namespace
-
-TEST(ContentFingerprint, GivesAlikeBytesOneFingerprintAndAnyDifferenceAnother)
+bool SameAs(const QByteArray& reference, const QByteArray& written, qsizetype piece = 3)
 {
-    const auto of = [](const QByteArray& bytes) {
-        return ContentFingerprint([&bytes](QIODevice& device) {
-            // Written in pieces, as a buffered writer does: only the bytes count.
-            for (qsizetype at = 0; at < bytes.size(); at += 3)
-                device.write(bytes.mid(at, 3));
-        });
-    };
-    EXPECT_EQ(of("a,b\r\n1,2\r\n"), of("a,b\r\n1,2\r\n"));
-    EXPECT_NE(of("a,b\r\n1,2\r\n"), of("a,b\r\n1,3\r\n"));
-    EXPECT_NE(of("a,b\r\n"), of("a,b\r\n\r\n"));
-    EXPECT_NE(of(""), QByteArray());
-    // A writer that fails has no fingerprint a written document could share.
-    EXPECT_EQ(ContentFingerprint([](QIODevice&) { throw std::runtime_error("no column"); }), QByteArray());
+    QBuffer buffer;
+    buffer.setData(reference);
+    buffer.open(QIODevice::ReadOnly);
+    return WritesSameBytes(buffer, [&](QIODevice& device) {
+        // Written in pieces, as a buffered writer does: only the bytes count.
+        for (qsizetype at = 0; at < written.size(); at += piece)
+            device.write(written.mid(at, piece));
+    });
 }
 
-TEST(DocumentChanges, MarksWhatASaveWouldWriteDifferentlyAndKeepsTheMarkUntilReset)
+}  // namespace
+
+TEST(RevisionCount, GivesEveryChangeANumberNoOtherDocumentHolds)
 {
-    TextDocument doc{QStringLiteral("one")};
+    RevisionCount a;
+    RevisionCount b;
+    EXPECT_NE(a.Value(), b.Value());
+    const uint64_t before = a.Value();
+    a.Count();
+    EXPECT_NE(a.Value(), before);
+    const RevisionCount copy = a;  // the same content
+    EXPECT_EQ(copy.Value(), a.Value());
+    // A document assigned in place of another never shows a number recorded for either.
+    const uint64_t aBefore = a.Value();
+    a = b;
+    EXPECT_NE(a.Value(), aBefore);
+    EXPECT_NE(a.Value(), b.Value());
+    a = RevisionCount(b);
+    EXPECT_NE(a.Value(), b.Value());
+}
+
+TEST(DocumentChanges, MarksACountedChangeAndKeepsTheMarkUntilReset)
+{
+    CountingDocument doc;
+    doc.text = QStringLiteral("one");
     std::vector<bool> marks;
-    DocumentChanges changes([&doc] { return doc.Fingerprint(); }, [&marks](bool changed) { marks.push_back(changed); });
+    DocumentChanges changes([&doc] { return doc.Revision(); }, [&marks](bool changed) { marks.push_back(changed); });
     changes.Reset();
-    EXPECT_FALSE(changes.Check());  // a look after input that changed nothing
-    doc.text = QStringLiteral("two");
+    EXPECT_FALSE(changes.Check());  // nothing was changed
+    doc.Set(QStringLiteral("two"));
     EXPECT_TRUE(changes.Check());
-    const int looks = doc.looks;
-    doc.text = QStringLiteral("one");  // typed back as it was: still an edited document
+    doc.Set(QStringLiteral("one"));  // typed back as it was: still an edited document
     EXPECT_TRUE(changes.Check());
-    EXPECT_EQ(doc.looks, looks) << "once changed, no further look at the whole document";
     changes.Reset();
     EXPECT_FALSE(changes.Marked());
-    // Typing marks at once, without a look at the whole document.
-    const int looksBeforeTyping = doc.looks;
+    EXPECT_FALSE(changes.Check());
+    // Typing marks at once, before the text is stored.
     changes.Edited();
     EXPECT_TRUE(changes.Marked());
-    EXPECT_EQ(doc.looks, looksBeforeTyping);
     EXPECT_EQ(marks, (std::vector<bool>{true, false, true}));
+}
+
+TEST(SameBytes, TellsTheReferencesBytesFromAnyOtherAndAFailedWriteFromBoth)
+{
+    struct Case {
+        const char* name;
+        QByteArray reference;
+        QByteArray written;
+        bool same;
+    };
+    const QByteArray table = "a,b\r\n1,2\r\n";
+    const Case cases[] = {
+        {"alike", table, table, true},
+        {"one byte other", table, "a,b\r\n1,3\r\n", false},
+        {"one more line", table, table + "\r\n", false},
+        {"one line less", table, "a,b\r\n", false},
+        {"both empty", "", "", true},
+        {"nothing written", table, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SameAs(c.reference, c.written), c.same);
+        EXPECT_EQ(SameAs(c.reference, c.written, 1 << 17), c.same) << "pieces longer than the comparison's";
+    }
+    QBuffer reference;
+    reference.setData(table);
+    reference.open(QIODevice::ReadOnly);
+    EXPECT_FALSE(WritesSameBytes(reference, [&](QIODevice& device) {
+        device.write(table);
+        throw std::runtime_error("no column");
+    })) << "a writer that fails counts as different, even after writing every byte";
+    QBuffer unreadable;
+    EXPECT_FALSE(WritesSameBytes(unreadable, [&](QIODevice& device) { device.write(table); }));
 }
 
 TEST(ChangeMark, PutsTheAsteriskBeforeTheNameAndTakesItAwayAgain)

@@ -6,8 +6,8 @@
 namespace {
 
 struct Document {
-    QByteArray content = "saved";
-    DocumentChanges changes{[this] { return content; }};
+    uint64_t revision = 1;
+    DocumentChanges changes{[this] { return revision; }};
     int saves = 0;
     bool saveSucceeds = true;
     bool Save()
@@ -49,7 +49,7 @@ TEST(SaveChangesQuestion, AsksOnlyAboutAChangedDocumentAndGoesOnAsAnswered)
         doc.changes.Reset();
         doc.saveSucceeds = c.saveSucceeds;
         if (c.changed)
-            doc.content = "edited";
+            ++doc.revision;
         ScriptedPrompt prompt;
         if (c.answer)
             prompt.QueueAnswer(*c.answer);
@@ -82,7 +82,7 @@ TEST(SaveChangesQuestion, TheSessionEndsWithoutWritingWhereItMayNotAskAndStaysWh
     for (const Case& c : cases) {
         Document doc;
         doc.changes.Reset();
-        doc.content = "edited";
+        ++doc.revision;
         ScriptedPrompt prompt;
         if (c.answer)
             prompt.QueueAnswer(*c.answer);

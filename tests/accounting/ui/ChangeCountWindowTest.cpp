@@ -1,0 +1,52 @@
+#include "JournalWindowFixture.h"
+
+#include "accounting/model/RowEdits.h"
+#include "controls/QelVerticalScroll.h"
+
+#include <QTest>
+
+namespace {
+
+class ChangeCountWindow : public JournalWindowTest {
+protected:
+    std::unique_ptr<TAcount> StartOnFile(int entries)
+    {
+        FillJournal(entries);
+        path = SaveAndStartAfresh(QStringLiteral("books.cvn"));
+        return Start({800, 600}, path);
+    }
+    QString path;
+};
+
+}  // namespace
+
+// After New Project the caption names no file, as the question names the project "Untitled".
+TEST_F(ChangeCountWindow, NewProjectLeavesACaptionThatNamesNoFile)
+{
+    auto w = StartOnFile(5);
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(w->windowTitle().contains(QStringLiteral("books.cvn")));
+    w->NewJEntries_Click();
+    EXPECT_EQ(w->windowTitle().trimmed(), QStringLiteral("Calvorn V9.41 :"));
+    EXPECT_FALSE(w->ProjectChanged());
+    EXPECT_TRUE(prompt.Messages().isEmpty());
+}
+
+// Browsing keys over the journal change nothing a save writes; the first edit after them marks.
+TEST_F(ChangeCountWindow, BrowsingKeysLeaveTheProjectUnchangedAndAnEditAfterThemMarksIt)
+{
+    auto w = StartOnFile(60);
+    ASSERT_TRUE(w);
+    w->ScrollAcc()->setFocus();
+    for (int k = 0; k < 4; ++k) {
+        QTest::keyClick(w->ScrollAcc(), Qt::Key_PageDown);
+        QTest::keyClick(w->ScrollAcc(), Qt::Key_Down);
+    }
+    QTest::keyClick(w->ScrollAcc(), Qt::Key_PageUp);
+    EXPECT_FALSE(w->ProjectChanged());
+    EXPECT_FALSE(w->windowTitle().contains(QStringLiteral(": *")));
+    project.NSelEntry(project.LastLine);
+    WriteEntryNotes(project, QStringLiteral("changed"), QString());
+    EXPECT_TRUE(w->windowTitle().contains(QStringLiteral(": *"))) << "the caption hears of the edit as it is made";
+    EXPECT_TRUE(w->ProjectChanged());
+}
