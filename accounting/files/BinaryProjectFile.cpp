@@ -212,6 +212,12 @@ ProjectReadOutcome ReadProject(ByteSource& source, Project& project, ProjectOpen
 
 void WriteBinaryProject(QIODevice& device, const Project& project, ProgressHook& progress, TextCuts& cuts)
 {
+    WriteBinaryProject(device, project, project.UserFontName, progress, cuts);
+}
+
+void WriteBinaryProject(QIODevice& device, const Project& project, const std::optional<QString>& fontName,
+                        ProgressHook& progress, TextCuts& cuts)
+{
     ByteSink sink(device);
     sink.U8(Project::CurrentFileVersion);
     WriteValue(sink, project.BusinessName, cuts, QStringLiteral("Business name"));
@@ -230,7 +236,7 @@ void WriteBinaryProject(QIODevice& device, const Project& project, ProgressHook&
     WriteGroups(sink, project, cuts);
     sink.I32(project.NextEntryNumber);
     sink.I16(project.AutoIncrementId);
-    WriteValue(sink, project.UserFontName, cuts, QStringLiteral("Font name"));
+    WriteValue(sink, fontName, cuts, QStringLiteral("Font name"));
     WriteAbsentValue(sink);
     sink.I16(project.UserFontCharset);
     WriteAbsentValue(sink);

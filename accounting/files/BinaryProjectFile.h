@@ -8,6 +8,7 @@
 #include "accounting/files/TextCuts.h"
 #include "accounting/model/Project.h"
 #include <QString>
+#include <optional>
 
 class QIODevice;
 
@@ -17,6 +18,11 @@ class QIODevice;
 // Throws RuntimeError: 75 for a read-only target, which is left as it was.
 TextCuts WriteBinaryProject(const QString& path, const Project& project, ProgressHook& progress);
 void WriteBinaryProject(QIODevice& device, const Project& project, ProgressHook& progress, TextCuts& cuts);
+// The same with `fontName` written as the project's font name: the bytes of the file an
+// unedited project was opened from, where the open put the font the system found in place of
+// the one the file names.
+void WriteBinaryProject(QIODevice& device, const Project& project, const std::optional<QString>& fontName,
+                        ProgressHook& progress, TextCuts& cuts);
 
 // Reads `path` into `project`, which the caller has freshly created; the caller's own
 // project is never touched, so a failed or refused read changes nothing the user sees.

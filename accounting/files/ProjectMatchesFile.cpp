@@ -7,20 +7,29 @@
 #include <QFile>
 #include <limits>
 
-bool ProjectMatches(const Project& project, QIODevice& reference, ProgressHook& progress)
+namespace {
+bool WritesReference(const Project& project, const std::optional<QString>& fontName, QIODevice& reference,
+                     ProgressHook& progress)
 {
     return WritesSameBytes(reference, [&](QIODevice& device) {
         TextCuts cuts;
-        WriteBinaryProject(device, project, progress, cuts);
+        WriteBinaryProject(device, project, fontName, progress, cuts);
     });
 }
+}  // namespace
 
-bool ProjectMatchesFile(const Project& project, const QString& path, ProgressHook& progress)
+bool ProjectMatches(const Project& project, QIODevice& reference, ProgressHook& progress)
+{
+    return WritesReference(project, project.UserFontName, reference, progress);
+}
+
+bool ProjectMatchesFile(const Project& project, const QString& path, const std::optional<QString>& fileFontName,
+                        ProgressHook& progress)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    return ProjectMatches(project, file, progress);
+    return WritesReference(project, fileFontName, file, progress);
 }
 
 QByteArray ProjectBytes(const Project& project)

@@ -6,10 +6,14 @@
 #include "accounting/model/Project.h"
 
 #include <QIODevice>
+#include <optional>
 
 // A reference that cannot be read or a project that cannot be written gives false.
 bool ProjectMatches(const Project& project, QIODevice& reference, ProgressHook& progress);
-// The same against the file at `path`; a file that is gone or unreadable gives false.
-bool ProjectMatchesFile(const Project& project, const QString& path, ProgressHook& progress);
+// The same against the file at `path`, which names `fileFontName` as the project's font (the
+// open may have put the font the system found in its place); a file that is gone or
+// unreadable gives false.
+bool ProjectMatchesFile(const Project& project, const QString& path, const std::optional<QString>& fileFontName,
+                        ProgressHook& progress);
 // The bytes a save of the project writes, for a reference kept of a small new project.
 QByteArray ProjectBytes(const Project& project);

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <memory>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -78,6 +79,15 @@ std::unique_ptr<Project> FreshProjectFrom(Project& project)
     project.JournalLines = std::move(journal);
     fresh->NewStart();
     return fresh;
+}
+
+// The font name the opened file holds: the reader puts the font the system chose in place of
+// the one the file asks for.
+std::optional<QString> FontNameInFile(const std::optional<QString>& read, const std::optional<QString>& requested)
+{
+    if (requested && *requested != TextOf(read))
+        return requested;
+    return read;
 }
 
 QString CutTextsMessage(const TextCuts& cuts)
@@ -164,7 +174,7 @@ bool ProjectCommands::SameAsLastSave()
     wait->Label2()->clear();  // nothing is written: the bar alone shows the comparison going
     ProgressHook progress(s_.state.Progress, [&wait] { StepProgress(*wait); });
     if (hasFile)
-        return ProjectMatchesFile(s_.project, s_.project.ProjectPath, progress);
+        return ProjectMatchesFile(s_.project, s_.project.ProjectPath, fileFontName_, progress);
     QBuffer reference(&*untitledBytes_);
     reference.open(QIODevice::ReadOnly);
     return ProjectMatches(s_.project, reference, progress);
@@ -249,8 +259,10 @@ bool ProjectCommands::SaveFile(int16_t Index)
         written = ReportingFileErrors(s_.prompt, [&] { WriteChosenType(Index, progress); });
     }
     // The text, CSV and legacy forms are exports: the project is saved only in its own file.
-    if (written && s_.state.FileTypeExt.ToQString() == QLatin1String("cvn"))
+    if (written && s_.state.FileTypeExt.ToQString() == QLatin1String("cvn")) {
+        fileFontName_ = s_.project.UserFontName;
         ResetChanges();
+    }
     // The caption names the file the next Save writes.
     if (s_.project.ProjectPath != pathBefore)
         SetCaption(CaptionFor(s_.project.ProjectPath));
@@ -384,6 +396,7 @@ bool ProjectCommands::ReadIntoFresh(ReadKind kind, int32_t Ld)
     if (!fresh || outcome != ProjectReadOutcome::Read)
         return false;
 
+    openedFontName_ = FontNameInFile(fresh->UserFontName, host.requestedFont);
     if (fresh->Chart.ElementCount() < 14)
         fresh->Chart.Resize(14);
     if (TextOf(fresh->UserFontName).isEmpty())
@@ -421,6 +434,7 @@ void ProjectCommands::EndOfOpen(bool replaced)
     if (replaced) {
         projectIsNew_ = false;
         ResetChanges();
+        fileFontName_ = std::exchange(openedFontName_, std::nullopt);
     }
     if (QWidget* window = s_.window.Window())
         window->setEnabled(true);

@@ -89,4 +89,8 @@ private:
     // The project the commands start with and one made by New: not read from any file.
     bool projectIsNew_ = true;
     std::optional<QByteArray> untitledBytes_;
+    // The font name the project's file holds; the project itself holds the font the system
+    // chose for it at the open, which no edit of the user's put there.
+    std::optional<QString> fileFontName_;
+    std::optional<QString> openedFontName_;  // read by the open, held until the project is in place
 };

@@ -41,6 +41,7 @@ void CommandOpenHost::ProcessPendingEvents()
 
 QString CommandOpenHost::ApplyFont(const QString& fontName, int16_t)
 {
+    requestedFont = fontName;
     return window_.ResolveFont(fontName);
 }
 

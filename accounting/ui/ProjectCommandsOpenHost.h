@@ -26,6 +26,8 @@ public:
     void ShowMessage(const QString& text) override;
 
     std::optional<bool> invoiceButtonVisible;
+    // The font name as the file holds it, before the system's choice took its place.
+    std::optional<QString> requestedFont;
 
 private:
     ProjectWindow& window_;

@@ -134,5 +134,5 @@ TEST(ProjectChangeCount, AProjectMatchesTheBytesOfItsLastSaveAndNothingElse)
     EXPECT_FALSE(matches(saved));
     ProgressCounters counters;
     ProgressHook progress(counters);
-    EXPECT_FALSE(ProjectMatchesFile(project, QStringLiteral("/nonexistent/none.cvn"), progress));
+    EXPECT_FALSE(ProjectMatchesFile(project, QStringLiteral("/nonexistent/none.cvn"), project.UserFontName, progress));
 }

@@ -50,3 +50,34 @@ TEST_F(ChangeCountWindow, BrowsingKeysLeaveTheProjectUnchangedAndAnEditAfterThem
     EXPECT_TRUE(w->windowTitle().contains(QStringLiteral(": *"))) << "the caption hears of the edit as it is made";
     EXPECT_TRUE(w->ProjectChanged());
 }
+
+// The open gives the project the font the system finds for the one its file names; that is no
+// edit of the user's: unedited, the project leaves without the question, and an edit made
+// straight into the journal's lines is still seen at the way out.
+TEST_F(ChangeCountWindow, AFontTheSystemReplacesAtTheOpenIsNoChangeAndAnUncountedEditStillIs)
+{
+    for (const QString& font : {QStringLiteral("No Such Family On Any Machine"), QString()}) {
+        for (bool edited : {false, true}) {
+            SCOPED_TRACE((font.isEmpty() ? std::string("no font named") : font.toStdString()) +
+                         (edited ? ", edited" : ", unedited"));
+            FillJournal(3);
+            project.UserFontName = font;
+            path = SaveAndStartAfresh(QStringLiteral("fonts.cvn"));
+            auto w = Start({800, 600}, path);
+            ASSERT_TRUE(w);
+            prompt.Clear();
+            if (edited) {
+                project.JournalLines[1].Notes = QStringLiteral("typed past the count_");
+                prompt.QueueAnswer(MessageAnswer::Cancel);
+            }
+            const int ended = exit.requests;
+            EXPECT_EQ(w->close(), !edited);
+            EXPECT_EQ(exit.requests > ended, !edited);
+            EXPECT_EQ(prompt.Messages().size(), edited ? 1 : 0);
+            if (edited) {
+                prompt.QueueAnswer(MessageAnswer::No);
+                w->close();
+            }
+        }
+    }
+}
