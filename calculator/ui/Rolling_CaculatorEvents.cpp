@@ -65,8 +65,18 @@ int Rolling_Caculator::RowOf(QObject* watched) const {
     return -1;
 }
 
+void Rolling_Caculator::ActOnce(SuperButton* key) {
+    key->installEventFilter(this);
+    actOnce_.insert(key);
+}
+
 bool Rolling_Caculator::eventFilter(QObject* watched, QEvent* event) {
     if (inputPaused_ && DropsInput(watched, event)) return true;
+    if (event->type() == QEvent::KeyPress && actOnce_.contains(watched)) {
+        // A key held on a command button clicks it once.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->isAutoRepeat() && KeyCodes::CharacterKeyOf(*key) != 0) return true;
+    }
     const int row = RowOf(watched);
     if (row >= 0) return RowEvent(row, event);
     if (watched == totalAmount_) {
@@ -110,6 +120,7 @@ bool Rolling_Caculator::RowEvent(int row, QEvent* event) {
         }
         const QChar typed = TypedCharacter(*key);
         if (typed.isNull()) return false;
+        if (key->isAutoRepeat() && RowKeyActsOnce(typed)) return true;
         const bool take = controller_->RowKeyPress(row, typed);
         if (take) box->event(event);
         ShowTape();

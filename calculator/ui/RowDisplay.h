@@ -38,5 +38,6 @@ uint32_t OperatorColour(QChar op);
 // A row text read as the element's number: thousands separators removed, then the locale's
 // conversion. nullopt when that fails; ArithmeticOverflow is taken as a failure too.
 std::optional<Decimal> RowNumber(const QString& text, NumberSeparators separators);
-// A row text that reads as a number the Decimal cannot hold: the tape refuses it.
+// A row text that reads as a number the Decimal cannot hold, beyond its range or with more
+// figures than it keeps: the tape refuses it.
 bool RowNumberBeyondRange(const QString& text, NumberSeparators separators);

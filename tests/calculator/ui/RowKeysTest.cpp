@@ -44,6 +44,18 @@ protected:
         Send(QEvent::KeyPress, key, text);
         Send(QEvent::KeyRelease, key, text);
     }
+    // A key held down: its first press, then the repeats the keyboard sends, each a release and
+    // a press marked as repeated, and the final release.
+    static void Hold(Qt::Key key, const QString& text, int repeats) {
+        Send(QEvent::KeyPress, key, text);
+        for (int i = 0; i < repeats; ++i) {
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text, true);
+            QApplication::sendEvent(QApplication::focusWidget(), &release);
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text, true);
+            QApplication::sendEvent(QApplication::focusWidget(), &press);
+        }
+        Send(QEvent::KeyRelease, key, text);
+    }
     static void Type(const QString& digits) {
         for (QChar c : digits) Key(static_cast<Qt::Key>(c.unicode()), QString(c));
     }
@@ -133,6 +145,49 @@ TEST_P(RowKeysTest, ARowLongerThanTheKeysMayTypeIsShownWhole) {
     EXPECT_EQ(Element(0).toStdString(), largest.mid(1).toStdString());
     // The keys are held to the limit wherever the tape's own refusal would not stop them.
     EXPECT_EQ(window->CalAmount(1)->maxLength(), RowBoxMaxLength);
+}
+
+// A held key repeats where an adding machine's does: figures, Backspace and the arrows. The
+// keys that move on to the next row, adding one at the tape's end (Enter and the operators),
+// act once however long they are held.
+TEST_P(RowKeysTest, HeldKeysRepeatOnlyWhereTypingOrMovingRepeats) {
+    const struct {
+        const char* name;
+        Qt::Key key;
+        const char* text;
+        bool atTapeEnd;
+        const char* row;  // the row typed in, afterwards
+        int movedBy;      // rows the focus moved
+        int added;        // rows the tape grew by
+    } cases[] = {
+        {"Enter", Qt::Key_Return, "\r", false, "12", 1, 0},
+        {"operator +", Qt::Key_Plus, "+", false, "12", 1, 0},
+        {"operator -", Qt::Key_Minus, "-", false, "12", 1, 0},
+        {"operator x", Qt::Key_Asterisk, "*", false, "12", 1, 0},
+        {"operator /", Qt::Key_Slash, "/", false, "12", 1, 0},
+        {"Enter at the tape's end", Qt::Key_Return, "\r", true, "12", 0, 1},
+        {"operator at the tape's end", Qt::Key_Plus, "+", true, "12", 0, 1},
+        {"a figure", Qt::Key_5, "5", false, "125555", 0, 0},
+        {"a figure at the tape's end", Qt::Key_5, "5", true, "125555", 0, 0},
+        {"Backspace", Qt::Key_Backspace, "\b", false, "", 0, 0},
+        {"Down", Qt::Key_Down, "", false, "12", 4, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->Clear_Total()->trigger();
+        const int last = window->Controller().LastTapeRow();
+        ASSERT_GE(last, 5);
+        const int start = c.atTapeEnd ? last : 0;
+        window->CalAmount(start)->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), window->CalAmount(start));
+        Type(QStringLiteral("12"));
+        Hold(c.key, QString::fromLatin1(c.text), 3);
+        // The scroll maximum counts the rows grown beyond those shown.
+        EXPECT_EQ(window->Controller().ScrollMax(), c.added);
+        EXPECT_EQ(QApplication::focusWidget(), window->CalAmount(start + c.movedBy));
+        const QString row = QString::fromLatin1(c.row);
+        EXPECT_EQ(Element(start), row.isEmpty() ? QStringLiteral("0") : row);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWindows, RowKeysTest, ::testing::Values(EngineVariant::Full, EngineVariant::Reduced),
