@@ -23,6 +23,7 @@ class EFbutton;
 class Printers;
 class Prompt;
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -160,6 +161,7 @@ private:
     void ShowGameDigits();
     void EndInputPause();
     void ActOnce(SuperButton* key);
+    bool RepeatedPress(const QKeyEvent& key) const;
     void After(int ms, std::function<void()> then);
     void ArmGameTick();
     bool DropsInput(QObject* watched, QEvent* event) const;
@@ -210,6 +212,8 @@ private:
     std::vector<SuperButton*> memoryRc_;
     // Keys whose held-down repeats are dropped: the commands among the window's buttons.
     std::set<const QObject*> actOnce_;
+    // When each key was last let go, as the window system stamps its events.
+    std::map<int, quint64> keyReleasedAt_;
     std::vector<SuperButton*> calCButton_;
     SuperButton* pieValue_ = nullptr;
     std::vector<SuperButton*> stific_;

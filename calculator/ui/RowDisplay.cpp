@@ -54,7 +54,9 @@ QString ReducedRowTextOf(const TapeValue& value, int decimals, NumberSeparators 
 QString ReformattedRowText(const TapeValue& value, int decimals, NumberSeparators separators) {
     if (value.IsText() && IsTextEntry(value.TextValue())) return value.TextValue();
     if (auto number = NumberOf(value, separators)) return NumberText(*number, decimals, separators);
-    return {};
+    // A text the tape holds that is no number, such as an unnamed button's "(5)", shows as it
+    // is: a blank row over it would hide what the total adds up.
+    return value.IsText() ? value.TextValue() : QString();
 }
 
 QString FormattedNumberOrText(const TapeValue& value, int decimals, NumberSeparators separators) {

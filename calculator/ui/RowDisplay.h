@@ -25,8 +25,7 @@ QString RowTextOf(const TapeValue& value, int decimals, NumberSeparators separat
 // decimals, no leading zero, grouping and a negative value in parentheses.
 QString ReducedRowTextOf(const TapeValue& value, int decimals, NumberSeparators separators);
 
-// The same rule for a row already showing text, except that a text that is neither an entry
-// nor a number blanks the row.
+// The same rule for a row already showing text.
 QString ReformattedRowText(const TapeValue& value, int decimals, NumberSeparators separators);
 
 // A number with the decimals as rows show them; a text entry as it is.

@@ -83,8 +83,12 @@ void TapeController::DigitKey(KeypadKey key) {
         caretPos_ = start + 1;
         selectionLength_ = 0;
     }
-    if (!Reduced() && IsTextEntry(text)) SetElement(CurrentElement(), TapeValue::Text(text));
-    else StoreNumberOf(CurrentElement(), text);
+    // A figure typed into an entry, an unnamed button's "(5)" included, stays in the entry.
+    if (!Reduced() && (IsTextEntry(text) || HoldsEntry(CurrentElement()))) {
+        if (const std::optional<TapeValue> value = EntryValueOf(text)) SetElement(CurrentElement(), *value);
+    } else {
+        StoreNumberOf(CurrentElement(), text);
+    }
     InkFromText(curTapeRow_);
     MailCalc();
     MoveFocus(curTapeRow_, caretPos_);

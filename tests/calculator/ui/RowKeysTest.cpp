@@ -4,6 +4,7 @@
 #include "calculator/ui/RowDisplay.h"
 #include "calculator/ui/ReducedCalculator.h"
 #include "calculator/ui/Rolling_Caculator.h"
+#include "controls/SuperButton.h"
 #include "platform/Clipboard.h"
 #include "platform/ScriptedPrompt.h"
 
@@ -44,17 +45,22 @@ protected:
         Send(QEvent::KeyPress, key, text);
         Send(QEvent::KeyRelease, key, text);
     }
-    // A key held down: its first press, then the repeats the keyboard sends, each a release and
-    // a press marked as repeated, and the final release.
+    // A key held down, as X delivers it: the first press, then the repeats, each a release and
+    // a press stamped alike of which only the first is marked as a repeat, and the last release.
     static void Hold(Qt::Key key, const QString& text, int repeats) {
-        Send(QEvent::KeyPress, key, text);
-        for (int i = 0; i < repeats; ++i) {
-            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text, true);
-            QApplication::sendEvent(QApplication::focusWidget(), &release);
-            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text, true);
-            QApplication::sendEvent(QApplication::focusWidget(), &press);
+        quint64 time = 1000;
+        const auto stamped = [&](QEvent::Type type, bool marked) {
+            QKeyEvent event(type, key, Qt::NoModifier, text, marked);
+            event.setTimestamp(time);
+            QApplication::sendEvent(QApplication::focusWidget(), &event);
+        };
+        stamped(QEvent::KeyPress, false);
+        time += 500;
+        for (int i = 0; i < repeats; ++i, time += 40) {
+            stamped(QEvent::KeyRelease, i == 0);
+            stamped(QEvent::KeyPress, i == 0);
         }
-        Send(QEvent::KeyRelease, key, text);
+        stamped(QEvent::KeyRelease, false);
     }
     static void Type(const QString& digits) {
         for (QChar c : digits) Key(static_cast<Qt::Key>(c.unicode()), QString(c));
@@ -187,6 +193,33 @@ TEST_P(RowKeysTest, HeldKeysRepeatOnlyWhereTypingOrMovingRepeats) {
         EXPECT_EQ(QApplication::focusWidget(), window->CalAmount(start + c.movedBy));
         const QString row = QString::fromLatin1(c.row);
         EXPECT_EQ(Element(start), row.isEmpty() ? QStringLiteral("0") : row);
+    }
+}
+
+// A key held on a focused keypad button: a figure key types its figure again on every
+// repeat, a command key ("%" here, which keeps the focus) acts once.
+TEST_P(RowKeysTest, HeldKeysOnKeypadButtonsRepeatOnlyForFigures) {
+    if (GetParam() == EngineVariant::Reduced) GTEST_SKIP() << "the reduced keypad has no key that keeps the focus";
+    const struct {
+        const char* name;
+        int index;
+        const char* row;
+    } cases[] = {
+        {"a figure key", 7, "57777"},
+        {"the percent key", 20, "5%"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->Clear_Total()->trigger();
+        window->CalAmount(0)->setFocus();
+        Type(QStringLiteral("5"));
+        QWidget* key = window->CalC_Button(c.index);
+        for (int press = 0; press < 4; ++press) {
+            QKeyEvent event(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), press > 0);
+            QApplication::sendEvent(key, &event);
+        }
+        EXPECT_EQ(window->CalAmount(0)->text(), QString::fromLatin1(c.row));
+        EXPECT_EQ(Element(0), QString::fromLatin1(c.row));
     }
 }
 
