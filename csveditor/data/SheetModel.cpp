@@ -217,6 +217,17 @@ void SheetModel::TypeInto(int col, int row, const QString& text) {
     SetText(col, row, text);
 }
 
+bool SheetModel::ReplaceInText(int col, int row, qsizetype at, QStringView removed, QStringView inserted) {
+    const Cell cell = At(col, row);
+    if (cell.origin != Origin::Typed || cell.kind != CellKind::Text) return false;
+    QString& text = texts_[cell.ref];
+    if (at < 0 || at > text.size() || QStringView(text).mid(at, removed.size()) != removed) return false;
+    if (removed.size() == text.size() && inserted.isEmpty()) return false;  // the empty text is no typed text
+    rowSpans_[static_cast<size_t>(row)] = ChangedRow;
+    text.replace(at, removed.size(), inserted.data(), inserted.size());
+    return true;
+}
+
 void SheetModel::TypeRowTitle(int row, const QString& text) {
     const TypedText typed = TypingRule::ClassifyRowTitle(text, locale_);
     if (typed.kind == CellKind::Date) return SetDate(0, row, typed.date);

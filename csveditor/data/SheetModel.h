@@ -93,6 +93,10 @@ public:
     void SetUnset(int col, int row);
     void TypeInto(int col, int row, const QString& text);  // the typing rule
     void TypeRowTitle(int row, const QString& text);       // a date or a text
+    // Puts `inserted` in place of `removed` at `at` of a cell's typed text, in place: a key
+    // typed into a text of megabytes costs what it changes, not a copy of the text. False, and
+    // no change, when the cell holds no typed text or not `removed` there.
+    bool ReplaceInText(int col, int row, qsizetype at, QStringView removed, QStringView inserted);
 
     // The last row that was read from the file or holds a cell the user filled. Rows below it
     // are only the room a click or a short page keeps: a save does not write them and a sort

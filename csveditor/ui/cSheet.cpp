@@ -11,6 +11,7 @@
 #include "platform/PendingEvents.h"
 #include "platform/SettingsStore.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPainter>
@@ -94,6 +95,7 @@ void cSheet::CreateChildren() {
         editor->hide();
         editor->installEventFilter(this);
         connect(editor, &SlicedLineEdit::WholeEdited, this, [this, editor] { StoreEdit(editor); });
+        connect(editor, &SlicedLineEdit::Refused, this, [] { QApplication::beep(); });
     }
 
     vScroll_ = new QelVerticalScroll(this);

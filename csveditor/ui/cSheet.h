@@ -138,8 +138,11 @@ private:
     // Editor keys.
     bool EditGridKeyDown(class QKeyEvent* event);
     void EditGridKeyUp(QKeyEvent* event);
-    bool GridCommandKey(const KeyCodes::KeyArgs& k);
+    // `repeated`: the key's auto-repeat, which a command ignores.
+    bool GridCommandKey(const KeyCodes::KeyArgs& k, bool repeated);
     bool RowTextKeyDown(QKeyEvent* event);
+    // Ctrl+O and Ctrl+S in a title editor, as in the cell editor; true when handled.
+    bool TitleFileKey(const QKeyEvent& event);
     void ColumnTitlePress(double x);
     void RowTitlePress(double y);
     void MoveUp();

@@ -9,6 +9,7 @@
 #include <QString>
 #include <algorithm>
 #include <cstdio>
+#include <gtest/gtest-printers.h>
 #include <ostream>
 
 inline void PrintTo(const QString& text, std::ostream* out)
@@ -49,3 +50,20 @@ inline void PrintTo(const Decimal& number, std::ostream* out)
     format.decimals = std::max(2, number.Scale());
     *out << number.ToFormattedText(format).toStdString();
 }
+
+// A string literal compared with a Qt text is a text too: GoogleTest would print its address.
+namespace testing::internal {
+template <class Char>
+class LiteralAsText {
+public:
+    static std::string Format(Char* value) { return ::testing::PrintToString(value); }
+};
+template <>
+class FormatForComparison<const char*, QString> : public LiteralAsText<const char> {};
+template <>
+class FormatForComparison<char*, QString> : public LiteralAsText<char> {};
+template <>
+class FormatForComparison<const char*, QByteArray> : public LiteralAsText<const char> {};
+template <>
+class FormatForComparison<char*, QByteArray> : public LiteralAsText<char> {};
+}  // namespace testing::internal
