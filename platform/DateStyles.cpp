@@ -1,5 +1,6 @@
 #include "platform/DateStyles.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -143,6 +144,15 @@ std::optional<int> LongSystemDateStyle(const LocaleInfo& locale) {
                        text.size() <= DateBoxCharacters ? std::nullopt : std::optional<int>(text.startsWith(u'3') ? 2 : 6)};
     }
     return last->style;
+}
+
+int DateBoxTypedLength(const LocaleInfo& locale) {
+    // Two-figure days and months give the system's longest all-figure text.
+    const DateSerial widest = *DateSerials::FromDate(QDate(2000, 12, 28));
+    const QString systemDate = SystemShortDate(widest, locale);
+    const auto system = LearnSystemShape(locale);
+    const bool readsBack = system && ReadSystemDate(systemDate, system->order, system->separator, locale) == widest;
+    return readsBack ? std::max<int>(DateBoxCharacters, static_cast<int>(systemDate.size())) : DateBoxCharacters;
 }
 
 int DateStyleInForce(int dateStyleIndex, const LocaleInfo& locale) {

@@ -53,6 +53,8 @@ public:
     void GoToEntryId();
     // The date box's leave step: its date goes into every line of the selected entry.
     void DateLeave();
+    // A day picked in the date box's month grid: stored as the leave step stores it.
+    void DatePicked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -84,6 +86,8 @@ private:
     void AccNote_GotFocus(int row);
     void AccNote_Write(int row);
     void DateBoxUpDown(int keyCode);
+    // The box's day into every line of the selected entry and into the row's date label.
+    void StoreBoxDate();
     void ShortcutKeys(QKeyEvent* key);
 
     // Leave steps of a focused row control run against the selection as it stands before a

@@ -48,6 +48,7 @@ void EntryEditing::Attach()
 
     CalanderForm* date = w_.Datetext();
     date->DateX()->installEventFilter(this);
+    connect(date, &CalanderForm::Click, this, &EntryEditing::DatePicked);
     connect(date, &CalanderForm::KeyDown, this, [this](int16_t& keyCode, int16_t&) {
         if (keyCode != 38 && keyCode != 40) return;
         const int16_t key = keyCode;

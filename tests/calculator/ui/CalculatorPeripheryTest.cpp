@@ -246,6 +246,15 @@ TEST_F(CalculatorPeripheryTest, TheFileDialogComesBackWithTheFocusInItsNameBox) 
     window->LD(1)->trigger();
     EXPECT_EQ(second->Runs(), 1);
     EXPECT_TRUE(QFile::exists(Path("second.Clc")));
+
+    // One Enter opens, as one saved.
+    window->Clear_Total()->trigger();
+    ASSERT_NE(window->TotalAmount()->text(), QStringLiteral("42"));
+    auto open = WhenModal<CalcLoadSave>([](CalcLoadSave& d) { TypeNameAndEnter(d, QStringLiteral("second")); });
+    window->LD(0)->trigger();
+    EXPECT_EQ(open->Runs(), 1);
+    EXPECT_EQ(window->CalAmount(0)->text(), QStringLiteral("42"));
+    EXPECT_EQ(window->TotalAmount()->text(), QStringLiteral("42"));
 }
 
 // The dialog cuts a dotted name at its last dot, so "sums.2024" names sums.Clc: a save over

@@ -402,6 +402,32 @@ TEST_F(ProjectCommandsTest, TheDialogComesBackWithTheFocusInItsNameBox)
     ExpectSameProject(project, before);
 }
 
+// One Enter in the name box is the user's Save or Open: the first press acts.
+TEST_F(ProjectCommandsTest, OneEnterInTheNameBoxSavesAndOneOpens)
+{
+    const auto enterName = [](const QString& name) {
+        return WhenModal<LoadSave>([name](LoadSave& d) {
+            QTest::keyClicks(d.txtSearchSpec(), name);
+            QTest::keyClick(d.txtSearchSpec(), Qt::Key_Return);
+        });
+    };
+    {
+        auto save = enterName(QStringLiteral("entered"));
+        commands->SaveFile(1);
+        ASSERT_EQ(save->Runs(), 1);
+    }
+    ASSERT_TRUE(QFileInfo::exists(QStringLiteral("entered.cvn")));
+    const Project saved = project;
+    EditWithoutSaving();
+    auto open = enterName(QStringLiteral("entered"));
+    commands->LoadDATA(0);
+    EXPECT_EQ(open->Runs(), 1);
+    EXPECT_TRUE(MessagesBesidesTheQuestion().isEmpty());
+    Project expected = saved;
+    expected.SelectedLine = expected.LastLine;
+    ExpectSameProject(project, expected);
+}
+
 TEST_F(ProjectCommandsTest, OpeningClosesTheFirst21WindowsOfEachListEvenWhenCancelled)
 {
     std::vector<std::unique_ptr<QWidget>> owned;
