@@ -171,6 +171,11 @@ void TypingSpot::GiveBack()
 {
     // A message or dialog still up, or work still going on: the focus comes back after it.
     if (!kept_.box || !w_.isEnabled() || QApplication::activeModalWidget()) return;
+    // Nothing has moved the focus since the window went to the back.
+    if (keptAtDeactivation_) {
+        Forget();
+        return;
+    }
     const Spot spot = kept_;
     QWidget* box = BoxToGiveBack();
     Forget();
