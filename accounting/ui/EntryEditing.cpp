@@ -157,9 +157,12 @@ bool EntryEditing::KeyPress(const RowControl& control, QKeyEvent* key)
         return true;
     }
     // A shortcut acts as its letter goes down, on the entry selected then: Ctrl is often let go
-    // before the letter, and by the letter's release the focus may be in another entry.
+    // before the letter, and by the letter's release the focus may be in another entry. A held
+    // letter repeats its press; a second delete would take the entry that moved into its place.
     if (IsCtrlShortcut(key)) {
-        if (control.kind == Kind::JournalId || control.kind == Kind::Note || control.kind == Kind::AccountName)
+        const bool shortcutBox =
+            control.kind == Kind::JournalId || control.kind == Kind::Note || control.kind == Kind::AccountName;
+        if (shortcutBox && !key->isAutoRepeat())
             ShortcutKeys(key);
         return true;
     }

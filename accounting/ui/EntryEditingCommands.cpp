@@ -15,6 +15,7 @@
 #include "accounting/ui/JournalWidgets.h"
 #include "accounting/ui/TAcount.h"
 #include "accounting/ui/RowBoxLimits.h"
+#include "accounting/ui/TypingSpot.h"
 #include "controls/BoxText.h"
 #include "platform/DateStyles.h"
 #include <QAbstractItemView>
@@ -26,6 +27,7 @@
 
 void EntryEditing::Attach()
 {
+    typing_ = new TypingSpot(w_, s_.project, this);
     for (int r = 0; r < w_.RowCount(); ++r) {
         const std::pair<QWidget*, Kind> parts[] = {
             {w_.JournalID(r), Kind::JournalId}, {w_.DateLabel(r), Kind::DateLabel},
@@ -100,6 +102,8 @@ void EntryEditing::Attach()
 
 void EntryEditing::TakeFocusFromRows()
 {
+    typing_->Keep();
+    typing_->GiveBackSoon();
     const QWidget* focus = QApplication::focusWidget();
     for (auto it = controls_.constBegin(); it != controls_.constEnd(); ++it) {
         const auto* widget = static_cast<const QWidget*>(it.key());
@@ -186,6 +190,9 @@ void EntryEditing::CalcCompound_Click()
 void EntryEditing::DelEntry()
 {
     TakeFocusFromRows();
+    // The entry typed in is gone: its row shows another entry now, which keys typed on must
+    // not change unseen.
+    typing_->Forget();
     w_.setCursor(Qt::WaitCursor);
     ::DelEntry(s_.project);
     TakeNewJournalLength();

@@ -287,6 +287,7 @@ void ProjectCommands::CloseWindowsOfReplacedProject()
         for (int i = 0; i < list->size(); ++i)
             CloseListed(*list, i);
     s_.window.CloseSingleLedgersAndStatements();
+    s_.window.ProjectReplaced();
 }
 
 bool ProjectCommands::AskForFileToOpen()
