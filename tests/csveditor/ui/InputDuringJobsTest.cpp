@@ -213,6 +213,18 @@ TEST_F(WholeTableJobsTest, ThePrintedPageShowsItsProgressAndDropsAClickMadeMeanw
     StartWithAClickMeanwhile([&] { w.cSheet1()->PrintPage(); }, [&] { EXPECT_EQ(recorder->EndedDocuments(), 1); });
 }
 
+// Ctrl-P in the cell editor printed under the key's handler, where the progress window cannot
+// paint and nothing is pumped.
+TEST_F(WholeTableJobsTest, CtrlPPrintsThePageAsAJobOnceTheKeyIsHandled) {
+    mySpread& w = LoadedWindow();
+    cSheet* grid = w.cSheet1();
+    const GridView& view = grid->View();
+    QTest::mouseClick(grid, Qt::LeftButton, Qt::NoModifier, QPoint(view.CellWidth * 3 / 2, view.RowHeight * 3 / 2));
+    ASSERT_TRUE(grid->EditGrid()->isVisible());
+    ExpectInsertDroppedAndTheNextOneCounting([&] { QTest::keyClick(grid->EditGrid(), Qt::Key_P, Qt::ControlModifier); },
+                                             [&] { return recorder->EndedDocuments() == 1; });
+}
+
 // Insert Column on a long table: a click into a cell and "qq" typed while it ran were carried
 // out once it returned, writing "qq" into the cell.
 TEST_F(WholeTableJobsTest, ACellClickAndTypingDuringInsertColumnLeaveNoTraceAndTheNextClickOpensTheCell) {
