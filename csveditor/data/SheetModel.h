@@ -105,16 +105,17 @@ public:
 
     bool InsertRow();  // false when the allocated rows are used up
     bool DelRow(int pageRows);
-    void InsertCol();
-    bool DelCol();
+    // The column operations walk every row; `progress` is told the percentage done.
+    void InsertCol(const std::function<void(int percent)>& progress = {});
+    bool DelCol(const std::function<void(int percent)>& progress = {});
 
     // Totals of the numbers in rows and columns 1 and up. While the displays are shown a
     // single-cell change updates them in place; AddTotals recomputes after other changes.
-    void AddTotals();
-    bool TotalOff();  // switches the displays; gives the new state
+    void AddTotals(const std::function<void(int percent)>& progress = {});
+    bool TotalOff(const std::function<void(int percent)>& progress = {});  // switches the displays; gives the new state
     bool TotalsShown() const { return totalsShown_; }
     void SetTotalsShown(bool shown);
-    void RecomputeTotals();
+    void RecomputeTotals(const std::function<void(int percent)>& progress = {});
     TotalValue ColTotal(int col) const;
     TotalValue RowTotal(int row) const;
     TotalValue GrandTotal() const;
@@ -124,8 +125,8 @@ public:
     void SortRows(int AZ, const std::function<void(int percent)>& progress = {});
 
     // The next cell from the find position whose text form holds `text`, ignoring case; none
-    // resets the position to the top.
-    std::optional<CellPos> FindCon(const QString& text);
+    // resets the position to the top. `progress` is told the percentage of the rows searched.
+    std::optional<CellPos> FindCon(const QString& text, const std::function<void(int percent)>& progress = {});
     int FindNextRow() const { return findNextRow_; }
     int FindNextCol() const { return findNextCol_; }
     // A table that replaces this one carries the search on from where it stood.
@@ -203,8 +204,14 @@ private:
     // Currency raw or the date's double bits; 0 for cells holding neither.
     int64_t ValueOf(const Cell& cell) const;
     void SetRowEmpty(int row);
+    // Gives every row of the table that a column inserted at CurCol widens its extra cell, all
+    // rows written anew into one array at once instead of moving one row after another.
+    void WidenRowsForNewColumn(const std::function<void(int percent)>& progress);
     void InsertColInRow(int row);
     void DelColInRow(int row, int oldLast);
+    // Takes the numbers of column `col` out of the row and grand totals, the table's rows
+    // walked once; the column totals then move left over it.
+    void UncountColumn(int col, int oldLast, const std::function<void(int percent)>& progress);
     // After rows 1.. moved with all their cells (row j now that of row sourceOf[j]): the
     // columns past LastCol go back to the rows they were in, as only columns 0..LastCol sort.
     void RestoreColumnsPastLast(const std::vector<RowSlot>& before, const std::vector<int32_t>& sourceOf);

@@ -81,11 +81,12 @@ TEST_F(MainWindowTest, EnterInTheFindBoxFindsTheNextHitEachTime) {
     QTest::mouseClick(w.Tool("SearchFn"), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     EXPECT_TRUE(w.SearchFrm()->isVisible());
     QTest::keyClicks(w.FindR(), "title");
+    // The search runs once the key has been handled.
     QTest::keyClick(w.FindR(), Qt::Key_Return);
-    EXPECT_EQ(Table().CurCol(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Table().CurCol() == 1; }));
     EXPECT_EQ(Table().CurRow(), 0);
     QTest::keyClick(w.FindR(), Qt::Key_Return);
-    EXPECT_EQ(Table().CurCol(), 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Table().CurCol() == 2; }));
     EXPECT_EQ(w.FindR()->text(), "title");
     QTest::mouseClick(w.FindCancel(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     EXPECT_FALSE(w.SearchFrm()->isVisible());
