@@ -41,7 +41,7 @@ bool JournalListingOpeners::eventFilter(QObject* watched, QEvent* event)
     if (watched == window_.Text1(0) && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            PendingEvents::AfterKey(this, [this] { Search_Notes_Click(0); });
+            PendingEvents::RunUnheld(this, [this] { Search_Notes_Click(0); });
             return true;
         }
     }
