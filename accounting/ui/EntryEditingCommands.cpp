@@ -10,6 +10,7 @@
 #include "accounting/model/EntryRecording.h"
 #include "accounting/model/ReconcileToggle.h"
 #include "accounting/model/RowValueParsing.h"
+#include "accounting/print/ProjectJob.h"
 #include "accounting/ui/EntryEditing.h"
 #include "accounting/ui/EntryHelpTexts.h"
 #include "accounting/ui/JournalWidgets.h"
@@ -18,6 +19,7 @@
 #include "accounting/ui/TypingSpot.h"
 #include "controls/BoxText.h"
 #include "platform/DateStyles.h"
+#include "platform/PendingEvents.h"
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -131,7 +133,9 @@ void EntryEditing::Command1_Click()
     const DateSerial date = NewEntryDate(w_.Datetext()->Day());
     EntryCheckResult check;
     try {
-        check = RecordNewEntry(p, date);
+        // The check passes over the whole journal.
+        check = RunJournalPass(w_, p, s_.state, s_.screen,
+                               [&](ProgressHook& progress) { return RecordNewEntry(p, date, StepsOf(progress)); });
     } catch (const RuntimeError& error) {
         s_.prompt.Message(error.Detail());
         return;
@@ -234,8 +238,12 @@ void EntryEditing::PasteEntry()
 
 void EntryEditing::GoToEntryId()
 {
+    // Reached from Enter in the ID box: the search runs once the key is handled.
+    if (PendingEvents::QueuedWhileHeld(this, [this] { GoToEntryId(); })) return;
     const QString typed = w_.Text1(1)->text();
-    const std::optional<int32_t> line = ::GoToEntryId(s_.project, typed);
+    const std::optional<int32_t> line = RunJournalPass(w_, s_.project, s_.state, s_.screen, [&](ProgressHook& progress) {
+        return ::GoToEntryId(s_.project, typed, StepsOf(progress));
+    });
     if (!line) {
         w_.Helper(EntryIdNotFoundNotice(typed));
         return;
@@ -271,7 +279,8 @@ void EntryEditing::Reconcile_Click(int index)
 {
     TakeFocusFromRows();
     w_.EntryIsSel(index);
-    const uint8_t state = ToggleReconcile(s_.project);
+    const uint8_t state =
+        RunJournalPass(w_, s_.project, s_.state, s_.screen, [this](ProgressHook&) { return ToggleReconcile(s_.project); });
     SetWidgetColours(w_.LReC(index), state == ReconcileStates::Reconciled ? JournalPageColours::Green : JournalPageColours::Black);
     w_.EntryIsSel(index);
     w_.ScrollAcc_Change();

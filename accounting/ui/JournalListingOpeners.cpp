@@ -43,7 +43,7 @@ bool JournalListingOpeners::eventFilter(QObject* watched, QEvent* event)
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             // A held Return repeats its press: the search runs and its listing opens once.
             if (!key->isAutoRepeat())
-                PendingEvents::AfterKey(this, [this] { Search_Notes_Click(0); });
+                PendingEvents::RunUnheld(this, [this] { Search_Notes_Click(0); });
             return true;
         }
     }

@@ -53,12 +53,11 @@ void CloseListed(const WindowList& list, int index)
 std::unique_ptr<WaitScreen> ShowProgress(const ProjectCommandServices& s, int captionString)
 {
     auto wait = std::make_unique<WaitScreen>(
-        s.window.Window(), s.state.Progress, s.project.LastLine, s.project.GreyShades,
+        s.window.Window(), LoadResString(captionString), s.state.Progress, s.project.LastLine, s.project.GreyShades,
         ProgramFont{&s.project.UserFontName, &s.project.UserFontCharset}, s.screen);
-    wait->Label2()->setText(LoadResString(captionString));
     // A window of its own: it stays lively while the journal window under it is disabled.
     wait->setEnabled(true);
-    wait->show();
+    wait->Start();
     return wait;
 }
 

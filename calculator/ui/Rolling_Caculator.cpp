@@ -334,9 +334,9 @@ void Rolling_Caculator::CreateMenus() {
     options->addSeparator();
     // Chosen from the keyboard too: the file job runs once the key has been handled.
     ld_[0] = options->addAction(QStringLiteral("Open Calculation..."), this,
-                                [this] { PendingEvents::AfterKey(this, [this] { LD_Click(0); }); });
+                                [this] { PendingEvents::RunUnheld(this, [this] { LD_Click(0); }); });
     ld_[1] = options->addAction(QStringLiteral("Save Calculation..."), this,
-                                [this] { PendingEvents::AfterKey(this, [this] { LD_Click(1); }); });
+                                [this] { PendingEvents::RunUnheld(this, [this] { LD_Click(1); }); });
     options->addSeparator();
     cM_ = options->addAction(QStringLiteral("Copy Numbers..."), this, &Rolling_Caculator::C_m_Click);
     pM_ = options->addAction(QStringLiteral("Paste Numbers..."), this, &Rolling_Caculator::P_m_Click);

@@ -344,7 +344,7 @@ void cSheet::TotalOff() {
 void cSheet::SortRows(int16_t AZ) {
     // A long job like a load: its progress window shows from the start, input made meanwhile is
     // dropped, and it never runs under a key's or a constructor's handler.
-    if (PendingEvents::QueuedFromKey(this, [this, AZ] { SortRows(AZ); })) return;
+    if (PendingEvents::QueuedWhileHeld(this, [this, AZ] { SortRows(AZ); })) return;
     rowTextEdit_->hide();
     editGrid_->hide();
     {

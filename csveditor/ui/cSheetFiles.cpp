@@ -29,7 +29,7 @@ bool cSheet::MayLeave() {
 
 bool cSheet::LoadFile(const QString& SaveFileName) {
     // Reached from the window's activation too (the command-line file): never run under it.
-    if (PendingEvents::QueuedFromKey(this, [this, SaveFileName] { LoadFile(SaveFileName); })) return false;
+    if (PendingEvents::QueuedWhileHeld(this, [this, SaveFileName] { LoadFile(SaveFileName); })) return false;
     // The open command asks before its dialog; a name handed in comes at the start.
     if (SaveFileName.isEmpty() && !MayLeave()) return false;
     // The file is read into a table of its own; the open table goes only once it has loaded,
@@ -76,7 +76,7 @@ void cSheet::ShowLoadedTable() {
 
 bool cSheet::SaveFile(int16_t SaveNm) {
     // Not saved yet when queued: whoever asked learns so, and the save runs once the key is handled.
-    if (PendingEvents::QueuedFromKey(this, [this, SaveNm] { SaveFile(SaveNm); })) return false;
+    if (PendingEvents::QueuedWhileHeld(this, [this, SaveNm] { SaveFile(SaveNm); })) return false;
     const QString pathBefore = model_.FilePath();
     FileOutcome outcome;
     {

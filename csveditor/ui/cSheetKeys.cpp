@@ -245,8 +245,8 @@ void cSheet::CtrlFileKey(int16_t keyCode, int16_t shift) {
     if (shift != CtrlShift) return;
     // Loading and saving run once the key has been handled, as from a click, so that their
     // progress window shows and the windows repaint; the key meanwhile ends as any other.
-    if (keyCode == 79) PendingEvents::AfterKey(this, [this] { LoadFile(); });
-    if (keyCode == 83) PendingEvents::AfterKey(this, [this] { SaveFile(0); });
+    if (keyCode == 79) PendingEvents::RunUnheld(this, [this] { LoadFile(); });
+    if (keyCode == 83) PendingEvents::RunUnheld(this, [this] { SaveFile(0); });
 }
 
 KeyCodes::KeyArgs cSheet::ReleasedKey(const QKeyEvent& event) const {
