@@ -1,6 +1,8 @@
 #include "platform/DateStyles.h"
 
 #include <algorithm>
+#include "common/FullYear.h"
+
 #include <array>
 
 namespace {
@@ -102,8 +104,7 @@ std::optional<DateSerial> ReadSystemDate(const QString& text, DateOrder order, Q
     const auto day = Number((*parts)[dayAt], 2);
     if (!year || !month || !day) return std::nullopt;
 
-    int y = *year;
-    if ((*parts)[yearAt].size() <= 2) y += y < 30 ? 2000 : 1900;
+    const int y = FullYear(*year, static_cast<int>((*parts)[yearAt].size()));
     return DateSerials::FromDate(QDate(y, *month, *day));
 }
 

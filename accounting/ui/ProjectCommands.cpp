@@ -223,7 +223,7 @@ void ProjectCommands::WriteChosenType(int16_t Index, ProgressHook& progress)
         cuts = WriteBinaryProject(chosen, project, progress);
     } else if (type == QLatin1String("txt")) {
         WriteTextProject(chosen, project, ChangeMark::Unmarked(s_.window.Window()->windowTitle(), CaptionBegins),
-                         s_.locale, progress);
+                         progress);
     } else if (type == QLatin1String("csv")) {
         WriteCsvProject(chosen, project, s_.locale, progress);
     }

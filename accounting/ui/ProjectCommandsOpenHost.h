@@ -24,10 +24,14 @@ public:
     void ProcessPendingEvents() override;
     QString ApplyFont(const QString& fontName, int16_t charset) override;
     void ShowMessage(const QString& text) override;
+    DateOrderAnswer AskDateOrder(const QString& question) override;
 
     std::optional<bool> invoiceButtonVisible;
 
 private:
+    // The prompt's answer, with the default pointer over the box.
+    MessageAnswer Ask(const QString& text, MessageButtons buttons, MessageIcon icon);
+
     ProjectWindow& window_;
     Prompt& prompt_;
     std::optional<QString>& passwordEntered_;

@@ -6,7 +6,7 @@
 //
 // The editor's table commands make their jobs here and nowhere else, so that how a job starts
 // and ends is decided in one place.
-#include "controls/FocusKeeper.h"
+#include "controls/DisabledWhile.h"
 #include "csveditor/ui/SpreadFileDialog.h"
 
 #include <functional>
@@ -20,6 +20,6 @@ public:
     std::function<void(int percent)> Progress() { return progress_.Callback(); }
 
 private:
-    FocusKeeper focus_;  // made first and ended last: the focus goes back once the window has gone
+    DisabledWhile focus_;  // made first and ended last: the focus goes back once the window has gone
     SpreadProgress progress_;
 };

@@ -242,7 +242,7 @@ void cSheet::DelRow() {
 }
 
 void cSheet::InsertCol() {
-    if (PendingEvents::QueuedFromKey(this, [this] { InsertCol(); })) return;
+    if (PendingEvents::QueuedWhileHeld(this, [this] { InsertCol(); })) return;
     {
         SheetJob job(*this, services_.global, QStringLiteral("Inserting Column"));
         model_.InsertCol(job.Progress());
@@ -262,7 +262,7 @@ void cSheet::InsertCol() {
 
 void cSheet::DelCol() {
     if (model_.CurCol() == 0) return;
-    if (PendingEvents::QueuedFromKey(this, [this] { DelCol(); })) return;
+    if (PendingEvents::QueuedWhileHeld(this, [this] { DelCol(); })) return;
     colTextEdit_->hide();
     {
         // The totals lose the column's numbers within the same job.
@@ -326,7 +326,7 @@ void cSheet::End() {
 void cSheet::AddTotals() { model_.AddTotals(); }
 
 void cSheet::TotalOff() {
-    if (PendingEvents::QueuedFromKey(this, [this] { TotalOff(); })) return;
+    if (PendingEvents::QueuedWhileHeld(this, [this] { TotalOff(); })) return;
     bool shown = false;
     if (model_.TotalsShown()) {
         shown = model_.TotalOff();  // hiding counts nothing
@@ -358,7 +358,7 @@ void cSheet::SortRows(int16_t AZ) {
 }
 
 void cSheet::FindCon(const QString& findText) {
-    if (PendingEvents::QueuedFromKey(this, [this, findText] { FindCon(findText); })) return;
+    if (PendingEvents::QueuedWhileHeld(this, [this, findText] { FindCon(findText); })) return;
     std::optional<CellPos> hit;
     {
         SheetJob job(*this, services_.global, QStringLiteral("Finding"));

@@ -95,7 +95,7 @@ bool cSheet::SaveFile(int16_t SaveNm) {
 void cSheet::PrintPage() {
     if (!services_.printers) return;
     // Ctrl-P in the cell editor: the page is printed once the key has been handled.
-    if (PendingEvents::QueuedFromKey(this, [this] { PrintPage(); })) return;
+    if (PendingEvents::QueuedWhileHeld(this, [this] { PrintPage(); })) return;
     PrinterDevice* printer = nullptr;
     try {
         SheetJob job(*this, services_.global, QStringLiteral("Printing"));

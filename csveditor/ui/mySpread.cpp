@@ -201,7 +201,7 @@ bool mySpread::eventFilter(QObject* watched, QEvent* event) {
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             // The search is a job, run once the key has been handled; the find box then takes
             // the focus back from the cell the search opened, for the next Enter.
-            PendingEvents::AfterKey(this, [this, text = findR_->text()] {
+            PendingEvents::RunUnheld(this, [this, text = findR_->text()] {
                 sheet_->FindCon(text);
                 findR_->setFocus();
             });

@@ -14,6 +14,7 @@ TEST(ValuePrinters, ShowAmountsNumbersAndTextsAsAUserReadsThem)
     EXPECT_EQ(::testing::PrintToString(Decimal::FromInt64(1234)), "1,234.00");
     EXPECT_EQ(::testing::PrintToString(QStringLiteral("Cash")), "\"Cash\"");
     EXPECT_EQ(::testing::PrintToString(QByteArray("E1,\"x\"\r\n", 8)), "\"E1,\\\"x\\\"\\x0d\\x0a\" (8 bytes)");
+    EXPECT_EQ(::testing::PrintToString(ProjectReadOutcome::DateRefused), "DateRefused");
 }
 
 // A literal compared with a text prints as the text it is, not as its address.

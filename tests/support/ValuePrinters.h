@@ -4,6 +4,7 @@
 // suite_test), so the printers are found wherever a value is compared.
 #include "common/Currency.h"
 #include "common/Decimal.h"
+#include "accounting/files/ProjectReadOutcome.h"
 
 #include <QByteArray>
 #include <QString>
@@ -67,3 +68,16 @@ class FormatForComparison<const char*, QByteArray> : public LiteralAsText<const 
 template <>
 class FormatForComparison<char*, QByteArray> : public LiteralAsText<char> {};
 }  // namespace testing::internal
+
+inline void PrintTo(ProjectReadOutcome outcome, std::ostream* out)
+{
+    switch (outcome) {
+    case ProjectReadOutcome::Read: *out << "Read"; return;
+    case ProjectReadOutcome::PasswordRefused: *out << "PasswordRefused"; return;
+    case ProjectReadOutcome::VersionNotSupported: *out << "VersionNotSupported"; return;
+    case ProjectReadOutcome::NotTextProject: *out << "NotTextProject"; return;
+    case ProjectReadOutcome::DateRefused: *out << "DateRefused"; return;
+    case ProjectReadOutcome::Cancelled: *out << "Cancelled"; return;
+    }
+    *out << "ProjectReadOutcome " << static_cast<int>(outcome);
+}
