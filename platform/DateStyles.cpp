@@ -1,8 +1,8 @@
 #include "platform/DateStyles.h"
 
-#include <algorithm>
 #include "common/FullYear.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
