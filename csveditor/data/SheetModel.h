@@ -97,6 +97,14 @@ public:
     // typed into a text of megabytes costs what it changes, not a copy of the text. False, and
     // no change, when the cell holds no typed text or not `removed` there.
     bool ReplaceInText(int col, int row, qsizetype at, QStringView removed, QStringView inserted);
+    // An editor open on a typed text holds the same buffer as the cell: the cell lets go of it
+    // while the editor changes it, or the change would copy megabytes. It has the changed text
+    // back through AdoptText as the change is stored; false, and no change, when the cell's text
+    // is not `editing`'s buffer.
+    bool ReleaseShared(int col, int row, const QString& editing);
+    // A released text takes `text`, sharing its buffer; false when the cell's text was not
+    // released or `text` is empty.
+    bool AdoptText(int col, int row, const QString& text);
 
     // The last row that was read from the file or holds a cell the user filled. Rows below it
     // are only the room a click or a short page keeps: a save does not write them and a sort

@@ -62,9 +62,11 @@ void TypeCell(SheetModel& model, int col, int row, const QString& text) {
 }
 
 namespace {
-// True when the cell took `change` in place; it holds `text` then. Only a typed text the
-// change was made to qualifies: a field as loaded is first stored whole, once.
+// True when the cell took `change` in place, or took back `text` after letting go of it for the
+// editor to change; it holds `text` then. Only a typed text the change was made to qualifies:
+// a field as loaded is first stored whole, once, sharing the editor's buffer.
 bool TakenInPlace(SheetModel& model, int col, int row, const QString& text, const TextChange& change) {
+    if (model.AdoptText(col, row, text)) return true;
     if (change.IsEmpty() || model.Kind(col, row) != CellKind::Text || model.IsAsLoaded(col, row)) return false;
     const qsizetype before = text.size() - change.inserted.size() + change.removed.size();
     if (model.TextForm(col, row).size() != before) return false;

@@ -23,6 +23,7 @@ bool RedoKey(const QKeyEvent& event) {
 
 SlicedLineEdit::SlicedLineEdit(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textEdited, this, [this] {
+        emit AboutToEdit();
         lastChange_ = slice_.Update(text(), cursorPosition());
         history_.Record(lastChange_);
         emit WholeEdited();
@@ -248,6 +249,7 @@ void SlicedLineEdit::ReplaceWhole(qsizetype from, qsizetype to, const QString& t
 
 void SlicedLineEdit::Make(const TextChange& change) {
     const qsizetype caret = change.at + change.inserted.size();
+    emit AboutToEdit();
     Show(slice_.Apply(change, caret));
     setCursorPosition(static_cast<int>(caret - slice_.Begin()));
     lastChange_ = change;

@@ -50,6 +50,9 @@ public:
     class QMenu* CreateEditMenu();
 
 signals:
+    // The whole text is about to change in place: whoever shares its buffer lets go of it now
+    // (and takes it back on WholeEdited), or the change would copy the whole text.
+    void AboutToEdit();
     // The user changed the whole text.
     void WholeEdited();
     // A typed or pasted character found the text at its limit and was left out.

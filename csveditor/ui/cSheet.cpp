@@ -99,6 +99,7 @@ void cSheet::CreateChildren() {
     for (SlicedLineEdit* editor : {editGrid_, colTextEdit_, rowTextEdit_}) {
         editor->hide();
         editor->installEventFilter(this);
+        connect(editor, &SlicedLineEdit::AboutToEdit, this, [this, editor] { ReleaseEdited(editor); });
         connect(editor, &SlicedLineEdit::WholeEdited, this, [this, editor] { StoreEdit(editor); });
         connect(editor, &SlicedLineEdit::Refused, this, [] { QApplication::beep(); });
     }

@@ -235,6 +235,12 @@ void cSheet::StoreEdit(SlicedLineEdit* editor) {
     PrintTable();
 }
 
+void cSheet::ReleaseEdited(const SlicedLineEdit* editor) {
+    const int col = editor == rowTextEdit_ ? 0 : model_.CurCol();
+    const int row = editor == colTextEdit_ ? 0 : model_.CurRow();
+    model_.ReleaseShared(col, row, editor->Whole());
+}
+
 void cSheet::PassPageKey(int16_t keyCode) {
     vScroll_->setFocus();
     int16_t shift = 0;

@@ -269,6 +269,32 @@ TEST_F(LongTextSelectionTest, UndoStepsBackThroughEditsInsideALongText) {
     EXPECT_TRUE(Saved() == Expected(Field::Cell, text, steps[3]));
 }
 
+// Keys, undo and redo inside an edited long text leave the field and its editor holding one
+// text between them, as typed: a second copy would be made of the whole text at every change.
+TEST_F(LongTextSelectionTest, EditsInsideALongTextKeepOneCopyOfIt) {
+    const QString text = LongText(100000);
+    for (const EditorCase& e : Editors) {
+        SCOPED_TRACE(e.name);
+        const auto editor = static_cast<SlicedLineEdit*>(LoadAndOpen(text, e.field));
+        const int col = e.field == Field::RowTitle ? 0 : 1, row = e.field == Field::ColumnTitle ? 0 : 1;
+        CaretBackIntoTheText(editor);
+        const qsizetype caret = CaretInWhole(editor, text);
+        const auto stepTo = [&](const std::function<void()>& step, const QString& now) {
+            step();
+            const QString held = Model().TextForm(col, row);
+            EXPECT_TRUE(held == now);
+            EXPECT_TRUE(held.isSharedWith(editor->Whole()));
+        };
+        const QString edited = text.left(caret - 2) + "ab" + text.mid(caret);
+        stepTo([&] { QTest::keyClick(editor, Qt::Key_Backspace); }, text.left(caret - 1) + text.mid(caret));
+        stepTo([&] { QTest::keyClick(editor, Qt::Key_Backspace); }, text.left(caret - 2) + text.mid(caret));
+        stepTo([&] { QTest::keyClicks(editor, QStringLiteral("ab")); }, edited);
+        stepTo([&] { QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier); }, text.left(caret - 2) + text.mid(caret));
+        stepTo([&] { QTest::keyClick(editor, Qt::Key_Y, Qt::ControlModifier); }, edited);
+        EXPECT_TRUE(Saved() == Expected(e.field, text, edited));
+    }
+}
+
 // Every way of putting something in place of a selection of all of a long text leaves exactly
 // what was put in, in every editor.
 TEST_F(LongTextSelectionTest, EveryWayOfReplacingTheWholeTextLeavesOnlyTheNewText) {
