@@ -111,7 +111,7 @@ void BM_TextWrite(benchmark::State& state)
     counters.Reset(project.LastLine);
     for (auto _ : state) {
         ProgressHook progress(counters);
-        WriteTextProject(PathOf("bench.txt"), project, Caption, LocaleInfo::MonthFirst(), progress);
+        WriteTextProject(PathOf("bench.txt"), project, Caption, progress);
     }
     state.counters["file_MB"] = QFile(PathOf("bench.txt")).size() / 1048576.0;
 }

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScreen>
 
 namespace {
 constexpr int ClosedHeightTwips = 450;
@@ -40,10 +41,9 @@ CalanderForm::CalanderForm(QWidget* parent, DateFormatting formatting, ProgramFo
     dateX_ = new QLineEdit(this);
     dateX_->setFrame(false);
     dateX_->setAlignment(Qt::AlignCenter);
-    dateX_->setMaxLength(10);
+    dateX_->setMaxLength(DateBoxTypedLength(formatting_.locale));
     dateX_->installEventFilter(this);
     connect(dateX_, &QLineEdit::textChanged, this, [this] { emit Change(); });
-    connect(dateX_, &QLineEdit::textEdited, this, [this] { shownDay_.reset(); });
 
     for (int c = 0; c < 42; ++c) {
         SuperButton* cell = new SuperButton(this, programFont_);
@@ -125,6 +125,10 @@ QSize CalanderForm::OpenSize() const
 
 void CalanderForm::ShrinkToClosed()
 {
+    // Back where the host placed it, unless the host has placed it anew while the grid was open.
+    if (placedAt_ && pos() == openedAt_)
+        move(*placedAt_);
+    placedAt_.reset();
     resize(ClosedSize());
     SyncCanvasSize();
     Canvas().Clear();
@@ -416,6 +420,7 @@ void CalanderForm::UserControl_Click()
     // year and take the clicks meant for its days.
     raise();
     resize(OpenSize());
+    PlaceOpenGridWithinReach();
     SyncCanvasSize();
     Canvas().Clear();
     Canvas().PaintPicture(calanderButtonPicture_, 0, 0);
@@ -434,6 +439,82 @@ void CalanderForm::UserControl_Click()
     }
 }
 
+QRect CalanderForm::ReachInHost(bool onScreen) const
+{
+    const QWidget* host = parentWidget();
+    if (!host)
+        return {};
+    // What of the host its own ancestors and the window leave visible...
+    QRect reach = host->rect();
+    for (const QWidget* w = host; w->parentWidget() && !w->isWindow(); w = w->parentWidget()) {
+        const QWidget* above = w->parentWidget();
+        reach &= QRect(host->mapFrom(above, QPoint(0, 0)), above->size());
+    }
+    // ...and the screen shows: a window may reach past the screen's edge.
+    if (const QScreen* screen = host->screen(); screen && onScreen) {
+        const QRect available = screen->availableGeometry();
+        reach &= QRect(host->mapFromGlobal(available.topLeft()), available.size());
+    }
+    return reach;
+}
+
+void CalanderForm::MakeRoomForOpenGrid()
+{
+    QWidget* window = this->window();
+    const QScreen* screen = window->screen();
+    if (!screen || window == this || !window->isVisible() || window->isMaximized() || window->isFullScreen())
+        return;
+    const QSize open = OpenSize();
+    const QRect available = screen->availableGeometry();
+    // A window too small for the grid grows by what the grid lacks, as far as the screen allows.
+    const QSize lacking = (open - ReachInHost(false).size()).expandedTo(QSize(0, 0));
+    if (lacking != QSize(0, 0)) {
+        const QSize frameExtra = window->frameGeometry().size() - window->size();
+        const QSize grown =
+            (window->size() + lacking).boundedTo(available.size() - frameExtra).expandedTo(window->size());
+        if (grown != window->size())
+            window->resize(grown);
+    }
+    // A window reaching past the screen's edge, so far that the grid cannot lie whole in what
+    // shows of it, comes back onto the screen.
+    const QSize offScreen = (open - ReachInHost(true).size()).expandedTo(QSize(0, 0));
+    if (offScreen == QSize(0, 0))
+        return;
+    QRect frame = window->frameGeometry();
+    if (frame.right() > available.right())
+        frame.moveRight(available.right());
+    if (frame.bottom() > available.bottom())
+        frame.moveBottom(available.bottom());
+    frame.moveLeft(std::max(frame.left(), available.left()));
+    frame.moveTop(std::max(frame.top(), available.top()));
+    if (frame.topLeft() != window->frameGeometry().topLeft())
+        window->move(frame.topLeft());
+}
+
+void CalanderForm::PlaceOpenGridWithinReach()
+{
+    MakeRoomForOpenGrid();
+    const QRect reach = ReachInHost(true);
+    if (reach.isEmpty())
+        return;
+    // The grid opens right and down from the text; where that is cut off, the whole box moves
+    // left or up until every day lies whole where the user can see and click it.
+    QRect open(pos(), OpenSize());
+    if (open.right() > reach.right())
+        open.moveRight(reach.right());
+    if (open.bottom() > reach.bottom())
+        open.moveBottom(reach.bottom());
+    if (open.left() < reach.left())
+        open.moveLeft(reach.left());
+    if (open.top() < reach.top())
+        open.moveTop(reach.top());
+    if (open.topLeft() == pos())
+        return;
+    placedAt_ = pos();
+    openedAt_ = open.topLeft();
+    move(openedAt_);
+}
+
 void CalanderForm::CloseGrid()
 {
     dropDownOpen_ = 0;
@@ -446,6 +527,11 @@ void CalanderForm::PickDay(int index)
 {
     dayValue_ = static_cast<int16_t>(calandera_[static_cast<size_t>(index)]->Caption().toInt());
     ShowDay(TheDate());
+    // The clicked day took the focus; closing the grid hides it, which would send the focus on
+    // to whatever control comes next in the window. The user goes on in the date's text.
+    const QWidget* focus = window()->focusWidget();
+    if (focus && focus != dateX_ && isAncestorOf(focus))
+        dateX_->setFocus(Qt::OtherFocusReason);
     CloseGrid();
     emit Click();
 }

@@ -2,8 +2,8 @@
 // The date box: a one-line text holding a date as text, with a drop-down button that opens a
 // month grid of day buttons. Picking a day writes it into the text in the program's date
 // style and closes the grid. Beside its text and the month the grid shows, the box keeps the
-// day behind a text the program wrote, until that text is edited: a style of two-figure years
-// cannot tell 1925 from 2025 in the text alone.
+// day behind a text the program wrote, for as long as the text is what the program wrote: a
+// style of two-figure years cannot tell 1925 from 2025 in the text alone.
 #include "common/DateSerial.h"
 #include "controls/DateFormatting.h"
 #include "controls/DrawnControl.h"
@@ -35,7 +35,8 @@ public:
     void SetText(const QString& New_Text);
     // Writes the day in the date style and keeps it behind the text.
     void ShowDay(DateSerial day);
-    // The day ShowDay wrote while its text stands unedited, else the text read in the date
+    // The day ShowDay wrote while the text is still the one it wrote (whatever was typed and
+    // taken back in between), else the text read in the date
     // style, shown again in the style's own form; nullopt when the text is no date.
     std::optional<DateSerial> ReadDay();
     // The same without touching the text, 0 when it holds no date.
@@ -104,7 +105,12 @@ private:
     QRect Pixels(int left, int top, int width, int height) const;
     void PlaceDateX();
     void CloseGrid();
-    void ShrinkToClosed();  // back to the closed size and look
+    void ShrinkToClosed();  // back to the closed size and look, where the host placed it
+    // The part of the host's surface its window shows, in the host's coordinates; with
+    // `onScreen`, only what of it lies on the screen.
+    QRect ReachInHost(bool onScreen) const;
+    void PlaceOpenGridWithinReach();
+    void MakeRoomForOpenGrid();
     void PickDay(int index);
     void StepMonth(int direction);
     void ShowDayTip(int index);
@@ -138,6 +144,9 @@ private:
         QString text;
     };
     std::optional<ShownDay> shownDay_;
+    // Where the host placed the box, while the open grid stands moved to lie whole in view.
+    std::optional<QPoint> placedAt_;
+    QPoint openedAt_;
     std::optional<DateSerial> KeptDay() const;
     uint32_t foreColor_ = 0;
     uint32_t backColor_ = 0x80000005;

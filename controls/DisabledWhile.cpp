@@ -1,8 +1,10 @@
 #include "controls/DisabledWhile.h"
 
+#include "platform/MousePointer.h"
+
+#include <QApplication>
 #include <QHash>
 #include <QObject>
-#include <QWidget>
 
 namespace {
 // How many scopes hold each widget disabled.
@@ -13,8 +15,14 @@ QHash<const QWidget*, int>& Depths()
 }
 }  // namespace
 
-DisabledWhile::DisabledWhile(QWidget& widget) : widget_(&widget), outermost_(Depths().value(&widget) == 0)
+DisabledWhile::DisabledWhile(QWidget& widget) : DisabledWhile(widget, Also{}) {}
+
+DisabledWhile::DisabledWhile(QWidget& widget, Also also) : DisabledWhile(also)
 {
+    if (!entered_)
+        return;
+    widget_ = &widget;
+    outermost_ = Depths().value(widget_) == 0;
     ++Depths()[widget_];
     if (outermost_) {
         // A widget gone before the scope ends leaves no count behind to mislead its successor
@@ -24,14 +32,49 @@ DisabledWhile::DisabledWhile(QWidget& widget) : widget_(&widget), outermost_(Dep
     }
 }
 
+DisabledWhile::DisabledWhile(Also also) : also_(also)
+{
+    if (also_.busyFlag && *also_.busyFlag)
+        return;
+    entered_ = true;
+    if (also_.busyFlag)
+        *also_.busyFlag = true;
+    if (also_.keepFocusIn) {
+        focusWindow_ = also_.keepFocusIn;
+        // Within a focus change the application already names the box that gains the focus.
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && also_.keepFocusIn->isAncestorOf(focus))
+            focused_ = focus;
+    }
+    if (also_.hourglass)
+        MousePointer::Set(PointerShape::Hourglass);
+}
+
 DisabledWhile::~DisabledWhile()
 {
-    auto found = Depths().find(widget_);
-    if (found == Depths().end())
-        return;  // the widget is gone
-    if (--found.value() > 0)
+    if (!entered_)
         return;
-    Depths().erase(found);
-    QObject::disconnect(forget_);
-    widget_->setEnabled(true);
+    auto found = widget_ ? Depths().find(widget_) : Depths().end();
+    if (found != Depths().end() && --found.value() == 0) {
+        Depths().erase(found);
+        QObject::disconnect(forget_);
+        widget_->setEnabled(true);
+    }
+    GiveFocusBack();
+    if (also_.hourglass)
+        MousePointer::Set(PointerShape::Default);
+    if (also_.busyFlag)
+        *also_.busyFlag = false;
+}
+
+void DisabledWhile::GiveFocusBack()
+{
+    if (!focusWindow_ || !focused_ || !focusWindow_->isAncestorOf(focused_))
+        return;
+    if (!focused_->isEnabled() || !focused_->isVisible())
+        return;
+    QWidget* now = QApplication::focusWidget();
+    if (now == focused_ || (now && now != focusWindow_ && !focusWindow_->isAncestorOf(now)))
+        return;
+    focused_->setFocus(Qt::OtherFocusReason);
 }

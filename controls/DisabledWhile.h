@@ -1,5 +1,16 @@
 #pragma once
-// A control or window disabled for a piece of work, and enabled again however the work ends.
+// A window or control kept busy for a piece of work (a rebuild, an export, a computation), and
+// given back however the work ends, also when it throws: the one guard every window uses.
+//
+// Besides disabling the widget it may
+//  - keep the focus: disabling a window takes the keyboard focus from whatever box had it, also
+//    from the box the user has just clicked into to leave another; the focus goes back to that
+//    box when the work is done, so that what the user types next reaches it (unless the work
+//    put another window in front on purpose: a message, a drill-down);
+//  - hold a busy flag: a second piece of work started meanwhile (a key, a timer, a focus change
+//    the work caused) finds it set and is refused; the guard then does nothing at all and
+//    converts to false;
+//  - show the hourglass, and the default pointer after.
 //
 // Disabling a window takes the focus from the box that holds it, and that box's lost-focus
 // handler may disable and enable the same window again while the first disabling is still
@@ -8,18 +19,36 @@
 // nothing: the window's boxes stayed grey for good. So only the outermost scope on a widget
 // disables and enables it; scopes opened inside it leave it alone.
 #include <QMetaObject>
-
-class QWidget;
+#include <QPointer>
+#include <QWidget>
 
 class DisabledWhile {
 public:
+    struct Also {
+        QWidget* keepFocusIn = nullptr;  // the window whose focused box gets the focus back
+        bool* busyFlag = nullptr;        // set for the work; already set refuses it
+        bool hourglass = false;
+    };
+
     explicit DisabledWhile(QWidget& widget);
+    DisabledWhile(QWidget& widget, Also also);
+    // The rest without disabling anything: for work that shows the window's own dialogs.
+    explicit DisabledWhile(Also also);
     ~DisabledWhile();
     DisabledWhile(const DisabledWhile&) = delete;
     DisabledWhile& operator=(const DisabledWhile&) = delete;
 
+    // False when the busy flag was already set: the work is refused.
+    explicit operator bool() const { return entered_; }
+
 private:
-    QWidget* widget_;
-    bool outermost_;
+    void GiveFocusBack();
+
+    QWidget* widget_ = nullptr;
+    bool entered_ = false;
+    bool outermost_ = false;
     QMetaObject::Connection forget_;
+    Also also_;
+    QPointer<QWidget> focusWindow_;
+    QPointer<QWidget> focused_;
 };

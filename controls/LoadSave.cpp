@@ -4,6 +4,7 @@
 #include "common/StripExtension.h"
 #include "platform/Prompt.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -284,8 +285,11 @@ bool LoadSave::NameBoxKey(QKeyEvent* event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        // The Enter goes on to OK, which it takes the focus to: a key pressed on the focused
+        // button presses it, so the first Enter saves or opens.
         ok_->setFocus();
-        return false;
+        QApplication::sendEvent(ok_, event);
+        return true;
     case Qt::Key_Up:
     case Qt::Key_Down:
     case Qt::Key_PageUp:

@@ -232,7 +232,7 @@ void SuperButton::keyPressEvent(QKeyEvent* event)
     if (int16_t keyAscii = KeyCodes::CharacterKeyOf(*event)) {
         emit KeyPress(keyAscii);
         // What the click starts may be a long job; it runs once the key has been handled.
-        PendingEvents::AfterKey(this, [this] { emit Click(); });
+        PendingEvents::RunUnheld(this, [this] { emit Click(); });
     }
 }
 

@@ -12,13 +12,19 @@
 #include <algorithm>
 #include <cmath>
 
+namespace ProgressWindowCheck {
+namespace {
+void Check(WaitScreen& screen);
+}  // namespace
+}  // namespace ProgressWindowCheck
+
 namespace {
 constexpr int HeightTwips = 825;
 const QRgb WindowBack = qRgb(0xF0, 0xF0, 0xF0);
 }  // namespace
 
-WaitScreen::WaitScreen(QWidget* owner, ProgressCounters& counters, int32_t lastLine, const GreyShadeTable& shades,
-                       ProgramFont programFont, ScreenMetrics metrics)
+WaitScreen::WaitScreen(QWidget* owner, const QString& caption, ProgressCounters& counters, int32_t lastLine,
+                       const GreyShadeTable& shades, ProgramFont programFont, ScreenMetrics metrics)
     : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint), counters_(counters), metrics_(metrics)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -55,7 +61,7 @@ WaitScreen::WaitScreen(QWidget* owner, ProgressCounters& counters, int32_t lastL
     labelFont.setBold(true);
     labelFont.setItalic(true);
     label2_->setFont(labelFont);
-    label2_->setText(QStringLiteral("Processing"));
+    label2_->setText(caption);
 
     shape1_ = new PictureBox(this);
     shape1_->setGeometry(metrics_.ToPixels(90), metrics_.ToPixels(384), metrics_.ToPixels(3000), metrics_.ToPixels(375));
@@ -74,7 +80,12 @@ WaitScreen::WaitScreen(QWidget* owner, ProgressCounters& counters, int32_t lastL
     MousePointer::Set(PointerShape::Hourglass);
     counters_.Reset(lastLine);
     show();
-    PendingEvents::Process();  // painted before the job's first item
+}
+
+void WaitScreen::Start()
+{
+    ProgressWindowCheck::Check(*this);
+    PendingEvents::Process();
 }
 
 WaitScreen::~WaitScreen()
@@ -130,12 +141,22 @@ namespace ProgressWindowCheck {
 namespace {
 Handler handler = nullptr;
 
+// Many jobs share a caption ("Processing"): the owner's class tells them apart.
+QString JobName(const WaitScreen& screen)
+{
+    const QWidget* owner = screen.parentWidget();
+    if (!owner)
+        return screen.Label2()->text();
+    return screen.Label2()->text() + QStringLiteral(" (") + QString::fromLatin1(owner->metaObject()->className()) +
+           u')';
+}
+
 void Check(WaitScreen& screen)
 {
     if (screen.isVisible())
         return;
     if (handler)
-        handler(screen.Label2()->text());
+        handler(JobName(screen));
     screen.show();
 }
 }  // namespace

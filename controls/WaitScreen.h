@@ -1,9 +1,13 @@
 #pragma once
 // The small window shown while a long job runs: the job's name and a bar that fills in
 // hundredths with the percentage printed on it. It is the job itself: making it starts the job
-// (the counters reset, the window shown at once, the hourglass, the user's input dropped,
+// (the counters reset, the window named and shown, the hourglass, the user's input dropped,
 // JobInput), destroying it ends the job (the input held back meanwhile dropped, the default
-// pointer back). Every long loop runs inside one, and steps it.
+// pointer back). Every long loop runs inside one, calls Start() before its first item so that
+// the window is painted before the work begins, and steps it.
+//
+// The constructor only shows the window: a pump there could run the deferred deletes and
+// handlers of whatever is still being built up the stack (PendingEvents.h).
 //
 // A job whose window is not to be seen leaves the user clicking at a program that seems to
 // ignore them; a step made while the window is hidden is a fault of the program, shown again at
@@ -18,15 +22,23 @@
 #include <QImage>
 #include <QWidget>
 #include <memory>
+#include <type_traits>
+#include <utility>
 
 class QLabel;
 
 class WaitScreen : public QWidget {
     Q_OBJECT
 public:
-    WaitScreen(QWidget* owner, ProgressCounters& counters, int32_t lastLine, const GreyShadeTable& shades,
-               ProgramFont programFont = {}, ScreenMetrics metrics = ScreenMetrics::Primary());
+    // `caption` names the job ("Saving", "Printing") from the window's first paint on.
+    WaitScreen(QWidget* owner, const QString& caption, ProgressCounters& counters, int32_t lastLine,
+               const GreyShadeTable& shades, ProgramFont programFont = {},
+               ScreenMetrics metrics = ScreenMetrics::Primary());
     ~WaitScreen() override;
+
+    // Lets the window paint, and the input already waiting be held back, before the job's first
+    // item. Called by the job once it runs, never from a constructor.
+    void Start();
 
     QLabel* Label2() const { return label2_; }
     PictureBox* Shape1() const { return shape1_; }
@@ -58,12 +70,36 @@ private:
     int labelWidthTwips_ = 2970;
 };
 
+// How a program's progress windows look: the shaded band, the font and the screen.
+struct ProgressLook {
+    GreyShadeTable shades;
+    ProgramFont font;
+    ScreenMetrics metrics = ScreenMetrics::Primary();
+};
+
+// Runs `work(screen)` as a job named `caption` over `owner`: the progress window shows and
+// paints before the work begins, the input made meanwhile is dropped, and the window is gone
+// and the pointer back however the work ends. `work` takes the window to step it, or nothing
+// when it makes no steps. Returns what `work` returns.
+template <class Work>
+decltype(auto) RunAsJob(QWidget* owner, const QString& caption, ProgressCounters& counters, int32_t lastLine,
+                        const ProgressLook& look, Work&& work)
+{
+    WaitScreen screen(owner, caption, counters, lastLine, look.shades, look.font, look.metrics);
+    screen.Start();
+    if constexpr (std::is_invocable_v<Work, WaitScreen&>)
+        return std::forward<Work>(work)(screen);
+    else
+        return std::forward<Work>(work)();
+}
+
 // One step of the bar: called by a job whenever its item index passes ProgressNext. Once the
 // bar is full further calls change nothing. Lets pending window messages run.
 void StepProgress(WaitScreen& screen);
 
 namespace ProgressWindowCheck {
-// Called with the job's caption whenever a job steps without its progress window shown.
+// Called with the job's caption and its owner's class whenever a job starts or steps without its
+// progress window shown.
 using Handler = void (*)(const QString& caption);
 // Returns the handler it replaces; none by default.
 Handler SetHandler(Handler handler);

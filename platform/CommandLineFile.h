@@ -6,7 +6,8 @@
 #include <QStringList>
 
 namespace CommandLineFile {
-// The arguments after the program's name, joined by blanks as the one argument they are, the
-// double quotes removed, and a relative name taken from `startFolder`. "" without arguments.
+// The arguments after the program's name, joined by blanks as the one argument they are, and a
+// relative name taken from `startFolder`. Double quotes are left in place: the window that
+// opens the file removes them. "" without arguments.
 QString Resolved(const QStringList& arguments, const QString& startFolder);
 }  // namespace CommandLineFile

@@ -1,5 +1,8 @@
 #include "platform/DateStyles.h"
 
+#include "common/FullYear.h"
+
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -101,8 +104,7 @@ std::optional<DateSerial> ReadSystemDate(const QString& text, DateOrder order, Q
     const auto day = Number((*parts)[dayAt], 2);
     if (!year || !month || !day) return std::nullopt;
 
-    int y = *year;
-    if ((*parts)[yearAt].size() <= 2) y += y < 30 ? 2000 : 1900;
+    const int y = FullYear(*year, static_cast<int>((*parts)[yearAt].size()));
     return DateSerials::FromDate(QDate(y, *month, *day));
 }
 
@@ -143,6 +145,15 @@ std::optional<int> LongSystemDateStyle(const LocaleInfo& locale) {
                        text.size() <= DateBoxCharacters ? std::nullopt : std::optional<int>(text.startsWith(u'3') ? 2 : 6)};
     }
     return last->style;
+}
+
+int DateBoxTypedLength(const LocaleInfo& locale) {
+    // Two-figure days and months give the system's longest all-figure text.
+    const DateSerial widest = *DateSerials::FromDate(QDate(2000, 12, 28));
+    const QString systemDate = SystemShortDate(widest, locale);
+    const auto system = LearnSystemShape(locale);
+    const bool readsBack = system && ReadSystemDate(systemDate, system->order, system->separator, locale) == widest;
+    return readsBack ? std::max<int>(DateBoxCharacters, static_cast<int>(systemDate.size())) : DateBoxCharacters;
 }
 
 int DateStyleInForce(int dateStyleIndex, const LocaleInfo& locale) {

@@ -12,6 +12,10 @@
 // Characters a date box holds: a longer date text is cut and no longer reads.
 inline constexpr int DateBoxCharacters = 10;
 
+// Characters a user may type into a date box: every form of date the box reads in the locale
+// fits whole, the system's own short date ("2024. 02. 29.") included where it is longer.
+int DateBoxTypedLength(const LocaleInfo& locale);
+
 // The system's own short date of a day number; "" outside years 100..9999.
 QString SystemShortDate(DateSerial date, const LocaleInfo& locale);
 

@@ -15,6 +15,6 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event)
         return true;
     std::optional<PendingEvents::Hold> hold;
     if (event && PendingEvents::IsWindowUpkeep(event->type()))
-        hold.emplace(event->type());
+        hold.emplace();
     return DeliverGuarded(escapePrompt_, [&] { return QApplication::notify(receiver, event); });
 }

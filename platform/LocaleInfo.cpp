@@ -2,6 +2,11 @@
 
 #include <QLocale>
 
+#if defined(Q_OS_UNIX)
+#include <langinfo.h>
+#include <locale.h>
+#endif
+
 namespace {
 
 LocaleInfo Make(QChar decimalSeparator, QChar groupSeparator, const QString& shortDateFormat,
@@ -23,6 +28,23 @@ QChar FirstSeparator(const QString& dateFormat, QChar fallback)
             return c;
     }
     return fallback;
+}
+
+// The decimal and group separators of the C library's numeric locale, as the environment
+// sets it, without changing the program's own; empty where the system gives none. Elsewhere
+// the toolkit's system locale already is the system's settings.
+std::pair<QString, QString> SystemNumberSeparators()
+{
+#if defined(Q_OS_UNIX)
+    const locale_t numeric = newlocale(LC_NUMERIC_MASK, "", locale_t{});
+    if (!numeric) return {};
+    std::pair<QString, QString> separators{QString::fromLocal8Bit(nl_langinfo_l(RADIXCHAR, numeric)),
+                                           QString::fromLocal8Bit(nl_langinfo_l(THOUSEP, numeric))};
+    freelocale(numeric);
+    return separators;
+#else
+    return {};
+#endif
 }
 
 }  // namespace
@@ -47,7 +69,20 @@ QString WithFourDigitYears(const QString& dateFormat)
 
 LocaleInfo LocaleInfo::System()
 {
-    return FromLocale(QLocale::system());
+    const auto [decimal, group] = SystemNumberSeparators();
+    return FromLocale(QLocale::system()).WithSeparators(decimal, group);
+}
+
+LocaleInfo LocaleInfo::WithSeparators(const QString& decimal, const QString& group) const
+{
+    LocaleInfo info = *this;
+    if (!decimal.isEmpty())
+        info.decimalSeparator = decimal.front();
+    if (!group.isEmpty() && group.front() != info.decimalSeparator)
+        info.groupSeparator = group.front();
+    if (info.groupSeparator == info.decimalSeparator)
+        info.groupSeparator = info.decimalSeparator == u',' ? u'.' : u',';
+    return info;
 }
 
 LocaleInfo LocaleInfo::FromLocale(const QLocale& system)

@@ -23,11 +23,9 @@ bool InEventLoop()
 
 Hold::Hold() { ++holds; }
 
-Hold::Hold(int) { ++holds; }
-
 Hold::~Hold() { --holds; }
 
-bool QueuedFromKey(QObject* context, std::function<void()> job)
+bool QueuedWhileHeld(QObject* context, std::function<void()> job)
 {
     // Before the event loop runs (start-up, a file named on the command line) nothing waits
     // to be carried out, and the job runs at once.
@@ -37,9 +35,9 @@ bool QueuedFromKey(QObject* context, std::function<void()> job)
     return true;
 }
 
-void AfterKey(QObject* context, std::function<void()> job)
+void RunUnheld(QObject* context, std::function<void()> job)
 {
-    if (!QueuedFromKey(context, job))
+    if (!QueuedWhileHeld(context, job))
         job();
 }
 

@@ -3,7 +3,7 @@
 // selecting journal lines, computing a statement, printing), so that its progress window repaints.
 //
 // When to call Process(): only from such a job, started by a click, a menu command, a timer or a
-// dialog's button (or queued from a key by AfterKey), once its progress window is shown. Never
+// dialog's button (or queued by RunUnheld from a key), once its progress window is shown. Never
 // from a resize, paint, show, focus or key handler, nor from a constructor or anything those
 // call. A pump there can run the deferred deletes of objects the toolkit is still walking up the
 // stack (a window's children while it is being shown), or run the same handler again; and there
@@ -35,28 +35,27 @@ bool MayProcess();
 // Whether the program's event loop runs (not yet at start-up, nor in most tests).
 bool EventLoopRunning();
 
-// Keeps Process() still while it lives: a constructor or handler that starts a job holds it.
+// Keeps Process() still while it lives: the delivery of a window-upkeep event holds it, as may a
+// constructor or handler that starts a job.
 class Hold {
 public:
     Hold();
-    // Held while an event of this type is delivered.
-    explicit Hold(int eventType);
     ~Hold();
     Hold(const Hold&) = delete;
     Hold& operator=(const Hold&) = delete;
 };
 
-// Starts a job reached from a key, a shortcut, a dialog's default button, a focus change, a
-// paint or a constructor. Under a Hold nothing is pumped, so a job run there would leave its
-// progress window blank, every window frozen and the input made meanwhile to be carried out
-// after it; so while a Hold lives (or events are being pumped), `job` is queued to the event
-// loop and runs once the handler or constructor has returned, exactly as when started by a
-// click (not at all if `context` is gone by then). Otherwise it runs at once.
-void AfterKey(QObject* context, std::function<void()> job);
+// Starts a job, wherever it was reached from: a key, a shortcut, a dialog's default button, a
+// focus change, a paint or a constructor as well as a click. Under any Hold nothing is pumped,
+// so a job run there would leave its progress window blank, every window frozen and the input
+// made meanwhile to be carried out after it; so while a Hold lives (or events are being
+// pumped), `job` is queued to the event loop and runs once the holder has returned, exactly as
+// when started by a click (not at all if `context` is gone by then). Otherwise it runs at once.
+void RunUnheld(QObject* context, std::function<void()> job);
 
-// The same from the job's own start: where it may not run now, queues `job` (the start called
-// again) and returns true, the caller returning at once; otherwise returns false.
-bool QueuedFromKey(QObject* context, std::function<void()> job);
+// The same from the job's own start: while held, queues `job` (the start called again) and
+// returns true, the caller returning at once; otherwise returns false and the job goes on.
+bool QueuedWhileHeld(QObject* context, std::function<void()> job);
 
 // The events during whose delivery Process() stays still.
 bool IsWindowUpkeep(int eventType);

@@ -87,7 +87,9 @@ bool ConfigAccounts::KeyDown(BoxKind kind, int row, const QKeyEvent& key)
         // With Shift or Ctrl it is the box's own paste or copy.
         if (kind != BoxKind::Name || (key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
             return false;
-        Insert_Account_Click();
+        // A held key repeats its press: one insert for one press.
+        if (!key.isAutoRepeat())
+            Insert_Account_Click();
         return true;
     default:
         return false;

@@ -7,6 +7,13 @@
 #include <cstdint>
 #include <optional>
 
+// The answer to a question of the text reader on the order of day and month in its dates.
+enum class DateOrderAnswer {
+    AsTheStyleReads,  // the order of the project's date style (the system's for style 0)
+    TheOtherOrder,
+    Cancel,  // open nothing
+};
+
 class ProjectOpenHost {
 public:
     virtual ~ProjectOpenHost() = default;
@@ -25,10 +32,14 @@ public:
     virtual QString ApplyFont(const QString& fontName, int16_t /*charset*/) { return fontName; }
     // A message box with an OK button and the program's default title.
     virtual void ShowMessage(const QString& /*text*/) {}
+    // Asked once for a text project whose every date reads both day and month first; the
+    // question offers the style's order first. A host that cannot ask reads in that order.
+    virtual DateOrderAnswer AskDateOrder(const QString& /*question*/) { return DateOrderAnswer::AsTheStyleReads; }
 };
 
 // A host for reading without a window: no password is ever entered, fonts resolve to
-// themselves, messages are kept for inspection.
+// themselves, messages and questions are kept for inspection, a question on the order of the
+// dates gets `dateOrderAnswer`.
 class QuietProjectHost : public ProjectOpenHost {
 public:
     std::optional<QString> AskPassword(const QString& /*userPassword*/) override
@@ -39,10 +50,17 @@ public:
     void ShowInvoiceButton(bool visible) override { invoiceButtonVisible = visible; }
     void FillAccountLists(const QStringList& names) override { accountListNames = names; }
     void ShowMessage(const QString& text) override { messages << text; }
+    DateOrderAnswer AskDateOrder(const QString& question) override
+    {
+        dateOrderQuestions << question;
+        return dateOrderAnswer;
+    }
 
     std::optional<QString> enteredPassword;
     int passwordPrompts = 0;
     std::optional<bool> invoiceButtonVisible;
     QStringList accountListNames;
     QStringList messages;
+    DateOrderAnswer dateOrderAnswer = DateOrderAnswer::AsTheStyleReads;
+    QStringList dateOrderQuestions;
 };

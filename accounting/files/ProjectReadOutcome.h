@@ -6,4 +6,5 @@ enum class ProjectReadOutcome {
     VersionNotSupported,  // a binary file of version 8 or less: settings and chart read, empty journal
     NotTextProject,       // a text file that is not one of ours, or that holds no account
     DateRefused,          // a text file with a date that cannot be placed; the message names its line
+    Cancelled,            // the user cancelled a question of the read; nothing of the file was taken
 };

@@ -1,5 +1,6 @@
 #include "accounting/files/TextProjectDates.h"
 
+#include "common/FullYear.h"
 #include "platform/DateStyles.h"
 
 #include <QDate>
@@ -59,13 +60,9 @@ bool IsDayMonthForm(const std::vector<QStringView>& runs)
     return runs.size() == 3 && runs[0].size() <= 2 && runs[1].size() <= 2 && runs[2].size() <= 4;
 }
 
-// A year of one or two figures falls in 1930..2029, as the system's date reader has it.
-int FullYear(QStringView figures)
+int YearOf(QStringView figures)
 {
-    const int year = figures.toInt();
-    if (figures.size() > 2)
-        return year;
-    return year + (year < 30 ? 2000 : 1900);
+    return FullYear(figures.toInt(), static_cast<int>(figures.size()));
 }
 
 Reading Placed(std::optional<DateSerial> day)
@@ -77,7 +74,7 @@ Reading DayMonthReading(const std::vector<QStringView>& runs)
 {
     const int first = runs[0].toInt();
     const int second = runs[1].toInt();
-    const int year = FullYear(runs[2]);
+    const int year = YearOf(runs[2]);
     const auto dayFirst = DayOf(year, second, first);
     const auto monthFirst = DayOf(year, first, second);
     if (dayFirst && monthFirst)
@@ -137,6 +134,29 @@ struct Earliest {
     }
 };
 
+// Whether the project's date style reads day before month: its own order, the system's for
+// style 0. A system that writes the year first tells nothing of the other two; most of the
+// world puts the day first.
+bool StyleReadsDayFirst(int style, const LocaleInfo& locale)
+{
+    const std::optional<DateSerial> probe = ReadDateByStyle(QStringLiteral("01/02/2000"), style, locale);
+    return !probe || *probe == DateSerials::FromDate(QDate(2000, 2, 1));
+}
+
+// The date of the file's earliest line that reads both ways, offered in the style's order
+// first: Yes takes it, No the other.
+QString DateOrderQuestion(const QString& text, int64_t line, const Reading& reading, bool styleDayFirst)
+{
+    const QString asStyle = LongDate(styleDayFirst ? reading.day : reading.monthFirst);
+    const QString other = LongDate(styleDayFirst ? reading.monthFirst : reading.day);
+    const QString styleFirst = styleDayFirst ? QStringLiteral("day") : QStringLiteral("month");
+    const QString otherFirst = styleDayFirst ? QStringLiteral("month") : QStringLiteral("day");
+    return QStringLiteral("The date %1 on line %2: %3 or %4?\n\n"
+                          "No date in this file tells whether its dates put the day or the month first.\n"
+                          "Yes reads every date %5 first (%3), No reads them %6 first (%4), Cancel opens nothing.")
+        .arg(text, QString::number(line), asStyle, other, styleFirst, otherFirst);
+}
+
 }  // namespace
 
 QString TextProjectDateText(DateSerial day)
@@ -159,7 +179,7 @@ int32_t TextProjectDates::Note(QStringView text, int64_t fileLine)
     return lastKey_;
 }
 
-TextProjectDates::Verdict TextProjectDates::Resolve() const
+TextProjectDates::Verdict TextProjectDates::Resolve(ProjectOpenHost& host) const
 {
     Verdict verdict;
     verdict.days.resize(noted_.size());
@@ -167,7 +187,9 @@ TextProjectDates::Verdict TextProjectDates::Resolve() const
     readings.reserve(noted_.size());
     Earliest refusal;
     Earliest dayFirst, monthFirst;
-    for (const Noted& noted : noted_) {
+    std::optional<size_t> firstEitherOrder;
+    for (size_t k = 0; k < noted_.size(); ++k) {
+        const Noted& noted = noted_[k];
         readings.push_back(ReadingOf(noted.text, style_, locale_));
         switch (readings.back().shape) {
         case Shape::NoDate:
@@ -179,12 +201,16 @@ TextProjectDates::Verdict TextProjectDates::Resolve() const
         case Shape::MonthFirstOnly:
             monthFirst.Offer(noted.firstLine, noted.text);
             break;
+        case Shape::EitherOrder:
+            // Texts are noted in the order of their first lines.
+            if (!firstEitherOrder)
+                firstEitherOrder = k;
+            break;
         default:
             break;
         }
     }
-    const bool bothOrders = dayFirst.line >= 0 && monthFirst.line >= 0;
-    if (bothOrders) {
+    if (dayFirst.line >= 0 && monthFirst.line >= 0) {
         const bool dayFirstLater = dayFirst.line > monthFirst.line;
         const Earliest& later = dayFirstLater ? dayFirst : monthFirst;
         const Earliest& earlier = dayFirstLater ? monthFirst : dayFirst;
@@ -194,22 +220,28 @@ TextProjectDates::Verdict TextProjectDates::Resolve() const
                                            earlier.text, QString::number(earlier.line),
                                            dayFirstLater ? QStringLiteral("month") : QStringLiteral("day")));
     }
+    if (refusal.line >= 0) {
+        verdict.refusal = QStringLiteral("Cannot load line %1: ").arg(refusal.line) + refusal.text;
+        return verdict;
+    }
+
+    bool readDayFirst = dayFirst.line >= 0;
+    if (firstEitherOrder && dayFirst.line < 0 && monthFirst.line < 0) {
+        // Nothing in the file tells the order: earlier versions wrote in the project's style
+        // without naming it, and the style in memory now may not be the one it was written in.
+        const bool styleDayFirst = StyleReadsDayFirst(style_, locale_);
+        const Noted& asked = noted_[*firstEitherOrder];
+        const DateOrderAnswer answer =
+            host.AskDateOrder(DateOrderQuestion(asked.text, asked.firstLine, readings[*firstEitherOrder], styleDayFirst));
+        if (answer == DateOrderAnswer::Cancel) {
+            verdict.cancelled = true;
+            return verdict;
+        }
+        readDayFirst = (answer == DateOrderAnswer::AsTheStyleReads) == styleDayFirst;
+    }
     for (size_t k = 0; k < noted_.size(); ++k) {
         const Reading& reading = readings[k];
-        verdict.days[k] = reading.day;
-        if (reading.shape != Shape::EitherOrder || bothOrders)
-            continue;
-        if (monthFirst.line >= 0) {
-            verdict.days[k] = reading.monthFirst;
-        } else if (dayFirst.line < 0) {
-            refusal.Offer(noted_[k].firstLine,
-                          QStringLiteral("the date %1 may be %2 or %3, and no other date in the file tells which. "
-                                         "Write it year first, as %4 or %5.")
-                              .arg(noted_[k].text, LongDate(reading.day), LongDate(reading.monthFirst),
-                                   TextProjectDateText(reading.day), TextProjectDateText(reading.monthFirst)));
-        }
+        verdict.days[k] = reading.shape == Shape::EitherOrder && !readDayFirst ? reading.monthFirst : reading.day;
     }
-    if (refusal.line >= 0)
-        verdict.refusal = QStringLiteral("Cannot load line %1: ").arg(refusal.line) + refusal.text;
     return verdict;
 }

@@ -5,10 +5,13 @@
 //
 // Files of earlier versions and files made by hand hold dates in a style the file does not
 // name. A date whose first two numbers only fit one order (14/07/1987) shows the order of the
-// whole file; a date that fits both (05/08/2031) is read in that order, and refused when no date
-// of the file shows it or when the file shows both. Other forms read as the system and the
-// project's style read them.
+// whole file; a date that fits both (05/08/2031) is read in that order. A file that shows both
+// orders is refused naming its line. Where no date shows the order, the user is asked once,
+// the project's style's order first: earlier versions wrote in that style, which the file does
+// not name and which may have changed since. Other forms read as the system and the project's
+// style read them.
 #include "common/DateSerial.h"
+#include "accounting/files/ProjectOpenHost.h"
 #include "platform/LocaleInfo.h"
 
 #include <QHash>
@@ -31,8 +34,10 @@ public:
     struct Verdict {
         std::vector<DateSerial> days;  // by key
         QString refusal;               // names the first line whose date cannot be placed; "" when none
+        bool cancelled = false;        // the question on the order was cancelled
     };
-    Verdict Resolve() const;
+    // Places every date noted; asks `host` when the file does not tell the order of its dates.
+    Verdict Resolve(ProjectOpenHost& host) const;
 
 private:
     struct Noted {

@@ -287,11 +287,13 @@ ProjectReadOutcome ReadLines(const QByteArray& bytes, Project& project, const Lo
     }
     if (!stopped)
         OrderBySide(lines, entryFirst, lines.size());
-    const TextProjectDates::Verdict verdict = dates.Resolve();
+    const TextProjectDates::Verdict verdict = dates.Resolve(host);
     if (!verdict.refusal.isEmpty()) {
         host.ShowMessage(verdict.refusal);
         return ProjectReadOutcome::DateRefused;
     }
+    if (verdict.cancelled)
+        return ProjectReadOutcome::Cancelled;
     for (JournalLine& line : lines)
         line.EntryDate = verdict.days[static_cast<size_t>(line.EntryDate)];
 
@@ -314,14 +316,13 @@ ProjectReadOutcome ReadLines(const QByteArray& bytes, Project& project, const Lo
 
 }  // namespace
 
-QByteArray TextProjectBytes(const Project& project, const QString& caption, const LocaleInfo& /*locale*/,
-                            ProgressHook& progress)
+QByteArray TextProjectBytes(const Project& project, const QString& caption, ProgressHook& progress)
 {
     return BytesWrittenBy([&](QIODevice& device) { WriteText(device, project, caption, progress); });
 }
 
 void WriteTextProject(const QString& path, const Project& project, const QString& caption,
-                      const LocaleInfo& /*locale*/, ProgressHook& progress)
+                      ProgressHook& progress)
 {
     SaveAtomically(path, [&](QIODevice& device) { WriteText(device, project, caption, progress); });
 }

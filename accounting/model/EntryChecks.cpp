@@ -47,13 +47,15 @@ QString EntryCheckResult::Message(QChar decimalSeparator) const
     return {};
 }
 
-EntryCheckResult CheckEntries(std::span<const JournalLine> journal)
+EntryCheckResult CheckEntries(std::span<const JournalLine> journal, const LineSteps& steps)
 {
     WideSum debit = 0;
     WideSum credit = 0;
     int64_t firstWithoutAccount = -1;
     const auto count = static_cast<int64_t>(journal.size());
     for (int64_t i = 0; i < count; ++i) {
+        if (steps)
+            steps(i);
         const JournalLine& line = journal[static_cast<size_t>(i)];
         if (line.Side == LineSide::Debit)
             debit += line.Amount.Raw();
@@ -79,8 +81,8 @@ EntryCheckResult CheckEntries(std::span<const JournalLine> journal)
     return result;
 }
 
-EntryCheckResult CheckEntries(const Project& project)
+EntryCheckResult CheckEntries(const Project& project, const LineSteps& steps)
 {
     const auto count = std::clamp<int64_t>(int64_t{project.LastLine} + 1, 0, static_cast<int64_t>(project.JournalLines.size()));
-    return CheckEntries(std::span<const JournalLine>(project.JournalLines.data(), static_cast<size_t>(count)));
+    return CheckEntries(std::span<const JournalLine>(project.JournalLines.data(), static_cast<size_t>(count)), steps);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The New Entry check: every entry of the journal must balance and every line must have an
 // account before a new entry may be started.
+#include "accounting/model/LineSteps.h"
 #include "accounting/model/JournalLine.h"
 #include "accounting/model/Project.h"
 #include <QChar>
@@ -28,6 +29,6 @@ struct EntryCheckResult {
 // Checks lines 0 .. journal.size() - 1 in one pass. An entry ends at a line whose Notes is not
 // the empty string; its own debit and credit sums are compared there, so no total grows with
 // the journal. Lines after the last such line are never compared but still need an account.
-EntryCheckResult CheckEntries(std::span<const JournalLine> journal);
+EntryCheckResult CheckEntries(std::span<const JournalLine> journal, const LineSteps& steps = {});
 // The project's journal, lines 0 .. LastLine.
-EntryCheckResult CheckEntries(const Project& project);
+EntryCheckResult CheckEntries(const Project& project, const LineSteps& steps = {});

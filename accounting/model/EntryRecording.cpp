@@ -46,10 +46,10 @@ DateSerial NewEntryDate(DateSerial boxDay)
     return boxDay != 0 ? boxDay : DateSerials::Today();
 }
 
-EntryCheckResult RecordNewEntry(Project& project, DateSerial date)
+EntryCheckResult RecordNewEntry(Project& project, DateSerial date, const LineSteps& steps)
 {
     project.EditingEntry = 1;
-    EntryCheckResult check = CheckEntries(project);
+    EntryCheckResult check = CheckEntries(project, steps);
     if (!check.Passed()) {
         project.NSelEntry(check.line);
         return check;

@@ -30,7 +30,7 @@ DateSerial NewEntryDate(DateSerial boxDay);
 // The New Entry button: checks every entry; a failure selects the failing entry (with
 // EditingEntry left at 1) and is returned. When all is sound, appends an empty two-line entry
 // dated `date`, selects it, and gives it the next entry ID when automatic IDs are on.
-EntryCheckResult RecordNewEntry(Project& project, DateSerial date);
+EntryCheckResult RecordNewEntry(Project& project, DateSerial date, const LineSteps& steps = {});
 
 // Inserts a line of `side` (1 debit, 2 credit) before the selected line, within the selected
 // entry; the new line takes the entry's ID and date. False when the selection lies outside

@@ -4,10 +4,9 @@
 #include "accounting/print/PrintHeader.h"
 #include "accounting/print/PrintText.h"
 #include "controls/DrawingSurface.h"
-#include "platform/MousePointer.h"
-#include "platform/PdfWriteError.h"
+#include "accounting/print/PrintJob.h"
 
-#include <exception>
+#include <optional>
 
 using namespace InvoicePlaces;
 
@@ -78,20 +77,10 @@ void Invoice_Print(const Project& project, ProgramState& state, const LocaleInfo
     print.showPrintSetup(owner);
     if (state.PrintCopies == 0)
         return;
-
-    PrinterDevice* printer = nullptr;
-    try {
-        MousePointer::Set(PointerShape::Hourglass);
-        printer = &print.printers.Current();
-        const InvoiceContent content = BuildInvoiceContent(project, locale);
-        for (int copy = 0; copy < state.PrintCopies; ++copy)
-            DrawInvoice(content, project, *printer, state.PrintScale);
-        MousePointer::Set(PointerShape::Default);
-    } catch (const std::exception& failure) {
-        print.prompt.Message(PrintFailureMessage(failure, LoadResString(292)));
-        MousePointer::Set(PointerShape::Default);
-        // The printer is left with no half-made job.
-        if (printer)
-            printer->KillDoc();
-    }
+    std::optional<InvoiceContent> content;
+    PrintCopiesAsJob(print, state, owner, [&](PrinterDevice& printer) {
+        if (!content)
+            content = BuildInvoiceContent(project, locale);
+        DrawInvoice(*content, project, printer, state.PrintScale);
+    });
 }

@@ -157,9 +157,12 @@ bool EntryEditing::KeyPress(const RowControl& control, QKeyEvent* key)
         return true;
     }
     // A shortcut acts as its letter goes down, on the entry selected then: Ctrl is often let go
-    // before the letter, and by the letter's release the focus may be in another entry.
+    // before the letter, and by the letter's release the focus may be in another entry. A held
+    // letter repeats its press; a second delete would take the entry that moved into its place.
     if (IsCtrlShortcut(key)) {
-        if (control.kind == Kind::JournalId || control.kind == Kind::Note || control.kind == Kind::AccountName)
+        const bool shortcutBox =
+            control.kind == Kind::JournalId || control.kind == Kind::Note || control.kind == Kind::AccountName;
+        if (shortcutBox && !key->isAutoRepeat())
             ShortcutKeys(key);
         return true;
     }
@@ -314,14 +317,26 @@ void EntryEditing::DateLeave()
     CalanderForm* date = w_.Datetext();
     if (!date->isVisible()) return;  // hiding the box below moves the focus away once more
     date->SetFontBold(false);
-    const DateBoxLeave leave = LeaveDateBox(s_.project, date->Day());
-    if (leave.invalid) w_.Helper(QStringLiteral("Invalid Date"));
     date->SetForeColor(0);
-    date->ShowDay(leave.date);
-    const QString text = date->Text();
-    w_.DateLabel(w_.CurrentRow())->setText(text);
+    StoreBoxDate();
     date->JLostFocus();
     date->hide();
+}
+
+void EntryEditing::DatePicked()
+{
+    // A day picked in the grid dates the entry at once, as a typed one does when the box is
+    // left; the box stays over the entry with the focus in its text.
+    if (w_.Datetext()->isVisible()) StoreBoxDate();
+}
+
+void EntryEditing::StoreBoxDate()
+{
+    CalanderForm* date = w_.Datetext();
+    const DateBoxLeave leave = LeaveDateBox(s_.project, date->Day());
+    if (leave.invalid) w_.Helper(QStringLiteral("Invalid Date"));
+    date->ShowDay(leave.date);
+    w_.DateLabel(w_.CurrentRow())->setText(date->Text());
 }
 
 void EntryEditing::DebitFolio_Write(int row)

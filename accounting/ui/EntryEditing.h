@@ -15,6 +15,7 @@
 #include <functional>
 
 class TAcount;
+class TypingSpot;
 class QComboBox;
 class QKeyEvent;
 class QLineEdit;
@@ -51,8 +52,12 @@ public:
     void ExtraNotes_MouseDown();
     // Enter in the ID box.
     void GoToEntryId();
+    // The box the user was typing in, given back after the commands that take the focus.
+    TypingSpot& Typing() const { return *typing_; }
     // The date box's leave step: its date goes into every line of the selected entry.
     void DateLeave();
+    // A day picked in the date box's month grid: stored as the leave step stores it.
+    void DatePicked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -84,10 +89,12 @@ private:
     void AccNote_GotFocus(int row);
     void AccNote_Write(int row);
     void DateBoxUpDown(int keyCode);
+    // The box's day into every line of the selected entry and into the row's date label.
+    void StoreBoxDate();
     void ShortcutKeys(QKeyEvent* key);
 
     // Leave steps of a focused row control run against the selection as it stands before a
-    // command changes the journal's shape.
+    // command changes the journal's shape; the box has the focus back once the command is done.
     void TakeFocusFromRows();
     void ShowDateBoxOver(int row);
     void TakeNewJournalLength();
@@ -98,4 +105,5 @@ private:
     EntryEditingServices s_;
     QHash<QObject*, RowControl> controls_;
     QHash<QObject*, int> accountLists_;  // the dropped-down list of each row's account box
+    TypingSpot* typing_ = nullptr;       // a child of this
 };

@@ -10,13 +10,16 @@
 #include "accounting/model/EntryRecording.h"
 #include "accounting/model/ReconcileToggle.h"
 #include "accounting/model/RowValueParsing.h"
+#include "accounting/print/ProjectJob.h"
 #include "accounting/ui/EntryEditing.h"
 #include "accounting/ui/EntryHelpTexts.h"
 #include "accounting/ui/JournalWidgets.h"
 #include "accounting/ui/TAcount.h"
 #include "accounting/ui/RowBoxLimits.h"
+#include "accounting/ui/TypingSpot.h"
 #include "controls/BoxText.h"
 #include "platform/DateStyles.h"
+#include "platform/PendingEvents.h"
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -26,6 +29,7 @@
 
 void EntryEditing::Attach()
 {
+    typing_ = new TypingSpot(w_, s_.project, this);
     for (int r = 0; r < w_.RowCount(); ++r) {
         const std::pair<QWidget*, Kind> parts[] = {
             {w_.JournalID(r), Kind::JournalId}, {w_.DateLabel(r), Kind::DateLabel},
@@ -48,6 +52,7 @@ void EntryEditing::Attach()
 
     CalanderForm* date = w_.Datetext();
     date->DateX()->installEventFilter(this);
+    connect(date, &CalanderForm::Click, this, &EntryEditing::DatePicked);
     connect(date, &CalanderForm::KeyDown, this, [this](int16_t& keyCode, int16_t&) {
         if (keyCode != 38 && keyCode != 40) return;
         const int16_t key = keyCode;
@@ -99,6 +104,8 @@ void EntryEditing::Attach()
 
 void EntryEditing::TakeFocusFromRows()
 {
+    typing_->Keep();
+    typing_->GiveBackSoon();
     const QWidget* focus = QApplication::focusWidget();
     for (auto it = controls_.constBegin(); it != controls_.constEnd(); ++it) {
         const auto* widget = static_cast<const QWidget*>(it.key());
@@ -126,7 +133,9 @@ void EntryEditing::Command1_Click()
     const DateSerial date = NewEntryDate(w_.Datetext()->Day());
     EntryCheckResult check;
     try {
-        check = RecordNewEntry(p, date);
+        // The check passes over the whole journal.
+        check = RunJournalPass(w_, p, s_.state, s_.screen,
+                               [&](ProgressHook& progress) { return RecordNewEntry(p, date, StepsOf(progress)); });
     } catch (const RuntimeError& error) {
         s_.prompt.Message(error.Detail());
         return;
@@ -185,6 +194,9 @@ void EntryEditing::CalcCompound_Click()
 void EntryEditing::DelEntry()
 {
     TakeFocusFromRows();
+    // The entry typed in is gone: its row shows another entry now, which keys typed on must
+    // not change unseen.
+    typing_->Forget();
     w_.setCursor(Qt::WaitCursor);
     ::DelEntry(s_.project);
     TakeNewJournalLength();
@@ -226,8 +238,12 @@ void EntryEditing::PasteEntry()
 
 void EntryEditing::GoToEntryId()
 {
+    // Reached from Enter in the ID box: the search runs once the key is handled.
+    if (PendingEvents::QueuedWhileHeld(this, [this] { GoToEntryId(); })) return;
     const QString typed = w_.Text1(1)->text();
-    const std::optional<int32_t> line = ::GoToEntryId(s_.project, typed);
+    const std::optional<int32_t> line = RunJournalPass(w_, s_.project, s_.state, s_.screen, [&](ProgressHook& progress) {
+        return ::GoToEntryId(s_.project, typed, StepsOf(progress));
+    });
     if (!line) {
         w_.Helper(EntryIdNotFoundNotice(typed));
         return;
@@ -263,7 +279,8 @@ void EntryEditing::Reconcile_Click(int index)
 {
     TakeFocusFromRows();
     w_.EntryIsSel(index);
-    const uint8_t state = ToggleReconcile(s_.project);
+    const uint8_t state =
+        RunJournalPass(w_, s_.project, s_.state, s_.screen, [this](ProgressHook&) { return ToggleReconcile(s_.project); });
     SetWidgetColours(w_.LReC(index), state == ReconcileStates::Reconciled ? JournalPageColours::Green : JournalPageColours::Black);
     w_.EntryIsSel(index);
     w_.ScrollAcc_Change();

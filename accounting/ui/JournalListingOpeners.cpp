@@ -39,9 +39,11 @@ bool JournalListingOpeners::eventFilter(QObject* watched, QEvent* event)
         }
     }
     if (watched == window_.Text1(0) && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            PendingEvents::AfterKey(this, [this] { Search_Notes_Click(0); });
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            // A held Return repeats its press: the search runs and its listing opens once.
+            if (!key->isAutoRepeat())
+                PendingEvents::RunUnheld(this, [this] { Search_Notes_Click(0); });
             return true;
         }
     }

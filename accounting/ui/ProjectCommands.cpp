@@ -55,12 +55,11 @@ void CloseListed(const WindowList& list, int index)
 std::unique_ptr<WaitScreen> ShowProgress(const ProjectCommandServices& s, int captionString)
 {
     auto wait = std::make_unique<WaitScreen>(
-        s.window.Window(), s.state.Progress, s.project.LastLine, s.project.GreyShades,
+        s.window.Window(), LoadResString(captionString), s.state.Progress, s.project.LastLine, s.project.GreyShades,
         ProgramFont{&s.project.UserFontName, &s.project.UserFontCharset}, s.screen);
-    wait->Label2()->setText(LoadResString(captionString));
     // A window of its own: it stays lively while the journal window under it is disabled.
     wait->setEnabled(true);
-    wait->show();
+    wait->Start();
     return wait;
 }
 
@@ -139,8 +138,9 @@ ProjectCommands::ProjectCommands(ProjectCommandServices services)
                        SetCaption(window->windowTitle());
                })
 {
-    // The project the commands are given is the one the user starts from.
+    // The project the commands are given is the one the user starts from, as its file holds it.
     s_.project.SetJournalChangeListener([this] { changes_.Check(); });
+    fileFontName_ = s_.project.UserFontName;
     ResetChanges();
 }
 
@@ -170,8 +170,7 @@ bool ProjectCommands::SameAsLastSave()
     if (!hasFile && !untitledBytes_)
         return true;
     BusyWindow busy(s_.window.Window());
-    auto wait = ShowProgress(s_, 289);
-    wait->Label2()->clear();  // nothing is written: the bar alone shows the comparison going
+    auto wait = ShowProgress(s_, 338);  // "Processing": nothing is written
     ProgressHook progress(s_.state.Progress, [&wait] { StepProgress(*wait); });
     if (hasFile)
         return ProjectMatchesFile(s_.project, s_.project.ProjectPath, fileFontName_, progress);
@@ -286,7 +285,7 @@ void ProjectCommands::WriteChosenType(int16_t Index, ProgressHook& progress)
         cuts = WriteBinaryProject(chosen, project, progress);
     } else if (type == QLatin1String("txt")) {
         WriteTextProject(chosen, project, ChangeMark::Unmarked(s_.window.Window()->windowTitle(), CaptionBegins),
-                         s_.locale, progress);
+                         progress);
     } else if (type == QLatin1String("csv")) {
         WriteCsvProject(chosen, project, s_.locale, progress);
     }
@@ -349,6 +348,7 @@ void ProjectCommands::CloseWindowsOfReplacedProject()
         for (int i = 0; i < list->size(); ++i)
             CloseListed(*list, i);
     s_.window.CloseSingleLedgersAndStatements();
+    s_.window.ProjectReplaced();
 }
 
 bool ProjectCommands::AskForFileToOpen()

@@ -45,10 +45,27 @@ QString CommandOpenHost::ApplyFont(const QString& fontName, int16_t)
     return window_.ResolveFont(fontName);
 }
 
-void CommandOpenHost::ShowMessage(const QString& text)
+MessageAnswer CommandOpenHost::Ask(const QString& text, MessageButtons buttons, MessageIcon icon)
 {
     const PointerShape shape = MousePointer::Current();
     MousePointer::Set(PointerShape::Default);
-    prompt_.Message(text, MessageButtons::Ok);
+    const MessageAnswer answer = prompt_.Message(text, buttons, icon);
     MousePointer::Set(shape);
+    return answer;
+}
+
+void CommandOpenHost::ShowMessage(const QString& text)
+{
+    Ask(text, MessageButtons::Ok, MessageIcon::None);
+}
+
+DateOrderAnswer CommandOpenHost::AskDateOrder(const QString& question)
+{
+    // Enter takes the style's order, as the reader takes it where nobody can be asked; closing
+    // the box opens nothing.
+    switch (Ask(question, MessageButtons::YesNoCancel, MessageIcon::Question)) {
+    case MessageAnswer::Yes: return DateOrderAnswer::AsTheStyleReads;
+    case MessageAnswer::No: return DateOrderAnswer::TheOtherOrder;
+    default: return DateOrderAnswer::Cancel;
+    }
 }

@@ -24,12 +24,16 @@ public:
     void ProcessPendingEvents() override;
     QString ApplyFont(const QString& fontName, int16_t charset) override;
     void ShowMessage(const QString& text) override;
+    DateOrderAnswer AskDateOrder(const QString& question) override;
 
     std::optional<bool> invoiceButtonVisible;
     // The font name as the file holds it, before the system's choice took its place.
     std::optional<QString> requestedFont;
 
 private:
+    // The prompt's answer, with the default pointer over the box.
+    MessageAnswer Ask(const QString& text, MessageButtons buttons, MessageIcon icon);
+
     ProjectWindow& window_;
     Prompt& prompt_;
     std::optional<QString>& passwordEntered_;

@@ -26,6 +26,8 @@ public:
     // The windows outside the lists that show a project's figures: the trial balance, the
     // income statement, the search listing and the drill-down ledgers.
     virtual void CloseSingleLedgersAndStatements() {}
+    // Another project (opened or new) took the place of the one the rows showed.
+    virtual void ProjectReplaced() {}
 
     // The print-invoice tool image, hidden for a read-only project file.
     virtual void ShowInvoiceButton(bool /*visible*/) {}

@@ -73,6 +73,7 @@ public:
     void CloseChartEditor() override;
     void CloseIncomeStatement() override;
     void CloseSingleLedgersAndStatements() override;
+    void ProjectReplaced() override;
 
     // --- Project, print and settings commands -----------------------------------------------
     // 0 = ask through the open dialog; 1 = the binary project file named by ChosenFileName.

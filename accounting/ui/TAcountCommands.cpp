@@ -11,6 +11,7 @@
 #include "accounting/dialogs/QXMainsettings.h"
 #include "accounting/print/InvoicePrint.h"
 #include "accounting/ui/CalculatorOpener.h"
+#include "accounting/ui/EntryEditing.h"
 #include "accounting/ui/JournalWidgets.h"
 #include "accounting/ui/LedgerOpeners.h"
 #include "accounting/ui/StatementOpeners.h"
@@ -18,6 +19,7 @@
 #include "accounting/ui/RunningOpeners.h"
 #include "accounting/ui/ProjectCommands.h"
 #include "accounting/ui/TAcount.h"
+#include "accounting/ui/TypingSpot.h"
 #include "common/ChangeMark.h"
 #include <QApplication>
 #include <QPushButton>
@@ -223,6 +225,8 @@ void TAcount::ToolImageReleased(int i, QPoint at)
             if (newEMain_->isVisible()) {
                 HideProjectPanel();
             } else {
+                // The panel borrows the focus of the box typed in; it comes back as the panel goes.
+                entries_->Typing().LendTo(*newEMain_);
                 newEMain_->show();
                 newEMain_->raise();
                 newEMain_->setFocus();
@@ -321,6 +325,11 @@ void TAcount::CloseSingleLedgersAndStatements()
         tools_->ledgers->Defaults().Unload(DrillDownLedger);
         tools_->ledgers->Defaults().Unload(DrillDownRunningBalance);
     }
+}
+
+void TAcount::ProjectReplaced()
+{
+    if (entries_) entries_->Typing().Forget();
 }
 
 void TAcount::CloseChartEditor()

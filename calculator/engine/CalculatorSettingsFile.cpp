@@ -46,30 +46,32 @@ bool WrittenWhole(const QString& text) {
     return EncodedText(text).size() <= INT16_MAX;
 }
 
-// Reads items in order; once one fails, nothing after it is read.
+// Reads items in order. An item whose length is known but whose text cannot be kept is passed
+// over and reading goes on after it; where the next item's place cannot be known (a type code
+// this file does not use, a negative length, the end of the bytes), nothing more is read.
 class ItemReader {
 public:
     explicit ItemReader(const QByteArray& bytes) : bytes_(bytes) {}
 
     std::optional<int16_t> Int16() {
-        if (failed_ || bytes_.size() - at_ < 2) return Fail<int16_t>();
+        if (stopped_ || bytes_.size() - at_ < 2) return Stop<int16_t>();
         const int16_t value = qFromLittleEndian<int16_t>(bytes_.constData() + at_);
         at_ += 2;
         return value;
     }
 
-    // A text item, or an empty one (an absent name).
+    // A text item, or an empty one (an absent name); none for an item that cannot be read.
     std::optional<std::optional<QString>> Item() {
         const std::optional<int16_t> code = Int16();
         if (!code) return std::nullopt;
         if (*code == EmptyCode) return std::optional<QString>();
-        if (*code != TextCode && *code != Utf8TextCode) return Fail<std::optional<QString>>();
+        if (*code != TextCode && *code != Utf8TextCode) return Stop<std::optional<QString>>();
         const std::optional<int16_t> length = Int16();
-        if (!length || *length < 0 || bytes_.size() - at_ < *length) return Fail<std::optional<QString>>();
+        if (!length || *length < 0 || bytes_.size() - at_ < *length) return Stop<std::optional<QString>>();
         const QByteArrayView raw(bytes_.constData() + at_, *length);
-        const QString text = *code == TextCode ? CodePage::Decode(raw) : QString::fromUtf8(raw);
-        if (!WrittenWhole(text)) return Fail<std::optional<QString>>();
         at_ += *length;
+        const QString text = *code == TextCode ? CodePage::Decode(raw) : QString::fromUtf8(raw);
+        if (!WrittenWhole(text)) return std::nullopt;
         return std::optional<QString>(text);
     }
 
@@ -79,14 +81,14 @@ public:
 
 private:
     template <typename T>
-    std::optional<T> Fail() {
-        failed_ = true;
+    std::optional<T> Stop() {
+        stopped_ = true;
         return std::nullopt;
     }
 
     const QByteArray& bytes_;
     qsizetype at_ = 0;
-    bool failed_ = false;
+    bool stopped_ = false;
 };
 
 }  // namespace

@@ -36,9 +36,11 @@ struct CalculatorSettings {
 namespace CalculatorSettingsFile {
 
 QByteArray Encode(const CalculatorSettings& settings);
-// What the bytes hold, item by item, over `defaults`: an item that cannot be read (a foreign
-// type code, a length beyond the end, the end of the file) leaves its value and every later
-// one as `defaults` has them.
+// What the bytes hold, item by item, over `defaults`. A text item that cannot be kept (one
+// that would not be written back whole) leaves its value as `defaults` has it, and reading
+// goes on with the next item; where the next item cannot be found (a foreign type code, a
+// negative length, a length beyond the end, the end of the file) that value and every later
+// one stay as `defaults` has them.
 CalculatorSettings Decode(const QByteArray& bytes, const CalculatorSettings& defaults);
 
 // Nothing is read when there is no such file (or a hidden one); a file that cannot be read

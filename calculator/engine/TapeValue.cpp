@@ -42,7 +42,8 @@ TapeValue TapeValue::Of(const Decimal& value) {
 
 TapeValue TapeValue::Of(double value) {
     TapeValue v;
-    v.value_ = value;
+    // A zero keeps no sign: "-0" would be written as a row that reads back as another value.
+    v.value_ = value == 0.0 ? 0.0 : value;
     return v;
 }
 

@@ -85,6 +85,8 @@ std::vector<ButtonDesign> KeypadDesign(QChar decimalSeparator) {
     return keys;
 }
 
+bool KeypadKeyRepeats(int index) { return (index >= 0 && index <= 10) || index == 17; }
+
 std::vector<ButtonDesign> ReducedKeypadDesign(QChar decimalSeparator) {
     const auto key = [](int index, const QString& caption, int x, int y, int width, uint32_t render) {
         return ButtonDesign{index, caption, QRect(x, y, width, 750), KeyBack, render, 20.25, 0, {}};

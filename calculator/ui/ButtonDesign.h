@@ -22,6 +22,9 @@ struct ButtonDesign {
 
 // CalC_Button(0..20) by index; the caption of key 10 is the locale's decimal separator.
 std::vector<ButtonDesign> KeypadDesign(QChar decimalSeparator);
+// Held down, the figures, the separator and "Del" repeat as typing does; every other key of
+// either keypad (an operator, "CA", "C", "+/-", "%") is a command that acts once per press.
+bool KeypadKeyRepeats(int index);
 // The accounting program's reduced keypad: CalC_Button(0..16) by index.
 std::vector<ButtonDesign> ReducedKeypadDesign(QChar decimalSeparator);
 ButtonDesign PieValueDesign();

@@ -144,8 +144,6 @@ void Rolling_Caculator::CreateControls() {
     totalAmount_->raise();
     scrollNum_->raise();
     allTimers_->raise();
-    gameTimer_.setInterval(VoxaGame::StartInterval);
-    connect(&gameTimer_, &QTimer::timeout, this, &Rolling_Caculator::GameTimer_Timer);
     connect(this, &Rolling_Caculator::TotalAmountKeyDown, this,
             [this](int16_t& keyCode, int16_t&) { TotalAmount_KeyDown(keyCode); });
 }
@@ -162,6 +160,7 @@ void Rolling_Caculator::CreateTapeRows() {
         op->SetCaption(QStringLiteral("+"));
         op->raise();
         connect(op, &SuperButton::Click, this, [this, k] { Op_Click(k); });
+        ActOnce(op);
         op_.push_back(op);
 
         auto* box = new QLineEdit(centralWidget());
@@ -193,21 +192,24 @@ void Rolling_Caculator::CreateKeys() {
         SuperButton* key = MakeButton(design);
         const int index = design.index;
         connect(key, &SuperButton::Click, this, [this, index] { MemoryRc_Click(index); });
-        key->installEventFilter(this);
+        ActOnce(key);
         memoryRc_.push_back(key);
     }
     for (const ButtonDesign& design : KeypadDesign(controller_->Separators().decimal)) {
         SuperButton* key = MakeButton(design);
         const int index = design.index;
         connect(key, &SuperButton::Click, this, [this, index] { CalC_Button_Click(index); });
+        if (!KeypadKeyRepeats(index)) ActOnce(key);
         calCButton_.push_back(key);
     }
     pieValue_ = MakeButton(PieValueDesign());
     connect(pieValue_, &SuperButton::Click, this, &Rolling_Caculator::PieValue_Click);
+    ActOnce(pieValue_);
     for (const ButtonDesign& design : FunctionButtonDesign()) {
         SuperButton* button = MakeButton(design);
         const int index = design.index;
         connect(button, &SuperButton::Click, this, [this, index] { Stific_Click(index); });
+        ActOnce(button);
         stific_.push_back(button);
     }
 }
@@ -274,6 +276,7 @@ void Rolling_Caculator::CreateReducedControls() {
         key->SetCaption(design.caption);
         const int index = design.index;
         connect(key, &SuperButton::Click, this, [this, index] { CalC_Button_Click(index); });
+        if (!KeypadKeyRepeats(index)) ActOnce(key);
         calCButton_.push_back(key);
     }
     totalAmount_->raise();
@@ -331,9 +334,9 @@ void Rolling_Caculator::CreateMenus() {
     options->addSeparator();
     // Chosen from the keyboard too: the file job runs once the key has been handled.
     ld_[0] = options->addAction(QStringLiteral("Open Calculation..."), this,
-                                [this] { PendingEvents::AfterKey(this, [this] { LD_Click(0); }); });
+                                [this] { PendingEvents::RunUnheld(this, [this] { LD_Click(0); }); });
     ld_[1] = options->addAction(QStringLiteral("Save Calculation..."), this,
-                                [this] { PendingEvents::AfterKey(this, [this] { LD_Click(1); }); });
+                                [this] { PendingEvents::RunUnheld(this, [this] { LD_Click(1); }); });
     options->addSeparator();
     cM_ = options->addAction(QStringLiteral("Copy Numbers..."), this, &Rolling_Caculator::C_m_Click);
     pM_ = options->addAction(QStringLiteral("Paste Numbers..."), this, &Rolling_Caculator::P_m_Click);

@@ -11,10 +11,10 @@
 
 #include <QMainWindow>
 #include <QPointer>
-#include <QTimer>
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 class CalcLoadSave;
@@ -23,12 +23,17 @@ class EFbutton;
 class Printers;
 class Prompt;
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QelVerticalScroll;
 class SuperButton;
 class CalculatorSurface;
+
+// Calls `then` once, `ms` milliseconds from now, unless `context` is gone by then. The games'
+// ticks and the pause after a game run on it; tests hand in one they advance themselves.
+using GameClock = std::function<void(int ms, QObject* context, std::function<void()> then)>;
 
 // The calculator's program-wide hand-over values.
 struct MainsVars {
@@ -85,12 +90,13 @@ public:
     QLabel* Best() const { return best_; }
     QLabel* HiNames(int k) const { return hiNames_.at(static_cast<size_t>(k)); }
     QLabel* ScoreTitle(int k) const { return scoreTitle_.at(static_cast<size_t>(k)); }
-    QTimer& GameTimer() { return gameTimer_; }
     const VoxaGame& Game() const { return game_; }
     const CalculatorSettings& Settings() const { return settings_; }
     EFbutton* Editor() const;
     CalcLoadSave* FileDialog() const { return fileDialog_.get(); }
     bool InputPaused() const { return inputPaused_; }
+    // The games' clock; unset: Qt's timers.
+    void SetGameClock(GameClock clock) { clock_ = std::move(clock); }
     bool Reduced() const { return services_.variant == EngineVariant::Reduced; }
 
     QAction* Clear_Total() const { return clearTotal_; }
@@ -154,6 +160,10 @@ private:
     void GameOver();
     void ShowGameDigits();
     void EndInputPause();
+    void ActOnce(SuperButton* key);
+    bool RepeatedPress(const QKeyEvent& key) const;
+    void After(int ms, std::function<void()> then);
+    void ArmGameTick();
     bool DropsInput(QObject* watched, QEvent* event) const;
     void CreateTapeRows();
     void CreateKeys();
@@ -200,6 +210,10 @@ private:
     QelVerticalScroll* scrollNum_ = nullptr;
     QLabel* mBuff_ = nullptr;
     std::vector<SuperButton*> memoryRc_;
+    // Keys whose held-down repeats are dropped: the commands among the window's buttons.
+    std::set<const QObject*> actOnce_;
+    // When each key was last let go, as the window system stamps its events.
+    std::map<int, quint64> keyReleasedAt_;
     std::vector<SuperButton*> calCButton_;
     SuperButton* pieValue_ = nullptr;
     std::vector<SuperButton*> stific_;
@@ -207,7 +221,9 @@ private:
     QLabel* best_ = nullptr;
     std::vector<QLabel*> hiNames_;
     std::vector<QLabel*> scoreTitle_;
-    QTimer gameTimer_;
+    GameClock clock_;
+    // Counts the ticks armed, so that only the latest armed one runs the game.
+    int tickRun_ = 0;
 
     QAction* clearTotal_ = nullptr;
     QAction* ld_[2] = {};

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace {
 constexpr int GameOverPauseMs = 2000;
@@ -14,8 +15,7 @@ constexpr int GameOverPauseMs = 2000;
 void Rolling_Caculator::Voxa_Invaders_Go_Click(int index) {
     game_.Start(index);
     totalAmount_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    gameTimer_.setInterval(game_.Interval());
-    gameTimer_.start();
+    ArmGameTick();
     totalAmount_->setReadOnly(false);
     totalAmount_->setFocus(Qt::OtherFocusReason);
     for (int k = 0; k < VoxaGame::TablePlaces; ++k) {
@@ -33,11 +33,27 @@ void Rolling_Caculator::ShowGameDigits() {
     ShowTape();
 }
 
+void Rolling_Caculator::After(int ms, std::function<void()> then) {
+    if (clock_) clock_(ms, this, std::move(then));
+    else QTimer::singleShot(ms, this, std::move(then));
+}
+
+// Each tick arms the next at the interval the game has reached; a tick armed before the
+// latest one, or after the game ended, does nothing.
+void Rolling_Caculator::ArmGameTick() {
+    const int run = ++tickRun_;
+    After(game_.Interval(), [this, run] {
+        if (run == tickRun_ && game_.Running()) GameTimer_Timer();
+    });
+}
+
 void Rolling_Caculator::GameTimer_Timer() {
-    const bool over = game_.Tick();
-    gameTimer_.setInterval(game_.Interval());
-    if (over) GameOver();
-    else ShowGameDigits();
+    if (game_.Tick()) {
+        GameOver();
+        return;
+    }
+    ShowGameDigits();
+    ArmGameTick();
 }
 
 void Rolling_Caculator::TotalAmount_KeyDown(int16_t keyCode) {
@@ -48,7 +64,7 @@ void Rolling_Caculator::GameOver() {
     const int score = game_.Score();
     const int base = game_.ScoreBase();
     game_.End();
-    gameTimer_.stop();
+    ++tickRun_;
     totalAmount_->setAlignment(Qt::AlignCenter);
     totalOverride_ = game_.GameOverText();
     overrideRun_ = controller_->TotalRuns();
@@ -64,7 +80,7 @@ void Rolling_Caculator::GameOver() {
     // not land on the tape; the window keeps painting meanwhile.
     inputPaused_ = true;
     qApp->installEventFilter(this);
-    QTimer::singleShot(GameOverPauseMs, this, &Rolling_Caculator::EndInputPause);
+    After(GameOverPauseMs, [this] { EndInputPause(); });
 }
 
 void Rolling_Caculator::EndInputPause() {

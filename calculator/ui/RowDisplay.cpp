@@ -54,7 +54,9 @@ QString ReducedRowTextOf(const TapeValue& value, int decimals, NumberSeparators 
 QString ReformattedRowText(const TapeValue& value, int decimals, NumberSeparators separators) {
     if (value.IsText() && IsTextEntry(value.TextValue())) return value.TextValue();
     if (auto number = NumberOf(value, separators)) return NumberText(*number, decimals, separators);
-    return {};
+    // A text the tape holds that is no number, such as an unnamed button's "(5)", shows as it
+    // is: a blank row over it would hide what the total adds up.
+    return value.IsText() ? value.TextValue() : QString();
 }
 
 QString FormattedNumberOrText(const TapeValue& value, int decimals, NumberSeparators separators) {
@@ -91,10 +93,23 @@ std::optional<Decimal> RowNumber(const QString& text, NumberSeparators separator
     }
 }
 
+namespace {
+
+// Whether the Decimal keeps every figure written: more than its 28 places or 29 digits would
+// be rounded away unseen, the row showing one number and the tape holding another.
+bool HeldExactly(NumberDigits written) {
+    written.Normalize();
+    const NumberDigits held = Decimal::FromDigits(written).ToDigits();
+    return held.negative == written.negative && held.digits == written.digits && held.exponent == written.exponent;
+}
+
+}  // namespace
+
 bool RowNumberBeyondRange(const QString& text, NumberSeparators separators) {
+    const std::optional<NumberDigits> written = ParseNumberText(WithoutGrouping(text, separators), separators);
+    if (!written) return false;
     try {
-        Decimal::FromText(WithoutGrouping(text, separators), separators);
-        return false;
+        return !HeldExactly(*written);
     } catch (const ArithmeticOverflow&) {
         return true;
     }

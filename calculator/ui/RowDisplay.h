@@ -25,8 +25,7 @@ QString RowTextOf(const TapeValue& value, int decimals, NumberSeparators separat
 // decimals, no leading zero, grouping and a negative value in parentheses.
 QString ReducedRowTextOf(const TapeValue& value, int decimals, NumberSeparators separators);
 
-// The same rule for a row already showing text, except that a text that is neither an entry
-// nor a number blanks the row.
+// The same rule for a row already showing text.
 QString ReformattedRowText(const TapeValue& value, int decimals, NumberSeparators separators);
 
 // A number with the decimals as rows show them; a text entry as it is.
@@ -38,5 +37,6 @@ uint32_t OperatorColour(QChar op);
 // A row text read as the element's number: thousands separators removed, then the locale's
 // conversion. nullopt when that fails; ArithmeticOverflow is taken as a failure too.
 std::optional<Decimal> RowNumber(const QString& text, NumberSeparators separators);
-// A row text that reads as a number the Decimal cannot hold: the tape refuses it.
+// A row text that reads as a number the Decimal cannot hold, beyond its range or with more
+// figures than it keeps: the tape refuses it.
 bool RowNumberBeyondRange(const QString& text, NumberSeparators separators);

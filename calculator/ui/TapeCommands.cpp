@@ -83,8 +83,12 @@ void TapeController::DigitKey(KeypadKey key) {
         caretPos_ = start + 1;
         selectionLength_ = 0;
     }
-    if (!Reduced() && IsTextEntry(text)) SetElement(CurrentElement(), TapeValue::Text(text));
-    else StoreNumberOf(CurrentElement(), text);
+    // A figure typed into an entry, an unnamed button's "(5)" included, stays in the entry.
+    if (!Reduced() && (IsTextEntry(text) || HoldsEntry(CurrentElement()))) {
+        if (const std::optional<TapeValue> value = EntryValueOf(text)) SetElement(CurrentElement(), *value);
+    } else {
+        StoreNumberOf(CurrentElement(), text);
+    }
     InkFromText(curTapeRow_);
     MailCalc();
     MoveFocus(curTapeRow_, caretPos_);
@@ -113,21 +117,33 @@ void TapeController::PercentKey() {
     MailCalc();
 }
 
+// The sign goes where the tape keeps it: into the argument of a function entry (an unnamed
+// button's "(5)" included), in front of a percent entry or a number. A text the tape would not
+// hold as the row shows it is refused and nothing changes.
 void TapeController::SignKey() {
-    QString& text = RowAt(curTapeRow_).text;
-    if (text.indexOf(u'(') > 0) {
-        if (text.contains(u'-')) text.remove(u'-');
-        else text.replace(u'(', QStringLiteral("(-"));
-        SetElement(CurrentElement(), TapeValue::Text(text));
-        MoveFocus(curTapeRow_, std::max(0, static_cast<int>(text.size()) - 1));
-    } else if (!text.isEmpty()) {
-        if (text.contains(u'-')) text.remove(u'-');
-        else text.prepend(u'-');
-        StoreNumberOf(CurrentElement(), text);
-        MoveFocus(curTapeRow_, static_cast<int>(text.size()));
-    } else {
+    const QString text = RowAt(curTapeRow_).text;
+    if (text.isEmpty()) {
         SetElement(CurrentElement(), TapeValue::Of(Decimal()));
+        MailCalc();
+        return;
     }
+    const bool function = text.contains(u'(');
+    QString turned = text;
+    if (text.contains(u'-')) turned.remove(u'-');
+    else if (function) turned.replace(u'(', QStringLiteral("(-"));
+    else turned.prepend(u'-');
+    std::optional<TapeValue> value;
+    if (function || turned.contains(u'%')) value = EntryValueOf(turned);
+    else if (const auto number = RowNumber(turned, separators_)) value = TapeValue::Of(*number);
+    if (!value) {
+        notice_ = RowTextRefusedNotice;
+        MoveFocus(curTapeRow_, caretPos_);
+        return;
+    }
+    RowAt(curTapeRow_).text = turned;
+    SetElement(CurrentElement(), *value);
+    // The caret waits before a function entry's closing bracket, else at the end.
+    MoveFocus(curTapeRow_, std::max(0, static_cast<int>(turned.size()) - (function ? 1 : 0)));
     InkFromText(curTapeRow_);
     MailCalc();
 }
@@ -311,13 +327,13 @@ std::optional<TapeController::PastedLine> TapeController::ReadPastedLine(const Q
         return pasted;
     }
     const QString first = FieldOf(fields, 1);
+    // A number beyond the range, or with more figures than the tape keeps, is no number of
+    // the tape; its leading figures before the first separator are not one either.
+    if (RowNumberBeyondRange(first, separators_)) return std::nullopt;
     if (const auto number = RowNumber(first, separators_)) {
         pasted.value = TapeValue::Of(*number);
         return pasted;
     }
-    // A number written with grouping and beyond the range is no number of the tape; its
-    // leading figures before the first separator are not one either.
-    if (RowNumberBeyondRange(first, separators_)) return std::nullopt;
     const std::optional<double> leading = LeadingNumberOnTape(first);
     if (!leading) return std::nullopt;
     pasted.value = TapeValue::Of(*leading);

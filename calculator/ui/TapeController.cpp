@@ -40,6 +40,8 @@ QChar NextOperator(QChar op, bool firstElement, bool reduced) {
 
 }  // namespace
 
+bool RowKeyActsOnce(QChar typed) { return typed == Enter || !OperatorOfCharacter(typed).isNull(); }
+
 TapeController::TapeController(int rowControls, NumberSeparators separators, EngineVariant variant)
     : separators_(separators), tape_(std::max(rowControls, 1)), buttons_(DefaultFunctionButtons()),
       rows_(static_cast<size_t>(std::max(rowControls, 1))) {
@@ -202,10 +204,7 @@ void TapeController::RowTextEdited(int row, const QString& text, int caret) {
         RefuseRowText(row, text, caret, QString());
         return;
     }
-    // An entry edited into a text that is neither an entry nor a number would be saved as a
-    // line that never reads back; a line break would split the row in two.
-    const bool lineBreak = text.contains(u'\n') || text.contains(u'\r');
-    if (lineBreak || (ElementShown(row) && HoldsEntry(scrollValue_ + row) && !EntryValueOf(text))) {
+    if (!RowCanHold(row, text)) {
         RefuseRowText(row, text, caret, RowTextRefusedNotice);
         return;
     }
@@ -216,6 +215,32 @@ void TapeController::RowTextEdited(int row, const QString& text, int caret) {
     }
     StoreRowText(row);
     MailCalc();
+}
+
+// What a row's own editing may leave in it: a text its element takes as the row shows it.
+// Never a line break, which would split the row in two in the file. The reduced tape keeps
+// no file and reads every row as a number, keeping the last one that read.
+bool TapeController::RowCanHold(int row, const QString& text) const {
+    if (text.contains(u'\n') || text.contains(u'\r')) return false;
+    return Reduced() || RowValueOf(scrollValue_ + row, text).has_value();
+}
+
+// What a row's text puts into its element. Over an entry: an entry or a number, as a text that
+// is neither would be saved as a line that never reads back. Over a number: the text's number,
+// nothing yet (0) while no figure is typed, or the entry a pasted text writes. None for a text
+// the tape cannot hold as the row shows it.
+std::optional<TapeValue> TapeController::RowValueOf(int element, const QString& text) const {
+    if (HoldsEntry(element)) return EntryValueOf(text);
+    if (text.isEmpty() || NoFigureYet(text)) return TapeValue::Of(Decimal());
+    if (const auto number = RowNumber(text, separators_)) return TapeValue::Of(*number);
+    return EntryValueOf(text);
+}
+
+// A sign or separators typed before any figure, or left when the figures were deleted: the
+// row stands for nothing yet, as an empty one does.
+bool TapeController::NoFigureYet(const QString& text) const {
+    const QStringView rest = text.startsWith(u'-') ? QStringView(text).mid(1) : QStringView(text);
+    return std::all_of(rest.begin(), rest.end(), [this](QChar c) { return c == separators_.decimal || c == separators_.group; });
 }
 
 void TapeController::RefuseRowText(int row, const QString& text, int caret, const QString& notice) {
@@ -285,16 +310,15 @@ void TapeController::StoreRowText(int row) {
     if (!ElementShown(row)) return;
     const int e = scrollValue_ + row;
     const QString& text = RowAt(row).text;
-    if (HoldsEntry(e)) {
-        // A text the tape cannot hold leaves the entry as it was.
-        if (const std::optional<TapeValue> value = EntryValueOf(text)) tape_.SetValue(e, *value);
-    } else if (text.isEmpty()) {
-        tape_.SetValue(e, TapeValue::Of(Decimal()));
-    } else {
-        StoreNumberOf(e, text);
+    if (Reduced()) {
+        if (text.isEmpty()) tape_.SetValue(e, TapeValue::Of(Decimal()));
+        else StoreNumberOf(e, text);
+        InkFromText(row);
+        return;
     }
-    if (Reduced()) InkFromText(row);
-    else RowAt(row).negativeInk = tape_.Value(e).Text(separators_.decimal).startsWith(u'-');
+    // A text the tape cannot hold leaves the element as it was.
+    if (const std::optional<TapeValue> value = RowValueOf(e, text)) tape_.SetValue(e, *value);
+    RowAt(row).negativeInk = tape_.Value(e).Text(separators_.decimal).startsWith(u'-');
 }
 
 void TapeController::StoreNumberOf(int element, const QString& text) {

@@ -18,11 +18,12 @@ inline constexpr int PasteScrollLimit = 32000;
 
 inline const QString TapeFullNotice = QStringLiteral("The tape holds no more than 32768 numbers.");
 
-// Told once after a paste that left out lines whose numbers lie beyond what the tape holds.
+// Told once after a paste that left out lines whose numbers the tape cannot hold.
 inline QString PasteSkippedNotice(int lines) {
-    return lines == 1 ? QStringLiteral("1 line was not pasted: its number is larger than the tape can hold.")
-                      : QStringLiteral("%1 lines were not pasted: their numbers are larger than the tape can hold.")
-                            .arg(lines);
+    return lines == 1
+               ? QStringLiteral("1 line was not pasted: its number is too large or has too many figures for the tape.")
+               : QStringLiteral("%1 lines were not pasted: their numbers are too large or have too many figures for the tape.")
+                     .arg(lines);
 }
 
 // Told when a row would take a text that a calculation file could not give back: a row holds a
@@ -31,7 +32,14 @@ inline const QString RowTextRefusedNotice =
     QStringLiteral("A row holds a number, a function entry such as Sin(30) or a percent entry such as 10%, on one "
                    "line; this text cannot be kept.");
 // Told when a key would turn a row into a number the tape cannot hold.
-inline const QString NumberBeyondTapeNotice = QStringLiteral("This number is larger than the tape can hold.");
+inline const QString NumberBeyondTapeNotice =
+    QStringLiteral("This number is too large or has too many figures for the tape.");
+
+// Keys that move on to the next element, adding one at the tape's end (Enter and the
+// operator keys), act on their first press only: held down, they would run a line of empty
+// rows down the tape, which no adding machine does. Figures, separators, Backspace, the
+// arrows and the paste key repeat, as typing and moving do.
+bool RowKeyActsOnce(QChar typed);
 
 struct TapeRowView {
     enum class Back { White, Focused, Memory };
@@ -157,6 +165,9 @@ private:
     // cannot hold.
     std::optional<TapeValue> EntryValueOf(const QString& text) const;
     bool HoldsEntry(int element) const;
+    bool RowCanHold(int row, const QString& text) const;
+    std::optional<TapeValue> RowValueOf(int element, const QString& text) const;
+    bool NoFigureYet(const QString& text) const;
     // The row takes back what it showed, the caret where it stood, and the user is told why.
     void RefuseRowText(int row, const QString& text, int caret, const QString& notice);
     void FinalStore();

@@ -17,15 +17,16 @@ GreyShadeTable FlatShades() {
 }  // namespace
 
 TapeJob::TapeJob(QWidget* owner, const QString& caption, ScreenMetrics metrics)
-    : screen_(std::make_unique<WaitScreen>(owner, counters_, Hundredths, FlatShades(), ProgramFont{}, metrics)) {
-    screen_->Label2()->setText(caption);
-    screen_->show();
+    : screen_(std::make_unique<WaitScreen>(owner, caption, counters_, Hundredths, FlatShades(), ProgramFont{}, metrics)) {
     counters_.ProgressStep = 1;
-    // The window paints, and input already waiting is dropped, before the job's first item.
-    StepProgress(*screen_);
 }
 
 TapeJob::~TapeJob() = default;
+
+JobProgress TapeJob::Progress() {
+    screen_->Start();
+    return [this](size_t done, size_t total) { Step(done, total); };
+}
 
 void TapeJob::Step(size_t done, size_t total) {
     if (total == 0) return;

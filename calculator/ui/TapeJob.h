@@ -22,9 +22,9 @@ public:
 
     // Steps the bar up to the hundredth that `done` of `total` items reach.
     void Step(size_t done, size_t total);
-    JobProgress Progress() {
-        return [this](size_t done, size_t total) { Step(done, total); };
-    }
+    // The hook the job's loop steps, asked for as the loop is about to run: the window paints,
+    // and input already waiting is dropped, before its first item (never from a constructor).
+    JobProgress Progress();
 
 private:
     ProgressCounters counters_;

@@ -2,6 +2,8 @@
 
 #include "csveditor/data/MonthNames.h"
 
+#include "common/FullYear.h"
+
 #include <QTime>
 #include <array>
 #include <cmath>
@@ -56,10 +58,7 @@ std::array<char, 3> FieldOrder(const LocaleInfo& locale) {
     return order;
 }
 
-int FullYear(const Part& year) {
-    if (year.digits <= 2) return year.value < 30 ? 2000 + year.value : 1900 + year.value;
-    return year.value;
-}
+int FullYear(const Part& year) { return ::FullYear(year.value, year.digits); }
 
 std::optional<QDate> DateOf(const Part* parts, int count, const LocaleInfo& locale) {
     int day = 0, month = 0, year = 0;

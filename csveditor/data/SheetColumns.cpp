@@ -1,17 +1,29 @@
 #include "csveditor/data/SheetModel.h"
 
+#include "csveditor/data/LargeBuffer.h"
+#include "csveditor/data/RowProgress.h"
+
 #include <algorithm>
+#include <new>
 
 // Inserting and deleting a column moves the cells rows hold and shifts the fills the same way,
 // so a short row stays short.
 
-void SheetModel::InsertCol() {
+namespace {
+// The bar's share of each walk over the rows.
+constexpr int HalfWay = 50, ShiftEnd = 95;
+}  // namespace
+
+void SheetModel::InsertCol(const std::function<void(int percent)>& progress) {
     revision_.Count();
     std::fill(rowSpans_.begin(), rowSpans_.end(), ChangedRow);
     ++lastCol_;
     ++curCol_;
     EnsureColumns(std::max(lastCol_, curCol_) + 1);
+    WidenRowsForNewColumn(progress);
+    RowProgress rows(progress, 0, lastRow_, HalfWay, ShiftEnd);
     for (int r = 0; r <= lastRow_; ++r) {
+        rows.At(r);
         InsertColInRow(r);
         uint32_t& fields = fieldCounts_[static_cast<size_t>(r)];
         if (fields != WholeRow && static_cast<uint32_t>(curCol_) < fields) ++fields;
@@ -29,6 +41,38 @@ void SheetModel::InsertCol() {
                            colSums_.begin() + lastCol_ + 1);
     }
     colSums_[static_cast<size_t>(curCol_)] = 0;
+    if (progress) progress(100);
+}
+
+void SheetModel::WidenRowsForNewColumn(const std::function<void(int percent)>& progress) {
+    // A row that holds the new column's place but ends before LastCol takes one cell more.
+    const int at = curCol_, last = lastCol_;
+    const auto widens = [&](int row) {
+        const int width = RowWidth(row);
+        return row <= lastRow_ && at < width && width <= last && at < last;
+    };
+    size_t added = 0;
+    for (int r = 0; r <= lastRow_; ++r) added += widens(r) ? 1 : 0;
+    if (added == 0) return;
+    const size_t size = cells_.size() - looseCells_ + added;
+    if (size > UINT32_MAX) throw std::bad_alloc();
+    std::vector<Cell> written;
+    written.reserve(size);
+    LargeBuffer::AdviseLargePages(written.data(), written.capacity() * sizeof(Cell));
+    RowProgress rows(progress, 0, rowCapacity_, 0, HalfWay);
+    for (int r = 0; r < static_cast<int>(rows_.size()); ++r) {
+        rows.At(r);
+        RowSlot& slot = rows_[static_cast<size_t>(r)];
+        const auto start = static_cast<uint32_t>(written.size());
+        written.insert(written.end(), cells_.begin() + slot.start, cells_.begin() + slot.start + slot.width);
+        if (widens(r)) {
+            written.push_back(FillCell(slot.fill, static_cast<int>(slot.width)));
+            ++slot.width;
+        }
+        slot.start = slot.width == 0 ? 0 : start;
+    }
+    cells_.swap(written);
+    looseCells_ = 0;
 }
 
 void SheetModel::InsertColInRow(int row) {
@@ -36,9 +80,9 @@ void SheetModel::InsertColInRow(int row) {
     const int width = RowWidth(row);
     if (at >= width) return;  // the new column lies in the fill
     if (at < last) {
-        // The cell pushed past LastCol is dropped; a row that ends before it grows by one.
-        if (width <= last) WidenRow(row, width + 1);
-        const int top = std::min(RowWidth(row) - 1, last);
+        // The cell pushed past LastCol is dropped; a row that ended before it has been given
+        // one more cell for the shift (WidenRowsForNewColumn).
+        const int top = std::min(width - 1, last);
         Cell* cells = RowCells(row);
         Release(cells[top]);
         std::move_backward(cells + at, cells + top, cells + top + 1);
@@ -48,13 +92,22 @@ void SheetModel::InsertColInRow(int row) {
     RowCells(row)[at] = EmptyText();
 }
 
-bool SheetModel::DelCol() {
-    revision_.Count();
+bool SheetModel::DelCol(const std::function<void(int percent)>& progress) {
     if (curCol_ == 0 || lastCol_ == 0) return false;
+    revision_.Count();
     const int oldLast = lastCol_;
+    // The column that leaves the table: the current one, or the last when the current one
+    // lies past it.
+    const int removed = std::min(curCol_, oldLast);
+    const bool counted = totalsShown_ && !totalsStale_;
+    if (counted) UncountColumn(removed, oldLast, progress);
     --lastCol_;
     std::fill(rowSpans_.begin(), rowSpans_.end(), ChangedRow);
+    // Either the numbers of the column leave the totals or, shown but not up to date, the
+    // totals are counted anew at the end: one walk besides the shift.
+    RowProgress rows(progress, 0, lastRow_, HalfWay * (counted ? 1 : 0), HalfWay * (counted ? 2 : 1));
     for (int r = 0; r <= lastRow_; ++r) {
+        rows.At(r);
         DelColInRow(r, oldLast);
         uint32_t& fields = fieldCounts_[static_cast<size_t>(r)];
         if (fields != WholeRow && static_cast<uint32_t>(curCol_) < fields) --fields;
@@ -66,9 +119,32 @@ bool SheetModel::DelCol() {
         for (size_t k = at; k < vacated; ++k) pattern[k] = pattern[k + 1];
         pattern[vacated] = true;
     });
-    MarkTotalsStale();
-    AddTotals();
+    // Counted totals have lost the column; others are counted anew while they are shown.
+    if (!counted) {
+        MarkTotalsStale();
+        AddTotals(ProgressPart(progress, HalfWay, 100));
+    }
+    if (progress) progress(100);
     return true;
+}
+
+void SheetModel::UncountColumn(int col, int oldLast, const std::function<void(int percent)>& progress) {
+    RowProgress rows(progress, 1, lastRow_, 0, HalfWay);
+    Wide columnSum = 0;
+    for (int r = 1; r <= lastRow_; ++r) {
+        rows.At(r);
+        // Only cells a row holds can be numbers; its fill is empty texts and unset cells.
+        if (col >= RowWidth(r)) continue;
+        const Cell& cell = RowCells(r)[col];
+        if (cell.kind != CellKind::Number) continue;
+        const Wide value = ValueOf(cell);
+        rowSums_[static_cast<size_t>(r)] -= value;
+        columnSum += value;
+    }
+    grandSum_ -= columnSum;
+    const auto from = colSums_.begin() + col;
+    std::move(from + 1, colSums_.begin() + oldLast + 1, from);
+    colSums_[static_cast<size_t>(oldLast)] = 0;
 }
 
 void SheetModel::DelColInRow(int row, int oldLast) {

@@ -234,6 +234,41 @@ void SheetModel::TypeInto(int col, int row, const QString& text) {
     SetText(col, row, text);
 }
 
+bool SheetModel::ReplaceInText(int col, int row, qsizetype at, QStringView removed, QStringView inserted) {
+    const Cell cell = At(col, row);
+    if (cell.origin != Origin::Typed || cell.kind != CellKind::Text) return false;
+    QString& text = texts_[cell.ref];
+    if (at < 0 || at > text.size() || QStringView(text).mid(at, removed.size()) != removed) return false;
+    if (removed.size() == text.size() && inserted.isEmpty()) return false;  // the empty text is no typed text
+    if (removed != inserted) revision_.Count();
+    rowSpans_[static_cast<size_t>(row)] = ChangedRow;
+    text.replace(at, removed.size(), inserted.data(), inserted.size());
+    return true;
+}
+
+bool SheetModel::ReleaseShared(int col, int row, const QString& editing) {
+    const Cell cell = At(col, row);
+    if (!Writable(col, row) || cell.origin != Origin::Typed || cell.kind != CellKind::Text) return false;
+    QString& text = texts_[cell.ref];
+    if (!text.isSharedWith(editing)) return false;
+    // A typed text is never empty otherwise, which marks the cell as released.
+    text = QString();
+    return true;
+}
+
+bool SheetModel::AdoptText(int col, int row, const QString& text) {
+    const Cell cell = At(col, row);
+    if (text.isEmpty() || !Writable(col, row) || cell.origin != Origin::Typed || cell.kind != CellKind::Text)
+        return false;
+    QString& held = texts_[cell.ref];
+    if (!held.isEmpty()) return false;
+    // The editor changed the text while it held it alone.
+    revision_.Count();
+    rowSpans_[static_cast<size_t>(row)] = ChangedRow;
+    held = text;
+    return true;
+}
+
 void SheetModel::TypeRowTitle(int row, const QString& text) {
     const TypedText typed = TypingRule::ClassifyRowTitle(text, locale_);
     if (typed.kind == CellKind::Date) return SetDate(0, row, typed.date);

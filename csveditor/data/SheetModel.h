@@ -100,6 +100,18 @@ public:
     void SetUnset(int col, int row);
     void TypeInto(int col, int row, const QString& text);  // the typing rule
     void TypeRowTitle(int row, const QString& text);       // a date or a text
+    // Puts `inserted` in place of `removed` at `at` of a cell's typed text, in place: a key
+    // typed into a text of megabytes costs what it changes, not a copy of the text. False, and
+    // no change, when the cell holds no typed text or not `removed` there.
+    bool ReplaceInText(int col, int row, qsizetype at, QStringView removed, QStringView inserted);
+    // An editor open on a typed text holds the same buffer as the cell: the cell lets go of it
+    // while the editor changes it, or the change would copy megabytes. It has the changed text
+    // back through AdoptText as the change is stored; false, and no change, when the cell's text
+    // is not `editing`'s buffer.
+    bool ReleaseShared(int col, int row, const QString& editing);
+    // A released text takes `text`, sharing its buffer; false when the cell's text was not
+    // released or `text` is empty.
+    bool AdoptText(int col, int row, const QString& text);
 
     // The last row that was read from the file or holds a cell the user filled. Rows below it
     // are only the room a click or a short page keeps: a save does not write them and a sort
@@ -108,16 +120,17 @@ public:
 
     bool InsertRow();  // false when the allocated rows are used up
     bool DelRow(int pageRows);
-    void InsertCol();
-    bool DelCol();
+    // The column operations walk every row; `progress` is told the percentage done.
+    void InsertCol(const std::function<void(int percent)>& progress = {});
+    bool DelCol(const std::function<void(int percent)>& progress = {});
 
     // Totals of the numbers in rows and columns 1 and up. While the displays are shown a
     // single-cell change updates them in place; AddTotals recomputes after other changes.
-    void AddTotals();
-    bool TotalOff();  // switches the displays; gives the new state
+    void AddTotals(const std::function<void(int percent)>& progress = {});
+    bool TotalOff(const std::function<void(int percent)>& progress = {});  // switches the displays; gives the new state
     bool TotalsShown() const { return totalsShown_; }
     void SetTotalsShown(bool shown);
-    void RecomputeTotals();
+    void RecomputeTotals(const std::function<void(int percent)>& progress = {});
     TotalValue ColTotal(int col) const;
     TotalValue RowTotal(int row) const;
     TotalValue GrandTotal() const;
@@ -127,8 +140,8 @@ public:
     void SortRows(int AZ, const std::function<void(int percent)>& progress = {});
 
     // The next cell from the find position whose text form holds `text`, ignoring case; none
-    // resets the position to the top.
-    std::optional<CellPos> FindCon(const QString& text);
+    // resets the position to the top. `progress` is told the percentage of the rows searched.
+    std::optional<CellPos> FindCon(const QString& text, const std::function<void(int percent)>& progress = {});
     int FindNextRow() const { return findNextRow_; }
     int FindNextCol() const { return findNextCol_; }
     // A table that replaces this one carries the search on from where it stood.
@@ -210,8 +223,14 @@ private:
     // Currency raw or the date's double bits; 0 for cells holding neither.
     int64_t ValueOf(const Cell& cell) const;
     void SetRowEmpty(int row);
+    // Gives every row of the table that a column inserted at CurCol widens its extra cell, all
+    // rows written anew into one array at once instead of moving one row after another.
+    void WidenRowsForNewColumn(const std::function<void(int percent)>& progress);
     void InsertColInRow(int row);
     void DelColInRow(int row, int oldLast);
+    // Takes the numbers of column `col` out of the row and grand totals, the table's rows
+    // walked once; the column totals then move left over it.
+    void UncountColumn(int col, int oldLast, const std::function<void(int percent)>& progress);
     // After rows 1.. moved with all their cells (row j now that of row sourceOf[j]): the
     // columns past LastCol go back to the rows they were in, as only columns 0..LastCol sort.
     void RestoreColumnsPastLast(const std::vector<RowSlot>& before, const std::vector<int32_t>& sourceOf);

@@ -1,5 +1,7 @@
 #include "csveditor/data/SheetModel.h"
 
+#include "csveditor/data/RowProgress.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -32,16 +34,18 @@ void SheetModel::MoveRowTotals(int from, int to, int count) {
 
 void SheetModel::SetRowTotal(int row, Wide sum) { rowSums_[static_cast<size_t>(row)] = sum; }
 
-void SheetModel::AddTotals() {
+void SheetModel::AddTotals(const std::function<void(int percent)>& progress) {
     if (!totalsShown_ || !totalsStale_) return;
-    RecomputeTotals();
+    RecomputeTotals(progress);
 }
 
-void SheetModel::RecomputeTotals() {
+void SheetModel::RecomputeTotals(const std::function<void(int percent)>& progress) {
     std::fill(rowSums_.begin(), rowSums_.end(), 0);
     std::fill(colSums_.begin(), colSums_.end(), 0);
     grandSum_ = 0;
+    RowProgress rows(progress, 1, lastRow_);
     for (int r = 1; r <= lastRow_; ++r) {
+        rows.At(r);
         // Only cells a row holds can be numbers; its fill is empty texts and unset cells.
         const Cell* cells = RowCells(r);
         const int last = std::min(lastCol_, RowWidth(r) - 1);
@@ -60,9 +64,9 @@ void SheetModel::RecomputeTotals() {
     totalsStale_ = false;
 }
 
-bool SheetModel::TotalOff() {
+bool SheetModel::TotalOff(const std::function<void(int percent)>& progress) {
     totalsShown_ = !totalsShown_;
-    AddTotals();
+    AddTotals(progress);
     return totalsShown_;
 }
 

@@ -1,11 +1,16 @@
 #include "csveditor/ui/EditorSlice.h"
 
+#include <QStringView>
 #include <algorithm>
 #include <climits>
 
 QString EditorSlice::Start(const QString& whole, qsizetype caret, qsizetype limit) {
     whole_ = whole;
     limit_ = std::max(limit, whole_.size());
+    return SliceAround(caret);
+}
+
+QString EditorSlice::SliceAround(qsizetype caret) {
     const qsizetype size = whole_.size();
     if (size <= Longest) {
         begin_ = 0;
@@ -21,19 +26,27 @@ QString EditorSlice::Start(const QString& whole, qsizetype caret, qsizetype limi
     return whole_.mid(begin_, length_);
 }
 
-void EditorSlice::Update(const QString& shown) {
-    if (begin_ == 0 && length_ == whole_.size()) {
-        whole_ = shown;
-    } else {
-        whole_.replace(begin_, length_, shown);
-    }
+TextChange EditorSlice::Update(const QString& shown, qsizetype caret) {
+    const QStringView before = QStringView(whole_).mid(begin_, length_);
+    const qsizetype most = std::min(before.size(), shown.size());
+    // What was typed or deleted ends at the caret: "a" typed after "a" went in there, not
+    // after the second "a", so that it joins what was typed before it.
+    const qsizetype tailMost = std::clamp(shown.size() - caret, qsizetype{0}, most);
+    qsizetype tail = 0;
+    while (tail < tailMost && before[before.size() - 1 - tail] == shown[shown.size() - 1 - tail]) ++tail;
+    qsizetype head = 0;
+    while (head < most - tail && before[head] == shown[head]) ++head;
+    TextChange change{begin_ + head, before.mid(head, before.size() - head - tail).toString(),
+                      shown.mid(head, shown.size() - head - tail)};
+    whole_.replace(change.at, change.removed.size(), change.inserted);
     length_ = shown.size();
+    return change;
 }
 
-QString EditorSlice::Remove(qsizetype from, qsizetype to) {
-    QString whole = whole_;
-    whole.remove(from, to - from);
-    return Start(whole, from, limit_);
+QString EditorSlice::Apply(const TextChange& change, qsizetype caret) {
+    whole_.replace(change.at, change.removed.size(), change.inserted);
+    limit_ = std::max(limit_, whole_.size());
+    return SliceAround(caret);
 }
 
 int EditorSlice::BoxLimit() const {

@@ -2,7 +2,9 @@
 // An edit box lays out all of its text at every change, which takes seconds once a field runs
 // to megabytes. A long text is therefore shown a slice at a time around the caret: the box
 // holds the slice, this holds the whole text, and the cell takes the whole. A text no longer
-// than a slice is shown whole.
+// than a slice is shown whole. The whole is changed where it changed, never copied per key.
+#include "csveditor/ui/EditorHistory.h"
+
 #include <QString>
 
 class EditorSlice {
@@ -13,12 +15,15 @@ public:
     // characters (or keep what it holds, when that is more). Gives what the box is to show.
     QString Start(const QString& whole, qsizetype caret, qsizetype limit);
     // Shows the same text anew around `caret` of the whole; gives what the box is to show.
-    QString Move(qsizetype caret) { return Start(QString(whole_), caret, limit_); }
-    // The box now shows `shown` where the slice stood.
-    void Update(const QString& shown);
-    // Takes characters `from` to `to` of the whole out, with no limit to what the box shows,
-    // and shows the text anew around where they stood.
-    QString Remove(qsizetype from, qsizetype to);
+    QString Move(qsizetype caret) { return SliceAround(caret); }
+    // The box now shows `shown` where the slice stood, its caret at `caret` of it; gives what
+    // that changed in the whole.
+    TextChange Update(const QString& shown, qsizetype caret);
+    // Makes `change` in the whole, with no limit to what the box shows, and shows the text
+    // anew around `caret` of the changed whole.
+    QString Apply(const TextChange& change, qsizetype caret);
+    // Room left for characters in place of `replaced` ones, within the limit.
+    qsizetype RoomFor(qsizetype replaced) const { return limit_ - (whole_.size() - replaced); }
 
     const QString& Whole() const { return whole_; }
     qsizetype Begin() const { return begin_; }
@@ -29,6 +34,8 @@ public:
     int BoxLimit() const;
 
 private:
+    QString SliceAround(qsizetype caret);
+
     QString whole_;
     qsizetype begin_ = 0;
     qsizetype length_ = 0;

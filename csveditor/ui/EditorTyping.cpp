@@ -1,6 +1,7 @@
 #include "csveditor/ui/EditorTyping.h"
 
 #include "csveditor/data/LocaleNumber.h"
+#include "csveditor/data/TypingRule.h"
 
 #include <cstdlib>
 #include <string>
@@ -58,6 +59,36 @@ bool Overflows(const QString& text, const LocaleInfo& locale) {
 void TypeCell(SheetModel& model, int col, int row, const QString& text) {
     if (Overflows(text, model.Locale())) return model.SetText(col, row, text);
     model.TypeInto(col, row, text);
+}
+
+namespace {
+// True when the cell took `change` in place, or took back `text` after letting go of it for the
+// editor to change; it holds `text` then. Only a typed text the change was made to qualifies:
+// a field as loaded is first stored whole, once, sharing the editor's buffer.
+bool TakenInPlace(SheetModel& model, int col, int row, const QString& text, const TextChange& change) {
+    if (model.AdoptText(col, row, text)) return true;
+    if (change.IsEmpty() || model.Kind(col, row) != CellKind::Text || model.IsAsLoaded(col, row)) return false;
+    const qsizetype before = text.size() - change.inserted.size() + change.removed.size();
+    if (model.TextForm(col, row).size() != before) return false;
+    return model.ReplaceInText(col, row, change.at, change.removed, change.inserted);
+}
+}  // namespace
+
+void TypeCell(SheetModel& model, int col, int row, const QString& text, const TextChange& change) {
+    // A text the rule keeps as text is stored as it stands, whatever Overflows says.
+    const bool staysText = TypingRule::Classify(text, model.Locale()).kind == CellKind::Text;
+    if (staysText && TakenInPlace(model, col, row, text, change)) return;
+    TypeCell(model, col, row, text);
+}
+
+void TypeColumnTitle(SheetModel& model, int col, const QString& text, const TextChange& change) {
+    if (!TakenInPlace(model, col, 0, text, change)) model.SetText(col, 0, text);
+}
+
+void TypeRowTitle(SheetModel& model, int row, const QString& text, const TextChange& change) {
+    const bool staysText = TypingRule::ClassifyRowTitle(text, model.Locale()).kind == CellKind::Text;
+    if (staysText && TakenInPlace(model, 0, row, text, change)) return;
+    model.TypeRowTitle(row, text);
 }
 
 }  // namespace EditorTyping

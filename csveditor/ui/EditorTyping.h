@@ -3,6 +3,7 @@
 // figures from the top whole number of the range up stay text as typed, as a loaded field
 // does: a card or account number is an identifier, and the cell keeps what the editor shows.
 #include "csveditor/data/SheetModel.h"
+#include "csveditor/ui/EditorHistory.h"
 
 #include <QString>
 
@@ -17,4 +18,11 @@ double LeadingNumber(const QString& text);
 bool Overflows(const QString& text, const LocaleInfo& locale);
 // Stores the editor's text into the cell by the typing rule.
 void TypeCell(SheetModel& model, int col, int row, const QString& text);
+// The same after an edit that made `change` to the text: a text that stays text takes the
+// change in place, so a key in a field of megabytes does not copy the field.
+void TypeCell(SheetModel& model, int col, int row, const QString& text, const TextChange& change);
+// A title editor's text into column title `col` (row 0, always a text) or row title `row`
+// (a date or a text), the change in place as for a cell.
+void TypeColumnTitle(SheetModel& model, int col, const QString& text, const TextChange& change);
+void TypeRowTitle(SheetModel& model, int row, const QString& text, const TextChange& change);
 }  // namespace EditorTyping

@@ -1,6 +1,7 @@
 #include "csveditor/ui/GridPrint.h"
 
 #include "common/Rounding.h"
+#include "csveditor/data/RowProgress.h"
 #include "csveditor/ui/GridText.h"
 #include "platform/PrinterDevice.h"
 
@@ -28,7 +29,8 @@ void PrintRightAligned(PrinterDevice& printer, const QString& text, double x, do
 
 namespace GridPrint {
 
-void PrintPage(PrinterDevice& printer, const SheetModel& model, const GridPrintLayout& layout) {
+void PrintPage(PrinterDevice& printer, const SheetModel& model, const GridPrintLayout& layout,
+               const std::function<void(int percent)>& progress) {
     printer.SetOrientation(PrinterSetting::Landscape);
     printer.SetFontSize(layout.fontSize);
     const double px = layout.twipsPerPixel;
@@ -44,7 +46,9 @@ void PrintPage(PrinterDevice& printer, const SheetModel& model, const GridPrintL
         model.LastRow());
     printer.SetCurrentX(0);
     printer.SetCurrentY(0);
+    RowProgress rows(progress, layout.firstRow, lastRow);
     for (int row = layout.firstRow; row <= lastRow; ++row) {
+        rows.At(row);
         if (printer.CurrentY() >= printer.ScaleHeight() - rowTwips) break;  // the page is full
         printer.SetCurrentY(printer.CurrentY() + 2 * px);
         const double top = printer.CurrentY();
@@ -83,6 +87,7 @@ void PrintPage(PrinterDevice& printer, const SheetModel& model, const GridPrintL
         printer.SetCurrentX(0);
     }
     printer.EndDoc();
+    if (progress) progress(100);
 }
 
 }  // namespace GridPrint

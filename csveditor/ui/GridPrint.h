@@ -4,6 +4,8 @@
 // titles bold, dates bold dark blue, numbers with two decimals; zero values print nothing.
 #include "csveditor/data/SheetModel.h"
 
+#include <functional>
+
 class PrinterDevice;
 
 struct GridPrintLayout {
@@ -16,5 +18,7 @@ struct GridPrintLayout {
 
 namespace GridPrint {
 // Prints and ends the document; a printer failure comes out as the printer's RuntimeError.
-void PrintPage(PrinterDevice& printer, const SheetModel& model, const GridPrintLayout& layout);
+// `progress` is told the percentage of the page's rows printed.
+void PrintPage(PrinterDevice& printer, const SheetModel& model, const GridPrintLayout& layout,
+               const std::function<void(int percent)>& progress = {});
 }

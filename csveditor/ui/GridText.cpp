@@ -30,6 +30,10 @@ QString FittedValue(const QString& text, double maxWidth, const std::function<do
     return widthOf(text) <= maxWidth ? text : Overwide(maxWidth, widthOf);
 }
 
+Qt::LayoutDirection DirectionOf(const QString& text) {
+    return text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+}
+
 QString NumberText(Currency value, const LocaleInfo& locale) {
     Currency::Format format;
     format.decimals = 2;

@@ -22,6 +22,10 @@ QString Fit(const QString& text, double maxWidth, const std::function<double(con
 QString Overwide(double maxWidth, const std::function<double(const QString&)>& widthOf);
 // A number's or date's text when it fits in `maxWidth`, else the mark.
 QString FittedValue(const QString& text, double maxWidth, const std::function<double(const QString&)>& widthOf);
+// The direction a cell's text is laid out in: its own, from its first character that has
+// one. A locale's short date may carry marks that set the direction of its parts (Arabic puts
+// one after the day and the month); laid out left to right they would reorder the parts.
+Qt::LayoutDirection DirectionOf(const QString& text);
 // Two decimals, a leading zero, the locale's grouping.
 QString NumberText(Currency value, const LocaleInfo& locale);
 // A total the Currency range cannot hold reads "Overflow".

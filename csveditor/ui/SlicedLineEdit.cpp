@@ -1,8 +1,11 @@
 #include "csveditor/ui/SlicedLineEdit.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <algorithm>
 
@@ -11,32 +14,50 @@ namespace {
 bool EntersText(const QKeyEvent& event) {
     return !event.text().isEmpty() && event.text().at(0).isPrint() && !(event.modifiers() & Qt::ControlModifier);
 }
+bool RedoKey(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers held = event.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    return event.matches(QKeySequence::Redo) || (held == Qt::ControlModifier && event.key() == Qt::Key_Y) ||
+           (held == (Qt::ControlModifier | Qt::ShiftModifier) && event.key() == Qt::Key_Z);
+}
 }  // namespace
 
 SlicedLineEdit::SlicedLineEdit(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textEdited, this, [this] {
-        slice_.Update(text());
+        emit AboutToEdit();
+        lastChange_ = slice_.Update(text(), cursorPosition());
+        history_.Record(lastChange_);
         emit WholeEdited();
     });
     connect(this, &QLineEdit::selectionChanged, this, [this] {
-        if (!hasSelectedText()) hiddenAnchor_ = -1;
+        if (!refilling_ && !hasSelectedText()) hiddenAnchor_ = -1;
     });
+    // The box leaves out what would take it past its limit; the user hears of it.
+    connect(this, &QLineEdit::inputRejected, this, &SlicedLineEdit::Refused);
 }
 
 void SlicedLineEdit::Open(const QString& text, qsizetype typedLimit) {
+    history_.Clear();
+    lastChange_ = {};
     Show(slice_.Start(text, text.size(), typedLimit));
 }
 
 void SlicedLineEdit::Show(const QString& shown) {
+    refilling_ = true;
     // The limit is set before the text, which the box would otherwise cut to it.
     setMaxLength(slice_.BoxLimit());
     setText(shown);
     hiddenAnchor_ = -1;
+    refilling_ = false;
 }
 
 std::optional<SlicedLineEdit::Selection> SlicedLineEdit::WholeSelection() const {
     if (!hasSelectedText()) return std::nullopt;
     const int cursor = cursorPosition();
+    const qsizetype size = Whole().size();
+    // All the box shows is selected, with more beyond it and no start kept: Select All, from
+    // the menu or a caller, selects the whole text.
+    if (hiddenAnchor_ < 0 && HasHidden() && selectionStart() == 0 && selectionEnd() == text().size())
+        return cursor == 0 ? Selection{size, 0} : Selection{0, size};
     const int boxAnchor = cursor == selectionStart() ? selectionEnd() : selectionStart();
     qsizetype anchor = slice_.Begin() + boxAnchor;
     // The box holds a selection from beyond its slice up to the slice's edge.
@@ -54,9 +75,12 @@ void SlicedLineEdit::ShowAround(qsizetype caret, qsizetype anchor) {
         setCursorPosition(boxCaret);
         return;
     }
+    refilling_ = true;
     const int boxAnchor = static_cast<int>(std::clamp(anchor - begin, qsizetype{0}, qsizetype{text().size()}));
     setSelection(boxAnchor, boxCaret - boxAnchor);
-    if (anchor < begin || anchor > slice_.End()) hiddenAnchor_ = anchor;
+    // Kept at the edges too, so that a selection from the slice's start is not taken for all.
+    if (anchor <= begin || anchor >= slice_.End()) hiddenAnchor_ = anchor;
+    refilling_ = false;
 }
 
 void SlicedLineEdit::RevealFor(const QKeyEvent& event) {
@@ -97,11 +121,22 @@ void SlicedLineEdit::RevealFor(const QKeyEvent& event) {
 }
 
 void SlicedLineEdit::keyPressEvent(QKeyEvent* event) {
+    if (!isReadOnly() && UndoKey(*event)) return;
+    if (!EntersText(*event)) history_.Close();
     if (!isReadOnly() && HasHidden() && DeleteLine(*event)) return;
-    const std::optional<Selection> selection = WholeSelection();
-    const bool reachesHidden = selection && (selection->Start() < slice_.Begin() || selection->End() > slice_.End());
-    if (reachesHidden && ActOnWholeSelection(*selection, event)) return;
+    if (ReachesHidden(WholeSelection()) && ActOnWholeSelection(event)) return;
     QLineEdit::keyPressEvent(event);
+}
+
+bool SlicedLineEdit::UndoKey(const QKeyEvent& event) {
+    // The box's own history would give back only the slice, and not even that once refilled.
+    if (RedoKey(event)) {
+        Redo();
+        return true;
+    }
+    if (!event.matches(QKeySequence::Undo)) return false;
+    Undo();
+    return true;
 }
 
 bool SlicedLineEdit::DeleteLine(const QKeyEvent& event) {
@@ -115,39 +150,114 @@ bool SlicedLineEdit::DeleteLine(const QKeyEvent& event) {
     return true;
 }
 
-bool SlicedLineEdit::ActOnWholeSelection(const Selection& selection, QKeyEvent* event) {
-    const qsizetype from = selection.Start(), to = selection.End();
+bool SlicedLineEdit::ActOnWholeSelection(QKeyEvent* event) {
     if (event->matches(QKeySequence::Copy)) {
-        QGuiApplication::clipboard()->setText(Whole().mid(from, to - from));
+        CopySelection();
         return true;
     }
     if (isReadOnly()) return false;
     if (event->matches(QKeySequence::Cut)) {
-        CutWhole(from, to);
+        CutSelection();
         return true;
     }
     if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) {
-        RemoveWhole(from, to);
+        DeleteSelection();
         return true;
     }
-    if (!event->matches(QKeySequence::Paste) && !EntersText(*event)) return false;
-    // What replaces the selection goes in where it stood, as the box enters it.
-    RemoveWhole(from, to);
-    return false;
+    if (event->matches(QKeySequence::Paste)) {
+        PasteOverSelection();
+        return true;
+    }
+    if (!EntersText(*event)) return false;
+    ReplaceSelection(event->text());
+    return true;
+}
+
+void SlicedLineEdit::inputMethodEvent(QInputMethodEvent* event) {
+    // What an input method puts in replaces the whole selection, as a typed key does: the
+    // selection goes first, and what the box then enters joins it as one step.
+    const bool enters = !event->commitString().isEmpty() || !event->preeditString().isEmpty();
+    if (!isReadOnly() && enters && ReachesHidden(WholeSelection())) {
+        ReplaceSelection(QString());
+        history_.JoinNext();
+    }
+    QLineEdit::inputMethodEvent(event);
+}
+
+void SlicedLineEdit::Undo() {
+    if (!isReadOnly() && history_.CanUndo()) Make(history_.Undo());
+}
+
+void SlicedLineEdit::Redo() {
+    if (!isReadOnly() && history_.CanRedo()) Make(history_.Redo());
+}
+
+void SlicedLineEdit::SelectWhole() {
+    history_.Close();
+    if (!HasHidden()) return selectAll();
+    ShowAround(Whole().size(), 0);
+}
+
+void SlicedLineEdit::CopySelection() {
+    const std::optional<Selection> selection = WholeSelection();
+    if (!selection) return;
+    QGuiApplication::clipboard()->setText(Whole().mid(selection->Start(), selection->End() - selection->Start()));
+}
+
+void SlicedLineEdit::CutSelection() {
+    const std::optional<Selection> selection = WholeSelection();
+    if (!selection || isReadOnly()) return;
+    CutWhole(selection->Start(), selection->End());
+}
+
+void SlicedLineEdit::PasteOverSelection() {
+    if (isReadOnly()) return;
+    const QString pasted = QGuiApplication::clipboard()->text();
+    if (!pasted.isEmpty() || hasSelectedText()) ReplaceSelection(pasted);
+}
+
+void SlicedLineEdit::DeleteSelection() {
+    const std::optional<Selection> selection = WholeSelection();
+    if (!selection || isReadOnly()) return;
+    ReplaceWhole(selection->Start(), selection->End(), QString());
+}
+
+void SlicedLineEdit::ReplaceSelection(const QString& text) {
+    const std::optional<Selection> selection = WholeSelection();
+    const qsizetype caret = slice_.Begin() + cursorPosition();
+    ReplaceWhole(selection ? selection->Start() : caret, selection ? selection->End() : caret, text);
 }
 
 void SlicedLineEdit::CutWhole(qsizetype from, qsizetype to) {
     QGuiApplication::clipboard()->setText(Whole().mid(from, to - from));
-    RemoveWhole(from, to);
+    ReplaceWhole(from, to, QString());
 }
 
-void SlicedLineEdit::RemoveWhole(qsizetype from, qsizetype to) {
-    Show(slice_.Remove(from, to));
-    setCursorPosition(static_cast<int>(from - slice_.Begin()));
+void SlicedLineEdit::ReplaceWhole(qsizetype from, qsizetype to, const QString& text) {
+    QString fitted = text;
+    const qsizetype room = std::max(slice_.RoomFor(to - from), qsizetype{0});
+    if (fitted.size() > room) {
+        fitted.truncate(room);
+        if (!fitted.isEmpty() && fitted.back().isHighSurrogate()) fitted.chop(1);
+        emit Refused();
+    }
+    const TextChange change{from, Whole().mid(from, to - from), fitted};
+    if (change.IsEmpty()) return;
+    history_.Record(change);
+    Make(change);
+}
+
+void SlicedLineEdit::Make(const TextChange& change) {
+    const qsizetype caret = change.at + change.inserted.size();
+    emit AboutToEdit();
+    Show(slice_.Apply(change, caret));
+    setCursorPosition(static_cast<int>(caret - slice_.Begin()));
+    lastChange_ = change;
     emit WholeEdited();
 }
 
 void SlicedLineEdit::mousePressEvent(QMouseEvent* event) {
+    history_.Close();
     QLineEdit::mousePressEvent(event);
     // A press without Shift selects the box's whole text only as a triple click: the line.
     const bool boxSelected = hasSelectedText() && selectedText().size() == text().size();
@@ -164,4 +274,40 @@ void SlicedLineEdit::mouseMoveEvent(QMouseEvent* event) {
     const bool atHiddenStart = cursorPosition() == 0 && slice_.HasBefore();
     const bool atHiddenEnd = cursorPosition() == text().size() && slice_.HasAfter();
     if (atHiddenStart || atHiddenEnd) ShowAround(selection->caret, selection->anchor);
+}
+
+QMenu* SlicedLineEdit::CreateEditMenu() {
+    auto* menu = new QMenu(this);
+    const bool editable = !isReadOnly(), selected = WholeSelection().has_value();
+    const auto add = [this, menu](const char* label, QKeySequence::StandardKey key, bool enabled,
+                                  void (SlicedLineEdit::*command)()) {
+        QString caption = QLineEdit::tr(label);
+        if (key != QKeySequence::UnknownKey)
+            caption += u'\t' + QKeySequence(key).toString(QKeySequence::NativeText);
+        QAction* action = menu->addAction(caption);
+        action->setEnabled(enabled);
+        connect(action, &QAction::triggered, this, command);
+    };
+    if (editable) {
+        add("&Undo", QKeySequence::Undo, history_.CanUndo(), &SlicedLineEdit::Undo);
+        add("&Redo", QKeySequence::Redo, history_.CanRedo(), &SlicedLineEdit::Redo);
+        menu->addSeparator();
+        add("Cu&t", QKeySequence::Cut, selected, &SlicedLineEdit::CutSelection);
+    }
+    add("&Copy", QKeySequence::Copy, selected, &SlicedLineEdit::CopySelection);
+    if (editable) {
+        add("&Paste", QKeySequence::Paste, !QGuiApplication::clipboard()->text().isEmpty(),
+            &SlicedLineEdit::PasteOverSelection);
+        add("Delete", QKeySequence::UnknownKey, selected, &SlicedLineEdit::DeleteSelection);
+    }
+    menu->addSeparator();
+    add("Select All", QKeySequence::SelectAll, !Whole().isEmpty(), &SlicedLineEdit::SelectWhole);
+    return menu;
+}
+
+void SlicedLineEdit::contextMenuEvent(QContextMenuEvent* event) {
+    // The box's own menu would act on the slice it shows; this one acts on the whole text.
+    QMenu* menu = CreateEditMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }

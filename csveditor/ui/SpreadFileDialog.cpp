@@ -66,10 +66,9 @@ SpreadProgress::~SpreadProgress() = default;
 
 void SpreadProgress::Report(int percent) {
     if (!screen_) {
-        screen_ = std::make_unique<WaitScreen>(owner_, global_.Progress, 100, FlatShades());
-        screen_->Label2()->setText(caption_);
-        screen_->show();
+        screen_ = std::make_unique<WaitScreen>(owner_, caption_, global_.Progress, 100, FlatShades());
         global_.Progress.ProgressStep = 1;
+        screen_->Start();
     }
     while (global_.Progress.ProgressNext < percent) {
         const int32_t before = global_.Progress.ProgressNext;

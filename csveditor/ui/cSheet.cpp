@@ -6,10 +6,13 @@
 #include "csveditor/data/SheetFile.h"
 #include "csveditor/data/SheetGeometry.h"
 #include "csveditor/ui/GridText.h"
+#include "csveditor/ui/SheetJob.h"
 #include "csveditor/ui/SpreadFileDialog.h"
 #include "platform/PendingEvents.h"
+#include "platform/Prompt.h"
 #include "platform/SettingsStore.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPainter>
@@ -22,6 +25,9 @@ const QString Section = QStringLiteral("Settings");
 
 QString BoolText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
 bool ReadsTrue(const QString& text) { return text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0; }
+
+// Worded as the editor's other searches that miss: what was sought, then " not found...".
+QString NotFoundMessage(const QString& findText) { return findText + QStringLiteral(" not found..."); }
 
 void SetBack(QWidget* w, uint32_t bgr) {
     QPalette palette = w->palette();
@@ -92,7 +98,9 @@ void cSheet::CreateChildren() {
     for (SlicedLineEdit* editor : {editGrid_, colTextEdit_, rowTextEdit_}) {
         editor->hide();
         editor->installEventFilter(this);
+        connect(editor, &SlicedLineEdit::AboutToEdit, this, [this, editor] { ReleaseEdited(editor); });
         connect(editor, &SlicedLineEdit::WholeEdited, this, [this, editor] { StoreEdit(editor); });
+        connect(editor, &SlicedLineEdit::Refused, this, [] { QApplication::beep(); });
     }
 
     vScroll_ = new QelVerticalScroll(this);
@@ -234,8 +242,12 @@ void cSheet::DelRow() {
 }
 
 void cSheet::InsertCol() {
-    model_.InsertCol();
-    NoteEdit();
+    if (PendingEvents::QueuedWhileHeld(this, [this] { InsertCol(); })) return;
+    {
+        SheetJob job(*this, services_.global, QStringLiteral("Inserting Column"));
+        model_.InsertCol(job.Progress());
+        NoteEdit();
+    }
     // The current column moves on to the new one, away from an open column title.
     editGrid_->hide();
     colTextEdit_->hide();
@@ -250,9 +262,14 @@ void cSheet::InsertCol() {
 
 void cSheet::DelCol() {
     if (model_.CurCol() == 0) return;
+    if (PendingEvents::QueuedWhileHeld(this, [this] { DelCol(); })) return;
     colTextEdit_->hide();
-    model_.DelCol();
-    NoteEdit();
+    {
+        // The totals lose the column's numbers within the same job.
+        SheetJob job(*this, services_.global, QStringLiteral("Deleting Column"));
+        model_.DelCol(job.Progress());
+        NoteEdit();
+    }
     editGrid_->hide();
     AddTotals();
     const int across = view_.SlotsAcross();
@@ -309,7 +326,14 @@ void cSheet::End() {
 void cSheet::AddTotals() { model_.AddTotals(); }
 
 void cSheet::TotalOff() {
-    const bool shown = model_.TotalOff();
+    if (PendingEvents::QueuedWhileHeld(this, [this] { TotalOff(); })) return;
+    bool shown = false;
+    if (model_.TotalsShown()) {
+        shown = model_.TotalOff();  // hiding counts nothing
+    } else {
+        SheetJob job(*this, services_.global, QStringLiteral("Adding Totals"));
+        shown = model_.TotalOff(job.Progress());
+    }
     view_.TotalsShown = shown;
     services_.settings.Save(services_.application, Section, QStringLiteral("TotalShow"), BoolText(shown));
     if (shown) AddTotals();
@@ -320,7 +344,7 @@ void cSheet::TotalOff() {
 void cSheet::SortRows(int16_t AZ) {
     // A long job like a load: its progress window shows from the start, input made meanwhile is
     // dropped, and it never runs under a key's or a constructor's handler.
-    if (PendingEvents::QueuedFromKey(this, [this, AZ] { SortRows(AZ); })) return;
+    if (PendingEvents::QueuedWhileHeld(this, [this, AZ] { SortRows(AZ); })) return;
     rowTextEdit_->hide();
     editGrid_->hide();
     {
@@ -334,8 +358,17 @@ void cSheet::SortRows(int16_t AZ) {
 }
 
 void cSheet::FindCon(const QString& findText) {
-    const std::optional<CellPos> hit = model_.FindCon(findText);
-    if (!hit) return;
+    if (PendingEvents::QueuedWhileHeld(this, [this, findText] { FindCon(findText); })) return;
+    std::optional<CellPos> hit;
+    {
+        SheetJob job(*this, services_.global, QStringLiteral("Finding"));
+        hit = model_.FindCon(findText, job.Progress());
+    }
+    if (!hit) {
+        // The search starts from the top next time.
+        services_.prompt.Message(NotFoundMessage(findText));
+        return;
+    }
     const SheetGeometry::FindPlacement place =
         SheetGeometry::PlaceFindHit(*hit, vScroll_->ValueMax(), hScroll_->maximum());
     vScroll_->SetValue(place.verticalValue);

@@ -138,8 +138,11 @@ private:
     // Editor keys.
     bool EditGridKeyDown(class QKeyEvent* event);
     void EditGridKeyUp(QKeyEvent* event);
-    bool GridCommandKey(const KeyCodes::KeyArgs& k);
+    // `repeated`: the key's auto-repeat, which a command ignores.
+    bool GridCommandKey(const KeyCodes::KeyArgs& k, bool repeated);
     bool RowTextKeyDown(QKeyEvent* event);
+    // Ctrl+O and Ctrl+S in a title editor, as in the cell editor; true when handled.
+    bool TitleFileKey(const QKeyEvent& event);
     void ColumnTitlePress(double x);
     void RowTitlePress(double y);
     void MoveUp();
@@ -151,6 +154,8 @@ private:
     // The user changed what an editor shows: its cell or title takes it at once, so that it
     // holds what was shown whichever key is released last, or after the focus has moved on.
     void StoreEdit(SlicedLineEdit* editor);
+    // The cell lets go of the text it shares with `editor`, which is about to change it.
+    void ReleaseEdited(const SlicedLineEdit* editor);
     void PassPageKey(int16_t keyCode);
     void CtrlFileKey(int16_t keyCode, int16_t shift);
     // The key a release ends, with Ctrl counted as held when it was held at the key's press:

@@ -2,6 +2,7 @@
 #include "controls/QelVerticalScroll.h"
 #include "csveditor/data/SheetFile.h"
 #include "csveditor/ui/GridPrint.h"
+#include "csveditor/ui/SheetJob.h"
 #include "csveditor/ui/SpreadFileDialog.h"
 #include "csveditor/ui/cSheet.h"
 #include "platform/PendingEvents.h"
@@ -28,7 +29,7 @@ bool cSheet::MayLeave() {
 
 bool cSheet::LoadFile(const QString& SaveFileName) {
     // Reached from the window's activation too (the command-line file): never run under it.
-    if (PendingEvents::QueuedFromKey(this, [this, SaveFileName] { LoadFile(SaveFileName); })) return false;
+    if (PendingEvents::QueuedWhileHeld(this, [this, SaveFileName] { LoadFile(SaveFileName); })) return false;
     // The open command asks before its dialog; a name handed in comes at the start.
     if (SaveFileName.isEmpty() && !MayLeave()) return false;
     // The file is read into a table of its own; the open table goes only once it has loaded,
@@ -39,6 +40,8 @@ bool cSheet::LoadFile(const QString& SaveFileName) {
     {
         SpreadProgress progress(window(), services_.global, QStringLiteral("Loading"));
         outcome = LoadFileFlow(loaded, SaveFileName, FileDialog(), progress.Callback());
+        // The totals of a long file are counted while its progress window still shows.
+        if (outcome.status == FileOutcome::Status::Done) loaded.AddTotals();
     }
     switch (outcome.status) {
     case FileOutcome::Status::Cancelled:
@@ -73,7 +76,7 @@ void cSheet::ShowLoadedTable() {
 
 bool cSheet::SaveFile(int16_t SaveNm) {
     // Not saved yet when queued: whoever asked learns so, and the save runs once the key is handled.
-    if (PendingEvents::QueuedFromKey(this, [this, SaveNm] { SaveFile(SaveNm); })) return false;
+    if (PendingEvents::QueuedWhileHeld(this, [this, SaveNm] { SaveFile(SaveNm); })) return false;
     const QString pathBefore = model_.FilePath();
     FileOutcome outcome;
     {
@@ -91,12 +94,16 @@ bool cSheet::SaveFile(int16_t SaveNm) {
 
 void cSheet::PrintPage() {
     if (!services_.printers) return;
+    // Ctrl-P in the cell editor: the page is printed once the key has been handled.
+    if (PendingEvents::QueuedWhileHeld(this, [this] { PrintPage(); })) return;
     PrinterDevice* printer = nullptr;
     try {
+        SheetJob job(*this, services_.global, QStringLiteral("Printing"));
         printer = &services_.printers->Current();
         GridPrint::PrintPage(*printer, model_,
                              GridPrintLayout{view_.FirstRow, view_.CellWidth, view_.RowHeight, fontSize_,
-                                             services_.twipsPerPixel});
+                                             services_.twipsPerPixel},
+                             job.Progress());
     } catch (const std::exception& failure) {
         if (printer) printer->KillDoc();
         services_.prompt.Message(PrintFailureMessage(failure, QStringLiteral("Printer Error")));

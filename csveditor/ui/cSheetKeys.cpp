@@ -18,6 +18,8 @@ constexpr int16_t CtrlShift = 2;
 constexpr qsizetype TypedLimit = 255;
 constexpr qsizetype TitleLimit = 32767;
 bool IsPageKey(int16_t code) { return code >= 33 && code <= 36; }
+// The keys of the cell editor's commands: Insert, and with Ctrl I, D, P, O and S.
+bool IsCommandKey(int16_t code) { return code == 45 || code == 73 || code == 68 || code == 80 || code == 79 || code == 83; }
 }  // namespace
 
 // --- Presses -------------------------------------------------------------------------------------
@@ -119,6 +121,7 @@ bool cSheet::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (press && watched == rowTextEdit_ && RowTextKeyDown(key)) return true;
+    if (press && watched == colTextEdit_ && TitleFileKey(*key)) return true;
     if (release && !key->isAutoRepeat() && (watched == rowTextEdit_ || watched == colTextEdit_)) PrintTable();
     return QWidget::eventFilter(watched, event);
 }
@@ -126,7 +129,7 @@ bool cSheet::eventFilter(QObject* watched, QEvent* event) {
 bool cSheet::EditGridKeyDown(QKeyEvent* event) {
     KeyCodes::KeyArgs k = KeyCodes::KeyArgsOf(*event);
     emit KeyDown(k.keyCode, k.shift);
-    if (GridCommandKey(k)) return true;
+    if (GridCommandKey(k, event->isAutoRepeat())) return true;
     const QRect editor = editGrid_->geometry();
     switch (k.keyCode) {
     case 13:
@@ -221,16 +224,21 @@ QString cSheet::EditorText(const QLineEdit* editor) const { return static_cast<c
 
 void cSheet::StoreEdit(SlicedLineEdit* editor) {
     if (editor == editGrid_) {
-        EditorTyping::TypeCell(model_, model_.CurCol(), model_.CurRow(), editor->Whole());
+        EditorTyping::TypeCell(model_, model_.CurCol(), model_.CurRow(), editor->Whole(), editor->LastChange());
         AddTotals();
     } else if (editor == rowTextEdit_) {
-        model_.TypeRowTitle(model_.CurRow(), editor->Whole());
+        EditorTyping::TypeRowTitle(model_, model_.CurRow(), editor->Whole(), editor->LastChange());
     } else {
-        // Column titles stay text, whatever they read as.
-        model_.SetText(model_.CurCol(), 0, editor->Whole());
+        EditorTyping::TypeColumnTitle(model_, model_.CurCol(), editor->Whole(), editor->LastChange());
     }
     changes_.Edited();
     PrintTable();
+}
+
+void cSheet::ReleaseEdited(const SlicedLineEdit* editor) {
+    const int col = editor == rowTextEdit_ ? 0 : model_.CurCol();
+    const int row = editor == colTextEdit_ ? 0 : model_.CurRow();
+    model_.ReleaseShared(col, row, editor->Whole());
 }
 
 void cSheet::PassPageKey(int16_t keyCode) {
@@ -243,8 +251,8 @@ void cSheet::CtrlFileKey(int16_t keyCode, int16_t shift) {
     if (shift != CtrlShift) return;
     // Loading and saving run once the key has been handled, as from a click, so that their
     // progress window shows and the windows repaint; the key meanwhile ends as any other.
-    if (keyCode == 79) PendingEvents::AfterKey(this, [this] { LoadFile(); });
-    if (keyCode == 83) PendingEvents::AfterKey(this, [this] { SaveFile(0); });
+    if (keyCode == 79) PendingEvents::RunUnheld(this, [this] { LoadFile(); });
+    if (keyCode == 83) PendingEvents::RunUnheld(this, [this] { SaveFile(0); });
 }
 
 KeyCodes::KeyArgs cSheet::ReleasedKey(const QKeyEvent& event) const {
@@ -254,9 +262,11 @@ KeyCodes::KeyArgs cSheet::ReleasedKey(const QKeyEvent& event) const {
 }
 
 // Commands act as their key goes down, in the cell then open: Ctrl is often let go before the
-// letter, and by the letter's release the editor may be on another cell.
-bool cSheet::GridCommandKey(const KeyCodes::KeyArgs& k) {
+// letter, and by the letter's release the editor may be on another cell. Each acts once per
+// press: a key held a moment too long must not insert, delete or print again.
+bool cSheet::GridCommandKey(const KeyCodes::KeyArgs& k, bool repeated) {
     if (k.shift != CtrlShift && k.keyCode != 45) return false;
+    if (repeated) return IsCommandKey(k.keyCode);
     const QRect editor = editGrid_->geometry();
     if (k.keyCode == 73 || k.keyCode == 45) {
         InsertRow();
@@ -290,7 +300,13 @@ bool cSheet::RowTextKeyDown(QKeyEvent* event) {
         PassPageKey(k.keyCode);
         return true;
     }
+    return TitleFileKey(*event);
+}
+
+bool cSheet::TitleFileKey(const QKeyEvent& event) {
+    const KeyCodes::KeyArgs k = KeyCodes::KeyArgsOf(event);
     if (k.shift != CtrlShift || (k.keyCode != 79 && k.keyCode != 83)) return false;
-    CtrlFileKey(k.keyCode, k.shift);
+    // A held key opens or saves once.
+    if (!event.isAutoRepeat()) CtrlFileKey(k.keyCode, k.shift);
     return true;
 }

@@ -30,8 +30,13 @@ QString ShownTotal(const TotalValue& total, const LocaleInfo& locale, double max
     return GridText::FittedValue(text, maxWidth, [&metrics](const QString& s) { return metrics.horizontalAdvance(s); });
 }
 
-// Text with its top at y, as the grid's positions give it.
-void TextAt(QPainter& p, int x, int y, const QString& text) { p.drawText(x, y + p.fontMetrics().ascent(), text); }
+// Text with its top at y, as the grid's positions give it, in its own direction; its width
+// is the same either way.
+void TextAt(QPainter& p, int x, int y, const QString& text) {
+    p.setLayoutDirection(GridText::DirectionOf(text));
+    p.drawText(x, y + p.fontMetrics().ascent(), text);
+    p.setLayoutDirection(Qt::LeftToRight);
+}
 
 // A box from (x1, y1) to (x2, y2), both corners drawn.
 void Box(QPainter& p, int x1, int y1, int x2, int y2, const QColor& colour) {

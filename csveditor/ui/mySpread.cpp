@@ -4,6 +4,7 @@
 #include "csveditor/ui/ToolPictures.h"
 #include "controls/SaveChangesQuestion.h"
 #include "csveditor/data/SheetFile.h"
+#include "platform/PendingEvents.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -199,8 +200,12 @@ bool mySpread::eventFilter(QObject* watched, QEvent* event) {
     if (watched == findR_ && (event->type() == QEvent::KeyPress)) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            sheet_->FindCon(findR_->text());
-            findR_->setFocus();
+            // The search is a job, run once the key has been handled; the find box then takes
+            // the focus back from the cell the search opened, for the next Enter.
+            PendingEvents::RunUnheld(this, [this, text = findR_->text()] {
+                sheet_->FindCon(text);
+                findR_->setFocus();
+            });
             return true;  // the Enter itself is swallowed
         }
     }

@@ -7,8 +7,11 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScreen>
 #include <QStringList>
 #include <QTest>
+#include <functional>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -137,8 +140,9 @@ TEST_F(DateBox, OpeningShowsTheTextsMonthAndPickingWritesTheDayInTheCurrentStyle
 }
 
 // Two-figure years cannot tell 1925 from 2025: a day the program wrote keeps its century, in the
-// grid too, until the user types over it; what is typed reads in 1930..2029 as ever.
-TEST_F(DateBox, ADayTheProgramWroteKeepsItsCenturyUntilTheTextIsEdited)
+// grid too, for as long as the box shows the text written for it, whatever was typed and taken
+// back in between; another text reads in 1930..2029 as ever.
+TEST_F(DateBox, ADayTheProgramWroteKeepsItsCenturyWhileTheBoxShowsItsText)
 {
     style = 5;  // mm/dd/yy
     box->ShowDay(Serial(1925, 10, 9));
@@ -151,15 +155,77 @@ TEST_F(DateBox, ADayTheProgramWroteKeepsItsCenturyUntilTheTextIsEdited)
     EXPECT_EQ(box->Day(), Serial(1925, 10, 20));
 
     box->DateX()->setFocus();
-    box->DateX()->selectAll();
-    QTest::keyClicks(box->DateX(), "10/20/25");
-    EXPECT_EQ(box->Day(), Serial(2025, 10, 20));
+    const struct {
+        const char* how;
+        std::function<void()> edit;
+        DateSerial day;
+    } edits[] = {
+        {"a figure typed and taken back", [this] {
+             QTest::keyClick(box->DateX(), Qt::Key_End);
+             QTest::keyClick(box->DateX(), Qt::Key_5);
+             EXPECT_EQ(box->Text(), "10/20/255");
+             QTest::keyClick(box->DateX(), Qt::Key_Backspace);
+         }, Serial(1925, 10, 20)},
+        {"the same text typed over it", [this] {
+             box->DateX()->selectAll();
+             QTest::keyClicks(box->DateX(), "10/20/25");
+         }, Serial(1925, 10, 20)},
+        {"another text typed", [this] {
+             box->DateX()->selectAll();
+             QTest::keyClicks(box->DateX(), "10/21/25");
+         }, Serial(2025, 10, 21)},
+    };
+    for (const auto& e : edits) {
+        e.edit();
+        EXPECT_EQ(box->Day(), e.day) << e.how;
+        EXPECT_EQ(box->ReadDate(), e.day) << e.how;
+    }
     box->ShowDay(Serial(2031, 8, 5));
     EXPECT_EQ(box->Day(), Serial(2031, 8, 5));
     box->SetText("08/05/31");
     EXPECT_EQ(box->Day(), Serial(1931, 8, 5));
     box->SetText("soon");
     EXPECT_EQ(box->Day(), 0);
+}
+
+// The grid opens right and down from the text. Where the window's edge or the screen's would cut
+// it, the box moves or its window grows, so that every day lies whole where it can be clicked;
+// closed, the box is back where its host placed it.
+TEST_F(DateBox, TheOpenGridLiesWholeInItsWindowAndOnTheScreen)
+{
+    const QRect screen = window.screen()->availableGeometry();
+    const struct {
+        const char* how;
+        QSize windowSize;
+        QPoint boxAt;
+        bool offScreen;
+    } cases[] = {
+        {"room enough", {500, 400}, {10, 10}, false},
+        {"at the right edge", {500, 400}, {450, 10}, false},
+        {"at the bottom", {500, 400}, {10, 380}, false},
+        {"in the corner", {500, 400}, {450, 380}, false},
+        {"a window smaller than the grid", {200, 150}, {100, 100}, false},
+        {"a window half off the screen", {500, 400}, {10, 10}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        window.resize(c.windowSize);
+        window.move(c.offScreen ? screen.bottomRight() - QPoint(100, 80) : screen.topLeft());
+        box->move(c.boxAt);
+        box->UserControl_Click();
+        ASSERT_TRUE(box->DropDownOpen());
+        std::vector<const QWidget*> parts{box->MonthCaption(), box->YearCaption(), box->MonthChange(0), box->MonthChange(1)};
+        for (int cell = 0; cell < 42; ++cell)
+            parts.push_back(box->DayCell(cell));
+        for (const QWidget* part : parts) {
+            const QRect inWindow(part->mapTo(&window, QPoint(0, 0)), part->size());
+            EXPECT_TRUE(window.rect().contains(inWindow)) << part->metaObject()->className();
+            EXPECT_TRUE(screen.contains(QRect(part->mapToGlobal(QPoint(0, 0)), part->size())));
+        }
+        box->UserControl_Click();
+        if (window.size() == c.windowSize)
+            EXPECT_EQ(box->pos(), c.boxAt);
+    }
 }
 
 TEST_F(DateBox, OpeningOnTextThatIsNoDateShowsTodayAndWritesIt)

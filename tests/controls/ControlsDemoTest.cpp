@@ -84,8 +84,7 @@ TEST(ControlsDemo, EveryControlOnOneWindow)
 
     ProgressCounters counters;
     const GreyShadeTable shades = GreyShades();
-    WaitScreen wait(nullptr, counters, 100, shades);
-    wait.Label2()->setText("Saving");
+    WaitScreen wait(nullptr, QStringLiteral("Saving"), counters, 100, shades);
     for (int i = 0; i < 63; ++i)
         StepProgress(wait);
 

@@ -43,8 +43,8 @@ TEST_F(JobInputTest, ACloseRequestedDuringAJobIsCarriedOutAfterIt)
     RunInEventLoop([&] {
         {
             ProgressCounters counters;
-            WaitScreen screen(&window, counters, 10, GreyShadeTable{});
-            screen.show();
+            WaitScreen screen(&window, QStringLiteral("Sorting"), counters, 10, GreyShadeTable{});
+            screen.Start();
             StepProgress(screen);
             WindowSystemInput::QueueClose(&window);
             StepProgress(screen);
@@ -111,14 +111,14 @@ struct ProgressWindowCheckTest : JobInputTest {
 TEST_F(ProgressWindowCheckTest, AJobSteppingWithItsProgressWindowHiddenIsReported)
 {
     ProgressCounters counters;
-    WaitScreen screen(&window, counters, 10, GreyShadeTable{});
-    screen.Label2()->setText(QStringLiteral("Sorting"));
+    WaitScreen screen(&window, QStringLiteral("Sorting"), counters, 10, GreyShadeTable{});
     EXPECT_TRUE(screen.isVisible());
+    EXPECT_EQ(screen.Label2()->text(), QStringLiteral("Sorting"));
     StepProgress(screen);
     EXPECT_TRUE(reported.isEmpty());
     screen.hide();
     StepProgress(screen);
-    EXPECT_EQ(reported, QStringList{QStringLiteral("Sorting")});
+    EXPECT_EQ(reported, QStringList{QStringLiteral("Sorting (QWidget)")});
     EXPECT_TRUE(screen.isVisible());
 }
 
@@ -135,7 +135,8 @@ TEST_F(JobInputTest, InputHeldBackByAJobEndingUnderAHoldIsDroppedAllTheSame)
     RunInEventLoop([&] {
         const PendingEvents::Hold hold;
         ProgressCounters counters;
-        WaitScreen screen(&window, counters, 10, GreyShadeTable{});
+        WaitScreen screen(&window, QStringLiteral("Sorting"), counters, 10, GreyShadeTable{});
+        screen.Start();
         WindowSystemInput::QueueKey(box, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
         StepProgress(screen);
     });
@@ -157,7 +158,7 @@ TEST(JobStartTest, AJobStartedUnderAHoldRunsOnceTheHolderHasReturned)
     RunInEventLoopUntil(
         [&] {
             const PendingEvents::Hold hold;
-            PendingEvents::AfterKey(&context, [&] { ran = true; });
+            PendingEvents::RunUnheld(&context, [&] { ran = true; });
             ranUnderHold = ran;
         },
         [&] { return ran; });

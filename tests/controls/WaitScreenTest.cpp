@@ -30,7 +30,7 @@ struct ProgressJob : ::testing::Test {
 
 TEST_F(ProgressJob, ALongJobFillsTheBarIn100StepsAndNoMore)
 {
-    WaitScreen screen(nullptr, counters, 1000, shades, {}, ScreenMetrics(QSize(800, 600), 15));
+    WaitScreen screen(nullptr, QStringLiteral("Processing"), counters, 1000, shades, {}, ScreenMetrics(QSize(800, 600), 15));
     EXPECT_EQ(counters.ProgressStep, 10);
     EXPECT_EQ(Run(screen, 1000), 100);
     EXPECT_EQ(counters.Percent(screen.BarWidthTwips()), 100);
@@ -43,7 +43,7 @@ TEST_F(ProgressJob, ALongJobFillsTheBarIn100StepsAndNoMore)
 
 TEST_F(ProgressJob, AShortJobStepsOncePerLineAndEndsBelowFull)
 {
-    WaitScreen screen(nullptr, counters, 50, shades, {}, ScreenMetrics(QSize(800, 600), 15));
+    WaitScreen screen(nullptr, QStringLiteral("Processing"), counters, 50, shades, {}, ScreenMetrics(QSize(800, 600), 15));
     EXPECT_EQ(counters.ProgressStep, 1);
     EXPECT_EQ(Run(screen, 50), 50);
     EXPECT_EQ(counters.PercentText(screen.BarWidthTwips()), "50%");
@@ -52,7 +52,7 @@ TEST_F(ProgressJob, AShortJobStepsOncePerLineAndEndsBelowFull)
 
 TEST_F(ProgressJob, ThePercentageReadsWhiteOverTheFillAndBlackOverTheTrack)
 {
-    WaitScreen screen(nullptr, counters, 50, shades, {}, ScreenMetrics(QSize(800, 600), 15));
+    WaitScreen screen(nullptr, QStringLiteral("Processing"), counters, 50, shades, {}, ScreenMetrics(QSize(800, 600), 15));
     // Text pixels: near black on the light track, near white on the blue fill.
     auto count = [](const QImage& image, int fromX, bool light) {
         int n = 0;
@@ -73,7 +73,7 @@ TEST_F(ProgressJob, ThePercentageReadsWhiteOverTheFillAndBlackOverTheTrack)
 
 TEST_F(ProgressJob, EachStepLetsPendingMessagesRun)
 {
-    WaitScreen screen(nullptr, counters, 1000, shades, {}, ScreenMetrics(QSize(800, 600), 15));
+    WaitScreen screen(nullptr, QStringLiteral("Processing"), counters, 1000, shades, {}, ScreenMetrics(QSize(800, 600), 15));
     bool ran = false;
     QObject context;
     RunInEventLoop([&] {
@@ -83,19 +83,41 @@ TEST_F(ProgressJob, EachStepLetsPendingMessagesRun)
     EXPECT_TRUE(ran);
 }
 
+// Made from inside the event loop, the window shows named but runs nothing that waits: a pump
+// there could run handlers under whatever is building it. Start() lets it paint.
+TEST_F(ProgressJob, MakingTheWindowRunsNoPendingMessagesAndStartingItDoes)
+{
+    bool ranWhenMade = true;
+    bool ranWhenStarted = false;
+    bool ran = false;
+    QObject context;
+    RunInEventLoop([&] {
+        QMetaObject::invokeMethod(&context, [&] { ran = true; }, Qt::QueuedConnection);
+        WaitScreen screen(nullptr, QStringLiteral("Saving"), counters, 1000, shades);
+        ranWhenMade = ran;
+        EXPECT_TRUE(screen.isVisible());
+        EXPECT_EQ(screen.Label2()->text(), "Saving");
+        screen.Start();
+        ranWhenStarted = ran;
+    });
+    EXPECT_FALSE(ranWhenMade);
+    EXPECT_TRUE(ranWhenStarted);
+}
+
 TEST_F(ProgressJob, LoadingShowsTheHourglassAndUnloadingRestoresThePointer)
 {
     {
-        WaitScreen screen(nullptr, counters, 10, shades);
+        WaitScreen screen(nullptr, QStringLiteral("Processing"), counters, 10, shades);
         EXPECT_EQ(MousePointer::Current(), PointerShape::Hourglass);
         EXPECT_EQ(screen.Label2()->text(), "Processing");
+        EXPECT_TRUE(screen.isVisible());
     }
     EXPECT_EQ(MousePointer::Current(), PointerShape::Default);
 }
 
 TEST_F(ProgressJob, WidthsKeepTheirPixelsOnOtherScreens)
 {
-    WaitScreen screen(nullptr, counters, 10, shades, {}, ScreenMetrics(QSize(800, 600), 12));
+    WaitScreen screen(nullptr, QStringLiteral("Processing"), counters, 10, shades, {}, ScreenMetrics(QSize(800, 600), 12));
     EXPECT_EQ(screen.WidthTwips(), 2568);
     EXPECT_EQ(screen.LabelWidthTwips(), 2376);
     EXPECT_EQ(screen.width(), 214);
@@ -103,7 +125,7 @@ TEST_F(ProgressJob, WidthsKeepTheirPixelsOnOtherScreens)
 
 TEST_F(ProgressJob, TheBandDarkensThenLightens)
 {
-    WaitScreen screen(nullptr, counters, 10, shades, {}, ScreenMetrics(QSize(800, 600), 15));
+    WaitScreen screen(nullptr, QStringLiteral("Processing"), counters, 10, shades, {}, ScreenMetrics(QSize(800, 600), 15));
     const QImage image = Grab(screen);
     // Left of the label and the bar; the window is 55 rows high, so the band ends above the border in row 54.
     EXPECT_EQ(image.pixel(2, 1), Grey(shades.Level(1)));

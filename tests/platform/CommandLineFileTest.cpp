@@ -19,7 +19,8 @@ TEST(CommandLineFile, ARelativeNameIsTakenFromTheStartFolderAndStaysSoWhenTheFol
     const Case cases[] = {
         {{}, QString()},
         {{QStringLiteral("x/t.csv")}, folder + QStringLiteral("/x/t.csv")},
-        {{QStringLiteral("\"x/My Books.cvn\"")}, folder + QStringLiteral("/x/My Books.cvn")},
+        {{QStringLiteral("\"x/My Books.cvn\"")}, QStringLiteral("\"") + folder + QStringLiteral("/x/My Books.cvn\"")},
+        {{QStringLiteral("\"/abs/My Books.cvn\"")}, QStringLiteral("\"/abs/My Books.cvn\"")},
         {{QStringLiteral("x/My"), QStringLiteral("Books.cvn")}, folder + QStringLiteral("/x/My Books.cvn")},
         {{QStringLiteral("../up.Clc")}, QDir::cleanPath(folder + QStringLiteral("/../up.Clc"))},
         {{QStringLiteral("/abs/s.cvn")}, QStringLiteral("/abs/s.cvn")},

@@ -300,3 +300,40 @@ TEST(DateBoxTakes, EveryLocalesDatesCanBeTypedAsTheBoxShowsThem) {
     EXPECT_FALSE(DateBoxTakes(u'.', LocaleInfo::MonthFirst()));
     EXPECT_EQ(ParseDateByStyle(QStringLiteral("2024. 02. 29."), 0, hungarian), day);
 }
+
+// The system's date separator is a setting of its own: where it is not a mark of the system's
+// short date, the styles still write it ("29.02.24" beside "2024-02-29"), so the box takes it.
+TEST(DateBoxTakes, TheSeparatorTheStylesWriteEvenWhereTheSystemsShortDateHasNone) {
+    const LocaleInfo locale = Locale("yyyy-MM-dd", u'.');
+    const DateSerial leapDay = *DateSerials::FromDate(QDate(2024, 2, 29));
+    ASSERT_FALSE(SystemShortDate(leapDay, locale).contains(u'.'));
+    for (int style : {1, 2, 5, 6}) {
+        const QString shown = FormatDateByStyle(leapDay, style, locale);
+        ASSERT_TRUE(shown.contains(u'.')) << shown.toStdString();
+        for (QChar c : shown) EXPECT_TRUE(DateBoxTakes(c, locale)) << style << " " << shown.toStdString();
+        EXPECT_EQ(ParseDateByStyle(shown, style, locale), leapDay) << shown.toStdString();
+    }
+    EXPECT_FALSE(DateBoxTakes(u',', locale));
+}
+
+// Every date a box reads in its locale can be typed whole: the system's own short date too,
+// where it is longer than the dates the box shows.
+TEST(DateBoxTypedLength, HoldsEveryDateTheBoxReads) {
+    const QDate days[] = {QDate(2000, 12, 28), QDate(2024, 2, 29), QDate(1999, 9, 9)};
+    for (const QLocale& system : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+        const LocaleInfo locale = LocaleInfo::FromLocale(system);
+        const int length = DateBoxTypedLength(locale);
+        EXPECT_GE(length, DateBoxCharacters);
+        for (const QDate& day : days) {
+            const DateSerial serial = *DateSerials::FromDate(day);
+            const QString systemDate = SystemShortDate(serial, locale);
+            for (int style = 0; style <= 8; ++style) {
+                if (ParseDateByStyle(systemDate, style, locale) == serial)
+                    EXPECT_LE(systemDate.size(), length) << system.name().toStdString() << " " << systemDate.toStdString();
+                EXPECT_LE(FormatDateByStyle(serial, style, locale).size(), length) << system.name().toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(DateBoxTypedLength(LocaleInfo::FromLocale(QLocale(QStringLiteral("hu_HU")))), 13);
+    EXPECT_EQ(DateBoxTypedLength(LocaleInfo::MonthFirst()), DateBoxCharacters);
+}

@@ -3,6 +3,7 @@
 // bytes a save would write. Whenever they differ from those of the last save, the document's
 // count must differ from the one recorded at that save.
 #include <QByteArray>
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
@@ -23,7 +24,8 @@ public:
     }
     const QByteArray& SavedBytes() const { return savedBytes_; }
     bool CountSeesEveryChange() const { return bytes_() == savedBytes_ || revision_() != savedRevision_; }
-    int Pick(int from, int to) { return std::uniform_int_distribution<int>(from, to)(random_); }
+    // `from` where the range is empty (a table shrunk to its title row).
+    int Pick(int from, int to) { return std::uniform_int_distribution<int>(from, std::max(from, to))(random_); }
 
     // `step` runs one command and names it; the oracle is asked after each.
     void Run(int steps, const std::function<const char*()>& step)

@@ -15,7 +15,8 @@ inline void RunJobWithProgress(QWidget* owner, const std::function<void()>& midw
     ProgressCounters counters;
     const GreyShadeTable shades{};
     RunInEventLoop([&] {
-        WaitScreen screen(owner, counters, Items, shades);
+        WaitScreen screen(owner, QStringLiteral("Testing"), counters, Items, shades);
+        screen.Start();
         for (int32_t item = 0; item <= Items; ++item) {
             if (item == Items / 2)
                 midway();

@@ -14,11 +14,10 @@
 #include "accounting/ledgers/windows/ReportPrinting.h"
 #include "accounting/ledgers/windows/ReportToolBar.h"
 #include "controls/CalanderForm.h"
-#include "controls/FocusKeeper.h"
 #include "controls/KeyCodes.h"
 #include "controls/QelVerticalScroll.h"
 #include "controls/DisabledWhile.h"
-#include "controls/WaitScreen.h"
+#include "accounting/ledgers/windows/LedgerBuildJob.h"
 #include "platform/MousePointer.h"
 #include "platform/DateStyles.h"
 #include "platform/PendingEvents.h"
@@ -31,18 +30,6 @@ namespace {
 const QStringList ExportTypes{QStringLiteral("*.xls"), QStringLiteral("*.csv")};
 const QString NoSuchAccount = QStringLiteral("This account does not exists...");
 const QColor Blue(0, 0, 0xFF);
-
-// The flag stays set while `work` runs, also when it throws.
-template <class Work>
-void WhileSet(bool& flag, Work&& work)
-{
-    flag = true;
-    struct Clear {
-        bool& f;
-        ~Clear() { f = false; }
-    } clear{flag};
-    work();
-}
 }  // namespace
 
 void GeneralJournal::ConnectHandlers()
@@ -54,7 +41,6 @@ void GeneralJournal::ConnectHandlers()
     });
     for (int k = 0; k < 2; ++k) {
         CalanderForm* box = dateSearch_[static_cast<size_t>(k)];
-        box->DateX()->installEventFilter(this);
         connect(box, &CalanderForm::Click, this, [this, box] { BuildWith(box); });
         connect(box, &CalanderForm::KeyDown, this, [this](int16_t& keyCode, int16_t&) {
             if (PageByKey(keyCode))
@@ -65,11 +51,7 @@ void GeneralJournal::ConnectHandlers()
         });
         connect(box, &CalanderForm::KeyPress, this, [this, k](int16_t& keyAscii) { DateBoxKeyPress(k, keyAscii); });
     }
-    folioChoiceTx_->installEventFilter(this);
-    tReportAcc_->lineEdit()->installEventFilter(this);
-    // The box itself has the keys when the focus came by Tab; it hands them to its text past
-    // any filter.
-    tReportAcc_->installEventFilter(this);
+    WatchLedgerBoxes(*this, {dateSearch_, folioChoiceTx_, tReportAcc_});
     connect(tReportAcc_, &QComboBox::activated, this, [this] { tReportAcc_Click(); });
     connect(calcButton_[0], &ToolImage::Activated, this, &GeneralJournal::PrintJournal);
     connect(calcButton_[1], &ToolImage::Activated, this, &GeneralJournal::SaveJournal);
@@ -82,9 +64,9 @@ void GeneralJournal::ConnectHandlers()
 void GeneralJournal::tReportAcc_Click()
 {
     // Reached from Enter in a box or a menu key too: the build runs once the key is handled.
-    if (PendingEvents::QueuedFromKey(this, [this] { tReportAcc_Click(); }))
+    if (PendingEvents::QueuedWhileHeld(this, [this] { tReportAcc_Click(); }))
         return;
-    if (building_ || s_.ledger.state.AutoCompleteBusy == 1)
+    if (s_.ledger.state.AutoCompleteBusy == 1)
         return;
     const ReportDates dates = ReadReportPeriod(dateSearch_[0]->ReadDay(), dateSearch_[1]->ReadDay());
     if (dates.Refused()) {
@@ -102,20 +84,15 @@ void GeneralJournal::tReportAcc_Click()
     Project& project = s_.ledger.project;
     ProgramState& state = s_.ledger.state;
 
-    const FocusKeeper keepFocus(*this);
-    JournalSelection selected;
-    WhileSet(building_, [&] {
-        const DisabledWhile window(*this);
-        dateTyped_ = 0;
-        WaitScreen wait(this, state.Progress, project.LastLine, project.GreyShades,
-                        ProgramFont{&project.UserFontName, &project.UserFontCharset}, s_.ledger.screen);
-        PendingEvents::Process();
-        ProgressHook progress(state.Progress, [&wait] { StepProgress(wait); });
-        selected = SelectJournalLines(project, state, request, &progress);
-    });
-    if (selected.Outcome == BuildOutcome::Busy)
+    if (building_)
         return;
-    listing_ = std::move(selected);
+    dateTyped_ = 0;
+    std::optional<JournalSelection> selected = RunLedgerBuild<JournalSelection>(
+        {*this, building_, project, state, s_.ledger.screen},
+        [&](ProgressHook& progress) { return SelectJournalLines(project, state, request, &progress); });
+    if (!selected)
+        return;
+    listing_ = std::move(*selected);
     tReportAcc_->setEditText(listing_.AccountText);
     ShowUncut(folioChoiceTx_, listing_.FolioText, FolioChoiceMaxLength);
     if (listing_.ListCount() > 0)
@@ -141,8 +118,7 @@ void GeneralJournal::RefuseDates(const ReportDates& dates)
 
 void GeneralJournal::BuildWith(QWidget* control)
 {
-    const FocusKeeper keepFocus(*this);
-    const DisabledWhile disabled(*control);
+    const DisabledWhile disabled(*control, {.keepFocusIn = this});
     tReportAcc_Click();
 }
 
@@ -304,39 +280,34 @@ void GeneralJournal::PrintJournal()
 void GeneralJournal::SaveJournal()
 {
     // Reached from a key too: the export runs once the key is handled.
-    if (PendingEvents::QueuedFromKey(this, [this] { SaveJournal(); }))
+    if (PendingEvents::QueuedWhileHeld(this, [this] { SaveJournal(); }))
         return;
     if (Busy())
         return;
-    WhileSet(exporting_, [this] {
-        RebuildWhenDatesTyped();
-        if (!ListingToSend())
-            return;
-        Project& project = s_.ledger.project;
-        ProgramState& state = s_.ledger.state;
-        const std::optional<ExportChoice> choice = ChooseExportFile(state, [this] {
-            if (s_.showSaveDialog)
-                s_.showSaveDialog(this, ExportTypes, QStringLiteral("Save As..."), QStringLiteral("Save"));
-        });
-        if (!choice)
-            return;
+    const DisabledWhile busy({.keepFocusIn = this, .busyFlag = &exporting_});
+    RebuildWhenDatesTyped();
+    if (!ListingToSend())
+        return;
+    Project& project = s_.ledger.project;
+    ProgramState& state = s_.ledger.state;
+    const std::optional<ExportChoice> choice = ChooseExportFile(state, [this] {
+        if (s_.showSaveDialog)
+            s_.showSaveDialog(this, ExportTypes, QStringLiteral("Save As..."), QStringLiteral("Save"));
+    });
+    if (!choice)
+        return;
 
-        MousePointer::Set(PointerShape::Hourglass);
-        WaitScreen wait(this, state.Progress, listing_.ListCount(), project.GreyShades,
-                        ProgramFont{&project.UserFontName, &project.UserFontCharset}, s_.ledger.screen);
-        wait.Label2()->setText(QStringLiteral("Saving"));
-        state.Progress.ProgressStep = JournalExportProgressStep(listing_.ListCount());
-        PendingEvents::Process();
-
-        OutputLocale locale;
-        locale.system = s_.ledger.locale;
-        locale.numbers = NumberStyle::Of(state);
-        locale.twipsPerPixel = s_.ledger.screen.TwipsPerPixel();
-        ProgressHook progress(state.Progress, [&wait] { StepProgress(wait); });
-        RunReportingFileErrors(s_.ledger.prompt, [&] {
+    OutputLocale locale;
+    locale.system = s_.ledger.locale;
+    locale.numbers = NumberStyle::Of(state);
+    locale.twipsPerPixel = s_.ledger.screen.TwipsPerPixel();
+    // The job is over, and the window enabled again, before a failure is shown.
+    RunReportingFileErrors(s_.ledger.prompt, [&] {
+        RunProjectJob(*this, QStringLiteral("Saving"), project, state, s_.ledger.screen, [&](WaitScreen& wait) {
+            state.Progress.ProgressStep = JournalExportProgressStep(listing_.ListCount());
+            ProgressHook progress(state.Progress, [&wait] { StepProgress(wait); });
             SaveExportFile(choice->path, GeneralJournalExportFile(choice->type, listing_, project, locale, &progress));
         });
-        MousePointer::Set(PointerShape::Default);
     });
 }
 

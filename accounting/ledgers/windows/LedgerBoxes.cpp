@@ -64,6 +64,15 @@ void SetBoxLook(QWidget& box, const QColor& colour, bool bold)
     box.setFont(font);
 }
 
+void WatchLedgerBoxes(QObject& window, const LedgerBoxWidgets& boxes)
+{
+    for (CalanderForm* box : boxes.dates)
+        box->DateX()->installEventFilter(&window);
+    boxes.folio->installEventFilter(&window);
+    boxes.account->lineEdit()->installEventFilter(&window);
+    boxes.account->installEventFilter(&window);
+}
+
 std::optional<bool> FilterLedgerBoxEvent(const LedgerBoxWidgets& boxes, LedgerBoxEvents& window, bool building,
                                          QObject* watched, QEvent* event)
 {

@@ -54,6 +54,11 @@ struct LedgerBoxWidgets {
     QComboBox* account = nullptr;
 };
 
+// Puts `window`'s event filter on the date boxes' texts, the folio box and the account box with
+// its text: the account box itself has the keys when the focus came by Tab, and hands them to
+// its text past any filter.
+void WatchLedgerBoxes(QObject& window, const LedgerBoxWidgets& boxes);
+
 // What a ledger window's event filter does with an event of its boxes: nothing (nullopt) when
 // the event is none of theirs, else whether it is used up. While the window builds, focus
 // changes are its own doing, not the user's, and pass untouched whatever box they reach.

@@ -126,7 +126,6 @@ private:
     void RefuseDates(const ReportDates& dates);
     // Enables the window after a build and gives the focus back where it was.
     void ShowBuilt(TAccountLedger built);
-    void EndBuild(QWidget* focused);
     // Runs the build with `control` disabled around it.
     void BuildWith(QWidget* control);
     // The box's date; nothing when its text is no date.

@@ -13,17 +13,14 @@
 #include "accounting/ledgers/windows/TAccountPrint.h"
 #include "accounting/model/StringTable.h"
 #include "controls/CalanderForm.h"
-#include "controls/FocusKeeper.h"
 #include "controls/KeyCodes.h"
 #include "controls/QelVerticalScroll.h"
 #include "controls/DisabledWhile.h"
-#include "controls/WaitScreen.h"
+#include "accounting/ledgers/windows/LedgerBuildJob.h"
 #include "platform/MousePointer.h"
 #include "platform/DateStyles.h"
 #include "platform/PendingEvents.h"
 #include <QAction>
-#include <QApplication>
-#include <QPointer>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -46,7 +43,6 @@ void Report::ConnectHandlers()
     });
     for (int k = 0; k < 2; ++k) {
         CalanderForm* box = dateSearch_[static_cast<size_t>(k)];
-        box->DateX()->installEventFilter(this);
         connect(box, &CalanderForm::Click, this, [this, k] { DateBoxClick(k); });
         connect(box, &CalanderForm::KeyDown, this, [this](int16_t& keyCode, int16_t&) {
             if (PageByKey(keyCode))
@@ -54,9 +50,7 @@ void Report::ConnectHandlers()
         });
         connect(box, &CalanderForm::KeyPress, this, [this, k](int16_t& keyAscii) { DateBoxKeyPress(k, keyAscii); });
     }
-    folioChoiceTx_->installEventFilter(this);
-    tReportAcc_->lineEdit()->installEventFilter(this);
-    tReportAcc_->installEventFilter(this);
+    WatchLedgerBoxes(*this, {dateSearch_, folioChoiceTx_, tReportAcc_});
     connect(tReportAcc_, &QComboBox::activated, this, [this] { tReportAcc_Click(); });
     connect(bfYes_, &QPushButton::clicked, this, &Report::BFYes_Click);
     connect(subsee_, &QAction::triggered, this, &Report::Subsee_Click);
@@ -71,7 +65,7 @@ void Report::ConnectHandlers()
 void Report::tReportAcc_Click()
 {
     // Reached from Enter in a box or a menu key too: the build runs once the key is handled.
-    if (PendingEvents::QueuedFromKey(this, [this] { tReportAcc_Click(); }))
+    if (PendingEvents::QueuedWhileHeld(this, [this] { tReportAcc_Click(); }))
         return;
     if (s_.state.AutoCompleteBusy == 1)
         return;
@@ -80,31 +74,13 @@ void Report::tReportAcc_Click()
         RefuseDates(dates);
         return;
     }
-    LedgerRequest request;
-    request.StartDate = dates.StartDate;
-    request.EndDate = dates.EndDate;
-    request.AccountName = tReportAcc_->currentText();
-    request.BroughtForward = bfYes_->isChecked();
+    LedgerRequest request = LedgerRequestOf(dates, *tReportAcc_, bfYes_->isChecked(), Audit);
     request.ShowSubAccounts = subsee_->isChecked();
-    request.Audit = Audit;
-
-    const QPointer<QWidget> focused = QApplication::focusWidget();
-    building_ = true;
-    {
-        const DisabledWhile accountBox(*tReportAcc_);
-        const DisabledWhile window(*this);
-        TAccountLedger built;
-        {
-            WaitScreen wait(this, s_.state.Progress, s_.project.LastLine, s_.project.GreyShades,
-                            ProgramFont{&s_.project.UserFontName, &s_.project.UserFontCharset}, s_.screen);
-            ProgressHook progress(s_.state.Progress, [&wait] { StepProgress(wait); });
-            built = BuildTAccountLedger(s_.project, s_.state, request, &progress);
-        }
-        if (built.Outcome != BuildOutcome::Busy)
-            ShowBuilt(std::move(built));
-    }
-    EndBuild(focused);
-    MousePointer::Set(PointerShape::Default);
+    std::optional<TAccountLedger> built = RunLedgerBuild<TAccountLedger>(
+        {*this, building_, s_.project, s_.state, s_.screen, tReportAcc_},
+        [&](ProgressHook& progress) { return BuildTAccountLedger(s_.project, s_.state, request, &progress); });
+    if (built)
+        ShowBuilt(std::move(*built));
 }
 
 void Report::ShowBuilt(TAccountLedger built)
@@ -140,17 +116,9 @@ void Report::RefuseDates(const ReportDates& dates)
     s_.prompt.Message(dates.Refusal, MessageButtons::Ok);
 }
 
-void Report::EndBuild(QWidget* focused)
-{
-    if (focused && isAncestorOf(focused))
-        focused->setFocus();
-    building_ = false;
-}
-
 void Report::BuildWith(QWidget* control)
 {
-    const FocusKeeper keepFocus(*this);
-    const DisabledWhile disabled(*control);
+    const DisabledWhile disabled(*control, {.keepFocusIn = this});
     tReportAcc_Click();
 }
 
@@ -173,12 +141,13 @@ void Report::Subsee_Click()
 
 void Report::SortE_Click()
 {
-    MousePointer::Set(PointerShape::Hourglass);
-    SortRandom random = SortRandom::FromClock();
-    SortSideByDate(ledger_.Debit, random);
-    SortSideByDate(ledger_.Credit, random);
+    // Both sides of a long ledger: a job like the build.
+    RunProjectJob(*this, ProcessingCaption(), s_.project, s_.state, s_.screen, [this] {
+        SortRandom random = SortRandom::FromClock();
+        SortSideByDate(ledger_.Debit, random);
+        SortSideByDate(ledger_.Credit, random);
+    });
     vs_->SetValue(0);
-    MousePointer::Set(PointerShape::Default);
 }
 
 // --- Paging -----------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "accounting/files/ProgressHook.h"
 #include "accounting/ledgers/ReportDates.h"
 #include "accounting/ledgers/windows/LedgerBoxes.h"
+#include "accounting/ledgers/windows/LedgerBuildJob.h"
 #include "controls/BoxText.h"
 #include "accounting/ledgers/windows/ReportKeys.h"
 #include "accounting/ledgers/windows/ReportToolBar.h"
@@ -12,18 +13,14 @@
 #include "controls/ButtonUd.h"
 #include "controls/CalanderForm.h"
 #include "controls/DisabledWhile.h"
-#include "controls/FocusKeeper.h"
 #include "controls/KeyCodes.h"
 #include "controls/QelVerticalScroll.h"
-#include "controls/WaitScreen.h"
 #include "platform/MousePointer.h"
 #include "platform/DateStyles.h"
 #include "platform/PendingEvents.h"
-#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -45,7 +42,6 @@ void Running_Balance::ConnectHandlers()
     });
     for (int k = 0; k < 2; ++k) {
         CalanderForm* box = dateSearch_[static_cast<size_t>(k)];
-        box->DateX()->installEventFilter(this);
         connect(box, &CalanderForm::Click, this, [this, k] { DateBoxClick(k); });
         connect(box, &CalanderForm::KeyDown, this, [this](int16_t& keyCode, int16_t&) {
             if (ScrollByKey(keyCode))
@@ -56,9 +52,7 @@ void Running_Balance::ConnectHandlers()
         });
         connect(box, &CalanderForm::KeyPress, this, [this](int16_t& keyAscii) { DateBoxKeyPress(keyAscii); });
     }
-    folioChoiceTx_->installEventFilter(this);
-    tReportAcc_->lineEdit()->installEventFilter(this);
-    tReportAcc_->installEventFilter(this);
+    WatchLedgerBoxes(*this, {dateSearch_, folioChoiceTx_, tReportAcc_});
     connect(tReportAcc_, &QComboBox::activated, this, [this] { tReportAcc_Click(); });
     connect(bfYes_, &QPushButton::clicked, this, &Running_Balance::BFYes_Click);
     connect(command1_, &QPushButton::clicked, this, &Running_Balance::Reverse_Click);
@@ -73,7 +67,7 @@ void Running_Balance::ConnectHandlers()
 void Running_Balance::tReportAcc_Click()
 {
     // Reached from Enter in a box or a menu key too: the build runs once the key is handled.
-    if (PendingEvents::QueuedFromKey(this, [this] { tReportAcc_Click(); }))
+    if (PendingEvents::QueuedWhileHeld(this, [this] { tReportAcc_Click(); }))
         return;
     ProgramState& state = s_.ledger.state;
     if (state.AutoCompleteBusy == 1)
@@ -86,33 +80,13 @@ void Running_Balance::tReportAcc_Click()
         RefuseDates(dates);
         return;
     }
-    LedgerRequest request;
-    request.StartDate = dates.StartDate;
-    request.EndDate = dates.EndDate;
-    request.AccountName = tReportAcc_->currentText();
-    request.BroughtForward = bfYes_->isChecked();
-    request.Audit = Audit;
-
-    const QPointer<QWidget> focused = QApplication::focusWidget();
-    building_ = true;
-    {
-        const DisabledWhile accountBox(*tReportAcc_);
-        const DisabledWhile window(*this);
-        RunningBalanceLedger built;
-        {
-            Project& p = s_.ledger.project;
-            WaitScreen wait(this, state.Progress, p.LastLine, p.GreyShades,
-                            ProgramFont{&p.UserFontName, &p.UserFontCharset}, s_.ledger.screen);
-            ProgressHook progress(state.Progress, [&wait] { StepProgress(wait); });
-            built = BuildRunningBalanceLedger(p, state, request, &progress);
-        }
-        if (built.Outcome != BuildOutcome::Busy)
-            ShowBuilt(std::move(built));
-        MousePointer::Set(PointerShape::Default);
-    }
-    if (focused && isAncestorOf(focused))
-        focused->setFocus();
-    building_ = false;
+    const LedgerRequest request = LedgerRequestOf(dates, *tReportAcc_, bfYes_->isChecked(), Audit);
+    Project& p = s_.ledger.project;
+    std::optional<RunningBalanceLedger> built = RunLedgerBuild<RunningBalanceLedger>(
+        {*this, building_, p, state, s_.ledger.screen, tReportAcc_},
+        [&](ProgressHook& progress) { return BuildRunningBalanceLedger(p, state, request, &progress); });
+    if (built)
+        ShowBuilt(std::move(*built));
 }
 
 void Running_Balance::ShowBuilt(RunningBalanceLedger built)
@@ -216,7 +190,9 @@ void Running_Balance::Reverse_Click()
     tReportAcc_->setFocus();
     if (!built_)
         return;
-    ReverseRows(ledger_);
+    // Every row of a long ledger: a job like the build.
+    RunProjectJob(*this, ProcessingCaption(), s_.ledger.project, s_.ledger.state, s_.ledger.screen,
+                  [this] { ReverseRows(ledger_); });
     reversed_ = !reversed_;
     command1_->setChecked(reversed_);
     DrawGrid();
@@ -234,8 +210,7 @@ void Running_Balance::DateBoxGotFocus(int k)
 void Running_Balance::DateBoxLostFocus(int k)
 {
     if (datesEdited_) {
-        const FocusKeeper keepFocus(*this);
-        const DisabledWhile window(*this);
+        const DisabledWhile window(*this, {.keepFocusIn = this});
         if (!folioChoiceTx_->text().isEmpty())
             tReportAcc_Click();
     }
@@ -293,8 +268,7 @@ bool Running_Balance::FolioKeyPress(int keyAscii)
             return true;
         }
         tReportAcc_->setEditText(account);
-        const FocusKeeper keepFocus(*this);
-        const DisabledWhile folioBox(*folioChoiceTx_);
+        const DisabledWhile folioBox(*folioChoiceTx_, {.keepFocusIn = this});
         tReportAcc_Click();
         return true;
     }

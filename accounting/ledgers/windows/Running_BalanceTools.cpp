@@ -15,7 +15,7 @@
 #include "controls/ButtonUd.h"
 #include "controls/CalanderForm.h"
 #include "controls/PrinterSurface.h"
-#include "controls/WaitScreen.h"
+#include "accounting/print/ProjectJob.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,13 +41,11 @@ void Running_Balance::ToolReleased(int i)
 bool Running_Balance::RunOutput(const std::function<void()>& work)
 {
     // An event pumped by a dialog or a build may ask for an output again; one at a time.
-    if (Busy())
+    if (building_)
         return false;
-    outputting_ = true;
-    struct Clear {
-        bool& flag;
-        ~Clear() { flag = false; }
-    } clear{outputting_};
+    const DisabledWhile busy({.keepFocusIn = this, .busyFlag = &outputting_});
+    if (!busy)
+        return false;
     RunReportingFileErrors(s_.ledger.prompt, work);
     return true;
 }
@@ -56,11 +54,7 @@ template <class Work>
 auto Running_Balance::InJob(const QString& caption, Work work)
 {
     // Rendering every row of a long ledger takes a while: a long job like the build.
-    Project& p = s_.ledger.project;
-    WaitScreen wait(this, s_.ledger.state.Progress, p.LastLine, p.GreyShades,
-                    ProgramFont{&p.UserFontName, &p.UserFontCharset}, s_.ledger.screen);
-    wait.Label2()->setText(caption);
-    return work();
+    return RunProjectJob(*this, caption, s_.ledger.project, s_.ledger.state, s_.ledger.screen, work);
 }
 
 bool Running_Balance::LedgerToSend()
@@ -120,7 +114,7 @@ void Running_Balance::MailDraft()
         if (!LedgerToSend())
             return;
         const ReportMail mail =
-            InJob(QStringLiteral("Processing"), [this] { return RunningBalanceMail(ledger_, Boxes(), s_.ledger.project, Outputs()); });
+            InJob(ProcessingCaption(), [this] { return RunningBalanceMail(ledger_, Boxes(), s_.ledger.project, Outputs()); });
         ComposeMailDraft(mail.baseName, mail.body, mail.subject, MailDraftTarget{s_.mailFolder, s_.producer, s_.shell});
     });
 }
@@ -130,7 +124,7 @@ void Running_Balance::CopyToClipboard()
     if (!LedgerToSend())
         return;
     RunReportingFileErrors(s_.ledger.prompt, [this] {
-        const QString text = InJob(QStringLiteral("Processing"), [this] {
+        const QString text = InJob(ProcessingCaption(), [this] {
             return RunningBalanceClipboardText(ledger_, Boxes(), s_.ledger.project, Outputs());
         });
         s_.clipboard.Clear();

@@ -91,9 +91,9 @@ const std::vector<SheetLine>& Balance_Sheet::Lines()
 void Balance_Sheet::BalanceMainLOAD()
 {
     // Reached from Enter in the date box or a menu key too: it runs once the key is handled.
-    if (PendingEvents::QueuedFromKey(this, [this] { BalanceMainLOAD(); }))
+    if (PendingEvents::QueuedWhileHeld(this, [this] { BalanceMainLOAD(); }))
         return;
-    BusyScope busy(*this);
+    const DisabledWhile busy = HoldBusy();
     if (!busy)
         return;
     const ReportDates date = ReadReportDay(isCalander_->ReadDay());

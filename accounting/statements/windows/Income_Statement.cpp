@@ -94,9 +94,9 @@ QString Income_Statement::PeriodText() const
 void Income_Statement::Form_Activate2()
 {
     // Reached from Enter in a date box or a menu key too: it runs once the key is handled.
-    if (PendingEvents::QueuedFromKey(this, [this] { Form_Activate2(); }))
+    if (PendingEvents::QueuedWhileHeld(this, [this] { Form_Activate2(); }))
         return;
-    BusyScope busy(*this);
+    const DisabledWhile busy = HoldBusy();
     if (!busy)
         return;
     const ReportDates dates = ReadReportPeriod(dateSearch_[0]->ReadDay(), dateSearch_[1]->ReadDay());

@@ -6,7 +6,6 @@
 #include "accounting/ledgers/windows/ExportChoice.h"
 #include "accounting/ledgers/windows/ReportKeys.h"
 #include "accounting/ledgers/windows/ReportPrinting.h"
-#include "platform/MousePointer.h"
 #include "accounting/ledgers/windows/ReportToolBar.h"
 #include "accounting/model/ReportFileError.h"
 #include "accounting/model/StringTable.h"
@@ -16,10 +15,9 @@
 #include "controls/DisabledWhile.h"
 #include "controls/ButtonUd.h"
 #include "controls/QelVerticalScroll.h"
-#include "controls/WaitScreen.h"
+#include "accounting/print/ProjectJob.h"
 #include "platform/CodePage.h"
 #include "platform/DateStyles.h"
-#include "platform/PendingEvents.h"
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -257,8 +255,9 @@ void StatementWindow::RunTool(int i)
         RunReportingFileErrors(s_.prompt, [&] {
             switch (i) {
             case PrintTool: PrintStatement(); break;
-            case MailTool: Mail(); break;
-            case CopyTool: Copy(); break;
+            // The e-mail body and the copied texts render every row of the statement.
+            case MailTool: InJob(ProcessingCaption(), [this] { Mail(); }); break;
+            case CopyTool: InJob(ProcessingCaption(), [this] { Copy(); }); break;
             case ExportTool: Export(); break;
             default: break;
             }
@@ -270,7 +269,7 @@ void StatementWindow::RunTool(int i)
 
 void StatementWindow::PrintStatement()
 {
-    BusyScope busy(*this);
+    const DisabledWhile busy = HoldBusy();
     if (!busy)
         return;
     PrintServices print{s_.printers, s_.prompt, s_.showPrintSetup};
@@ -308,7 +307,7 @@ void StatementWindow::MailDraft(const QString& baseName, const QString& body, co
 bool StatementWindow::ExportStatement(const QStringList& patterns,
                                       const std::function<ExportFile(const QString& ext)>& build)
 {
-    BusyScope busy(*this);
+    const DisabledWhile busy = HoldBusy();
     if (!busy || !s_.showSaveDialog)
         return false;
     const std::optional<ExportChoice> choice = ChooseExportFile(
@@ -316,25 +315,30 @@ bool StatementWindow::ExportStatement(const QStringList& patterns,
     if (!choice)
         return false;
     return RunReportingFileErrors(s_.prompt, [&] {
-        const ExportFile file = build(choice->type);
-        if (choice->type == QStringLiteral("rtf"))
-            Copy();
-        SaveExportFile(choice->path, file);
+        InJob(QStringLiteral("Saving"), [&] {
+            const ExportFile file = build(choice->type);
+            if (choice->type == QStringLiteral("rtf"))
+                Copy();
+            SaveExportFile(choice->path, file);
+        });
     });
+}
+
+void StatementWindow::InJob(const QString& caption, const std::function<void()>& work)
+{
+    RunProjectJob(*this, caption, s_.project, s_.state, s_.screen, work);
+}
+
+DisabledWhile StatementWindow::HoldBusy()
+{
+    return DisabledWhile({.keepFocusIn = this, .busyFlag = &busy_});
 }
 
 bool StatementWindow::Compute(const std::function<void(ProgressHook&)>& work)
 {
-    MousePointer::Set(PointerShape::Hourglass);
-    std::optional<int> failure;
-    {
-        WaitScreen wait(this, s_.state.Progress, s_.project.LastLine, s_.project.GreyShades,
-                        ProgramFont{&s_.project.UserFontName, &s_.project.UserFontCharset}, s_.screen);
-        PendingEvents::Process();
-        ProgressHook progress(s_.state.Progress, [&wait] { StepProgress(wait); });
-        failure = FailureOf([&] { work(progress); });
-    }
-    MousePointer::Set(PointerShape::Default);
+    const std::optional<int> failure = RunJournalPass(*this, s_.project, s_.state, s_.screen, [&](ProgressHook& progress) {
+        return FailureOf([&] { work(progress); });
+    });
     return Outcome(failure);
 }
 

@@ -8,7 +8,7 @@
 #include "accounting/ledgers/outputs/OutputLocale.h"
 #include "accounting/statements/windows/StatementDrawing.h"
 #include "accounting/statements/windows/StatementWindowServices.h"
-#include "controls/FocusKeeper.h"
+#include "controls/DisabledWhile.h"
 #include "controls/ImageSurface.h"
 #include <QMainWindow>
 #include <array>
@@ -87,31 +87,15 @@ protected:
     // An RTF file also puts the statement on the clipboard. True when a file was written.
     bool ExportStatement(const QStringList& patterns, const std::function<ExportFile(const QString& ext)>& build);
 
-    // A computation, print or export holds the window; a second one is refused meanwhile.
-    class BusyScope {
-    public:
-        explicit BusyScope(StatementWindow& window) : window_(window), entered_(!window.busy_)
-        {
-            window_.busy_ = true;
-            // The work disables the window; Enter in a date box leaves the focus there after.
-            if (entered_) keepFocus_.emplace(window);
-        }
-        ~BusyScope()
-        {
-            if (entered_) window_.busy_ = false;
-        }
-        explicit operator bool() const { return entered_; }
-
-    private:
-        StatementWindow& window_;
-        bool entered_;
-        std::optional<FocusKeeper> keepFocus_;
-    };
+    // A computation, print or export holds the window; a second one is refused meanwhile (the
+    // guard converts to false). The drawing takes no clicks and the date box that had the focus
+    // has it back after, whichever way the work ends.
+    [[nodiscard]] DisabledWhile HoldBusy();
 
     StatementDrawContext ContextFor(bool onWindow) const;
     OutputLocale OutputLocaleOf() const;
     NumberStyle Numbers() const;
-    // Runs a computation under the hourglass with the progress window shown, owned by this
+    // Runs a computation as a job: the window disabled, the progress window shown, owned by this
     // window, and stepped through the hook. The progress window is gone again before a
     // failure shows the file-error message of its number. False after a failure: the window
     // then drops its figures, and its title names no date, since none was computed.
@@ -138,6 +122,8 @@ protected:
     StatementWindowServices s_;
 
 private:
+    // Renders or sends the figures as a job over this window.
+    void InJob(const QString& caption, const std::function<void()>& work);
     bool Outcome(std::optional<int> failure);
     void CreateToolImages();
     void PaintToolBar();

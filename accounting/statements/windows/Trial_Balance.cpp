@@ -7,7 +7,6 @@
 #include "accounting/statements/outputs/TrialBalanceOutputs.h"
 #include "accounting/statements/windows/TrialBalanceDrawing.h"
 #include "common/RuntimeError.h"
-#include "controls/DisabledWhile.h"
 #include "controls/CalanderForm.h"
 #include "controls/QelVerticalScroll.h"
 #include "platform/DateStyles.h"
@@ -54,9 +53,9 @@ QString Trial_Balance::Title() const
 void Trial_Balance::mainLOAD()
 {
     // Reached from Enter in the date box or a menu key too: it runs once the key is handled.
-    if (PendingEvents::QueuedFromKey(this, [this] { mainLOAD(); }))
+    if (PendingEvents::QueuedWhileHeld(this, [this] { mainLOAD(); }))
         return;
-    BusyScope busy(*this);
+    const DisabledWhile busy = HoldBusy();
     if (!busy)
         return;
     const ReportDates asAt = ReadReportDay(isCalander_->ReadDay());
@@ -64,16 +63,12 @@ void Trial_Balance::mainLOAD()
         RefuseDates(asAt.Refusal);
         return;
     }
-    bool computed = false;
-    {
-        const DisabledWhile window(*this);
-        computed = Compute([&](ProgressHook& progress) {
-            TrialBalance built = BuildTrialBalance(s_.project, {asAt.EndDate, displaySubAcc_->isChecked()}, &progress);
-            TrialBalancePage page = MakeTrialBalancePage(built, s_.project, Numbers());
-            tb_ = std::move(built);
-            page_ = std::move(page);
-        });
-    }
+    const bool computed = Compute([&](ProgressHook& progress) {
+        TrialBalance built = BuildTrialBalance(s_.project, {asAt.EndDate, displaySubAcc_->isChecked()}, &progress);
+        TrialBalancePage page = MakeTrialBalancePage(built, s_.project, Numbers());
+        tb_ = std::move(built);
+        page_ = std::move(page);
+    });
     if (computed) {
         widths_.Clear();
         LayOut();

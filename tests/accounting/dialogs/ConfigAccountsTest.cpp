@@ -573,3 +573,22 @@ TEST_F(ChartEditorTest, AHeldArrowMovesARowPerRepeat)
     EXPECT_TRUE(editor->Folio(4)->hasFocus());
     EXPECT_EQ(editor->SelectedAccount(), 4);
 }
+
+// A held Insert adds one account: the presses the keyboard repeats add none, also after a click
+// has put the focus in another row.
+TEST_F(ChartEditorTest, AHeldInsertAddsOneAccount)
+{
+    auto editor = Open();
+    Focus(editor->RenameAccount(2));
+    KeyRollover::Down(Qt::Key_Insert);
+    KeyRollover::Down(Qt::Key_Insert, Qt::NoModifier, true);
+    WindowSystemInput::QueueClick(editor->RenameAccount(8));
+    QApplication::processEvents();
+    ASSERT_TRUE(editor->RenameAccount(8)->hasFocus());
+    KeyRollover::Down(Qt::Key_Insert, Qt::NoModifier, true);
+    KeyRollover::Up(Qt::Key_Insert);
+    EXPECT_EQ(Chart().AccountLast(), 20);
+    EXPECT_EQ(Chart().AccountName(3), QString());
+    for (int k = 3; k < 20; ++k)
+        EXPECT_EQ(Chart().AccountName(k + 1), QStringLiteral("Account %1").arg(k));
+}

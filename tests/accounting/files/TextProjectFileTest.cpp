@@ -2,6 +2,7 @@
 
 #include "common/RuntimeError.h"
 #include "accounting/files/TextProjectFile.h"
+#include "platform/DateStyles.h"
 
 #include <QFile>
 #include <QLocale>
@@ -16,7 +17,7 @@ QByteArray Write(const Project& project)
 {
     ProgressCounters counters;
     ProgressHook progress(counters);
-    return TextProjectBytes(project, SmallProjectCaption, SmallProjectLocale(), progress);
+    return TextProjectBytes(project, SmallProjectCaption, progress);
 }
 
 // What an open hands the reader: the current project after NewStart.
@@ -194,7 +195,7 @@ TEST(TextProjectFile, DatesInTheSystemsStyleKeepTheirCentury)
             QuietProjectHost host;
             ProgressCounters counters;
             ProgressHook progress(counters);
-            const QByteArray bytes = TextProjectBytes(project, SmallProjectCaption, locale, progress);
+            const QByteArray bytes = TextProjectBytes(project, SmallProjectCaption, progress);
             ASSERT_NO_THROW(EXPECT_EQ(ReadTextProject(bytes, target, locale, host, progress), ProjectReadOutcome::Read));
             EXPECT_EQ(target.JournalLines[7].EntryDate, project.JournalLines[7].EntryDate);
         }
@@ -250,7 +251,7 @@ TEST(TextProjectFile, EveryStyleReopensOnTheSameDaysUnderEverySystem)
         project.DateStyleIndex = static_cast<int16_t>(style);
         ProgressCounters counters;
         ProgressHook progress(counters);
-        const QByteArray bytes = TextProjectBytes(project, SmallProjectCaption, writer, progress);
+        const QByteArray bytes = TextProjectBytes(project, SmallProjectCaption, progress);
         for (const char* system : {"en_US", "de_DE", "ja_JP"}) {
             SCOPED_TRACE(std::to_string(style) + " " + system);
             QuietProjectHost host;
@@ -295,9 +296,137 @@ TEST(TextProjectFile, EarlierFilesReadInTheOrderTheirDatesShow)
         ASSERT_EQ(ReadUnder(TextFile({"1-1020,Cash"}, entries), c.style, LocaleNamed(c.system), read, host),
                   ProjectReadOutcome::Read)
             << host.messages.join("").toStdString();
+        EXPECT_EQ(host.dateOrderQuestions, QStringList());  // the file tells the order itself
         for (size_t i = 0; i < c.expected.size(); ++i)
             EXPECT_EQ(read.JournalLines[i].EntryDate, *DateSerials::FromDate(c.expected[i])) << i;
     }
+}
+
+// Every day of these reads both ways in a day/month style: 12 or less, and not the month.
+// Their years fit the two-figure styles, which read 1930..2029.
+const QDate BothWays[] = {QDate(2017, 3, 5), QDate(1987, 10, 9), QDate(2029, 12, 1), QDate(1931, 2, 11)};
+
+QString IsoDate(DateSerial day)
+{
+    return DateSerials::ToDate(day).toString(Qt::ISODate);
+}
+
+// A file as earlier versions wrote it: each entry's date in the project's style on its system.
+QByteArray EarlierFile(int style, const LocaleInfo& system, const std::vector<QDate>& days)
+{
+    QStringList entries;
+    for (const QDate& day : days)
+        entries << QStringLiteral("1,%1,1020, 1 ,,n").arg(FormatDateByStyle(*DateSerials::FromDate(day), style, system));
+    return TextFile({"1-1020,Cash"}, entries);
+}
+
+// The first line of the question on the order, the style's reading first.
+QString QuestionOpening(const QString& text, const QDate& asTheStyleReads, const QDate& otherwise)
+{
+    return QStringLiteral("The date %1 on line 11: %2 or %3?")
+        .arg(text, asTheStyleReads.toString(QStringLiteral("d MMMM yyyy")), otherwise.toString(QStringLiteral("d MMMM yyyy")));
+}
+
+// Where no date of a file tells the order, as in any file earlier versions wrote of small
+// projects or of the first days of months, the user is asked once. The style's order is
+// offered first and taken by a host that cannot ask: the days the writer meant when the file
+// is read in the style it was written in; the other answer gives the other order; Cancel opens
+// nothing.
+TEST(TextProjectFile, EarlierFilesWhoseDatesAllReadBothWaysOpenAfterOneQuestion)
+{
+    std::vector<QDate> days(std::begin(BothWays), std::end(BothWays));
+    days.push_back(QDate(2024, 6, 6));  // reads one way only, and tells nothing of the order
+    days.push_back(BothWays[0]);
+    for (const char* system : {"en_US", "de_DE"}) {
+        const LocaleInfo locale = LocaleNamed(system);
+        for (int style = 0; style <= 8; ++style) {
+            const QByteArray bytes = EarlierFile(style, locale, days);
+            for (const DateOrderAnswer answer : {DateOrderAnswer::AsTheStyleReads, DateOrderAnswer::TheOtherOrder}) {
+                const bool meant = answer == DateOrderAnswer::AsTheStyleReads;
+                SCOPED_TRACE(std::string(system) + " style " + std::to_string(style) + (meant ? " as written" : " other"));
+                QuietProjectHost host;
+                host.dateOrderAnswer = answer;
+                Project read;
+                ASSERT_EQ(ReadUnder(bytes, style, locale, read, host), ProjectReadOutcome::Read)
+                    << host.messages.join("").toStdString();
+                EXPECT_EQ(host.messages, QStringList());
+                ASSERT_EQ(host.dateOrderQuestions.size(), 1);
+                const QDate swapped(days[0].year(), days[0].day(), days[0].month());
+                EXPECT_TRUE(host.dateOrderQuestions[0].startsWith(QuestionOpening(
+                    FormatDateByStyle(*DateSerials::FromDate(days[0]), style, locale), days[0], swapped)))
+                    << host.dateOrderQuestions[0].toStdString();
+                ASSERT_EQ(read.LastLine, static_cast<int32_t>(days.size()) - 1);
+                for (size_t i = 0; i < days.size(); ++i) {
+                    const QDate expected = meant ? days[i] : QDate(days[i].year(), days[i].day(), days[i].month());
+                    EXPECT_EQ(IsoDate(read.JournalLines[i].EntryDate), expected.toString(Qt::ISODate)) << i;
+                }
+            }
+        }
+    }
+}
+
+// The style in memory may not be the one the file was written in: the question shows both
+// readings, so the user can take the one meant rather than having the days swapped silently.
+TEST(TextProjectFile, TheQuestionOffersTheRunningStylesOrderFirst)
+{
+    const struct {
+        const char* system;
+        const char* text;
+        int style;
+        QDate first;
+        QDate second;
+    } cases[] = {
+        {"en_US", "5/8/2031", 0, QDate(2031, 5, 8), QDate(2031, 8, 5)},
+        {"de_DE", "05.08.2031", 0, QDate(2031, 8, 5), QDate(2031, 5, 8)},
+        {"en_US", "05/08/2031", 2, QDate(2031, 8, 5), QDate(2031, 5, 8)},
+        {"de_DE", "05.08.2031", 6, QDate(2031, 5, 8), QDate(2031, 8, 5)},
+        // A year-first system tells nothing of day and month: day first, as most systems have it.
+        {"ja_JP", "05/08/2031", 0, QDate(2031, 8, 5), QDate(2031, 5, 8)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.system) + " " + c.text + " style " + std::to_string(c.style));
+        QuietProjectHost host;
+        Project read;
+        ASSERT_EQ(ReadUnder(TextFile({"1-1020,Cash"}, {QStringLiteral("1,%1,1020, 1 ,,n").arg(QString::fromLatin1(c.text))}),
+                            c.style, LocaleNamed(c.system), read, host),
+                  ProjectReadOutcome::Read);
+        ASSERT_EQ(host.dateOrderQuestions.size(), 1);
+        EXPECT_TRUE(host.dateOrderQuestions[0].startsWith(QuestionOpening(QString::fromLatin1(c.text), c.first, c.second)))
+            << host.dateOrderQuestions[0].toStdString();
+        EXPECT_EQ(IsoDate(read.JournalLines[0].EntryDate), c.first.toString(Qt::ISODate));
+    }
+}
+
+TEST(TextProjectFile, ACancelledQuestionOnTheOrderTakesNothingOfTheFile)
+{
+    QuietProjectHost host;
+    host.dateOrderAnswer = DateOrderAnswer::Cancel;
+    Project read;
+    const QByteArray bytes = EarlierFile(0, LocaleNamed("en_US"), {QDate(2031, 5, 8), QDate(1925, 9, 10)});
+    EXPECT_EQ(ReadUnder(bytes, 0, LocaleNamed("en_US"), read, host), ProjectReadOutcome::Cancelled);
+    EXPECT_EQ(host.dateOrderQuestions.size(), 1);
+    EXPECT_EQ(host.messages, QStringList());
+    EXPECT_EQ(host.accountListNames, QStringList());
+    const Project untouched = Target();
+    EXPECT_EQ(read.BusinessName, untouched.BusinessName);
+    EXPECT_EQ(read.Chart.AccountLast(), untouched.Chart.AccountLast());
+    EXPECT_EQ(read.LastLine, untouched.LastLine);
+}
+
+// The golden file as earlier versions wrote it: day first in style 2 on a month-first system.
+TEST(TextProjectFile, TheFormerGoldenFileOpensOnItsOwnDays)
+{
+    QuietProjectHost host;
+    Project read = Target();
+    ASSERT_EQ(Read(Fixture("small-earlier.txt"), read, host), ProjectReadOutcome::Read);
+    ASSERT_EQ(host.dateOrderQuestions.size(), 1);
+    EXPECT_TRUE(host.dateOrderQuestions[0].startsWith(
+        QStringLiteral("The date 05/03/2017 on line 23: 5 March 2017 or 3 May 2017?")));
+    const Project small = SmallProject();
+    EXPECT_EQ(Lines(read), Lines(ReadBack(Write(small))));
+    ASSERT_EQ(read.LastLine, small.LastLine);
+    for (int i = 0; i <= small.LastLine; ++i)
+        EXPECT_EQ(read.JournalLines[i].EntryDate, small.JournalLines[i].EntryDate) << i;
 }
 
 // The account line is line 7 of these files and the first entry line 11.
@@ -308,15 +437,13 @@ TEST(TextProjectFile, DatesThatCannotBePlacedAreRefusedNamingTheLine)
         QStringList dates;
         const char* message;
     } cases[] = {
-        {"no date tells the order", {"2031-01-01", "05/08/2031", "09/10/1925"},
-         "Cannot load line 12: the date 05/08/2031 may be 5 August 2031 or 8 May 2031, and no other date in "
-         "the file tells which. Write it year first, as 2031-08-05 or 2031-05-08."},
         {"both orders", {"14/07/1987", "05/08/2031", "07/14/1987"},
          "Cannot load line 13: the date 07/14/1987 puts the month first, while the date 14/07/1987 on line 11 "
          "puts the day first; the dates of a file are all in one order."},
         {"no date", {"2031-01-01", "someday"}, "Cannot load line 12: someday is not a date."},
         {"no such day", {"2031-02-30"}, "Cannot load line 11: 2031-02-30 is not a date."},
         {"the earliest line is named", {"31/02/2031", "05/08/2031"}, "Cannot load line 11: 31/02/2031 is not a date."},
+        {"refused, not asked", {"05/08/2031", "someday"}, "Cannot load line 12: someday is not a date."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -329,6 +456,7 @@ TEST(TextProjectFile, DatesThatCannotBePlacedAreRefusedNamingTheLine)
             EXPECT_EQ(ReadUnder(TextFile({"1-1020,Cash"}, entries), style, LocaleNamed("en_US"), read, host),
                       ProjectReadOutcome::DateRefused);
             EXPECT_EQ(host.messages, QStringList{QString::fromLatin1(c.message)});
+            EXPECT_EQ(host.dateOrderQuestions, QStringList());
             EXPECT_EQ(host.accountListNames, QStringList());  // nothing of the file was taken
         }
     }
@@ -452,13 +580,13 @@ TEST(TextProjectFile, SaveGoesThroughATemporaryFile)
     const QString path = dir.filePath("books.txt");
     ProgressCounters counters;
     ProgressHook progress(counters);
-    WriteTextProject(path, SmallProject(), SmallProjectCaption, SmallProjectLocale(), progress);
+    WriteTextProject(path, SmallProject(), SmallProjectCaption, progress);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), Fixture("small.txt"));
     file.close();
     QFile::setPermissions(path, QFileDevice::ReadOwner);
-    EXPECT_THROW(WriteTextProject(path, Project(), {}, SmallProjectLocale(), progress), RuntimeError);
+    EXPECT_THROW(WriteTextProject(path, Project(), {}, progress), RuntimeError);
     QuietProjectHost host;
     Project project = Target();
     EXPECT_EQ(ReadTextProject(path, project, SmallProjectLocale(), host, progress), ProjectReadOutcome::Read);

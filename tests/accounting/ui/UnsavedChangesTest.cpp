@@ -209,8 +209,8 @@ TEST_F(UnsavedChanges, ACloseRequestedWhileAJobRunsAsksOnceTheJobHasEnded)
     RunInEventLoop([&] {
         {
             ProgressCounters counters;
-            WaitScreen screen(w.get(), counters, 10, GreyShadeTable{});
-            screen.show();
+            WaitScreen screen(w.get(), QStringLiteral("Sorting"), counters, 10, GreyShadeTable{});
+            screen.Start();
             StepProgress(screen);
             WindowSystemInput::QueueClose(w.get());
             StepProgress(screen);

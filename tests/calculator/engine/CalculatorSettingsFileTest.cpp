@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -100,6 +101,132 @@ TEST(CalculatorSettingsFileTest, ADamagedFileGivesTheDefaultsForWhatCannotBeRead
     huge[2] = '\xff';
     huge[3] = '\x7f';  // 32767 characters announced, none there
     EXPECT_EQ(CalculatorSettingsFile::Decode(huge, Defaults()), Defaults());
+}
+
+// A settings file built item by item, so that one item can be damaged: the 69 texts, then
+// for each slot its name and its score.
+class ItemFile {
+public:
+    explicit ItemFile(const CalculatorSettings& settings) {
+        for (const FunctionButtonTexts& button : settings.buttons)
+            for (const QString* text : {&button.caption, &button.formula, &button.toolTip}) items_.append(Text(*text));
+        for (const HighScore& slot : settings.scores) {
+            items_.append(slot.name ? Text(*slot.name) : QByteArray(2, '\0'));
+            char score[2];
+            qToLittleEndian(slot.score, score);
+            items_.append(QByteArray(score, 2));
+        }
+    }
+    static int ButtonItem(int button, int field) { return 3 * button + field; }
+    static int NameItem(int slot) { return 3 * EditableFunctionButtons + 2 * slot; }
+
+    void Replace(int item, const QByteArray& bytes) { items_[item] = bytes; }
+    QByteArray Bytes() const { return items_.join(); }
+    qsizetype Offset(int item) const {
+        qsizetype at = 0;
+        for (int i = 0; i < item; ++i) at += items_[i].size();
+        return at;
+    }
+
+    static QByteArray Text(const QString& text) {
+        const QByteArray chars = text.toLatin1();
+        return Item(8, chars);
+    }
+    static QByteArray Item(int16_t code, const QByteArray& chars) {
+        char head[4];
+        qToLittleEndian(code, head);
+        qToLittleEndian(static_cast<int16_t>(chars.size()), head + 2);
+        return QByteArray(head, 4) + chars;
+    }
+
+private:
+    QList<QByteArray> items_;
+};
+
+// Every button and slot holds something of its own, so that a value lost shows.
+CalculatorSettings Distinct() {
+    CalculatorSettings settings;
+    for (int i = 0; i < EditableFunctionButtons; ++i) {
+        settings.buttons[static_cast<size_t>(i)] = {QStringLiteral("B%1").arg(i), QStringLiteral("X*%1").arg(i),
+                                                    QStringLiteral("Tip %1").arg(i)};
+    }
+    for (int slot = 0; slot < HighScoreSlots; ++slot)
+        settings.scores[static_cast<size_t>(slot)] = HighScore{QStringLiteral("P%1").arg(slot), static_cast<int16_t>(100 - slot)};
+    return settings;
+}
+
+// A damaged item costs only itself where its length is known; where reading cannot find the
+// next item, what came before it is kept and the rest stays at the defaults.
+TEST(CalculatorSettingsFileTest, OnlyWhatCannotBeReadIsLost) {
+    const CalculatorSettings full = Distinct();
+    const QByteArray unreadable = ItemFile::Item(0x108, QByteArray(10923, '\xff'));
+    const auto replaced = [&](int item, const QByteArray& bytes) {
+        return [&full, item, bytes] {
+            ItemFile file(full);
+            file.Replace(item, bytes);
+            return file.Bytes();
+        };
+    };
+    const auto keptBut = [&](const std::function<void(CalculatorSettings&)>& lose) {
+        CalculatorSettings expected = full;
+        lose(expected);
+        return expected;
+    };
+    const auto fromButton = [&](int button, int field) {
+        return [=](CalculatorSettings& s) {
+            const CalculatorSettings d = Defaults();
+            for (int i = button * 3 + field; i < 3 * EditableFunctionButtons; ++i) {
+                FunctionButtonTexts& b = s.buttons[static_cast<size_t>(i / 3)];
+                const FunctionButtonTexts& db = d.buttons[static_cast<size_t>(i / 3)];
+                (i % 3 == 0 ? b.caption : i % 3 == 1 ? b.formula : b.toolTip) =
+                    i % 3 == 0 ? db.caption : i % 3 == 1 ? db.formula : db.toolTip;
+            }
+            s.scores = d.scores;
+        };
+    };
+    const struct Case {
+        const char* name;
+        std::function<QByteArray()> bytes;
+        CalculatorSettings expected;
+    } cases[] = {
+        {"unreadable caption at the first button",
+         replaced(ItemFile::ButtonItem(0, 0), unreadable),
+         keptBut([](CalculatorSettings& s) { s.buttons[0].caption = Defaults().buttons[0].caption; })},
+        {"unreadable caption at a middle button",
+         replaced(ItemFile::ButtonItem(11, 0), unreadable),
+         keptBut([](CalculatorSettings& s) { s.buttons[11].caption = Defaults().buttons[11].caption; })},
+        {"unreadable caption at the last button",
+         replaced(ItemFile::ButtonItem(22, 0), unreadable),
+         keptBut([](CalculatorSettings& s) { s.buttons[22].caption = Defaults().buttons[22].caption; })},
+        {"unreadable name in the score table",
+         replaced(ItemFile::NameItem(7), unreadable),
+         keptBut([](CalculatorSettings& s) { s.scores[7].name = Defaults().scores[7].name; })},
+        {"a foreign type code at button 5's tip",
+         replaced(ItemFile::ButtonItem(5, 2), ItemFile::Item(5, "Tip 5")),
+         keptBut(fromButton(5, 2))},
+        {"a score table cut inside slot 25's name",
+         [&] {
+             ItemFile file(full);
+             return file.Bytes().left(file.Offset(ItemFile::NameItem(25)) + 5);
+         },
+         keptBut([](CalculatorSettings& s) {
+             for (int slot = 25; slot < HighScoreSlots; ++slot)
+                 s.scores[static_cast<size_t>(slot)] = Defaults().scores[static_cast<size_t>(slot)];
+         })},
+        {"a file cut before the last score",
+         [&] {
+             const QByteArray whole = ItemFile(full).Bytes();
+             return whole.left(whole.size() - 1);
+         },
+         keptBut([](CalculatorSettings& s) { s.scores[39].score = Defaults().scores[39].score; })},
+    };
+    EXPECT_EQ(ItemFile(full).Bytes(), CalculatorSettingsFile::Encode(full));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CalculatorSettings read = CalculatorSettingsFile::Decode(c.bytes(), Defaults());
+        EXPECT_EQ(read, c.expected);
+        EXPECT_EQ(CalculatorSettingsFile::Decode(CalculatorSettingsFile::Encode(read), Defaults()), read);
+    }
 }
 
 // Invalid UTF-8 reads as U+FFFD, which takes three bytes when written again: a text that would

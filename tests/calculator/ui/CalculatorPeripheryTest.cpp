@@ -20,7 +20,9 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <optional>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -44,11 +46,26 @@ protected:
                                                   : [this](CalcLoadSave&, QWidget*) { vars.ChosenFileName = dialogAnswer; },
                                     EngineVariant::Full};
         auto window = std::make_unique<Rolling_Caculator>(std::move(services));
+        window->SetGameClock([this](int ms, QObject*, std::function<void()> then) { armed.push_back({ms, std::move(then)}); });
         window->show();
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
         return window;
     }
+    // The game's clock, run by hand: what it was asked to call, and after how long.
+    struct Armed {
+        int ms;
+        std::function<void()> then;
+    };
+    std::vector<Armed> armed;
+    // Lets the time of the latest armed call pass.
+    void RunLatestArmed() {
+        ASSERT_FALSE(armed.empty());
+        const Armed latest = armed.back();
+        armed.clear();
+        latest.then();
+    }
+
     QString Path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
     QString Written(const char* name, const QByteArray& bytes) const {
         QFile file(Path(name));
@@ -229,6 +246,15 @@ TEST_F(CalculatorPeripheryTest, TheFileDialogComesBackWithTheFocusInItsNameBox) 
     window->LD(1)->trigger();
     EXPECT_EQ(second->Runs(), 1);
     EXPECT_TRUE(QFile::exists(Path("second.Clc")));
+
+    // One Enter opens, as one saved.
+    window->Clear_Total()->trigger();
+    ASSERT_NE(window->TotalAmount()->text(), QStringLiteral("42"));
+    auto open = WhenModal<CalcLoadSave>([](CalcLoadSave& d) { TypeNameAndEnter(d, QStringLiteral("second")); });
+    window->LD(0)->trigger();
+    EXPECT_EQ(open->Runs(), 1);
+    EXPECT_EQ(window->CalAmount(0)->text(), QStringLiteral("42"));
+    EXPECT_EQ(window->TotalAmount()->text(), QStringLiteral("42"));
 }
 
 // The dialog cuts a dotted name at its last dot, so "sums.2024" names sums.Clc: a save over
@@ -301,35 +327,51 @@ TEST_F(CalculatorPeripheryTest, AGameRunsInTheTotalBoxAndEntersItsTable) {
     auto window = Make();
     window->Voxa_Invaders_Go(1)->trigger();
     EXPECT_TRUE(window->All_Timers()->isVisible());
-    EXPECT_TRUE(window->GameTimer().isActive());
+    ASSERT_EQ(armed.size(), 1u);
+    EXPECT_EQ(armed.back().ms, VoxaGame::StartInterval);
     EXPECT_EQ(window->HiNames(0)->text(), QString());
-    window->GameTimer_Timer();
-    window->GameTimer_Timer();
+    RunLatestArmed();
+    RunLatestArmed();
     EXPECT_EQ(window->TotalAmount()->text(), QStringLiteral("33"));
-    EXPECT_EQ(window->GameTimer().interval(), 992);
+    ASSERT_EQ(armed.size(), 1u);
+    EXPECT_EQ(armed.back().ms, 992);  // each tick comes a little sooner
     QTest::keyClick(window->TotalAmount(), Qt::Key_3);
     EXPECT_EQ(window->TotalAmount()->text(), QString());  // the second game clears every 3
     window->CalC_Button(3)->Click();  // nothing left to shoot: the keypad does nothing
     EXPECT_EQ(window->CalAmount(0)->text(), QString());
 
     prompt.QueueInput(QStringLiteral("Ann"));
-    for (int i = 0; i <= 35; ++i) window->GameTimer_Timer();
+    for (int i = 0; i <= 35; ++i) RunLatestArmed();
     EXPECT_FALSE(window->Game().Running());
-    EXPECT_FALSE(window->GameTimer().isActive());
     EXPECT_EQ(window->TotalAmount()->text(), QStringLiteral("Invaded / Score : 1"));
     EXPECT_EQ(prompt.Questions(), QStringList{QStringLiteral("Enter your Name...")});
     EXPECT_EQ(window->Settings().scores[20], (HighScore{QStringLiteral("Ann"), 1}));
     EXPECT_FALSE(window->All_Timers()->isVisible());
 
     // For two seconds every key and click is dropped; the window goes on painting.
+    ASSERT_EQ(armed.size(), 1u);  // the pause, and no further tick
+    EXPECT_EQ(armed.back().ms, 2000);
     EXPECT_TRUE(window->InputPaused());
     window->CalAmount(0)->setFocus();
     QTest::keyClick(window->CalAmount(0), Qt::Key_5);
     EXPECT_EQ(window->CalAmount(0)->text(), QString());
-    QTRY_VERIFY_WITH_TIMEOUT(!window->InputPaused(), 3000);
+    RunLatestArmed();
+    EXPECT_FALSE(window->InputPaused());
     QTest::keyClick(window->CalAmount(0), Qt::Key_5);
     EXPECT_EQ(window->CalAmount(0)->text(), QStringLiteral("5"));
     EXPECT_EQ(window->TotalAmount()->text(), QStringLiteral("5"));  // the total is back
+}
+
+// A tick armed before the game ended, or before a later tick, does nothing when its time comes.
+TEST_F(CalculatorPeripheryTest, AStaleTickDoesNotRunTheGame) {
+    auto window = Make();
+    window->Voxa_Invaders_Go(0)->trigger();
+    const std::function<void()> first = armed.front().then;
+    RunLatestArmed();
+    const QString shown = window->TotalAmount()->text();
+    first();  // superseded by the tick that ran
+    EXPECT_EQ(window->TotalAmount()->text(), shown);
+    ASSERT_EQ(armed.size(), 1u);
 }
 
 }  // namespace

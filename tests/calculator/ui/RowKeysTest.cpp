@@ -4,6 +4,7 @@
 #include "calculator/ui/RowDisplay.h"
 #include "calculator/ui/ReducedCalculator.h"
 #include "calculator/ui/Rolling_Caculator.h"
+#include "controls/SuperButton.h"
 #include "platform/Clipboard.h"
 #include "platform/ScriptedPrompt.h"
 
@@ -43,6 +44,23 @@ protected:
     static void Key(Qt::Key key, const QString& text = {}) {
         Send(QEvent::KeyPress, key, text);
         Send(QEvent::KeyRelease, key, text);
+    }
+    // A key held down, as X delivers it: the first press, then the repeats, each a release and
+    // a press stamped alike of which only the first is marked as a repeat, and the last release.
+    static void Hold(Qt::Key key, const QString& text, int repeats) {
+        quint64 time = 1000;
+        const auto stamped = [&](QEvent::Type type, bool marked) {
+            QKeyEvent event(type, key, Qt::NoModifier, text, marked);
+            event.setTimestamp(time);
+            QApplication::sendEvent(QApplication::focusWidget(), &event);
+        };
+        stamped(QEvent::KeyPress, false);
+        time += 500;
+        for (int i = 0; i < repeats; ++i, time += 40) {
+            stamped(QEvent::KeyRelease, i == 0);
+            stamped(QEvent::KeyPress, i == 0);
+        }
+        stamped(QEvent::KeyRelease, false);
     }
     static void Type(const QString& digits) {
         for (QChar c : digits) Key(static_cast<Qt::Key>(c.unicode()), QString(c));
@@ -133,6 +151,76 @@ TEST_P(RowKeysTest, ARowLongerThanTheKeysMayTypeIsShownWhole) {
     EXPECT_EQ(Element(0).toStdString(), largest.mid(1).toStdString());
     // The keys are held to the limit wherever the tape's own refusal would not stop them.
     EXPECT_EQ(window->CalAmount(1)->maxLength(), RowBoxMaxLength);
+}
+
+// A held key repeats where an adding machine's does: figures, Backspace and the arrows. The
+// keys that move on to the next row, adding one at the tape's end (Enter and the operators),
+// act once however long they are held.
+TEST_P(RowKeysTest, HeldKeysRepeatOnlyWhereTypingOrMovingRepeats) {
+    const struct {
+        const char* name;
+        Qt::Key key;
+        const char* text;
+        bool atTapeEnd;
+        const char* row;  // the row typed in, afterwards
+        int movedBy;      // rows the focus moved
+        int added;        // rows the tape grew by
+    } cases[] = {
+        {"Enter", Qt::Key_Return, "\r", false, "12", 1, 0},
+        {"operator +", Qt::Key_Plus, "+", false, "12", 1, 0},
+        {"operator -", Qt::Key_Minus, "-", false, "12", 1, 0},
+        {"operator x", Qt::Key_Asterisk, "*", false, "12", 1, 0},
+        {"operator /", Qt::Key_Slash, "/", false, "12", 1, 0},
+        {"Enter at the tape's end", Qt::Key_Return, "\r", true, "12", 0, 1},
+        {"operator at the tape's end", Qt::Key_Plus, "+", true, "12", 0, 1},
+        {"a figure", Qt::Key_5, "5", false, "125555", 0, 0},
+        {"a figure at the tape's end", Qt::Key_5, "5", true, "125555", 0, 0},
+        {"Backspace", Qt::Key_Backspace, "\b", false, "", 0, 0},
+        {"Down", Qt::Key_Down, "", false, "12", 4, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->Clear_Total()->trigger();
+        const int last = window->Controller().LastTapeRow();
+        ASSERT_GE(last, 5);
+        const int start = c.atTapeEnd ? last : 0;
+        window->CalAmount(start)->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), window->CalAmount(start));
+        Type(QStringLiteral("12"));
+        Hold(c.key, QString::fromLatin1(c.text), 3);
+        // The scroll maximum counts the rows grown beyond those shown.
+        EXPECT_EQ(window->Controller().ScrollMax(), c.added);
+        EXPECT_EQ(QApplication::focusWidget(), window->CalAmount(start + c.movedBy));
+        const QString row = QString::fromLatin1(c.row);
+        EXPECT_EQ(Element(start), row.isEmpty() ? QStringLiteral("0") : row);
+    }
+}
+
+// A key held on a focused keypad button: a figure key types its figure again on every
+// repeat, a command key ("%" here, which keeps the focus) acts once.
+TEST_P(RowKeysTest, HeldKeysOnKeypadButtonsRepeatOnlyForFigures) {
+    if (GetParam() == EngineVariant::Reduced) GTEST_SKIP() << "the reduced keypad has no key that keeps the focus";
+    const struct {
+        const char* name;
+        int index;
+        const char* row;
+    } cases[] = {
+        {"a figure key", 7, "57777"},
+        {"the percent key", 20, "5%"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->Clear_Total()->trigger();
+        window->CalAmount(0)->setFocus();
+        Type(QStringLiteral("5"));
+        QWidget* key = window->CalC_Button(c.index);
+        for (int press = 0; press < 4; ++press) {
+            QKeyEvent event(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), press > 0);
+            QApplication::sendEvent(key, &event);
+        }
+        EXPECT_EQ(window->CalAmount(0)->text(), QString::fromLatin1(c.row));
+        EXPECT_EQ(Element(0), QString::fromLatin1(c.row));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWindows, RowKeysTest, ::testing::Values(EngineVariant::Full, EngineVariant::Reduced),

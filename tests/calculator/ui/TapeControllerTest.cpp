@@ -342,8 +342,9 @@ TEST_F(TapeTest, TheTapeRefusesToGrowPastItsLimitAndLosesNothing) {
     EXPECT_EQ(tape.TotalText(), QString::number(MaxTapeLength));
 }
 
-// A number beyond the Decimal's range is left out of a paste, whether it reads as a locale
-// number or only as a leading number, so that whatever stands on the tape saves and opens.
+// A number beyond the Decimal's range, or with more figures than it keeps, is left out of a
+// paste, whether it reads as a locale number or only as a leading number, so that whatever
+// stands on the tape is what was pasted and saves and opens.
 TEST_F(TapeTest, PasteLeavesOutNumbersTheTapeCannotHold) {
     const QString huge = QStringLiteral("123456789012345678901234567890");
     const QString digits(1000000, u'9');
@@ -363,6 +364,10 @@ TEST_F(TapeTest, PasteLeavesOutNumbersTheTapeCannotHold) {
          "60.25 0 0", "-++", "-60.25", 2},
         {"in range", QStringLiteral("-79228162514264337593543950335\r\n7.5E+27"),
          "-79228162514264337593543950335 7500000000000000000000000000 0", "+++", "-71728162514264337593543950335", 0},
+        {"more figures than the tape keeps",
+         QStringLiteral("5\r\n1E-30\r\n0.00000000000000000000000000001\r\n9.9999999999999999999999999999\r\n"
+                        "0.0000000000000000000000000001\r\n2"),
+         "5 0.0000000000000000000000000001 2", "+++", "7.0000000000000000000000000001", 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -377,7 +382,8 @@ TEST_F(TapeTest, PasteLeavesOutNumbersTheTapeCannotHold) {
         EXPECT_NO_THROW(reopened = CalculationFile::Decode(saved, PointLocale()));
         EXPECT_EQ(reopened.Length(), tape.TapeData().Length());
     }
-    EXPECT_EQ(PasteSkippedNotice(1), QStringLiteral("1 line was not pasted: its number is larger than the tape can hold."));
+    EXPECT_EQ(PasteSkippedNotice(1),
+              QStringLiteral("1 line was not pasted: its number is too large or has too many figures for the tape."));
 }
 
 // The range is checked on the figures as written: grouping does not hide a number past it
@@ -424,6 +430,15 @@ TEST_F(TapeTest, AJournalAmountInExponentFormReopensAsItWasPasted) {
     EXPECT_EQ(tape.Row(0).text, QStringLiteral("1E-30"));
     EXPECT_EQ(tape.Row(1).text, QStringLiteral("1.5E-07"));
     EXPECT_EQ(CalculationFile::Encode(reopened, PointLocale()), saved);
+}
+
+// A journal amount of minus zero goes on the tape as zero, which its file gives back.
+TEST_F(TapeTest, AJournalAmountOfMinusZeroIsWrittenAsZero) {
+    tape.PasteNumbers(QStringLiteral("1000\t\tCash\t-0\t\r\n\t4000\tSales\t-0.0\t\r\nQX"));
+    const QByteArray saved = CalculationFile::Encode(tape.TapeData(), PointLocale());
+    EXPECT_TRUE(saved.startsWith("Ferrowin 6\r\n+0\r\n-0\r\n")) << saved.left(40).toStdString();
+    EXPECT_TRUE(CalculationFile::Holds(tape.TapeData().Value(0), PointLocale()));
+    EXPECT_EQ(tape.TotalText(), QStringLiteral("0"));
 }
 
 // Lines end as the program that copied them ends them.

@@ -188,10 +188,7 @@ TEST_F(LoadSaveTest, EveryShowingStartsInTheNameBoxWhereTypingReplacesTheLastNam
     };
     const Ending endings[] = {
         {"click on OK", [&] { QTest::mouseClick(dialog->Command1(1), Qt::LeftButton, Qt::NoModifier, QPoint(20, 15)); }},
-        {"Enter twice", [&] {
-             QTest::keyClick(dialog->txtSearchSpec(), Qt::Key_Return);
-             QTest::keyClick(dialog->Command1(1), Qt::Key_Return);
-         }},
+        {"Enter", [&] { QTest::keyClick(dialog->txtSearchSpec(), Qt::Key_Return); }},
         {"click on Cancel", [&] { QTest::mouseClick(dialog->Command1(2), Qt::LeftButton, Qt::NoModifier, QPoint(20, 15)); }},
     };
     for (const Ending& e : endings) {
@@ -297,10 +294,9 @@ TEST_F(LoadSaveTest, ShowModalReturnsOnceTheUserHasChosen)
     auto driver = WhenModal<LoadSave>([this](LoadSave& modal) {
         EXPECT_EQ(&modal, dialog.get());
         QTest::keyClicks(dialog->txtSearchSpec(), QStringLiteral("proj"));
-        // Enter takes the focus to OK, where the next key presses it.
+        // The first Enter in the name box takes the focus to OK and presses it.
         QTest::keyClick(dialog->txtSearchSpec(), Qt::Key_Return);
         EXPECT_EQ(dialog->focusWidget(), dialog->Command1(1));
-        QTest::keyClick(dialog->Command1(1), Qt::Key_Return);
     });
     dialog->ShowModal(nullptr);
     EXPECT_EQ(driver->Runs(), 1);

@@ -1,7 +1,7 @@
 #pragma once
 // A name typed into a shown open/save dialog as the keyboard delivers it: every letter goes to
-// whatever holds the focus, then Enter twice (from the name box to OK, then OK pressed), when
-// the letters have not already ended the dialog.
+// whatever holds the focus, then one Enter, which presses OK, when the letters have not already
+// ended the dialog.
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -15,6 +15,6 @@ inline void TypeOnFocus(QWidget& dialog, const QString& text)
 inline void TypeNameAndEnter(QWidget& dialog, const QString& name)
 {
     TypeOnFocus(dialog, name);
-    for (int i = 0; i < 2 && dialog.isVisible(); ++i)
+    if (dialog.isVisible())
         QTest::keyClick(dialog.focusWidget() ? dialog.focusWidget() : &dialog, Qt::Key_Return);
 }

@@ -2,31 +2,16 @@
 // write differ from those of the last save, the count differs from the one recorded then.
 #include "SheetTestSupport.h"
 
-#include "common/RuntimeError.h"
 #include "csveditor/data/DelimitedReader.h"
-#include "csveditor/data/DelimitedWriter.h"
+#include "tests/csveditor/SheetSaveBytes.h"
 #include "tests/support/ChangeCountSession.h"
 
-#include <QBuffer>
-
 namespace {
-
-QByteArray SaveBytes(const SheetModel& model)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    try {
-        DelimitedWriter::Write(model, buffer, Delimiter::Comma);
-    } catch (const RuntimeError&) {
-        return "<nothing to write>";
-    }
-    return buffer.data();
-}
 
 class Session {
 public:
     explicit Session(uint32_t seed)
-        : oracle(seed, [this] { return SaveBytes(model); }, [this] { return model.Revision(); })
+        : oracle(seed, [this] { return SheetSaveBytes(model); }, [this] { return model.Revision(); })
     {
     }
 

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -101,6 +102,62 @@ TEST(Totals, InsertColMovesColumnTotals) {
     EXPECT_EQ(model.RowTotal(1).value, Whole(3));
 }
 
+// All totals as a user reads them: row totals, column totals and the grand total.
+QStringList Totals(const SheetModel& model) {
+    QStringList totals;
+    for (int r = 1; r <= model.LastRow() + 1; ++r) totals << model.RowTotal(r).value.ToPlainText(u'.');
+    for (int k = 1; k <= model.LastCol() + 1; ++k) totals << model.ColTotal(k).value.ToPlainText(u'.');
+    totals << model.GrandTotal().value.ToPlainText(u'.');
+    return totals;
+}
+
+// Delete Column takes the numbers of the column that goes out of the totals instead of
+// counting the whole table again: the totals left must be those a full count gives.
+TEST(Totals, DelColLeavesTheTotalsOfAFullCount) {
+    struct Case {
+        const char* what;
+        int col;  // from the last column of the table when negative
+        bool countedBefore;
+    };
+    for (const Case& c : {Case{"the first data column", 1, true}, Case{"a middle column", 2, true},
+                          Case{"the table's last column", 0, true}, Case{"a column past the table", -3, true},
+                          Case{"totals not yet counted", 2, false}}) {
+        SCOPED_TRACE(c.what);
+        SheetModel model = Loaded("t,a,b,c\r\nr1,1,2,3\r\nr2,10,x,30\r\nr3,100\r\n4,5,6,7\r\n");
+        model.TypeInto(model.LastCol(), 2, QStringLiteral("7000"));
+        if (c.countedBefore) model.AddTotals();
+        model.SetCurrentCell(c.col > 0 ? c.col : model.LastCol() - c.col, 1);
+        ASSERT_TRUE(model.DelCol());
+        SheetModel counted = model;
+        counted.RecomputeTotals();
+        EXPECT_EQ(Totals(model), Totals(counted));
+    }
+}
+
+// The whole-table walks tell their progress from 0 to 100 in order, not per row.
+TEST(Progress, ColumnWalksReportRisingPercentagesToTheEnd) {
+    QByteArray file = "t,a,b\r\n";
+    for (int r = 1; r <= 5000; ++r) file += "r,1,x\r\n";
+    const std::vector<std::pair<const char*, std::function<void(SheetModel&, const std::function<void(int)>&)>>> walks = {
+        {"insert column", [](SheetModel& m, const std::function<void(int)>& p) { m.InsertCol(p); }},
+        {"delete column", [](SheetModel& m, const std::function<void(int)>& p) { m.DelCol(p); }},
+        {"totals", [](SheetModel& m, const std::function<void(int)>& p) { m.RecomputeTotals(p); }},
+    };
+    for (const auto& [what, walk] : walks) {
+        SCOPED_TRACE(what);
+        SheetModel model = Loaded(file);
+        model.AddTotals();
+        model.SetCurrentCell(1, 1);
+        std::vector<int> told;
+        walk(model, [&told](int percent) { told.push_back(percent); });
+        ASSERT_FALSE(told.empty());
+        EXPECT_EQ(told.front(), 0);
+        EXPECT_GE(told.back(), 99);
+        EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+        EXPECT_LE(told.size(), 400u);
+    }
+}
+
 TEST(SortRows, NumbersInTheMajoritySortAsNumbers) {
     SheetModel model = Loaded("id,v\r\na,10\r\nb,\r\nc,-2\r\nd,1/2/1900\r\ne,\r\nf,2.5\r\n");
     model.SetCurrentCell(1, 0);
@@ -194,6 +251,20 @@ TEST(FindCon, SearchesTextFormsAndTitles) {
     EXPECT_EQ(model.FindCon(""), (CellPos{0, 0}));   // any non-empty cell
     EXPECT_EQ(model.FindCon(""), (CellPos{1, 0}));
     EXPECT_EQ(model.FindCon(""), (CellPos{0, 1}));
+}
+
+// A number is searched by its text form; a text that holds a character no number shows skips
+// the numbers without reading them.
+TEST(FindCon, FindsNumbersByTheirTextFormOnly) {
+    const struct {
+        const char* find;
+        std::optional<CellPos> hit;
+    } cases[] = {{"-3.2", CellPos{1, 1}}, {"3.25", CellPos{1, 1}}, {"3.25 ", std::nullopt},
+                 {"3,25", std::nullopt},  {"x-3", std::nullopt},   {"X", CellPos{0, 1}}};
+    for (const auto& c : cases) {
+        SheetModel model = Loaded("a,b\r\nx,-3.250\r\n");
+        EXPECT_EQ(model.FindCon(QString::fromLatin1(c.find)), c.hit) << c.find;
+    }
 }
 
 TEST(SheetGeometry, FindHitPlacementAndNarrowGrids) {

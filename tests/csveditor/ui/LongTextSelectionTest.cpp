@@ -4,9 +4,15 @@
 // whole text, in the cell, the column title and the row title alike.
 #include "SheetFixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QSignalSpy>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -84,6 +90,22 @@ protected:
     static void CaretBackIntoTheText(QLineEdit* editor) {
         editor->setCursorPosition(0);
         QTest::keyClick(editor, Qt::Key_Left);
+    }
+    // Picks `label` from the editor's own menu, as the right button shows it.
+    static void Pick(QLineEdit* editor, const QString& label) {
+        const std::unique_ptr<QMenu> menu(static_cast<SlicedLineEdit*>(editor)->CreateEditMenu());
+        for (QAction* action : menu->actions()) {
+            if (action->text().section(u'\t', 0, 0) != label) continue;
+            ASSERT_TRUE(action->isEnabled()) << label.toStdString();
+            action->trigger();
+            return;
+        }
+        FAIL() << "no " << label.toStdString() << " in the menu";
+    }
+    static void Commit(QLineEdit* editor, const QString& preedit, const QString& commit) {
+        QInputMethodEvent event(preedit, {});
+        event.setCommitString(commit);
+        QApplication::sendEvent(editor, &event);
     }
     static void Mouse(QLineEdit* editor, QEvent::Type type, int x, Qt::MouseButtons buttons) {
         const QPointF at(x, editor->height() / 2);
@@ -182,6 +204,164 @@ TEST_F(LongTextSelectionTest, CutTakesTheWholeSelection) {
     EXPECT_EQ(sheet->EditorText(editor), "");
     QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(sheet->EditorText(editor), text);
+}
+
+// Undo takes back a replacement of the whole text at once, however long the text, and redo
+// makes it again: the box shows a part of the text and is refilled as it moves, so its own
+// history would give back an empty field.
+TEST_F(LongTextSelectionTest, UndoBringsBackTheWholeTextAndRedoTheReplacement) {
+    struct Steps {
+        const char* name;
+        std::function<void(QLineEdit*)> undo, redo;
+    };
+    const Steps steps[] = {
+        {"Ctrl+Z, Ctrl+Y", [](QLineEdit* e) { QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier); },
+         [](QLineEdit* e) { QTest::keyClick(e, Qt::Key_Y, Qt::ControlModifier); }},
+        {"Ctrl+Z, Ctrl+Shift+Z", [](QLineEdit* e) { QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier); },
+         [](QLineEdit* e) { QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }},
+        {"menu", [](QLineEdit* e) { Pick(e, QStringLiteral("&Undo")); }, [](QLineEdit* e) { Pick(e, QStringLiteral("&Redo")); }},
+    };
+    for (const qsizetype length : {40, 9000, 100000}) {
+        const QString text = LongText(length);
+        for (const EditorCase& e : Editors) {
+            for (const Steps& step : steps) {
+                SCOPED_TRACE(std::string(e.name) + " " + std::to_string(length) + " " + step.name);
+                QLineEdit* editor = LoadAndOpen(text, e.field);
+                QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(editor, QStringLiteral("Xy"));
+                ASSERT_EQ(Saved(), Expected(e.field, text, QStringLiteral("Xy")));
+                step.undo(editor);
+                EXPECT_EQ(sheet->EditorText(editor), text);
+                EXPECT_EQ(Saved(), Expected(e.field, text, text));
+                // Nothing before the replacement to take back.
+                QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+                EXPECT_EQ(Saved(), Expected(e.field, text, text));
+                step.redo(editor);
+                EXPECT_EQ(sheet->EditorText(editor), "Xy");
+                EXPECT_EQ(Saved(), Expected(e.field, text, QStringLiteral("Xy")));
+            }
+        }
+    }
+}
+
+// Steps inside a long text go back one by one, each to the text as it was, and come again.
+TEST_F(LongTextSelectionTest, UndoStepsBackThroughEditsInsideALongText) {
+    const QString text = LongText(100000);
+    QLineEdit* editor = LoadAndOpen(text, Field::Cell);
+    CaretBackIntoTheText(editor);
+    const qsizetype caret = CaretInWhole(editor, text);
+    // The text is at its limit: two characters go before two come.
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClicks(editor, QStringLiteral("ab"));
+    const QString steps[] = {text, text.left(caret - 1) + text.mid(caret), text.left(caret - 2) + text.mid(caret),
+                             text.left(caret - 2) + "ab" + text.mid(caret)};
+    ASSERT_TRUE(sheet->EditorText(editor) == steps[3]);
+    for (int step = 2; step >= 0; --step) {
+        QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(sheet->EditorText(editor) == steps[step]) << "undone to step " << step;
+    }
+    EXPECT_TRUE(Saved() == Expected(Field::Cell, text, text));
+    for (int step = 1; step <= 3; ++step) {
+        QTest::keyClick(editor, Qt::Key_Y, Qt::ControlModifier);
+        EXPECT_TRUE(sheet->EditorText(editor) == steps[step]) << "redone to step " << step;
+    }
+    EXPECT_TRUE(Saved() == Expected(Field::Cell, text, steps[3]));
+}
+
+// Keys, undo and redo inside an edited long text leave the field and its editor holding one
+// text between them, as typed: a second copy would be made of the whole text at every change.
+TEST_F(LongTextSelectionTest, EditsInsideALongTextKeepOneCopyOfIt) {
+    const QString text = LongText(100000);
+    for (const EditorCase& e : Editors) {
+        SCOPED_TRACE(e.name);
+        const auto editor = static_cast<SlicedLineEdit*>(LoadAndOpen(text, e.field));
+        const int col = e.field == Field::RowTitle ? 0 : 1, row = e.field == Field::ColumnTitle ? 0 : 1;
+        CaretBackIntoTheText(editor);
+        const qsizetype caret = CaretInWhole(editor, text);
+        const auto stepTo = [&](const std::function<void()>& step, const QString& now) {
+            step();
+            const QString held = Model().TextForm(col, row);
+            EXPECT_TRUE(held == now);
+            EXPECT_TRUE(held.isSharedWith(editor->Whole()));
+        };
+        const QString edited = text.left(caret - 2) + "ab" + text.mid(caret);
+        stepTo([&] { QTest::keyClick(editor, Qt::Key_Backspace); }, text.left(caret - 1) + text.mid(caret));
+        stepTo([&] { QTest::keyClick(editor, Qt::Key_Backspace); }, text.left(caret - 2) + text.mid(caret));
+        stepTo([&] { QTest::keyClicks(editor, QStringLiteral("ab")); }, edited);
+        stepTo([&] { QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier); }, text.left(caret - 2) + text.mid(caret));
+        stepTo([&] { QTest::keyClick(editor, Qt::Key_Y, Qt::ControlModifier); }, edited);
+        EXPECT_TRUE(Saved() == Expected(e.field, text, edited));
+    }
+}
+
+// Every way of putting something in place of a selection of all of a long text leaves exactly
+// what was put in, in every editor.
+TEST_F(LongTextSelectionTest, EveryWayOfReplacingTheWholeTextLeavesOnlyTheNewText) {
+    const auto selectAllKeys = [](QLineEdit* e) { QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier); };
+    const auto type = [](QLineEdit* e) { QTest::keyClicks(e, QStringLiteral("Amount")); };
+    struct Way {
+        const char* name;
+        std::function<void(QLineEdit*)> replace;
+    };
+    const Way ways[] = {
+        {"Ctrl+A, typing", [&](QLineEdit* e) { selectAllKeys(e); type(e); }},
+        {"Ctrl+A, input method commit", [&](QLineEdit* e) { selectAllKeys(e); Commit(e, {}, QStringLiteral("Amount")); }},
+        {"Ctrl+A, input method composing then commit",
+         [&](QLineEdit* e) {
+             selectAllKeys(e);
+             Commit(e, QStringLiteral("Am"), {});
+             Commit(e, {}, QStringLiteral("Amount"));
+         }},
+        {"Ctrl+A, menu Delete, typing", [&](QLineEdit* e) { selectAllKeys(e); Pick(e, QStringLiteral("Delete")); type(e); }},
+        {"Ctrl+A, menu Paste", [&](QLineEdit* e) { selectAllKeys(e); Pick(e, QStringLiteral("&Paste")); }},
+        {"Ctrl+A, Ctrl+V", [&](QLineEdit* e) { selectAllKeys(e); QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier); }},
+        {"menu Select All, typing", [&](QLineEdit* e) { Pick(e, QStringLiteral("Select All")); type(e); }},
+        {"menu Select All, menu Cut, typing",
+         [&](QLineEdit* e) {
+             Pick(e, QStringLiteral("Select All"));
+             Pick(e, QStringLiteral("Cu&t"));
+             type(e);
+         }},
+        {"selectAll(), typing", [&](QLineEdit* e) { e->selectAll(); type(e); }},
+    };
+    const QString text = LongText(20000);
+    for (const EditorCase& e : Editors) {
+        for (const Way& way : ways) {
+            SCOPED_TRACE(std::string(e.name) + ", " + way.name);
+            QLineEdit* editor = LoadAndOpen(text, e.field);
+            QApplication::clipboard()->setText(QStringLiteral("Amount"));
+            way.replace(editor);
+            EXPECT_EQ(sheet->EditorText(editor), "Amount");
+            EXPECT_EQ(Saved(), Expected(e.field, text, QStringLiteral("Amount")));
+        }
+    }
+}
+
+// A character typed or pasted into a text at the editor's limit is left out, and the user
+// hears of it once for each.
+TEST_F(LongTextSelectionTest, ACharacterPastTheLimitIsRefusedWithANotice) {
+    for (const qsizetype length : {300, 100000}) {
+        SCOPED_TRACE(length);
+        const QString text = LongText(length);
+        QLineEdit* editor = LoadAndOpen(text, Field::Cell);
+        QSignalSpy notices(static_cast<SlicedLineEdit*>(editor), &SlicedLineEdit::Refused);
+        QTest::keyClicks(editor, QStringLiteral("abc"));
+        EXPECT_EQ(notices.count(), 3);
+        QApplication::clipboard()->setText(QStringLiteral("xyz"));
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(notices.count(), 4);
+        EXPECT_EQ(sheet->EditorText(editor), text);
+        // Room made, a character goes in without a notice.
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        QTest::keyClick(editor, Qt::Key_Q);
+        EXPECT_EQ(notices.count(), 4);
+        EXPECT_EQ(sheet->EditorText(editor), text.chopped(1) + "q");
+    }
+    QLineEdit* editor = LoadAndOpen(QStringLiteral("short"), Field::Cell);
+    QSignalSpy notices(static_cast<SlicedLineEdit*>(editor), &SlicedLineEdit::Refused);
+    QTest::keyClicks(editor, QStringLiteral("abc"));
+    EXPECT_EQ(notices.count(), 0);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "tests/controls/opensave/ModalDriver.h"
 #include "tests/controls/opensave/TypedName.h"
 
+#include <QFileInfo>
+
 namespace {
 
 class MainWindowTest : public SheetFixture {
@@ -79,11 +81,12 @@ TEST_F(MainWindowTest, EnterInTheFindBoxFindsTheNextHitEachTime) {
     QTest::mouseClick(w.Tool("SearchFn"), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     EXPECT_TRUE(w.SearchFrm()->isVisible());
     QTest::keyClicks(w.FindR(), "title");
+    // The search runs once the key has been handled.
     QTest::keyClick(w.FindR(), Qt::Key_Return);
-    EXPECT_EQ(Table().CurCol(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Table().CurCol() == 1; }));
     EXPECT_EQ(Table().CurRow(), 0);
     QTest::keyClick(w.FindR(), Qt::Key_Return);
-    EXPECT_EQ(Table().CurCol(), 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Table().CurCol() == 2; }));
     EXPECT_EQ(w.FindR()->text(), "title");
     QTest::mouseClick(w.FindCancel(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     EXPECT_FALSE(w.SearchFrm()->isVisible());
@@ -122,6 +125,13 @@ TEST_F(MainWindowTest, TheSaveDialogComesBackWithTheFocusInItsNameBox) {
     EXPECT_EQ(ReadFile("first.csv").toStdString(), firstBytes.toStdString());
     EXPECT_TRUE(ReadFile("second.csv").contains("changed"));
     EXPECT_EQ(grid.EditGrid()->text(), "222");
+
+    // One Enter opens, as one saved.
+    auto open = WhenModal<SpreadLoadSave>([](SpreadLoadSave& d) { TypeNameAndEnter(d, "first.csv"); });
+    QTest::keyClick(grid.EditGrid(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(open->Runs(), 1);
+    EXPECT_EQ(QFileInfo(Table().FilePath()).fileName(), "first.csv");
+    EXPECT_NE(Table().TextForm(2, 2), "changed");
 }
 
 // The extension rule cuts a typed name at its last dot, so "Bank.Jan" names Bank.csv: a save

@@ -208,7 +208,7 @@ TEST_F(ProjectCommandsTest, EveryTypeOfTheSaveListWritesItsOwnFileWhateverExtens
     };
     const std::vector<Case> cases = {
         {1, {"x.csv"}, [&] { return CsvProjectBytes(project, locale, progress); }},
-        {2, {"x.txt"}, [&] { return TextProjectBytes(project, caption, locale, progress); }},
+        {2, {"x.txt"}, [&] { return TextProjectBytes(project, caption, progress); }},
         {3, {"x.QXA", "x.ENT"}, [&] {
              TextCuts cuts;
              return LegacyQxaBytes(project, cuts);
@@ -329,6 +329,51 @@ TEST_F(ProjectCommandsTest, ADamagedOrOldFileGivesItsMessageAndLeavesTheProjectA
     }
 }
 
+// A text project as earlier versions wrote it in the project's style (2, day first), every
+// date reading both ways: the open asks once, the style's order first; Yes reads the dates in
+// it, No in the other order, Cancel keeps the project as it was.
+TEST_F(ProjectCommandsTest, AnEarlierTextProjectWhoseDatesReadBothWaysOpensAsTheQuestionIsAnswered)
+{
+    SaveAs(QStringLiteral("books"), 0);
+    const QString sep(80, u'-');
+    const QStringList lines = {"mCalvorn V9.41 : ", sep, "Old books", sep, "1-Current Asset", sep, "1-1020,Cash",
+                               "6-4000,Sales", sep, "ID,Date,Account,Debit,Credit,Details", sep,
+                               "1,05/08/2031,1020, 10 ,,", "1,05/08/2031,4000,, 10 ,Sale", "2,09/10/1925,1020, 5 ,,",
+                               "2,09/10/1925,4000,, 5 ,Fee", sep};
+    WriteBytes(QStringLiteral("old.txt"), (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+    auto day = [](int y, int m, int d) { return *DateSerials::FromDate(QDate(y, m, d)); };
+    const struct {
+        MessageAnswer answer;
+        std::optional<std::pair<DateSerial, DateSerial>> days;  // none: nothing opened
+    } cases[] = {
+        {MessageAnswer::Cancel, std::nullopt},
+        {MessageAnswer::Yes, std::pair{day(2031, 8, 5), day(1925, 10, 9)}},
+        {MessageAnswer::No, std::pair{day(2031, 5, 8), day(1925, 9, 10)}},
+        {MessageAnswer::Cancel, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        const Project before = project;
+        prompt.Clear();
+        prompt.QueueAnswer(c.answer);
+        Open(QStringLiteral("old"), 1);
+        ASSERT_EQ(prompt.Messages().size(), 1);
+        EXPECT_TRUE(prompt.Messages()[0].text.startsWith(
+            QStringLiteral("The date 05/08/2031 on line 12: 5 August 2031 or 8 May 2031?")))
+            << prompt.Messages()[0].text.toStdString();
+        EXPECT_EQ(prompt.Messages()[0].buttons, MessageButtons::YesNoCancel);  // Enter takes the style's order
+        if (c.days) {
+            EXPECT_EQ(project.BusinessName, QStringLiteral("Old books"));
+            ASSERT_EQ(project.LastLine, 3);
+            EXPECT_EQ(project.JournalLines[1].EntryDate, c.days->first);
+            EXPECT_EQ(project.JournalLines[3].EntryDate, c.days->second);
+        } else {
+            ExpectSameProject(project, before);
+        }
+        ExpectWindowRestored();
+    }
+}
+
 TEST_F(ProjectCommandsTest, TheCommandLineOpensAProjectAndRefusesWhatIsMissingOrForeign)
 {
     SaveAs(QStringLiteral("books"), 0);
@@ -400,6 +445,32 @@ TEST_F(ProjectCommandsTest, TheDialogComesBackWithTheFocusInItsNameBox)
     EXPECT_EQ(MessagesBesidesTheQuestion(),
               QStringList{InFolder(QStringLiteral("other.cvn")) + QStringLiteral(" file not found")});
     ExpectSameProject(project, before);
+}
+
+// One Enter in the name box is the user's Save or Open: the first press acts.
+TEST_F(ProjectCommandsTest, OneEnterInTheNameBoxSavesAndOneOpens)
+{
+    const auto enterName = [](const QString& name) {
+        return WhenModal<LoadSave>([name](LoadSave& d) {
+            QTest::keyClicks(d.txtSearchSpec(), name);
+            QTest::keyClick(d.txtSearchSpec(), Qt::Key_Return);
+        });
+    };
+    {
+        auto save = enterName(QStringLiteral("entered"));
+        commands->SaveFile(1);
+        ASSERT_EQ(save->Runs(), 1);
+    }
+    ASSERT_TRUE(QFileInfo::exists(QStringLiteral("entered.cvn")));
+    const Project saved = project;
+    EditWithoutSaving();
+    auto open = enterName(QStringLiteral("entered"));
+    commands->LoadDATA(0);
+    EXPECT_EQ(open->Runs(), 1);
+    EXPECT_TRUE(MessagesBesidesTheQuestion().isEmpty());
+    Project expected = saved;
+    expected.SelectedLine = expected.LastLine;
+    ExpectSameProject(project, expected);
 }
 
 TEST_F(ProjectCommandsTest, OpeningClosesTheFirst21WindowsOfEachListEvenWhenCancelled)

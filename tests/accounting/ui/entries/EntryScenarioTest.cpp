@@ -313,7 +313,7 @@ TEST_F(EntriesWindowTest, BoxFocusedAsItsWindowComesBackWritesTheLineItShows)
 }
 
 // A two-figure-year style shows 1925 as "25": visiting the date box of such an entry, and a new
-// entry dated from the box, keep 1925 until a date is typed.
+// entry dated from the box, keep 1925 until another date is typed.
 TEST_F(EntriesWindowTest, ADateBoxVisitedInATwoFigureYearStyleKeepsTheEntrysCentury)
 {
     FillJournal(2);
@@ -335,12 +335,16 @@ TEST_F(EntriesWindowTest, ADateBoxVisitedInATwoFigureYearStyleKeepsTheEntrysCent
     ASSERT_EQ(project.LastLine, 5);
     EXPECT_EQ(Line(4).EntryDate, early);
 
-    // Typed, the same text reads in 1930..2029.
+    // The text the box wrote, typed anew, still stands for 1925; another text reads in 1930..2029.
     w->ScrollAcc()->SetValue(0);
     Focus(w->JournalID(0));
     Type(w->Datetext()->DateX(), QStringLiteral("10/09/25"));
     Focus(w->DebitFolio(0));
-    EXPECT_EQ(Line(0).EntryDate, Day(2025, 10, 9));
+    EXPECT_EQ(Line(0).EntryDate, early);
+    Focus(w->JournalID(0));
+    Type(w->Datetext()->DateX(), QStringLiteral("10/08/25"));
+    Focus(w->DebitFolio(0));
+    EXPECT_EQ(Line(0).EntryDate, Day(2025, 10, 8));
 }
 
 TEST_F(EntriesWindowTest, SelectAllThenTypeReplacesTheIdInBothIdBoxes)

@@ -3,6 +3,7 @@
 // goes wherever the first one left the focus; and Ctrl let go before its letter still counts
 // (every shortcut case here lets Ctrl go first).
 #include "EntriesWindowFixture.h"
+#include "accounting/files/ProjectMatchesFile.h"
 #include "controls/LoadSave.h"
 #include "tests/controls/opensave/ModalDriver.h"
 #include "tests/support/KeyRollover.h"
@@ -66,11 +67,13 @@ TEST_F(EntriesWindowTest, KeysActWhenTheyGoDownOnTheEntrySelectedThen)
         {"Page Down in a note, next key rolled", Box::Note, Qt::Key_PageDown, false, Order::NextRolled, false, false, false, true},
         {"Page Up in a number, next key rolled", Box::Folio, Qt::Key_PageUp, false, Order::NextRolled, false, false, false, true},
     };
-    const QByteArray oldBytes("not yet saved");
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.how);
         FillJournal(3);
         const QString path = dir.filePath("books.cvn");
+        // Leaving a project its file holds asks nothing; where no way out is taken, a marker in
+        // the file's place shows whether the keys saved.
+        const QByteArray oldBytes = c.opened ? ProjectBytes(project) : QByteArray("not yet saved");
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(oldBytes);

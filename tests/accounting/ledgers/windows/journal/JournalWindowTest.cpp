@@ -6,6 +6,7 @@
 #include "controls/CalanderForm.h"
 #include "accounting/ledgers/windows/ReportKeys.h"
 #include "controls/QelVerticalScroll.h"
+#include "platform/DateStyles.h"
 
 #include <QApplication>
 #include <QFile>
@@ -90,7 +91,7 @@ TEST(GeneralJournalWindow, AStyleZeroProjectListsItsEntriesWhereTheSystemDateIsL
 }
 
 // Two-figure-year styles show 1925 and 2031 as "25" and "31": the range the window put in its
-// boxes keeps its days, through a visit to a box, until a date is typed.
+// boxes keeps its days, through a visit to a box, until another date is typed.
 TEST(GeneralJournalWindow, ATwoFigureYearStyleListsAJournalSpanningMoreThanACentury)
 {
     for (const int style : {1, 3, 5, 7}) {
@@ -116,9 +117,10 @@ TEST(GeneralJournalWindow, ATwoFigureYearStyleListsAJournalSpanningMoreThanACent
         EXPECT_TRUE(f.prompt.MessageTexts().isEmpty());
         EXPECT_EQ(w->Listing().LineIndex, Lines({0, 1, 2, 3, 4, 5}));
 
-        // A typed start date reads as typed: the 1925 entry falls before it.
+        // Another start date typed reads in 1930..2029: the 1925 entry falls before it. (The
+        // very text the box wrote, typed anew, still stands for the day behind it.)
         w->DateSearch(0)->DateX()->selectAll();
-        QTest::keyClicks(w->DateSearch(0)->DateX(), w->DateSearch(0)->Text());
+        QTest::keyClicks(w->DateSearch(0)->DateX(), FormatDateByStyle(Day(1925, 10, 10), style, f.locale));
         w->tReportAcc_Click();
         EXPECT_EQ(w->Listing().LineIndex, Lines({0, 1}));
     }

@@ -1,0 +1,195 @@
+#include "accounting/ui/TypingSpot.h"
+
+#include "accounting/model/Project.h"
+#include "accounting/ui/TAcount.h"
+#include "controls/QelVerticalScroll.h"
+#include "controls/SuperButton.h"
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <utility>
+
+namespace {
+constexpr int RowColumns = 5;  // entry ID, account number, account name, amount, note
+}
+
+TypingSpot::TypingSpot(TAcount& window, const Project& project, QObject* owner)
+    : QObject(owner), w_(window), project_(project)
+{
+    window.installEventFilter(this);
+    for (SuperButton* button : window.findChildren<SuperButton*>())
+        button->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, &TypingSpot::FocusChanged);
+}
+
+QWidget* TypingSpot::RowBox(int row, int column) const
+{
+    switch (column) {
+    case 0: return w_.JournalID(row);
+    case 1: return w_.DebitFolio(row);
+    case 2: return w_.DebitAccName(row);
+    case 3: return w_.DebitAmountText(row);
+    case 4: return w_.AccNote(row);
+    default: return nullptr;
+    }
+}
+
+bool TypingSpot::IsTypingBox(const QWidget* widget) const
+{
+    if (!widget || !w_.isAncestorOf(widget)) return false;
+    if (qobject_cast<const QLineEdit*>(widget)) return true;
+    const auto* combo = qobject_cast<const QComboBox*>(widget);
+    return combo && combo->isEditable();
+}
+
+QLineEdit* TypingSpot::EditOf(QWidget* box)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(box)) return combo->lineEdit();
+    return qobject_cast<QLineEdit*>(box);
+}
+
+bool TypingSpot::CanTakeFocus(const QWidget* box)
+{
+    return box && box->isVisible() && box->isEnabled();
+}
+
+void TypingSpot::Keep()
+{
+    KeepBox(w_.focusWidget());
+}
+
+void TypingSpot::KeepBox(QWidget* box)
+{
+    if (kept_.box || !IsTypingBox(box)) return;
+    Spot spot;
+    spot.box = box;
+    for (int r = 0; r < w_.RowCount() && spot.row < 0; ++r)
+        for (int c = 0; c < RowColumns; ++c)
+            if (RowBox(r, c) == box) {
+                spot.row = r;
+                spot.column = c;
+                spot.line = w_.ScrollAcc()->Value() + r;
+                break;
+            }
+    if (const QLineEdit* edit = EditOf(box)) {
+        spot.text = edit->text();
+        spot.caret = edit->cursorPosition();
+        spot.selectionStart = edit->selectionStart();
+        spot.selectionLength = static_cast<int>(edit->selectedText().size());
+    }
+    kept_ = spot;
+    keptAtDeactivation_ = false;
+}
+
+void TypingSpot::LendTo(QWidget& borrower)
+{
+    Keep();
+    borrower_ = &borrower;
+}
+
+void TypingSpot::Forget()
+{
+    kept_ = Spot();
+    borrower_ = nullptr;
+    keptAtDeactivation_ = false;
+}
+
+void TypingSpot::GiveBackSoon()
+{
+    if (!kept_.box || giveBackPosted_) return;
+    giveBackPosted_ = true;
+    QMetaObject::invokeMethod(this, [this] {
+        giveBackPosted_ = false;
+        GiveBack();
+    }, Qt::QueuedConnection);
+}
+
+void TypingSpot::FocusChanged(QWidget* old, QWidget* now)
+{
+    if (givingBack_) return;
+    // A button clicked takes the focus on the press; its command runs on the release.
+    if (std::exchange(buttonClicked_, false) && IsTypingBox(old)) {
+        KeepBox(old);
+        GiveBackSoon();
+        return;
+    }
+    // A disabled window hands the focus of its boxes on along the tab order, even into other
+    // boxes still to be disabled; the box the user was in is the first to lose it.
+    if (old && !old->isEnabled() && IsTypingBox(old)) {
+        KeepBox(old);
+        return;
+    }
+    if (borrower_ && old && (old == borrower_ || borrower_->isAncestorOf(old))) {
+        borrower_ = nullptr;
+        if (!IsTypingBox(now)) GiveBackSoon();
+    }
+    if (!IsTypingBox(now)) return;
+    // Focus coming from another window is the window's activation handing it to the box that
+    // held it last, which a disabling while the window was not active may have moved.
+    const bool fromOutside = !old || old->window() != &w_;
+    if (fromOutside && !keptAtDeactivation_)
+        GiveBackSoon();
+    else if (fromOutside || w_.isEnabled())
+        Forget();  // the user or a command chose this box, or nothing moved the focus meanwhile
+}
+
+bool TypingSpot::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn && qobject_cast<SuperButton*>(watched) &&
+        static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
+        buttonClicked_ = true;
+    if (watched != &w_) return QObject::eventFilter(watched, event);
+    // A window that is not active moves its focus along the tab order when it is disabled,
+    // without a word: the box is kept as the window goes to the back.
+    if (event->type() == QEvent::WindowDeactivate && !kept_.box) {
+        Keep();
+        keptAtDeactivation_ = kept_.box != nullptr;
+    } else if (event->type() == QEvent::EnabledChange && !w_.isEnabled()) {
+        keptAtDeactivation_ = false;  // the disabling has moved the focus: the box is wanted back
+    } else if ((event->type() == QEvent::EnabledChange || event->type() == QEvent::WindowActivate) &&
+               w_.isEnabled()) {
+        GiveBackSoon();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QWidget* TypingSpot::BoxToGiveBack() const
+{
+    if (kept_.row < 0) return CanTakeFocus(kept_.box) ? kept_.box.data() : nullptr;
+    const int top = w_.ScrollAcc()->Value();
+    if (top + kept_.row == kept_.line && CanTakeFocus(kept_.box)) return kept_.box;
+    // The rows show other lines: the typing goes on in the entry the command selected.
+    const int selected = project_.SelectedLine - top;
+    if (selected < 0 || selected >= w_.RowCount()) return nullptr;
+    if (QWidget* box = RowBox(selected, kept_.column); CanTakeFocus(box)) return box;
+    QWidget* id = RowBox(selected, 0);
+    return CanTakeFocus(id) ? id : nullptr;
+}
+
+void TypingSpot::GiveBack()
+{
+    // A message or dialog still up, or work still going on: the focus comes back after it.
+    if (!kept_.box || !w_.isEnabled() || QApplication::activeModalWidget()) return;
+    // Nothing has moved the focus since the window went to the back.
+    if (keptAtDeactivation_) {
+        Forget();
+        return;
+    }
+    const Spot spot = kept_;
+    QWidget* box = BoxToGiveBack();
+    Forget();
+    if (!box || box->hasFocus()) return;
+    givingBack_ = true;
+    box->setFocus(Qt::OtherFocusReason);
+    givingBack_ = false;
+    QLineEdit* edit = EditOf(box);
+    if (!edit) return;
+    // A box that shows another text now is typed on at its end, as a new entry's ID is.
+    if (box != spot.box || edit->text() != spot.text)
+        edit->end(false);
+    else if (spot.selectionStart >= 0)
+        edit->setSelection(spot.selectionStart, spot.selectionLength);
+    else
+        edit->setCursorPosition(spot.caret);
+}

@@ -1,0 +1,78 @@
+#pragma once
+// The box the user was typing in, kept while a command takes the keyboard focus away from it
+// and given back when the command is done, the caret where it was.
+//
+// The focus goes away in ways the user did not ask for: the window is disabled for a piece of
+// work (a save, an open, a ledger being made), which hands the focus on along the tab order;
+// an entry command moves it to the scroll bar so that the row box's leave step runs first; a
+// button takes it with the click that runs its command; the project panel takes it while it is
+// shown. Nothing of this gives the focus back, so
+// the keys typed next went to the scroll bar and were lost.
+//
+// The focus comes back when the window is enabled or activated again and when an entry command
+// has run. A row box whose row shows another line by then (a new entry, a failed check that
+// scrolled to the offending entry) hands over to the same box of the row that shows the
+// selected line. A box the user or a command gives the focus to meanwhile wins, and a project
+// replaced by another (open, new project) takes nothing back: its rows show other lines.
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class TAcount;
+class Project;
+class QLineEdit;
+class QWidget;
+
+class TypingSpot : public QObject {
+    Q_OBJECT
+public:
+    // Owned by `owner`, which goes before the window's controls do.
+    TypingSpot(TAcount& window, const Project& project, QObject* owner);
+
+    // Keeps the box that has the focus now, when it is a typing box of the journal window and
+    // none is kept yet.
+    void Keep();
+    // Keeps the box that has the focus, and gives it back once `borrower` lets the focus go to
+    // something that is not a typing box (the project panel hiding itself).
+    void LendTo(QWidget& borrower);
+    // Gives the kept box the focus on the event loop's next turn, when the command that took it
+    // has run.
+    void GiveBackSoon();
+    // The rows show another project: nothing is given back.
+    void Forget();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Spot {
+        QPointer<QWidget> box;
+        int row = -1;     // -1 for a box outside the rows
+        int column = -1;  // the row box's place among its row's typing boxes
+        int line = -1;    // the journal line the row showed
+        QString text;
+        int caret = 0;
+        int selectionStart = -1;
+        int selectionLength = 0;
+    };
+
+    void FocusChanged(QWidget* old, QWidget* now);
+    void KeepBox(QWidget* box);
+    void GiveBack();
+    QWidget* BoxToGiveBack() const;
+    QWidget* RowBox(int row, int column) const;
+    bool IsTypingBox(const QWidget* widget) const;
+    static QLineEdit* EditOf(QWidget* box);
+    static bool CanTakeFocus(const QWidget* box);
+
+    TAcount& w_;
+    const Project& project_;
+    Spot kept_;
+    QPointer<QWidget> borrower_;
+    bool buttonClicked_ = false;  // a button of the window took the focus with a click
+    // Kept only because the window went to the back: a box clicked into meanwhile, or the one
+    // that had the focus, takes it as the window comes back; a disabling meanwhile needs it back.
+    bool keptAtDeactivation_ = false;
+    bool giveBackPosted_ = false;
+    bool givingBack_ = false;
+};
