@@ -49,8 +49,9 @@ struct Window {
 };
 
 Window& LoadedWindow() {
-    static Window window;
-    return window;
+    // Never destroyed: a window torn down after main returns outlives the Qt it was made with.
+    static Window* window = new Window;
+    return *window;
 }
 
 void BM_Load(benchmark::State& state) {

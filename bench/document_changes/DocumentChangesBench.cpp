@@ -137,35 +137,46 @@ struct SheetWindow {
 
 SheetWindow& Sheet()
 {
-    static SheetWindow window;
-    return window;
+    // Never destroyed: a window torn down after main returns outlives the Qt it was made with.
+    static SheetWindow* window = new SheetWindow;
+    return *window;
 }
 
 void BM_SheetLoadThroughWindow(benchmark::State& run)
 {
+    // The file is written and the window made before the clock runs.
+    const QString& path = CsvPath();
+    cSheet& sheet = Sheet().sheet;
     for (auto _ : run) {
-        if (!Sheet().sheet.LoadFile(CsvPath())) run.SkipWithError("load failed");
+        if (!sheet.LoadFile(path)) run.SkipWithError("load failed");
         QApplication::processEvents();
     }
 }
-BENCHMARK(BM_SheetLoadThroughWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_SheetLoadThroughWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 void BM_SheetLoadCoreWithProgress(benchmark::State& run)
 {
     SheetWindow& w = Sheet();
+    const QString& path = CsvPath();
+    // As in the window, the table open before stays until the new one has loaded.
+    SheetModel shown(LocaleInfo::MonthFirst());
+    SheetFile::LoadFile(shown, path, Delimiter::Comma);
     for (auto _ : run) {
         SheetModel model(LocaleInfo::MonthFirst());
         {
             SpreadProgress progress(w.sheet.window(), w.global, QStringLiteral("Loading"));
-            if (SheetFile::LoadFile(model, CsvPath(), Delimiter::Comma, progress.Callback()).status !=
+            if (SheetFile::LoadFile(model, path, Delimiter::Comma, progress.Callback()).status !=
                 FileOutcome::Status::Done)
                 run.SkipWithError("load failed");
+            // The window shows a loaded table with its totals, counted under the same window.
+            model.AddTotals();
         }
+        shown = std::move(model);
         QApplication::processEvents();
-        benchmark::DoNotOptimize(model.LastRow());
+        benchmark::DoNotOptimize(shown.LastRow());
     }
 }
-BENCHMARK(BM_SheetLoadCoreWithProgress)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_SheetLoadCoreWithProgress)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 void BM_SheetSortThroughWindow(benchmark::State& run)
 {

@@ -9,6 +9,8 @@ inline QApplication& HeadlessApp()
     static char name[] = "bench";
     static char* argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed either: Qt's own statics go first at exit, and tearing down the windows
+    // still open after them crashes the run's last line.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
