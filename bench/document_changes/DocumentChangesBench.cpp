@@ -144,9 +144,11 @@ SheetWindow& Sheet()
 
 void BM_SheetLoadThroughWindow(benchmark::State& run)
 {
-    // The file is written and the window made before the clock runs.
+    // The file is written and the window made before the clock runs; as in the core's run, a
+    // loaded table is open when each load starts.
     const QString& path = CsvPath();
     cSheet& sheet = Sheet().sheet;
+    sheet.LoadFile(path);
     for (auto _ : run) {
         if (!sheet.LoadFile(path)) run.SkipWithError("load failed");
         QApplication::processEvents();
