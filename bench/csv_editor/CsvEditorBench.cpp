@@ -142,22 +142,6 @@ const QString& HugeFieldPath() {
     return path;
 }
 
-// A window of its own, with nothing loaded yet.
-struct CommandLineWindow {
-    SettingsStore settings{Folder().filePath(QStringLiteral("settings"))};
-    ScriptedPrompt prompt;
-    MySpreadGlobal global;
-    CommandLineFile file;
-    cSheet sheet{Services()};
-
-    CommandLineWindow() { sheet.resize(1024, 700); }
-    SheetServices Services() {
-        SheetServices services{settings, prompt, global, QStringLiteral("Varnok"), LocaleInfo::MonthFirst()};
-        services.fileDialog = &file;
-        return services;
-    }
-};
-
 // The window opens the file, paints its first page and scrolls 50 rows down; the counters
 // split the time after the load (first paint and scroll), which is when the user waits on a
 // window that shows nothing.

@@ -113,32 +113,15 @@ const QString& CsvPath()
     return path;
 }
 
-
-struct SheetWindow {
-    SettingsStore settings{Folder().filePath(QStringLiteral("sheet-settings"))};
-    ScriptedPrompt prompt;
-    MySpreadGlobal global;
-    CommandLineFile file;
-    cSheet sheet{Services()};
-
-    SheetWindow()
-    {
-        sheet.resize(1024, 700);
-        sheet.show();
-    }
-    SheetServices Services()
-    {
-        HeadlessApp();
-        SheetServices services{settings, prompt, global, QStringLiteral("Varnok"), LocaleInfo::MonthFirst()};
-        services.fileDialog = &file;
-        return services;
-    }
-};
-
-SheetWindow& Sheet()
+CommandLineWindow& Sheet()
 {
     // Never destroyed: a window torn down after main returns outlives the Qt it was made with.
-    static SheetWindow* window = new SheetWindow;
+    static CommandLineWindow* window = [] {
+        HeadlessApp();
+        auto* made = new CommandLineWindow;
+        made->sheet.show();
+        return made;
+    }();
     return *window;
 }
 
@@ -158,7 +141,7 @@ BENCHMARK(BM_SheetLoadThroughWindow)->Unit(benchmark::kMillisecond)->UseRealTime
 
 void BM_SheetLoadCoreWithProgress(benchmark::State& run)
 {
-    SheetWindow& w = Sheet();
+    CommandLineWindow& w = Sheet();
     const QString& path = CsvPath();
     // As in the window, the table open before stays until the new one has loaded.
     SheetModel shown(LocaleInfo::MonthFirst());
@@ -196,7 +179,7 @@ BENCHMARK(BM_SheetSortThroughWindow)->Unit(benchmark::kMillisecond)->UseRealTime
 
 void BM_SheetSortCoreWithProgress(benchmark::State& run)
 {
-    SheetWindow& w = Sheet();
+    CommandLineWindow& w = Sheet();
     if (w.sheet.Model().LastRow() < CsvRows) w.sheet.LoadFile(CsvPath());
     int direction = 0;
     for (auto _ : run) {
@@ -226,7 +209,7 @@ BENCHMARK(BM_SheetSaveThroughWindow)->Unit(benchmark::kMillisecond)->UseRealTime
 
 void BM_SheetSaveCoreWithProgress(benchmark::State& run)
 {
-    SheetWindow& w = Sheet();
+    CommandLineWindow& w = Sheet();
     if (w.sheet.Model().LastRow() < CsvRows) w.sheet.LoadFile(CsvPath());
     const QString target = Folder().filePath(QStringLiteral("saved-core.csv"));
     for (auto _ : run) {

@@ -1,7 +1,11 @@
 #pragma once
-// The CSV editor's file dialog for window benchmarks: the file is named as the command line
-// names it, so no dialog is shown.
+// The CSV editor's window for window benchmarks, with its file dialog: the file is named as
+// the command line names it, so no dialog is shown.
+#include "bench/generators/BenchProcess.h"
 #include "csveditor/data/SheetFileFlow.h"
+#include "csveditor/ui/cSheet.h"
+#include "platform/ScriptedPrompt.h"
+#include "platform/SettingsStore.h"
 
 #include <QDir>
 
@@ -16,4 +20,20 @@ public:
 
 private:
     QString folder_ = QDir::currentPath();
+};
+
+// A window of its own, with nothing loaded yet. The application must exist before it.
+struct CommandLineWindow {
+    SettingsStore settings{BenchProcess::Folder().filePath(QStringLiteral("settings"))};
+    ScriptedPrompt prompt;
+    MySpreadGlobal global;
+    CommandLineFile file;
+    cSheet sheet{Services()};
+
+    CommandLineWindow() { sheet.resize(1024, 700); }
+    SheetServices Services() {
+        SheetServices services{settings, prompt, global, QStringLiteral("Varnok"), LocaleInfo::MonthFirst()};
+        services.fileDialog = &file;
+        return services;
+    }
 };
