@@ -15,19 +15,29 @@ JournalLine* LineAt(Project& project, int32_t index)
 
 // A box left as it was writes nothing: the project counts a change only where one is made.
 template <typename T>
-void Put(Project& project, T& field, const T& value)
+bool Replaced(T& field, const T& value)
 {
-    if (field == value) return;
+    if (field == value) return false;
     field = value;
-    project.NoteJournalChange();
+    return true;
 }
 
-template <typename Write>
-void ForEachEntryLine(Project& project, Write write)
+template <typename T>
+void Put(Project& project, T& field, const T& value)
+{
+    if (Replaced(field, value)) project.NoteJournalChange();
+}
+
+// Every line of the selected entry takes `value` in `field`: one edit, counted once.
+template <typename T>
+void PutInEntry(Project& project, T JournalLine::*field, const T& value)
 {
     const int32_t first = std::max(project.EntryFirstLine, 0);
     const int32_t last = std::min({project.EntryLastLine, project.LastLine, project.JournalUpperBound()});
-    for (int32_t i = first; i <= last; ++i) write(project.JournalLines[static_cast<size_t>(i)]);
+    bool changed = false;
+    for (int32_t i = first; i <= last; ++i)
+        changed |= Replaced(project.JournalLines[static_cast<size_t>(i)].*field, value);
+    if (changed) project.NoteJournalChange();
 }
 
 }  // namespace
@@ -35,7 +45,7 @@ void ForEachEntryLine(Project& project, Write write)
 void WriteEntryId(Project& project, const QString& id)
 {
     const EntryIdText padded(id);
-    ForEachEntryLine(project, [&](JournalLine& line) { Put(project, line.EntryId, padded); });
+    PutInEntry(project, &JournalLine::EntryId, padded);
 }
 
 void WriteSelectedLineDate(Project& project, DateSerial date)
@@ -57,7 +67,7 @@ DateBoxLeave LeaveDateBox(Project& project, DateSerial boxDay)
         leave.date = DateSerials::Today();
     }
     WriteSelectedLineDate(project, leave.date);
-    ForEachEntryLine(project, [&](JournalLine& line) { Put(project, line.EntryDate, leave.date); });
+    PutInEntry(project, &JournalLine::EntryDate, leave.date);
     return leave;
 }
 
