@@ -5,9 +5,10 @@
 #include "accounting/ui/JournalServices.h"
 #include "accounting/ui/LedgerOpeners.h"
 #include "accounting/ui/TAcount.h"
+#include "accounting/ui/WindowWaits.h"
+#include "controls/DisabledWhile.h"
 #include "controls/LoadSave.h"
 #include "controls/SuperButton.h"
-#include "platform/MousePointer.h"
 #include "platform/PendingEvents.h"
 #include <QComboBox>
 #include <QKeyEvent>
@@ -82,23 +83,15 @@ GeneralJournal* JournalListingOpeners::OpenListed(ListingKind kind)
 GeneralJournal* JournalListingOpeners::JESelection_Click()
 {
     // The journal window waits while the new window is made.
-    window_.setCursor(Qt::WaitCursor);
-    window_.setEnabled(false);
-    GeneralJournal* listing = OpenListed(ListingKind::Journal);
-    window_.setEnabled(true);
-    window_.unsetCursor();
-    return listing;
+    WindowWaits waits(window_);
+    return OpenListed(ListingKind::Journal);
 }
 
 GeneralJournal* JournalListingOpeners::RA1_Click()
 {
     // The whole screen waits, not only the journal window.
-    window_.setEnabled(false);
-    MousePointer::Set(PointerShape::Hourglass);
-    GeneralJournal* listing = OpenListed(ListingKind::Unreconciled);
-    window_.setEnabled(true);
-    MousePointer::Set(PointerShape::Default);
-    return listing;
+    DisabledWhile busy(window_, {.hourglass = true});
+    return OpenListed(ListingKind::Unreconciled);
 }
 
 GeneralJournal* JournalListingOpeners::Search_Notes_Click(int k)
@@ -106,8 +99,7 @@ GeneralJournal* JournalListingOpeners::Search_Notes_Click(int k)
     const QString text = window_.Text1(k)->text();
     if (text.isEmpty())
         return nullptr;
-    MousePointer::Set(PointerShape::Hourglass);
-    window_.setEnabled(false);
+    DisabledWhile busy(window_, {.hourglass = true});
     ProgramState& state = s_.state;
     state.SearchKind = static_cast<int16_t>(k);
     if (window_.SearchJournal)
@@ -122,7 +114,5 @@ GeneralJournal* JournalListingOpeners::Search_Notes_Click(int k)
                             (k == 1 ? QStringLiteral("    Find Entry Number '") : QStringLiteral("    Find '")) + text +
                             QStringLiteral("' In:"));
     listing->show();
-    MousePointer::Set(PointerShape::Default);
-    window_.setEnabled(true);
     return listing;
 }

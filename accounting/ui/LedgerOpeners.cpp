@@ -4,6 +4,7 @@
 #include "accounting/ui/JournalListingOpeners.h"
 #include "accounting/ui/JournalWidgets.h"
 #include "accounting/ui/TAcount.h"
+#include "accounting/ui/WindowWaits.h"
 #include <QComboBox>
 #include <QScreen>
 #include <algorithm>
@@ -71,8 +72,7 @@ void LedgerOpeners::PlaceBesideJournal(QWidget& ledger, int index) const
 Report* LedgerOpeners::TAcountSelection_Click()
 {
     // The journal window waits while the new window is made.
-    window_.setCursor(Qt::WaitCursor);
-    window_.setEnabled(false);
+    WindowWaits waits(window_);
     ProgramState& state = s_.state;
     auto* report = new Report(Services(), &window_);
     state.LedgerWindows.append(report);
@@ -80,7 +80,5 @@ Report* LedgerOpeners::TAcountSelection_Click()
     report->show();
     if (state.LedgerWindowCount < INT16_MAX)
         ++state.LedgerWindowCount;
-    window_.setEnabled(true);
-    window_.unsetCursor();
     return report;
 }

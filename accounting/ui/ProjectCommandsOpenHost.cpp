@@ -5,18 +5,13 @@
 
 #include <QWidget>
 
-BusyWindow::BusyWindow(QWidget* window) : window_(window)
+BusyWindow::BusyWindow(QWidget* window)
 {
-    if (window_)
-        window_->setEnabled(false);
-    MousePointer::Set(PointerShape::Hourglass);
-}
-
-BusyWindow::~BusyWindow()
-{
-    if (window_)
-        window_->setEnabled(true);
-    MousePointer::Set(PointerShape::Default);
+    const DisabledWhile::Also hourglass{.hourglass = true};
+    if (window)
+        guard_.emplace(*window, hourglass);
+    else
+        guard_.emplace(hourglass);
 }
 
 std::optional<QString> CommandOpenHost::AskPassword(const QString& userPassword)

@@ -3,6 +3,7 @@
 // a fresh project that may yet be refused, so whatever it would change on the window (the
 // invoice image, the account lists, the font) is only noted here and applied by the command
 // once the new project is in place.
+#include "controls/DisabledWhile.h"
 #include "controls/ProgramFont.h"
 #include "accounting/dialogs/Passit.h"
 #include "accounting/files/ProjectOpenHost.h"
@@ -40,14 +41,13 @@ private:
     PassitServices passit_;
 };
 
-// The journal window disabled with the hourglass over the screen for as long as it lives.
+// The journal window disabled with the hourglass over the screen for as long as it lives,
+// through the one guard every window uses, so that a guard opened inside it on the same window
+// leaves the window disabled.
 class BusyWindow {
 public:
     explicit BusyWindow(QWidget* window);
-    ~BusyWindow();
-    BusyWindow(const BusyWindow&) = delete;
-    BusyWindow& operator=(const BusyWindow&) = delete;
 
 private:
-    QWidget* window_;
+    std::optional<DisabledWhile> guard_;
 };

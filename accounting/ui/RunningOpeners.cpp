@@ -3,6 +3,7 @@
 #include "accounting/ledgers/windows/Running_Balance.h"
 #include "accounting/ui/LedgerOpeners.h"
 #include "accounting/ui/TAcount.h"
+#include "accounting/ui/WindowWaits.h"
 #include "controls/LoadSave.h"
 #include "controls/SuperButton.h"
 #include "platform/SingleInstance.h"
@@ -40,8 +41,7 @@ RunningBalanceServices RunningOpeners::Services()
 Running_Balance* RunningOpeners::RunningBselect_Click()
 {
     // The journal window waits while the new window is made.
-    window_.setCursor(Qt::WaitCursor);
-    window_.setEnabled(false);
+    WindowWaits waits(window_);
     ProgramState& state = s_.state;
     auto* running = new Running_Balance(Services(), &window_);
     state.RunningWindows.append(running);
@@ -55,8 +55,6 @@ Running_Balance* RunningOpeners::RunningBselect_Click()
     running->show();
     if (state.RunningWindowCount < INT16_MAX)
         ++state.RunningWindowCount;
-    window_.setEnabled(true);
-    window_.unsetCursor();
     return running;
 }
 

@@ -7,6 +7,7 @@
 #include "accounting/statements/windows/Trial_Balance.h"
 #include "accounting/ui/RunningOpeners.h"
 #include "accounting/ui/TAcount.h"
+#include "accounting/ui/WindowWaits.h"
 #include "controls/CalanderForm.h"
 #include "platform/DateStyles.h"
 #include <QScreen>
@@ -40,17 +41,6 @@ StatementWindowServices StatementOpeners::Services()
                                    [] { return DateSerials::Today(); }};
 }
 
-void StatementOpeners::Busy(bool busy)
-{
-    if (busy) {
-        window_.setCursor(Qt::WaitCursor);
-        window_.setEnabled(false);
-    } else {
-        window_.setEnabled(true);
-        window_.unsetCursor();
-    }
-}
-
 void StatementOpeners::PlaceBesideJournal(QWidget& statement) const
 {
     const QRect screen = window_.screen() ? window_.screen()->availableGeometry() : QRect(0, 0, 1024, 768);
@@ -64,7 +54,7 @@ Trial_Balance* StatementOpeners::Trial_Button_Click()
 {
     if (s_.project.LastLine < 1)
         return nullptr;
-    Busy(true);
+    WindowWaits waits(window_);
     if (trial_)
         delete trial_.data();
     trial_ = new Trial_Balance(Services(), &window_);
@@ -72,7 +62,6 @@ Trial_Balance* StatementOpeners::Trial_Button_Click()
     trial_->mainLOAD();
     PlaceBesideJournal(*trial_);
     trial_->show();
-    Busy(false);
     return trial_;
 }
 
@@ -80,14 +69,13 @@ Income_Statement* StatementOpeners::Income_Button_Click()
 {
     if (s_.project.LastLine < 1)
         return nullptr;
-    Busy(true);
+    WindowWaits waits(window_);
     CloseIncomeStatement();
     income_ = new Income_Statement(Services(), &window_);
     income_->DateSearch(1)->ShowDay(DateSerials::Today());
     income_->Form_Activate2();
     PlaceBesideJournal(*income_);
     income_->show();
-    Busy(false);
     return income_;
 }
 
@@ -95,7 +83,7 @@ Balance_Sheet* StatementOpeners::Balance_Button_Click()
 {
     if (s_.project.LastLine < 1)
         return nullptr;
-    Busy(true);
+    WindowWaits waits(window_);
     ProgramState& state = s_.state;
     auto* sheet = new Balance_Sheet(Services(), &window_, [this] { CloseIncomeStatement(); });
     state.BalanceWindows.append(sheet);
@@ -105,7 +93,6 @@ Balance_Sheet* StatementOpeners::Balance_Button_Click()
     sheet->show();
     if (state.BalanceWindowCount < INT16_MAX)
         ++state.BalanceWindowCount;
-    Busy(false);
     return sheet;
 }
 

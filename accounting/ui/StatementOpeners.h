@@ -38,7 +38,6 @@ public:
 
 private:
     // The journal window waits, with the hourglass, while a statement is made.
-    void Busy(bool busy);
     void PlaceBesideJournal(QWidget& statement) const;
 
     TAcount& window_;
