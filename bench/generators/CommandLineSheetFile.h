@@ -11,7 +11,10 @@
 
 class CommandLineFile : public SheetFileDialog {
 public:
-    QString Ask(const QString&, const QString&, const QString&, const QString&) override { return {}; }
+    // What the dialog answers when it is asked after all: none, or the name a save is to take.
+    QString answer;
+
+    QString Ask(const QString&, const QString&, const QString&, const QString&) override { return answer; }
     QString CurrentFolder() const override { return folder_; }
     void SetCurrentFolder(const QString& folder) override { folder_ = folder; }
     void SetNameText(const QString&) override {}

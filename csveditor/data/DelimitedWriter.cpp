@@ -2,8 +2,8 @@
 
 #include "common/RuntimeError.h"
 #include "csveditor/data/DelimitedField.h"
+#include "csveditor/data/RowProgress.h"
 #include "platform/CodePage.h"
-#include "platform/DirectionMarks.h"
 #include "platform/FileErrors.h"
 
 #include <QFileDevice>
@@ -12,6 +12,8 @@
 namespace {
 
 constexpr qsizetype FlushSize = qsizetype{1} << 20;
+// The code-page check's share of the save's bar; writing the rows fills the rest.
+constexpr int CheckEnd = 20;
 
 void Flush(QIODevice& device, QByteArray& buffer) {
     if (buffer.isEmpty()) return;
@@ -27,13 +29,6 @@ QString TrimmedOfSpaces(const QString& text) {
     while (begin < end && text[begin] == u' ') ++begin;
     while (end > begin && text[end - 1] == u' ') --end;
     return text.sliced(begin, end - begin);
-}
-
-// What the file holds for a cell the user set: its text form, a date without the marks that
-// only steer how the system shows it.
-QString FileText(const SheetModel& model, int col, int row) {
-    const QString text = model.TextForm(col, row);
-    return model.Kind(col, row) == CellKind::Date ? DirectionMarks::Removed(text) : text;
 }
 
 void AppendLineEnd(QByteArray& out, LineEnd end) {
@@ -63,9 +58,12 @@ QByteArray ReadInForm(QByteArrayView raw, const DelimitedWriter::Form& form) {
 
 }  // namespace
 
-bool DelimitedWriter::HoldsCharacterOutsideCodePage(const SheetModel& model, int lastRow) {
-    // Only rows changed since the load hold cells other than the bytes read.
+bool DelimitedWriter::HoldsCharacterOutsideCodePage(const SheetModel& model, int lastRow, const Progress& progress) {
+    // Only rows changed since the load hold cells other than the bytes read; after a column was
+    // inserted or deleted that is every row.
+    RowProgress rows(progress, 0, lastRow);
     for (int r = 0; r <= lastRow; ++r) {
+        rows.At(r);
         if (model.rowSpans_[static_cast<size_t>(r)].length != SheetModel::ChangedRow.length) continue;
         const int width = std::min(model.RowWidth(r), model.lastCol_);
         const SheetModel::Cell* cells = model.RowCells(r);
@@ -73,15 +71,16 @@ bool DelimitedWriter::HoldsCharacterOutsideCodePage(const SheetModel& model, int
             const SheetModel::Origin origin = cells[k].origin;
             if (origin == SheetModel::Origin::Loaded || origin == SheetModel::Origin::LoadedLong) continue;
             if (SheetModel::IsBlank(cells[k])) continue;
-            if (!CodePage::Holds(FileText(model, k, r))) return true;
+            if (!CodePage::Holds(model.OwnText(k, r))) return true;
         }
     }
     return false;
 }
 
-DelimitedWriter::Form DelimitedWriter::FormOf(const SheetModel& model, int lastRow) {
+DelimitedWriter::Form DelimitedWriter::FormOf(const SheetModel& model, int lastRow, const Progress& progress) {
     if (model.encoding_ == TextEncoding::Utf8) return {TextEncoding::Utf8, model.byteOrderMark_, false};
-    if (model.savesAsUtf8_ || HoldsCharacterOutsideCodePage(model, lastRow)) return {TextEncoding::Utf8, true, true};
+    if (model.savesAsUtf8_ || HoldsCharacterOutsideCodePage(model, lastRow, progress))
+        return {TextEncoding::Utf8, true, true};
     return {TextEncoding::CodePage, false, false};
 }
 
@@ -109,7 +108,7 @@ void DelimitedWriter::AppendCell(const SheetModel& model, const Form& form, QByt
         return;
     }
     if (SheetModel::IsBlank(cell)) return;
-    const QString text = TrimmedOfSpaces(FileText(model, col, row));
+    const QString text = TrimmedOfSpaces(model.OwnText(col, row));
     DelimitedField::Append(out, TextEncodings::Encode(text, form.encoding), delimiter);
 }
 
@@ -124,11 +123,13 @@ DelimitedWriter::Form DelimitedWriter::Write(const SheetModel& model, QIODevice&
     // A small table needs no megabyte of buffer; a loaded one is about as long as its file.
     buffer.reserve(std::min(FlushSize, model.bytes_.size() + 64 * qsizetype{model.lastRow_ + 1}) + 4096);
     const int lastRow = model.LastFilledRow();
-    const Form form = FormOf(model, lastRow);
+    // The progress window shows before the first walk over the rows, the code-page check's.
+    if (progress) progress(0);
+    const Form form = FormOf(model, lastRow, ProgressPart(progress, 0, CheckEnd));
     if (form.byteOrderMark) buffer += TextEncodings::ByteOrderMark;
-    const int step = std::max(lastRow / 100, 1);
+    RowProgress rows(progress, 0, lastRow, CheckEnd, 100);
     for (int r = 0; r <= lastRow; ++r) {
-        if (progress && r % step == 0) progress(static_cast<int>(int64_t{r} * 100 / (lastRow + 1)));
+        rows.At(r);
         const SheetModel::FieldBytes span = model.rowSpans_[static_cast<size_t>(r)];
         if (sameDelimiter && span.length != SheetModel::ChangedRow.length) {
             AppendRead(buffer, QByteArrayView(model.bytes_.constData() + span.offset, static_cast<qsizetype>(span.length)),

@@ -24,9 +24,10 @@ public:
                       const Progress& progress = {});
 
 private:
-    // Rows past lastRow, the last filled one, are not written and so not looked at.
-    static Form FormOf(const SheetModel& model, int lastRow);
-    static bool HoldsCharacterOutsideCodePage(const SheetModel& model, int lastRow);
+    // Rows past lastRow, the last filled one, are not written and so not looked at. A check
+    // that walks the rows tells `progress` how far it has come.
+    static Form FormOf(const SheetModel& model, int lastRow, const Progress& progress);
+    static bool HoldsCharacterOutsideCodePage(const SheetModel& model, int lastRow, const Progress& progress);
     static int FieldsToWrite(const SheetModel& model, int row);
     static void AppendCell(const SheetModel& model, const Form& form, QByteArray& out, int col, int row,
                            char delimiter);

@@ -4,6 +4,7 @@
 #include "csveditor/data/FieldTyping.h"
 #include "csveditor/data/LocaleDate.h"
 #include "csveditor/data/TypingRule.h"
+#include "platform/DirectionMarks.h"
 
 #include <algorithm>
 #include <bit>
@@ -30,7 +31,6 @@ void SheetModel::Reset() {
     savesAsUtf8_ = false;
     loadedDelimiter_ = Delimiter::Comma;
     defaultLineEnd_ = LineEnd::CrLf;
-    MarkTotalsStale();
 }
 
 void SheetModel::SetCurrentCell(int col, int row) {
@@ -48,8 +48,8 @@ bool SheetModel::OpenCell(int col, int row) {
         EnsureColumns(lastCol_ + 1);
     }
     if (lastRow_ < row + 1) lastRow_ = std::min(row + 1, rowCapacity_);
+    // The cells a growth brings into the table are empty: the totals stay as they are.
     if (lastCol != lastCol_ || lastRow != lastRow_) {
-        MarkTotalsStale();
         if (GrowthBringsCellsIntoSave(lastCol, lastRow)) revision_.Count();
     }
     return true;
@@ -146,11 +146,18 @@ QString SheetModel::TextStart(int col, int row, qsizetype maxChars) const {
     return TextForm(col, row).left(maxChars);
 }
 
+QString SheetModel::OwnText(int col, int row) const {
+    const Cell cell = At(col, row);
+    if (cell.kind != CellKind::Date) return TextForm(col, row);
+    if (cell.origin == Origin::Loaded || cell.origin == Origin::LoadedLong) return LoadedText(cell);
+    return DirectionMarks::Removed(TextForm(col, row));
+}
+
 QString SheetModel::EditorText(int col, int row) const {
     const Cell cell = At(col, row);
     if (cell.kind == CellKind::Unset) return {};
     if ((cell.kind == CellKind::Number || cell.kind == CellKind::Date) && ValueOf(cell) == 0) return {};
-    return TextForm(col, row);
+    return OwnText(col, row);
 }
 
 bool SheetModel::IsAsLoaded(int col, int row) const {
@@ -331,15 +338,7 @@ bool SheetModel::InsertRow() {
         rows_[static_cast<size_t>(below)] = RowSlot{};
     }
     SetRowEmpty(below);
-    // The row totals move with their rows and the column totals stay, so a million-row table
-    // needs no recount.
-    if (lastRow_ > below) {
-        MoveRowTotals(below, below + 1, lastRow_ - below);
-        SetRowTotal(below, 0);
-    } else {
-        MarkTotalsStale();
-    }
-    AddTotals();
+    TotalsMakeRoomForRow(below);
     return true;
 }
 
@@ -347,12 +346,8 @@ bool SheetModel::DelRow(int pageRows) {
     // The title row stays, and a current row below the table names no row to delete.
     if (curRow_ == 0 || curRow_ > lastRow_) return false;
     revision_.Count();
-    const Cell* deleted = RowCells(curRow_);
-    for (int k = 0; k < RowWidth(curRow_); ++k) Contribute(deleted[k], k, curRow_, -1);
+    TotalsLeaveRow(curRow_);
     ReleaseRow(curRow_);
-    const int oldLast = lastRow_;
-    MoveRowTotals(curRow_ + 1, curRow_, lastRow_ - curRow_);
-    SetRowTotal(lastRow_, 0);
     if (lastRow_ > curRow_) {
         const int count = lastRow_ - curRow_;
         MoveEntries(rows_, curRow_ + 1, curRow_, count);
@@ -365,7 +360,5 @@ bool SheetModel::DelRow(int pageRows) {
     --lastRow_;
     // A short table keeps one page of rows.
     lastRow_ = std::min(std::max(lastRow_, pageRows - 1), rowCapacity_);
-    if (lastRow_ >= oldLast) MarkTotalsStale();  // rows that came into the table are counted anew
-    AddTotals();
     return true;
 }

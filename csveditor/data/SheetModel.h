@@ -89,7 +89,13 @@ public:
     // Bytes of loaded fields converted to text so far, for the tests and benchmarks that hold
     // painting and typing to converting an untouched field at most once.
     uint64_t ConvertedBytes() const { return convertedBytes_; }
-    // What the cell editor starts with: empty for unset cells and for zero numbers and dates.
+    // The cell's own text, what a save writes for it and what the editors edit: a field as it
+    // was read, a typed text as typed, a number in its plain form, a date set by an edit as the
+    // short date without the marks that only steer its direction. The date's shown order, its
+    // marks and a number's grouping belong to the grid's drawing alone.
+    QString OwnText(int col, int row) const;
+    // What the cell editor starts with: empty for unset cells and for zero numbers and dates,
+    // else the cell's own text.
     QString EditorText(int col, int row) const;
     // True while the cell still holds the bytes it was read with.
     bool IsAsLoaded(int col, int row) const;
@@ -124,11 +130,17 @@ public:
     void InsertCol(const std::function<void(int percent)>& progress = {});
     bool DelCol(const std::function<void(int percent)>& progress = {});
 
-    // Totals of the numbers in rows and columns 1 and up. While the displays are shown a
-    // single-cell change updates them in place; AddTotals recomputes after other changes.
+    // Totals of the numbers in rows and columns 1 and up. While the displays are shown every
+    // change moves them by its difference: a store adjusts its row, its column and the grand
+    // total, a growth adds empty cells, inserted and deleted rows and columns take their totals
+    // along, a sort moves the row totals with their rows. None of them counts the table again.
+    // Only while the displays are hidden do changes leave the totals behind; AddTotals then
+    // counts them anew once they show, a whole-table walk the caller runs as a job.
     void AddTotals(const std::function<void(int percent)>& progress = {});
     bool TotalOff(const std::function<void(int percent)>& progress = {});  // switches the displays; gives the new state
     bool TotalsShown() const { return totalsShown_; }
+    // False while changes made with the displays hidden wait for AddTotals to count them.
+    bool TotalsUpToDate() const { return !totalsStale_; }
     void SetTotalsShown(bool shown);
     void RecomputeTotals(const std::function<void(int percent)>& progress = {});
     TotalValue ColTotal(int col) const;
@@ -252,6 +264,10 @@ private:
 
     void Contribute(const Cell& cell, int col, int row, int sign);
     void MarkTotalsStale();
+    // Row totals as a row is inserted at `row` (rows below move down) or deleted there (its
+    // numbers leave the totals and the rows below move up).
+    void TotalsMakeRoomForRow(int row);
+    void TotalsLeaveRow(int row);
     // Row totals of `count` rows from `from` to `to`, while the totals are up to date.
     void MoveRowTotals(int from, int to, int count);
     void SetRowTotal(int row, Wide sum);

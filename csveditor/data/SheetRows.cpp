@@ -31,7 +31,7 @@ void SheetModel::Allocate(int columns, int rowCapacity, bool textFilled) {
     ResizeRowEntries(rows);
     colSums_.assign(static_cast<size_t>(columns), 0);
     grandSum_ = 0;
-    totalsStale_ = true;
+    totalsStale_ = false;  // a table of no numbers: every total is 0
 }
 
 void SheetModel::EnsureColumns(int columns) {

@@ -34,6 +34,19 @@ void SheetModel::MoveRowTotals(int from, int to, int count) {
 
 void SheetModel::SetRowTotal(int row, Wide sum) { rowSums_[static_cast<size_t>(row)] = sum; }
 
+// Rows past LastRow hold no numbers and total 0, so a row that joins the table brings none.
+void SheetModel::TotalsMakeRoomForRow(int row) {
+    MoveRowTotals(row, row + 1, lastRow_ - row);
+    SetRowTotal(row, 0);
+}
+
+void SheetModel::TotalsLeaveRow(int row) {
+    const Cell* cells = RowCells(row);
+    for (int k = 0; k < RowWidth(row); ++k) Contribute(cells[k], k, row, -1);
+    MoveRowTotals(row + 1, row, lastRow_ - row);
+    SetRowTotal(lastRow_, 0);
+}
+
 void SheetModel::AddTotals(const std::function<void(int percent)>& progress) {
     if (!totalsShown_ || !totalsStale_) return;
     RecomputeTotals(progress);

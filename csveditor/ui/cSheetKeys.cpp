@@ -80,7 +80,7 @@ void cSheet::ColumnTitlePress(double x) {
     rowTextEdit_->hide();
     colTextEdit_->move(*x0 + 1, 1);
     model_.SetCurrentCell(*x0 / view_.CellWidth + view_.FirstCol, model_.CurRow());
-    colTextEdit_->Open(model_.TextForm(model_.CurCol(), 0), TitleLimit);
+    colTextEdit_->Open(model_.OwnText(model_.CurCol(), 0), TitleLimit);
     colTextEdit_->show();
     colTextEdit_->setFocus();
     PrintTable();
@@ -96,7 +96,7 @@ void cSheet::RowTitlePress(double y) {
     rowTextEdit_->hide();
     rowTextEdit_->move(0, *y0 + 1);
     model_.SetCurrentCell(0, row);
-    rowTextEdit_->Open(model_.TextForm(0, row), TitleLimit);
+    rowTextEdit_->Open(model_.OwnText(0, row), TitleLimit);
     rowTextEdit_->show();
     rowTextEdit_->setFocus();
     PrintTable();
@@ -215,7 +215,7 @@ void cSheet::MoveDown() {
 
 void cSheet::RefillEditor() {
     PrintTable();
-    FillEditGrid(model_.TextForm(model_.CurCol(), model_.CurRow()));
+    FillEditGrid(model_.OwnText(model_.CurCol(), model_.CurRow()));
 }
 
 void cSheet::FillEditGrid(const QString& text) { editGrid_->Open(text, TypedLimit); }

@@ -93,4 +93,36 @@ TEST(LoadProgress, TheLoadReportsBeforeTheFileIsReadAndThroughEveryPhase) {
     EXPECT_GE(percents.back(), 99);
 }
 
+// The save's progress window showed only once the code-page check had looked at every changed
+// row: after a column was inserted, that is every row, a second and more of a large table with
+// nothing on screen. It shows before the check: a cell changed at that moment decides the form
+// the file is written in.
+TEST(SaveProgress, TheSaveReportsBeforeItLooksAtTheChangedRows) {
+    // A byte that is no UTF-8 makes the file one of the code page.
+    QByteArray file = "caf\xE9,key\r\n";
+    for (int k = 0; k < 5000; ++k) file += "t,v" + QByteArray::number(k) + "\r\n";
+    QTemporaryDir dir;
+    SheetModel model;
+    ASSERT_EQ(LoadBytes(model, dir, file).status, FileOutcome::Status::Done);
+    model.SetCurrentCell(1, 1);
+    model.InsertCol();
+    const QString greek = QStringLiteral("\u03A9");  // outside the code page
+    std::vector<int> percents;
+    const QString path = dir.filePath(QStringLiteral("out.csv"));
+    ASSERT_EQ(SheetFile::SaveFile(model, path, Delimiter::Comma, [&](int percent) {
+                  if (percents.empty()) model.SetText(1, 3000, greek);
+                  percents.push_back(percent);
+              }).status,
+              FileOutcome::Status::Done);
+    const QByteArray saved = FileBytes(path);
+    EXPECT_TRUE(saved.startsWith(TextEncodings::ByteOrderMark));
+    EXPECT_TRUE(saved.contains("\r\nt," + greek.toUtf8() + "\r\n")) << "the cell was written in the code page";
+    EXPECT_TRUE(saved.contains("caf\xC3\xA9"));
+    EXPECT_EQ(percents.front(), 0);
+    EXPECT_TRUE(Rising(percents));
+    EXPECT_GE(percents.back(), 99);
+    // The check steps the bar through the rows as the writing does: about a hundred steps each.
+    EXPECT_GE(percents.size(), 150u);
+}
+
 }  // namespace

@@ -22,7 +22,7 @@ protected:
         if (grid->isVisible()) {
             EXPECT_EQ((grid->x() - 1) / v.CellWidth + v.FirstCol, m.CurCol()) << "cell editor's column";
             EXPECT_EQ((grid->y() - 1) / v.RowHeight + v.FirstRow, m.CurRow()) << "cell editor's row";
-            EXPECT_EQ(sheet->EditorText(grid), m.TextForm(m.CurCol(), m.CurRow()));
+            EXPECT_EQ(sheet->EditorText(grid), m.OwnText(m.CurCol(), m.CurRow()));
         }
         QLineEdit* row = sheet->RowTextEdit();
         // With the strips hidden, the first slots show the view's first row and column.
@@ -31,7 +31,7 @@ protected:
             if (!v.TitlesShown) {
                 EXPECT_EQ(v.FirstCol, 0) << "row title editor over a cell";
             }
-            EXPECT_EQ(sheet->EditorText(row), m.TextForm(0, m.CurRow()));
+            EXPECT_EQ(sheet->EditorText(row), m.OwnText(0, m.CurRow()));
         }
         QLineEdit* col = sheet->ColTextEdit();
         if (col->isVisible()) {
@@ -39,7 +39,7 @@ protected:
             if (!v.TitlesShown) {
                 EXPECT_EQ(v.FirstRow, 0) << "column title editor over a cell";
             }
-            EXPECT_EQ(sheet->EditorText(col), m.TextForm(m.CurCol(), 0));
+            EXPECT_EQ(sheet->EditorText(col), m.OwnText(m.CurCol(), 0));
         }
     }
     // What the user can still type into: an editor left visible.
