@@ -1,8 +1,8 @@
 #pragma once
 // A key held down as the X server sends it: the first press, then each repeat as a release and
 // a press stamped with the same time, and at last the release. The toolkit marks only some of
-// those repeats as such, and which ones depends on how busy the program is; here the first
-// repeat and every third after it go unmarked, the others marked, so a window that trusts the
+// those repeats as such, and which ones depends on how busy the program is; here one repeat in
+// three is marked (the second, the fifth...) and the first is not, so a window that trusts the
 // mark alone acts again. Ctrl and Shift go down before the key and come up after it.
 //
 // Each event is queued through the window system and delivered at once to the box that has
