@@ -2,6 +2,7 @@
 
 #include "common/Rounding.h"
 #include "controls/KeyCodes.h"
+#include "platform/HeldKeys.h"
 #include "platform/PendingEvents.h"
 
 #include <QApplication>
@@ -231,6 +232,8 @@ void SuperButton::keyPressEvent(QKeyEvent* event)
     emit KeyDown(k.keyCode, k.shift);
     if (int16_t keyAscii = KeyCodes::CharacterKeyOf(*event)) {
         emit KeyPress(keyAscii);
+        if (HeldKeys::Repeats(*event) && !clicksWhileHeld_)
+            return;
         // What the click starts may be a long job; it runs once the key has been handled.
         PendingEvents::RunUnheld(this, [this] { emit Click(); });
     }

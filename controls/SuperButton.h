@@ -44,6 +44,10 @@ public:
     QRgb DarkEdgeColor() const { return darkEdge_; }
     const QFont& SurfaceFont() const { return font_; }
 
+    // A key held on the button clicks it once, as a command acts once; a button that types,
+    // such as a calculator's figure key, clicks again on every repeat.
+    void SetClicksWhileHeld(bool clicks) { clicksWhileHeld_ = clicks; }
+
     // One tick of the hover timer: ends the hover look once the pointer is elsewhere.
     void TimerTick();
 
@@ -86,6 +90,7 @@ private:
     QRgb darkEdge_ = 0;
     bool hovering_ = false;
     bool releaseEndsDoubleClick_ = false;
+    bool clicksWhileHeld_ = false;
     QTimer timer1_;
     QImage image1_;
     QFont font_;

@@ -1,7 +1,8 @@
 #pragma once
 // The programs' application object. It counts the delivery of window-upkeep events (resize, paint,
 // show, focus, keys) as a PendingEvents::Hold, so that a long job reached from such a handler runs
-// to its end without pumping events under the handler's feet. Once given a prompt, it also shows
+// to its end without pumping events under the handler's feet. It shows every key release to
+// HeldKeys, so that every window can tell a held key's repeats. Once given a prompt, it also shows
 // any error that a handler let through, and the program goes on (EscapedErrors.h).
 #include <QApplication>
 

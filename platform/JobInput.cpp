@@ -1,5 +1,6 @@
 #include "platform/JobInput.h"
 
+#include "platform/HeldKeys.h"
 #include "platform/PendingEvents.h"
 
 #include <QApplication>
@@ -69,11 +70,9 @@ bool DropsRelease(QEvent* event)
     }
     if (event->type() == QEvent::KeyRelease) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (!droppedKeys.contains(key->key()))
-            return false;
-        if (!key->isAutoRepeat())
-            droppedKeys.remove(key->key());
-        return true;
+        // The key stays dropped: a held key's repeats come as a release and a press, and only
+        // the press tells whether the key was let go (ForgetDroppedPress).
+        return droppedKeys.contains(key->key());
     }
     return Running() && (event->type() == QEvent::TabletRelease || event->type() == QEvent::TouchEnd);
 }
@@ -84,7 +83,7 @@ void ForgetDroppedPress(QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::NonClientAreaMouseButtonPress)
         droppedButtons &= ~static_cast<QMouseEvent*>(event)->button();
-    else if (event->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
+    else if (event->type() == QEvent::KeyPress && !HeldKeys::Repeats(*static_cast<QKeyEvent*>(event)))
         droppedKeys.remove(static_cast<QKeyEvent*>(event)->key());
 }
 

@@ -6,6 +6,7 @@
 #include "accounting/dialogs/FolioText.h"
 #include "accounting/dialogs/LineEnds.h"
 #include "accounting/model/RowValueParsing.h"
+#include "platform/HeldKeys.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -88,7 +89,7 @@ bool ConfigAccounts::KeyDown(BoxKind kind, int row, const QKeyEvent& key)
         if (kind != BoxKind::Name || (key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
             return false;
         // A held key repeats its press: one insert for one press.
-        if (!key.isAutoRepeat())
+        if (!HeldKeys::Repeats(key))
             Insert_Account_Click();
         return true;
     default:

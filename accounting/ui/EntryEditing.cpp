@@ -5,6 +5,7 @@
 #include "controls/QelVerticalScroll.h"
 #include "accounting/model/ComboAutoComplete.h"
 #include "platform/DateStyles.h"
+#include "platform/HeldKeys.h"
 #include "accounting/model/RowEdits.h"
 #include "accounting/model/RowValueParsing.h"
 #include "accounting/model/StringTable.h"
@@ -162,7 +163,7 @@ bool EntryEditing::KeyPress(const RowControl& control, QKeyEvent* key)
     if (IsCtrlShortcut(key)) {
         const bool shortcutBox =
             control.kind == Kind::JournalId || control.kind == Kind::Note || control.kind == Kind::AccountName;
-        if (shortcutBox && !key->isAutoRepeat())
+        if (shortcutBox && !HeldKeys::Repeats(*key))
             ShortcutKeys(key);
         return true;
     }

@@ -19,6 +19,7 @@
 #include "accounting/ui/TypingSpot.h"
 #include "controls/BoxText.h"
 #include "platform/DateStyles.h"
+#include "platform/HeldKeys.h"
 #include "platform/PendingEvents.h"
 #include <QAbstractItemView>
 #include <QApplication>
@@ -267,7 +268,9 @@ bool EntryEditing::IdBoxEvent(int k, QEvent* event)
             return true;
         }
         if (k == 1 && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-            GoToEntryId();
+            // One search for one press: a held Return would search the whole journal again.
+            if (!HeldKeys::Repeats(*key))
+                GoToEntryId();
             return true;
         }
         return false;

@@ -9,6 +9,7 @@
 #include "controls/DisabledWhile.h"
 #include "controls/LoadSave.h"
 #include "controls/SuperButton.h"
+#include "platform/HeldKeys.h"
 #include "platform/PendingEvents.h"
 #include <QComboBox>
 #include <QKeyEvent>
@@ -43,7 +44,7 @@ bool JournalListingOpeners::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             // A held Return repeats its press: the search runs and its listing opens once.
-            if (!key->isAutoRepeat())
+            if (!HeldKeys::Repeats(*key))
                 PendingEvents::RunUnheld(this, [this] { Search_Notes_Click(0); });
             return true;
         }

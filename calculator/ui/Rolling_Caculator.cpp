@@ -160,7 +160,6 @@ void Rolling_Caculator::CreateTapeRows() {
         op->SetCaption(QStringLiteral("+"));
         op->raise();
         connect(op, &SuperButton::Click, this, [this, k] { Op_Click(k); });
-        ActOnce(op);
         op_.push_back(op);
 
         auto* box = new QLineEdit(centralWidget());
@@ -192,24 +191,22 @@ void Rolling_Caculator::CreateKeys() {
         SuperButton* key = MakeButton(design);
         const int index = design.index;
         connect(key, &SuperButton::Click, this, [this, index] { MemoryRc_Click(index); });
-        ActOnce(key);
+        key->installEventFilter(this);  // leaving the key takes the memory look off the total
         memoryRc_.push_back(key);
     }
     for (const ButtonDesign& design : KeypadDesign(controller_->Separators().decimal)) {
         SuperButton* key = MakeButton(design);
         const int index = design.index;
         connect(key, &SuperButton::Click, this, [this, index] { CalC_Button_Click(index); });
-        if (!KeypadKeyRepeats(index)) ActOnce(key);
+        key->SetClicksWhileHeld(KeypadKeyRepeats(index));
         calCButton_.push_back(key);
     }
     pieValue_ = MakeButton(PieValueDesign());
     connect(pieValue_, &SuperButton::Click, this, &Rolling_Caculator::PieValue_Click);
-    ActOnce(pieValue_);
     for (const ButtonDesign& design : FunctionButtonDesign()) {
         SuperButton* button = MakeButton(design);
         const int index = design.index;
         connect(button, &SuperButton::Click, this, [this, index] { Stific_Click(index); });
-        ActOnce(button);
         stific_.push_back(button);
     }
 }
@@ -276,7 +273,7 @@ void Rolling_Caculator::CreateReducedControls() {
         key->SetCaption(design.caption);
         const int index = design.index;
         connect(key, &SuperButton::Click, this, [this, index] { CalC_Button_Click(index); });
-        if (!KeypadKeyRepeats(index)) ActOnce(key);
+        key->SetClicksWhileHeld(KeypadKeyRepeats(index));
         calCButton_.push_back(key);
     }
     totalAmount_->raise();

@@ -160,8 +160,6 @@ private:
     void GameOver();
     void ShowGameDigits();
     void EndInputPause();
-    void ActOnce(SuperButton* key);
-    bool RepeatedPress(const QKeyEvent& key) const;
     void After(int ms, std::function<void()> then);
     void ArmGameTick();
     bool DropsInput(QObject* watched, QEvent* event) const;
@@ -210,10 +208,6 @@ private:
     QelVerticalScroll* scrollNum_ = nullptr;
     QLabel* mBuff_ = nullptr;
     std::vector<SuperButton*> memoryRc_;
-    // Keys whose held-down repeats are dropped: the commands among the window's buttons.
-    std::set<const QObject*> actOnce_;
-    // When each key was last let go, as the window system stamps its events.
-    std::map<int, quint64> keyReleasedAt_;
     std::vector<SuperButton*> calCButton_;
     SuperButton* pieValue_ = nullptr;
     std::vector<SuperButton*> stific_;

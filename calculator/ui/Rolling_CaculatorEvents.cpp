@@ -9,6 +9,7 @@
 #include "controls/QelVerticalScroll.h"
 #include "controls/SuperButton.h"
 #include "platform/Clipboard.h"
+#include "platform/HeldKeys.h"
 #include "platform/Prompt.h"
 
 #include <QAction>
@@ -65,31 +66,8 @@ int Rolling_Caculator::RowOf(QObject* watched) const {
     return -1;
 }
 
-void Rolling_Caculator::ActOnce(SuperButton* key) {
-    key->installEventFilter(this);
-    actOnce_.insert(key);
-}
-
-// A held key's repeats come as a release and a press stamped alike; the window system marks
-// only some of them as repeats, so the stamps decide too. Events made by a program carry no
-// stamp.
-bool Rolling_Caculator::RepeatedPress(const QKeyEvent& key) const {
-    if (key.isAutoRepeat()) return true;
-    const auto released = keyReleasedAt_.find(key.key());
-    return key.timestamp() != 0 && released != keyReleasedAt_.end() && released->second == key.timestamp();
-}
-
 bool Rolling_Caculator::eventFilter(QObject* watched, QEvent* event) {
     if (inputPaused_ && DropsInput(watched, event)) return true;
-    if (event->type() == QEvent::KeyRelease) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        keyReleasedAt_[key->key()] = key->timestamp();
-    }
-    if (event->type() == QEvent::KeyPress && actOnce_.contains(watched)) {
-        // A key held on a command button clicks it once.
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (RepeatedPress(*key) && KeyCodes::CharacterKeyOf(*key) != 0) return true;
-    }
     const int row = RowOf(watched);
     if (row >= 0) return RowEvent(row, event);
     if (watched == totalAmount_) {
@@ -133,7 +111,7 @@ bool Rolling_Caculator::RowEvent(int row, QEvent* event) {
         }
         const QChar typed = TypedCharacter(*key);
         if (typed.isNull()) return false;
-        if (RepeatedPress(*key) && RowKeyActsOnce(typed)) return true;
+        if (HeldKeys::Repeats(*key) && RowKeyActsOnce(typed)) return true;
         const bool take = controller_->RowKeyPress(row, typed);
         if (take) box->event(event);
         ShowTape();

@@ -2,6 +2,7 @@
 #include "controls/QelVerticalScroll.h"
 #include "csveditor/ui/EditorTyping.h"
 #include "csveditor/ui/cSheet.h"
+#include "platform/HeldKeys.h"
 #include "platform/PendingEvents.h"
 
 #include <QKeyEvent>
@@ -117,19 +118,19 @@ bool cSheet::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == editGrid_) {
         if (press) return EditGridKeyDown(key);
-        if (!key->isAutoRepeat()) EditGridKeyUp(key);
+        if (!HeldKeys::Repeats(*key)) EditGridKeyUp(key);
         return false;
     }
     if (press && watched == rowTextEdit_ && RowTextKeyDown(key)) return true;
     if (press && watched == colTextEdit_ && TitleFileKey(*key)) return true;
-    if (release && !key->isAutoRepeat() && (watched == rowTextEdit_ || watched == colTextEdit_)) PrintTable();
+    if (release && !HeldKeys::Repeats(*key) && (watched == rowTextEdit_ || watched == colTextEdit_)) PrintTable();
     return QWidget::eventFilter(watched, event);
 }
 
 bool cSheet::EditGridKeyDown(QKeyEvent* event) {
     KeyCodes::KeyArgs k = KeyCodes::KeyArgsOf(*event);
     emit KeyDown(k.keyCode, k.shift);
-    if (GridCommandKey(k, event->isAutoRepeat())) return true;
+    if (GridCommandKey(k, HeldKeys::Repeats(*event))) return true;
     const QRect editor = editGrid_->geometry();
     switch (k.keyCode) {
     case 13:
@@ -307,6 +308,6 @@ bool cSheet::TitleFileKey(const QKeyEvent& event) {
     const KeyCodes::KeyArgs k = KeyCodes::KeyArgsOf(event);
     if (k.shift != CtrlShift || (k.keyCode != 79 && k.keyCode != 83)) return false;
     // A held key opens or saves once.
-    if (!event.isAutoRepeat()) CtrlFileKey(k.keyCode, k.shift);
+    if (!HeldKeys::Repeats(event)) CtrlFileKey(k.keyCode, k.shift);
     return true;
 }

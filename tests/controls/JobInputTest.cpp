@@ -1,3 +1,4 @@
+#include "platform/HeldKeys.h"
 #include "platform/JobInput.h"
 #include "platform/PendingEvents.h"
 #include "tests/support/JobWithProgress.h"
@@ -6,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -71,6 +73,53 @@ TEST_F(JobInputTest, KeysTypedWhileAJobRunsAreDroppedAndTheNextOnesCount)
     WindowSystemInput::QueueKey(box, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
     WindowSystemInput::Deliver();
     EXPECT_EQ(box->text(), QStringLiteral("b"));
+}
+
+// A box that counts the presses of keys of their own and the releases it sees.
+class KeyCounter : public QWidget {
+public:
+    int ownPresses = 0;
+    int releases = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (!HeldKeys::Repeats(*event))
+            ++ownPresses;
+    }
+    void keyReleaseEvent(QKeyEvent*) override { ++releases; }
+};
+
+// A key that went down during a job and is still held after it: its repeats, which the window
+// system sends as releases and presses stamped alike and mostly unmarked, are no new press;
+// only the key's next press of its own counts.
+TEST_F(JobInputTest, AKeyHeldFromAJobOnCountsOnlyWhenPressedAgain)
+{
+    auto* box = new KeyCounter;
+    box->setParent(&window);
+    box->setFocusPolicy(Qt::StrongFocus);
+    box->show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    box->setFocus();
+    QWindow* handle = window.windowHandle();
+    const auto queue = [handle](QEvent::Type type, ulong time, bool marked = false) {
+        WindowSystemInput::QueueKeyEvent(handle, time, type, Qt::Key_Insert, Qt::NoModifier, {}, marked);
+    };
+    RunJobWithProgress(&window, [&] { queue(QEvent::KeyPress, WindowSystemInput::NextKeyTime()); });
+    for (int repeat = 0; repeat < 4; ++repeat) {
+        const ulong time = WindowSystemInput::NextKeyTime();
+        queue(QEvent::KeyRelease, time, repeat == 1);
+        queue(QEvent::KeyPress, time, repeat == 1);
+    }
+    queue(QEvent::KeyRelease, WindowSystemInput::NextKeyTime());
+    WindowSystemInput::Deliver();
+    EXPECT_EQ(box->ownPresses, 0);
+    EXPECT_EQ(box->releases, 0);
+    WindowSystemInput::QueueKey(box, Qt::Key_Insert);
+    WindowSystemInput::Deliver();
+    EXPECT_EQ(box->ownPresses, 1);
+    EXPECT_EQ(box->releases, 1);
 }
 
 // A prompt the job shows (a password, an error) takes the user's keys as usual.

@@ -1,6 +1,7 @@
 #include "controls/SuperButton.h"
 
 #include "ControlTestSupport.h"
+#include "tests/support/HeldKey.h"
 
 #include <QKeyEvent>
 #include <QStringList>
@@ -212,6 +213,35 @@ TEST_F(ButtonOnWindow, EveryCharacterKeyClicksAfterKeyPress)
                                        "KeyDown 65", "KeyPress 97", "Click", "KeyUp 65",  //
                                        "KeyDown 27", "KeyPress 27", "Click", "KeyUp 27",  //
                                        "KeyDown 37", "KeyUp 37", "KeyDown 46"}));
+}
+
+// A key held on a button clicks a command once; a button that types (a calculator's figure)
+// clicks on every repeat.
+TEST_F(ButtonOnWindow, AHeldKeyClicksOnceUnlessTheButtonClicksWhileHeld)
+{
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const struct {
+        const char* name;
+        int key;
+        bool clicksWhileHeld;
+        int clicks;
+    } cases[] = {
+        {"Enter on a command", Qt::Key_Return, false, 1},
+        {"Space on a command", Qt::Key_Space, false, 1},
+        {"Enter on a typing key", Qt::Key_Return, true, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        button->SetClicksWhileHeld(c.clicksWhileHeld);
+        button->setFocus();
+        int clicks = 0;
+        const QMetaObject::Connection counting =
+            QObject::connect(button, &SuperButton::Click, [&clicks] { ++clicks; });
+        HeldKey::Hold(c.key, Qt::NoModifier, 5);
+        QObject::disconnect(counting);
+        EXPECT_EQ(clicks, c.clicks);
+    }
 }
 
 TEST_F(ButtonOnWindow, DisabledButtonKeepsItsNormalFaceAndRaisesNothing)

@@ -31,13 +31,14 @@ inline Qt::Key KeyOf(QChar c)
     return static_cast<Qt::Key>(upper.unicode());
 }
 
-inline void Send(QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, const QString& text, bool autoRepeat)
+// One key event, stamped `time`, delivered to the window of the box that has the focus now.
+inline void Send(QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, const QString& text, bool autoRepeat,
+                 ulong time = WindowSystemInput::NextKeyTime())
 {
     QWidget* focus = QApplication::focusWidget();
     QWidget* window = focus ? focus->window() : QApplication::activeWindow();
     if (!window || !window->windowHandle()) return;
-    using Async = QWindowSystemInterface::AsynchronousDelivery;
-    QWindowSystemInterface::handleKeyEvent<Async>(window->windowHandle(), type, key, modifiers, text, autoRepeat, 1);
+    WindowSystemInput::QueueKeyEvent(window->windowHandle(), time, type, key, modifiers, text, autoRepeat);
     QApplication::processEvents();
     QApplication::processEvents();
 }

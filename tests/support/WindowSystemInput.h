@@ -26,6 +26,9 @@ public:
     static bool handleKeyEvent(QWindow* window, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers,
                                const QString& text, bool autorep, ushort count);
     template <typename Delivery>
+    static bool handleKeyEvent(QWindow* window, ulong timestamp, QEvent::Type type, int key,
+                               Qt::KeyboardModifiers modifiers, const QString& text, bool autorep, ushort count);
+    template <typename Delivery>
     static bool handleCloseEvent(QWindow* window);
     static bool flushWindowSystemEvents(QEventLoop::ProcessEventsFlags flags);
 };
@@ -40,6 +43,23 @@ inline ulong NextClickTime()
     static ulong time = 1000000;
     time += static_cast<ulong>(QGuiApplication::styleHints()->mouseDoubleClickInterval()) + 1;
     return time;
+}
+
+// When each queued key event happens, as the window system stamps it: every one later than the
+// one before, so that a key typed again is never taken for a held key's repeat, which carries
+// the stamp of the release just before it.
+inline ulong NextKeyTime()
+{
+    static ulong time = 1000;
+    return time += 10;
+}
+
+// A key event queued for `window` with the stamp `time`; `marked` marks it as a repeat's.
+inline void QueueKeyEvent(QWindow* window, ulong time, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers,
+                          const QString& text, bool marked = false)
+{
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(window, time, type, key,
+                                                                                          modifiers, text, marked, 1);
 }
 
 // A left click on `widget` at `pos` (its middle when not given), queued.
@@ -65,9 +85,8 @@ inline void QueueKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers =
                      const QString& text = {})
 {
     QWindow* window = widget->window()->windowHandle();
-    using Async = QWindowSystemInterface::AsynchronousDelivery;
-    QWindowSystemInterface::handleKeyEvent<Async>(window, QEvent::KeyPress, key, modifiers, text, false, 1);
-    QWindowSystemInterface::handleKeyEvent<Async>(window, QEvent::KeyRelease, key, modifiers, text, false, 1);
+    QueueKeyEvent(window, NextKeyTime(), QEvent::KeyPress, key, modifiers, text);
+    QueueKeyEvent(window, NextKeyTime(), QEvent::KeyRelease, key, modifiers, text);
 }
 
 // The window manager's request to close `widget`'s window, queued.

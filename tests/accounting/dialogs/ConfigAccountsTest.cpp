@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include "tests/support/HeldKey.h"
 #include "tests/support/KeyRollover.h"
 #include "tests/support/ReleaseAfterMove.h"
 #include <gtest/gtest.h>
@@ -560,33 +561,31 @@ TEST_F(ChartEditorTest, AClickWhileAKeyIsDownLeavesTheFocusOnTheClickedRow)
     }
 }
 
-// A held arrow moves one row for each repeat the keyboard sends, and once more for nothing
-// when it comes up.
+// A held arrow moves one row for each repeat the keyboard sends, marked as a repeat or not,
+// and once more for nothing when it comes up.
 TEST_F(ChartEditorTest, AHeldArrowMovesARowPerRepeat)
 {
     auto editor = Open();
     Focus(editor->Folio(1));
-    KeyRollover::Down(Qt::Key_Down);
-    KeyRollover::Down(Qt::Key_Down, Qt::NoModifier, true);
-    KeyRollover::Down(Qt::Key_Down, Qt::NoModifier, true);
-    KeyRollover::Up(Qt::Key_Down);
+    HeldKey::Hold(Qt::Key_Down, Qt::NoModifier, 2);
     EXPECT_TRUE(editor->Folio(4)->hasFocus());
     EXPECT_EQ(editor->SelectedAccount(), 4);
 }
 
-// A held Insert adds one account: the presses the keyboard repeats add none, also after a click
-// has put the focus in another row.
+// A held Insert adds one account: the presses the keyboard repeats, mostly unmarked, add none,
+// also after a click has put the focus in another row.
 TEST_F(ChartEditorTest, AHeldInsertAddsOneAccount)
 {
     auto editor = Open();
     Focus(editor->RenameAccount(2));
-    KeyRollover::Down(Qt::Key_Insert);
-    KeyRollover::Down(Qt::Key_Insert, Qt::NoModifier, true);
-    WindowSystemInput::QueueClick(editor->RenameAccount(8));
-    QApplication::processEvents();
-    ASSERT_TRUE(editor->RenameAccount(8)->hasFocus());
-    KeyRollover::Down(Qt::Key_Insert, Qt::NoModifier, true);
-    KeyRollover::Up(Qt::Key_Insert);
+    {
+        HeldKey held(Qt::Key_Insert);
+        held.Repeat(3);
+        WindowSystemInput::QueueClick(editor->RenameAccount(8));
+        QApplication::processEvents();
+        ASSERT_TRUE(editor->RenameAccount(8)->hasFocus());
+        held.Repeat(3);
+    }
     EXPECT_EQ(Chart().AccountLast(), 20);
     EXPECT_EQ(Chart().AccountName(3), QString());
     for (int k = 3; k < 20; ++k)

@@ -7,6 +7,7 @@
 #include "controls/SuperButton.h"
 #include "platform/Clipboard.h"
 #include "platform/ScriptedPrompt.h"
+#include "tests/support/HeldKey.h"
 
 #include <QAction>
 #include <QApplication>
@@ -45,22 +46,9 @@ protected:
         Send(QEvent::KeyPress, key, text);
         Send(QEvent::KeyRelease, key, text);
     }
-    // A key held down, as X delivers it: the first press, then the repeats, each a release and
-    // a press stamped alike of which only the first is marked as a repeat, and the last release.
+    // A key held down, as the window system repeats it: most repeats unmarked.
     static void Hold(Qt::Key key, const QString& text, int repeats) {
-        quint64 time = 1000;
-        const auto stamped = [&](QEvent::Type type, bool marked) {
-            QKeyEvent event(type, key, Qt::NoModifier, text, marked);
-            event.setTimestamp(time);
-            QApplication::sendEvent(QApplication::focusWidget(), &event);
-        };
-        stamped(QEvent::KeyPress, false);
-        time += 500;
-        for (int i = 0; i < repeats; ++i, time += 40) {
-            stamped(QEvent::KeyRelease, i == 0);
-            stamped(QEvent::KeyPress, i == 0);
-        }
-        stamped(QEvent::KeyRelease, false);
+        HeldKey::Hold(key, Qt::NoModifier, repeats, text);
     }
     static void Type(const QString& digits) {
         for (QChar c : digits) Key(static_cast<Qt::Key>(c.unicode()), QString(c));
@@ -213,10 +201,19 @@ TEST_P(RowKeysTest, HeldKeysOnKeypadButtonsRepeatOnlyForFigures) {
         window->Clear_Total()->trigger();
         window->CalAmount(0)->setFocus();
         Type(QStringLiteral("5"));
+        // Straight to the key, wherever its click puts the focus; the repeats unmarked, as the
+        // window system mostly sends them.
         QWidget* key = window->CalC_Button(c.index);
-        for (int press = 0; press < 4; ++press) {
-            QKeyEvent event(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), press > 0);
+        const auto send = [key](QEvent::Type type, ulong time) {
+            QKeyEvent event(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+            event.setTimestamp(time);
             QApplication::sendEvent(key, &event);
+        };
+        send(QEvent::KeyPress, WindowSystemInput::NextKeyTime());
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            const ulong time = WindowSystemInput::NextKeyTime();
+            send(QEvent::KeyRelease, time);
+            send(QEvent::KeyPress, time);
         }
         EXPECT_EQ(window->CalAmount(0)->text(), QString::fromLatin1(c.row));
         EXPECT_EQ(Element(0), QString::fromLatin1(c.row));

@@ -1,8 +1,10 @@
-// A command key held a moment too long repeats: the commands that act once (insert and delete
-// a row, print, save, open) act on the first press alone, whichever editor has the keys, while
-// the keys that move keep repeating.
+// A command key held a moment too long repeats, as the window system repeats it (mostly
+// unmarked): the commands that act once (insert and delete a row, print, save, open) act on the
+// first press alone, whichever editor has the keys, while the keys that move or type keep
+// repeating.
 #include "SheetFixture.h"
 
+#include "tests/support/HeldKey.h"
 #include "tests/support/ProgressWatch.h"
 
 #include <QApplication>
@@ -38,15 +40,14 @@ protected:
         }
         return nullptr;
     }
-    // The key goes down, repeats `repeats` times as a held key does, and comes up; then
-    // whatever it queued has run.
+    // The key goes down in the editor that has the focus, repeats `repeats` times as the
+    // window system repeats a held key, and comes up; then whatever it queued has run.
     static void Hold(QWidget* editor, Qt::Key key, Qt::KeyboardModifiers modifiers, int repeats) {
-        for (int press = 0; press <= repeats; ++press) {
-            QKeyEvent event(QEvent::KeyPress, key, modifiers, QString(), press > 0);
-            QApplication::sendEvent(editor, &event);
-        }
-        QKeyEvent release(QEvent::KeyRelease, key, modifiers);
-        QApplication::sendEvent(editor, &release);
+        editor->activateWindow();
+        editor->setFocus();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(editor->window()));
+        ASSERT_EQ(QApplication::focusWidget(), editor);
+        HeldKey::Hold(key, modifiers, repeats);
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }
@@ -70,6 +71,7 @@ TEST_F(CommandKeyRepeatTest, ACommandActsOnceWhileItsKeyRepeats) {
     const auto prints = [this] { return recorder->EndedDocuments(); };
     const auto dialogs = [this] { return static_cast<int>(dialog.captions.size()); };
     const auto currentRow = [this] { return Model().CurRow(); };
+    const auto typed = [this] { return static_cast<int>(Editor()->text().size()); };
     const CommandCase cases[] = {
         {"Insert", Qt::Key_Insert, Qt::NoModifier, 1, rows},
         {"Ctrl+I", Qt::Key_I, Qt::ControlModifier, 1, rows},
@@ -79,6 +81,7 @@ TEST_F(CommandKeyRepeatTest, ACommandActsOnceWhileItsKeyRepeats) {
         {"Ctrl+O", Qt::Key_O, Qt::ControlModifier, 1, dialogs},
         // Moving keys repeat as ever.
         {"Down", Qt::Key_Down, Qt::NoModifier, 4, currentRow},
+        {"a figure", Qt::Key_7, Qt::NoModifier, 4, typed},
     };
     for (const CommandCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,0 +1,30 @@
+#pragma once
+// A held key's repeats. The window system repeats a held key as a release and a press stamped
+// with the same time, and the toolkit marks only some of those presses as repeats: which ones
+// depends on how busy the program is. So a press is a repeat when it is marked as one, or when
+// it carries the stamp of the release of the same key just before it. Events the program makes
+// itself carry no stamp and are never repeats.
+//
+// Ask it wherever a key acts once however long it is held: a command (delete, insert, save,
+// open, print, new, a search started by Enter) and a key that adds or removes rows. Keys that
+// type, move or page (figures, letters, arrows, page keys, Backspace, Delete) do not ask:
+// they repeat.
+//
+// It must see every key release, whichever window or box it reaches and whether or not it is
+// then dropped: the focus may move to another box, even another window, while a key is held,
+// and the repeats that follow are repeats there too. The application object hands it every
+// event before anything else looks at it (GuardedApplication).
+class QEvent;
+class QKeyEvent;
+
+namespace HeldKeys {
+
+// Whether the press `key` repeats a held key rather than being a press of its own. Of a
+// release it tells only whether it is marked as a repeat's: the press that would tell by its
+// stamp has not come yet.
+bool Repeats(const QKeyEvent& key);
+
+// Takes note of the key releases among the events the application delivers.
+void Note(const QEvent& event);
+
+}  // namespace HeldKeys
