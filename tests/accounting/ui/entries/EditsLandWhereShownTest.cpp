@@ -241,7 +241,10 @@ protected:
     // The next case starts from the program's defaults, as a new run of it does.
     void Afresh(std::unique_ptr<TAcount>& w)
     {
-        Afresh(w);
+        w.reset();
+        project = Project();
+        state = ProgramState();
+        ApplyStartupDefaults(project, state, *settings);
     }
 
     Project Reread(const QString& path) const
