@@ -17,6 +17,7 @@ constexpr int RowColumns = 5;  // entry ID, account number, account name, amount
 TypingSpot::TypingSpot(TAcount& window, const Project& project, QObject* owner)
     : QObject(owner), w_(window), project_(project)
 {
+    KeepFocusOf(window);
     window.installEventFilter(this);
     for (SuperButton* button : window.findChildren<SuperButton*>())
         button->installEventFilter(this);
