@@ -1,5 +1,6 @@
 #include "controls/DisabledWhile.h"
 
+#include "controls/FocusKeeper.h"
 #include "platform/MousePointer.h"
 
 #include <QApplication>
@@ -39,7 +40,11 @@ DisabledWhile::DisabledWhile(Also also) : also_(also)
     entered_ = true;
     if (also_.busyFlag)
         *also_.busyFlag = true;
-    if (also_.keepFocusIn) {
+    if (FocusKeeper* keeper = FocusKeeper::Of(also_.keepFocusIn)) {
+        focusWindow_ = also_.keepFocusIn;
+        keeperKeeps_ = true;
+        keeper->Keep();
+    } else if (also_.keepFocusIn) {
         focusWindow_ = also_.keepFocusIn;
         // Within a focus change the application already names the box that gains the focus.
         QWidget* focus = QApplication::focusWidget();
@@ -69,6 +74,11 @@ DisabledWhile::~DisabledWhile()
 
 void DisabledWhile::GiveFocusBack()
 {
+    if (keeperKeeps_) {
+        if (FocusKeeper* keeper = FocusKeeper::Of(focusWindow_))
+            keeper->GiveBackSoon();
+        return;
+    }
     if (!focusWindow_ || !focused_ || !focusWindow_->isAncestorOf(focused_))
         return;
     if (!focused_->isEnabled() || !focused_->isVisible())

@@ -6,7 +6,8 @@
 //  - keep the focus: disabling a window takes the keyboard focus from whatever box had it, also
 //    from the box the user has just clicked into to leave another; the focus goes back to that
 //    box when the work is done, so that what the user types next reaches it (unless the work
-//    put another window in front on purpose: a message, a drill-down);
+//    put another window in front on purpose: a message, a drill-down). A window with a
+//    FocusKeeper of its own is handed the work: it keeps the box and gives it back;
 //  - hold a busy flag: a second piece of work started meanwhile (a key, a timer, a focus change
 //    the work caused) finds it set and is refused; the guard then does nothing at all and
 //    converts to false;
@@ -51,4 +52,5 @@ private:
     Also also_;
     QPointer<QWidget> focusWindow_;
     QPointer<QWidget> focused_;
+    bool keeperKeeps_ = false;  // the window's own FocusKeeper gives the focus back
 };

@@ -15,6 +15,7 @@
 #include <functional>
 
 class TAcount;
+struct JournalPage;
 class TypingSpot;
 class QComboBox;
 class QKeyEvent;
@@ -54,6 +55,10 @@ public:
     void GoToEntryId();
     // The box the user was typing in, given back after the commands that take the focus.
     TypingSpot& Typing() const { return *typing_; }
+    // The page is about to show `next`. A row box with the focus whose line will not be in its
+    // place then is left now, its leave step writing the line it showed, and kept for the
+    // typing to go on: true when so. The date box floated over a row is left the same way.
+    bool LeaveBoxMovedBy(const JournalPage& next);
     // The date box's leave step: its date goes into every line of the selected entry.
     void DateLeave();
     // A day picked in the date box's month grid: stored as the leave step stores it.

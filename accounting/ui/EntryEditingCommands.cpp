@@ -13,6 +13,7 @@
 #include "accounting/print/ProjectJob.h"
 #include "accounting/ui/EntryEditing.h"
 #include "accounting/ui/EntryHelpTexts.h"
+#include "accounting/ui/JournalPage.h"
 #include "accounting/ui/JournalWidgets.h"
 #include "accounting/ui/TAcount.h"
 #include "accounting/ui/RowBoxLimits.h"
@@ -116,6 +117,46 @@ void EntryEditing::TakeFocusFromRows()
         }
     }
     if (focus && w_.Datetext()->isAncestorOf(focus)) w_.ScrollAcc()->setFocus(Qt::OtherFocusReason);
+}
+
+namespace {
+
+// Whether the row of `page` shows a box of this kind.
+bool RowShows(const PageRow& row, bool header, bool note)
+{
+    if (!row.Shown()) return false;
+    if (header) return row.header;
+    if (note) return row.note;
+    return true;
+}
+
+}  // namespace
+
+bool EntryEditing::LeaveBoxMovedBy(const JournalPage& next)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus) return false;
+    const int top = w_.ShownTop();
+    auto stays = [&](int row, bool header, bool note) {
+        if (row < 0 || row >= static_cast<int>(next.rows.size())) return false;
+        const PageRow& shown = next.rows[static_cast<size_t>(row)];
+        return shown.line == top + row && RowShows(shown, header, note);
+    };
+    if (w_.Datetext()->isAncestorOf(focus)) {
+        if (!w_.Datetext()->isVisible() || stays(w_.CurrentRow(), true, false)) return false;
+        w_.ScrollAcc()->setFocus(Qt::OtherFocusReason);  // the leave step dates the entry it showed
+        return false;
+    }
+    for (auto it = controls_.constBegin(); it != controls_.constEnd(); ++it) {
+        const auto* widget = static_cast<const QWidget*>(it.key());
+        if (focus != widget && !widget->isAncestorOf(focus)) continue;
+        const RowControl& control = *it;
+        if (stays(control.row, control.kind == Kind::JournalId, control.kind == Kind::Note)) return false;
+        typing_->Keep();
+        w_.ScrollAcc()->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return false;
 }
 
 void EntryEditing::TakeNewJournalLength()

@@ -413,12 +413,11 @@ void ProjectCommands::EndOfOpen(bool replaced)
     if (replaced) {
         CloseWindowsOfReplacedProject();
         s_.window.ApplyFont(TextOf(project.UserFontName), project.UserFontCharset);
-        project.SelectedLine = project.LastLine;
-        // The bounds of the old project's entry would point into the new journal: the
-        // commands that act on the selected entry (invoice, copy, delete) get the entry of
-        // the selected line instead.
+        // The page opens on the first line, so the entry selected is the one it starts with:
+        // the date box, the row boxes and the entry commands (invoice, copy, delete) act on
+        // what the user sees, and no bounds of the old project's entry point into the new one.
         if (project.LastLine >= 0)
-            project.NSelEntry(project.SelectedLine);
+            project.NSelEntry(0);
     }
     s_.window.FillAccountLists(project.Chart);
     if (replaced) {

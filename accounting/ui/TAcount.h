@@ -104,6 +104,8 @@ public:
     const JournalPage& CurrentPage() const { return page_; }
     const JournalPageMetrics& PageMetrics() const { return metrics_; }
     int CurrentRow() const { return currentRow_; }
+    // The journal line on the page's first row, as last drawn.
+    int ShownTop() const { return shownTop_; }
     int PreviousRow() const { return previousRow_; }
 
     QLineEdit* JournalID(int row) const { return rows_[static_cast<size_t>(row)].journalId; }
@@ -210,6 +212,7 @@ private:
     void ApplyPage();
     void ApplyRow(int r, const PageRow& pageRow);
     QLabel* CaptionLabel(int n);
+    bool KeepSelectionOnPage();
     void PlaceCompoundImages(int index);
 
     // Geometry helpers: twips of the designed window to pixels of this screen.
@@ -263,6 +266,7 @@ private:
     JournalPage page_;
     int lastJournalRow_ = 0;
     int currentRow_ = 0;
+    int shownTop_ = 0;
     int previousRow_ = -1;
     int previousLine_ = -1;  // the line the previous row showed when it was selected
     bool loaded_ = false;

@@ -17,7 +17,11 @@ void TAcount::ForgetRowSelection()
 
 bool TAcount::RowHoldsSelection(int index) const
 {
-    return index == previousRow_ && scrollAcc_->Value() + index == previousLine_;
+    // The project's own selection counts too: an open, a paste or a delete changes it without
+    // a row being selected.
+    const Project& p = s_.project;
+    return index == previousRow_ && scrollAcc_->Value() + index == previousLine_ && p.SelectedLine == previousLine_ &&
+           p.EntryFirstLine <= p.SelectedLine && p.SelectedLine <= p.EntryLastLine;
 }
 
 void TAcount::EntryEditingDeleter::operator()(EntryEditing* entries) const { delete entries; }

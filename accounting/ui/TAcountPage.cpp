@@ -6,9 +6,12 @@
 #include "accounting/ui/JournalNavigation.h"
 #include "accounting/ui/JournalWidgets.h"
 #include "accounting/ui/TAcount.h"
+#include "accounting/ui/EntryEditing.h"
+#include "accounting/ui/TypingSpot.h"
 #include "accounting/ui/RowBoxLimits.h"
 #include "controls/BoxText.h"
 #include <QKeyEvent>
+#include <algorithm>
 
 JournalPageInput TAcount::PageInput() const
 {
@@ -33,11 +36,41 @@ void TAcount::ScrollAcc_Change()
     calcCompound_->hide();
     compoundEntry_[1]->hide();
     compoundEntry_[2]->hide();
+    JournalPage next = BuildJournalPage(PageInput());
+    // A box whose line leaves its place is left first: its leave step writes the line it showed.
+    const bool boxLeft = entries_ && entries_->LeaveBoxMovedBy(next);
+    if (KeepSelectionOnPage()) next = BuildJournalPage(PageInput());
     // The page is hidden from the screen while its controls move, and shown once at the end.
     xFrame1_->setUpdatesEnabled(false);
-    page_ = BuildJournalPage(PageInput());
+    page_ = std::move(next);
+    shownTop_ = scrollAcc_->Value();
     ApplyPage();
     xFrame1_->setUpdatesEnabled(true);
+    if (boxLeft) entries_->Typing().GiveBackSoon();
+}
+
+// The entry commands and the row boxes act on the selected line, so it is always one the page
+// shows: a page that no longer shows it selects the entry of its first line, the one brought
+// into view. True when the selection changed.
+bool TAcount::KeepSelectionOnPage()
+{
+    Project& p = s_.project;
+    const int top = scrollAcc_->Value();
+    const int bottom = std::min(top + RowCount() - 1, p.LastLine);
+    if (top > bottom || bottom >= static_cast<int>(p.JournalLines.size())) return false;
+    const int32_t first = p.EntryFirstLine;
+    const int32_t last = p.EntryLastLine;
+    const bool shown = p.SelectedLine >= top && p.SelectedLine <= bottom;
+    const int32_t line = shown ? p.SelectedLine : top;
+    // Deleting and pasting leave bounds that no longer frame the selected line's own entry.
+    p.NSelEntry(line);
+    currentRow_ = line - top;
+    if (shown && first == p.EntryFirstLine && last == p.EntryLastLine) return false;
+    // The next row that takes the focus selects afresh and shows its compound images.
+    ForgetRowSelection();
+    if (!text1_[1]->hasFocus())
+        text1_[1]->setText(ShownEntryId(p.JournalLines[static_cast<size_t>(p.EntryFirstLine)].EntryId));
+    return true;
 }
 
 QLabel* TAcount::CaptionLabel(int n)
@@ -81,11 +114,15 @@ void TAcount::ApplyPage()
 void TAcount::ApplyRow(int r, const PageRow& pr)
 {
     Row& row = rows_[static_cast<size_t>(r)];
-    for (QWidget* w : {static_cast<QWidget*>(row.journalId), static_cast<QWidget*>(row.folio),
-                       static_cast<QWidget*>(row.accountName), static_cast<QWidget*>(row.amount),
-                       static_cast<QWidget*>(row.note), static_cast<QWidget*>(row.dateLabel),
+    // Only what the row no longer shows is hidden: hiding the box that has the focus would hand
+    // the focus on along the tab order, running leave steps on the way.
+    for (QWidget* w : {static_cast<QWidget*>(row.journalId), static_cast<QWidget*>(row.dateLabel),
                        static_cast<QWidget*>(row.reconcile), static_cast<QWidget*>(row.lrec)})
-        w->hide();
+        if (!pr.header) w->hide();
+    for (QWidget* w : {static_cast<QWidget*>(row.folio), static_cast<QWidget*>(row.accountName),
+                       static_cast<QWidget*>(row.amount)})
+        if (!pr.Shown()) w->hide();
+    if (!pr.note) row.note->hide();
     if (!pr.Shown()) return;
 
     if (pr.header) {

@@ -203,10 +203,12 @@ void TAcount::CompleteStartup()
 {
     Project& p = s_.project;
     scrollAcc_->SetValueMax(p.LastLine);
-    p.SelectedLine = p.LastLine;
-    scrollAcc_->SetValue(p.LastLine);
-    EntryIsSel(0);
+    // The page shows the last entry from its first line; a project named on the command line
+    // opens as the Open command opens one, on its first page.
+    p.NSelEntry(s_.commandLine.isEmpty() ? std::max(p.LastLine, 0) : 0);
     scrollAcc_->SetValue(p.EntryFirstLine);
+    ForgetRowSelection();
+    EntryIsSel(0);
     // The row that shows as selected is the line the entry commands act on.
     p.SelectedLine = scrollAcc_->Value() + currentRow_;
     previousLine_ = p.SelectedLine;

@@ -2,12 +2,12 @@
 
 #include "accounting/model/Project.h"
 #include "accounting/ui/TAcount.h"
-#include "controls/QelVerticalScroll.h"
 #include "controls/SuperButton.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -17,6 +17,7 @@ constexpr int RowColumns = 5;  // entry ID, account number, account name, amount
 TypingSpot::TypingSpot(TAcount& window, const Project& project, QObject* owner)
     : QObject(owner), w_(window), project_(project)
 {
+    KeepFocusOf(window);
     window.installEventFilter(this);
     for (SuperButton* button : window.findChildren<SuperButton*>())
         button->installEventFilter(this);
@@ -69,7 +70,7 @@ void TypingSpot::KeepBox(QWidget* box)
             if (RowBox(r, c) == box) {
                 spot.row = r;
                 spot.column = c;
-                spot.line = w_.ScrollAcc()->Value() + r;
+                spot.line = w_.ShownTop() + r;
                 break;
             }
     if (const QLineEdit* edit = EditOf(box)) {
@@ -157,14 +158,17 @@ bool TypingSpot::eventFilter(QObject* watched, QEvent* event)
 QWidget* TypingSpot::BoxToGiveBack() const
 {
     if (kept_.row < 0) return CanTakeFocus(kept_.box) ? kept_.box.data() : nullptr;
-    const int top = w_.ScrollAcc()->Value();
-    if (top + kept_.row == kept_.line && CanTakeFocus(kept_.box)) return kept_.box;
-    // The rows show other lines: the typing goes on in the entry the command selected.
-    const int selected = project_.SelectedLine - top;
-    if (selected < 0 || selected >= w_.RowCount()) return nullptr;
-    if (QWidget* box = RowBox(selected, kept_.column); CanTakeFocus(box)) return box;
-    QWidget* id = RowBox(selected, 0);
-    return CanTakeFocus(id) ? id : nullptr;
+    const int top = w_.ShownTop();
+    // The line typed in is still shown, perhaps on another row now.
+    if (const int row = kept_.line - top; row >= 0 && row < w_.RowCount())
+        if (QWidget* box = RowBox(row, kept_.column); CanTakeFocus(box)) return box;
+    // Otherwise the typing goes on in the entry the command brought into view, which the page
+    // keeps selected: the same box of its first shown row, else that row's entry ID or account.
+    const int row = std::max(project_.EntryFirstLine, top) - top;
+    if (row < 0 || row >= w_.RowCount() || project_.EntryLastLine < top) return nullptr;
+    for (const int column : {kept_.column, 0, 1})
+        if (QWidget* box = RowBox(row, column); CanTakeFocus(box)) return box;
+    return nullptr;
 }
 
 void TypingSpot::GiveBack()

@@ -14,6 +14,7 @@
 // scrolled to the offending entry) hands over to the same box of the row that shows the
 // selected line. A box the user or a command gives the focus to meanwhile wins, and a project
 // replaced by another (open, new project) takes nothing back: its rows show other lines.
+#include "controls/FocusKeeper.h"
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -23,21 +24,22 @@ class Project;
 class QLineEdit;
 class QWidget;
 
-class TypingSpot : public QObject {
+class TypingSpot : public QObject, public FocusKeeper {
     Q_OBJECT
 public:
-    // Owned by `owner`, which goes before the window's controls do.
+    // Owned by `owner`, which goes before the window's controls do. The journal window's work
+    // guards (DisabledWhile) hand their focus keeping to it.
     TypingSpot(TAcount& window, const Project& project, QObject* owner);
 
     // Keeps the box that has the focus now, when it is a typing box of the journal window and
     // none is kept yet.
-    void Keep();
+    void Keep() override;
     // Keeps the box that has the focus, and gives it back once `borrower` lets the focus go to
     // something that is not a typing box (the project panel hiding itself).
     void LendTo(QWidget& borrower);
     // Gives the kept box the focus on the event loop's next turn, when the command that took it
     // has run.
-    void GiveBackSoon();
+    void GiveBackSoon() override;
     // The rows show another project: nothing is given back.
     void Forget();
 

@@ -1,4 +1,5 @@
 #include "controls/DisabledWhile.h"
+#include "controls/FocusKeeper.h"
 #include "platform/MousePointer.h"
 
 #include <QLineEdit>
@@ -90,3 +91,42 @@ TEST_F(BusyWindow, ABoxDisabledForItsWorkHasTheFocusBackAfter)
 }
 
 }  // namespace
+
+namespace {
+
+// A window's own keeper of the box being typed in, counting what it is asked to do.
+struct CountingKeeper : FocusKeeper {
+    explicit CountingKeeper(QWidget& window) { KeepFocusOf(window); }
+    ~CountingKeeper() = default;
+    void Keep() override { ++keeps; }
+    void GiveBackSoon() override { ++givesBack; }
+    int keeps = 0;
+    int givesBack = 0;
+};
+
+}  // namespace
+
+// A window that keeps its typing box itself has one way of getting the focus back: the guard
+// hands the work to its keeper, once at the start and once at the end, and moves no focus of
+// its own; without the keeper it gives the box back itself again.
+TEST_F(BusyWindow, AWindowWithItsOwnFocusKeeperIsHandedTheFocus)
+{
+    {
+        CountingKeeper keeper(window);
+        {
+            const DisabledWhile guard(window, Everything());
+            EXPECT_EQ(keeper.keeps, 1);
+            EXPECT_EQ(keeper.givesBack, 0);
+        }
+        EXPECT_EQ(keeper.keeps, 1);
+        EXPECT_EQ(keeper.givesBack, 1);
+        EXPECT_NE(QApplication::focusWidget(), second);  // the keeper's to give back, not the guard's
+        EXPECT_TRUE(window.isEnabled());
+    }
+    EXPECT_EQ(FocusKeeper::Of(&window), nullptr);
+    second->setFocus();
+    {
+        const DisabledWhile guard(window, Everything());
+    }
+    EXPECT_EQ(QApplication::focusWidget(), second);
+}

@@ -120,9 +120,15 @@ TEST_F(JournalWindowTest, SameRowAfterAPageMoveSelectsTheLineItShows)
     EXPECT_EQ(project.EntryFirstLine, 4);
     EXPECT_EQ(w->Text1(1)->text(), "E2");
     // Selecting the same row again without a move changes nothing.
+    w->EntryIsSel(1);
+    EXPECT_EQ(project.SelectedLine, 5);
+    // A selection moved by something other than a row (an open, a paste) is no reason to
+    // ignore the row: it selects the line it shows again.
     project.SelectedLine = 99;
     w->EntryIsSel(1);
-    EXPECT_EQ(project.SelectedLine, 99);
+    EXPECT_EQ(project.SelectedLine, 5);
+    EXPECT_EQ(project.EntryFirstLine, 4);
+    EXPECT_EQ(project.EntryLastLine, 5);
 }
 
 TEST_F(JournalWindowTest, SelectingARowPlacesTheCompoundImageOfItsSide)
@@ -385,7 +391,8 @@ TEST_F(JournalWindowTest, BackgroundPictureBesideTheProgram)
     EXPECT_FALSE(after->HasBackgroundPicture());
 }
 
-TEST_F(JournalWindowTest, ProjectNamedOnTheCommandLineOpensAtItsLastEntry)
+// As the Open command does: the first page, with the entry it starts with selected.
+TEST_F(JournalWindowTest, ProjectNamedOnTheCommandLineOpensAtItsFirstPage)
 {
     const QString path = SaveProjectWithZebraAccount("my project.cvn");
     auto w = Start({800, 600}, "\"" + path + "\"");
@@ -395,8 +402,11 @@ TEST_F(JournalWindowTest, ProjectNamedOnTheCommandLineOpensAtItsLastEntry)
     EXPECT_EQ(project.ProjectPath, path);
     EXPECT_EQ(w->windowTitle(), "Calvorn V9.41 : " + path + "    ");
     EXPECT_EQ(w->ScrollAcc()->ValueMax(), 9);
-    EXPECT_EQ(w->ScrollAcc()->Value(), 8);
-    EXPECT_EQ(w->JournalID(0)->text(), "E4");
+    EXPECT_EQ(w->ScrollAcc()->Value(), 0);
+    EXPECT_EQ(w->JournalID(0)->text(), "E0");
+    EXPECT_EQ(project.SelectedLine, 0);
+    EXPECT_EQ(project.EntryFirstLine, 0);
+    EXPECT_EQ(project.EntryLastLine, 1);
     EXPECT_EQ(w->AccountNames().rowCount(), 155);
     EXPECT_TRUE(state.ChosenFileName.isEmpty());
 }

@@ -155,7 +155,7 @@ TEST_F(ProjectCommandsTest, SaveNewProjectOpenGivesBackTheSameJournalChartAndSet
 
     Open(QStringLiteral("books"), 0);
     Project expected = saved;
-    expected.SelectedLine = expected.LastLine;
+    expected.SelectedLine = 0;  // the entry the first page starts with
     ExpectSameProject(project, expected);
     EXPECT_EQ(window.widget.windowTitle(), QStringLiteral("Calvorn V9.41 : ") + path + Blank10);
     EXPECT_EQ(window.scrollMax, saved.LastLine);
@@ -469,7 +469,7 @@ TEST_F(ProjectCommandsTest, OneEnterInTheNameBoxSavesAndOneOpens)
     EXPECT_EQ(open->Runs(), 1);
     EXPECT_TRUE(MessagesBesidesTheQuestion().isEmpty());
     Project expected = saved;
-    expected.SelectedLine = expected.LastLine;
+    expected.SelectedLine = 0;  // the entry the first page starts with
     ExpectSameProject(project, expected);
 }
 

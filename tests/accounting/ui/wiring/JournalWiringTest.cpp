@@ -393,7 +393,7 @@ TEST_F(JournalWiringTest, HelpModeMovesOverTheButtonsShowTheirHelp)
 
 }  // namespace
 
-TEST_F(JournalWiringTest, PrintImageRightAfterOpeningATextProjectPrintsItsLastEntry)
+TEST_F(JournalWiringTest, PrintImageRightAfterOpeningATextProjectPrintsTheEntryShownFirst)
 {
     FillJournal(3);
     auto w = StartWired();
@@ -414,17 +414,17 @@ TEST_F(JournalWiringTest, PrintImageRightAfterOpeningATextProjectPrintsItsLastEn
         ASSERT_EQ(answer->Runs(), 1);
     }
     ASSERT_EQ(project.LastLine, 5);
-    EXPECT_EQ(project.EntryFirstLine, 4);
-    EXPECT_EQ(project.EntryLastLine, 5);
+    EXPECT_EQ(project.EntryFirstLine, 0);
+    EXPECT_EQ(project.EntryLastLine, 1);
 
-    // No row has been clicked: the print image prints the entry of the selected line and
-    // raises no printer error.
+    // No row has been clicked: the print image prints the selected entry, the one the page
+    // starts with, and raises no printer error.
     ToolClick(*w, 1);
     EXPECT_TRUE(prompt.MessageTexts().isEmpty()) << prompt.MessageTexts().join(u'|').toStdString();
     ASSERT_EQ(Recorder().EndedDocuments(), 1);
     bool referenceFound = false;
     for (const RecordedText& text : Recorder().Documents()[0].pages[0].texts)
-        referenceFound = referenceFound || text.text.trimmed() == QStringLiteral("E2");
+        referenceFound = referenceFound || text.text.trimmed() == QStringLiteral("E0");
     EXPECT_TRUE(referenceFound);
 }
 
