@@ -26,6 +26,9 @@ public:
     static bool handleKeyEvent(QWindow* window, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers,
                                const QString& text, bool autorep, ushort count);
     template <typename Delivery>
+    static bool handleKeyEvent(QWindow* window, ulong timestamp, QEvent::Type type, int key,
+                               Qt::KeyboardModifiers modifiers, const QString& text, bool autorep, ushort count);
+    template <typename Delivery>
     static bool handleCloseEvent(QWindow* window);
     static bool flushWindowSystemEvents(QEventLoop::ProcessEventsFlags flags);
 };
@@ -68,6 +71,15 @@ inline void QueueKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers =
     using Async = QWindowSystemInterface::AsynchronousDelivery;
     QWindowSystemInterface::handleKeyEvent<Async>(window, QEvent::KeyPress, key, modifiers, text, false, 1);
     QWindowSystemInterface::handleKeyEvent<Async>(window, QEvent::KeyRelease, key, modifiers, text, false, 1);
+}
+
+// One press or release in the active window, queued with the window system's stamp `time`. A
+// held key comes as releases and presses stamped alike, only some of them marked as repeats.
+inline void QueueStampedKey(QWidget* widget, QEvent::Type type, int key, ulong time, const QString& text = {},
+                            bool markedRepeat = false)
+{
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        widget->window()->windowHandle(), time, type, key, Qt::NoModifier, text, markedRepeat, 1);
 }
 
 // The window manager's request to close `widget`'s window, queued.
