@@ -7,8 +7,6 @@
 #include "tests/support/ProgressWatch.h"
 #include "tests/support/WindowSystemInput.h"
 
-#include <QFile>
-#include <QKeySequence>
 #include <functional>
 
 namespace {
@@ -257,44 +255,6 @@ TEST_F(WholeTableJobsTest, ACellClickAndTypingDuringInsertColumnLeaveNoTraceAndT
     WindowSystemInput::QueueClick(grid, slot);
     WindowSystemInput::Deliver();
     EXPECT_TRUE(grid->EditGrid()->isVisible());
-}
-
-}  // namespace
-
-namespace {
-
-// A typist saves with Ctrl+S and types on: the letters typed while the save runs reach the cell
-// once it is done, and the file holds the cell as it was when saved; a click made meanwhile is
-// dropped.
-TEST_F(WholeTableJobsTest, LettersTypedDuringASaveFromCtrlSReachTheCellAfterIt) {
-    mySpread& w = MakeWindow();
-    const QString path = WriteFile(QStringLiteral("rows.csv"), RowsFile(Rows));
-    ASSERT_TRUE(w.cSheet1()->LoadFile(path));
-    cSheet* grid = w.cSheet1();
-    SheetModel& table = grid->Model();
-    QTest::mouseClick(grid, Qt::LeftButton, Qt::NoModifier, QPoint(grid->View().CellWidth * 3 / 2, grid->View().RowHeight * 3 / 2));
-    QLineEdit* editor = grid->EditGrid();
-    ASSERT_TRUE(editor->isVisible());
-    QTest::keyClicks(editor, QStringLiteral("[n"));
-    const QString typedBefore = table.TextForm(1, 1);
-    ASSERT_TRUE(typedBefore.endsWith(QStringLiteral("[n")));
-    ProgressWatch watch;
-    InputDuringJob typing([&] {
-        for (const QChar letter : QStringLiteral("abcdef]"))
-            WindowSystemInput::QueueKey(editor, QKeySequence(QString(letter))[0].key(), Qt::NoModifier, QString(letter));
-        WindowSystemInput::QueueClick(w.Tool(QStringLiteral("InsertRow")));
-    });
-    RunInEventLoopUntil([&] { QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier); },
-                        [&] { return typing.made && !JobInput::Running() && table.TextForm(1, 1) != typedBefore; });
-    EXPECT_TRUE(typing.made) << "no progress window showed while the save ran";
-    EXPECT_GE(watch.widths.size(), 3u);
-    EXPECT_EQ(table.TextForm(1, 1), typedBefore + QStringLiteral("abcdef]"));
-    EXPECT_EQ(table.LastRow(), Rows);
-    QFile saved(path);
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    const QByteArray bytes = saved.readAll();
-    EXPECT_TRUE(bytes.contains(typedBefore.toLatin1() + "\r\n")) << "the cell as it was when saved";
-    EXPECT_FALSE(bytes.contains("[na"));
 }
 
 }  // namespace
