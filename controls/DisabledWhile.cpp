@@ -72,6 +72,23 @@ DisabledWhile::~DisabledWhile()
         *also_.busyFlag = false;
 }
 
+DisabledWhile::LentToPrompt::LentToPrompt(QWidget* widget)
+    : pointer_(MousePointer::Current())
+{
+    if (widget && !widget->isEnabled()) {
+        lent_ = widget;
+        widget->setEnabled(true);
+    }
+    MousePointer::Set(PointerShape::Default);
+}
+
+DisabledWhile::LentToPrompt::~LentToPrompt()
+{
+    if (lent_)
+        lent_->setEnabled(false);
+    MousePointer::Set(pointer_);
+}
+
 void DisabledWhile::GiveFocusBack()
 {
     if (keeperKeeps_) {

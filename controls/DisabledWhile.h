@@ -19,12 +19,30 @@
 // while the children after that point stayed disabled, and the closing enable then did
 // nothing: the window's boxes stayed grey for good. So only the outermost scope on a widget
 // disables and enables it; scopes opened inside it leave it alone.
+#include "platform/MousePointer.h"
+
 #include <QMetaObject>
 #include <QPointer>
 #include <QWidget>
 
 class DisabledWhile {
 public:
+    // A prompt the work shows over the widget it keeps disabled (a password asked during an
+    // open): the widget enabled, so that the prompt it owns takes keys (being modal, the prompt
+    // keeps every other input away), and the default pointer, while it lives; both as they were
+    // after. Without a widget, the pointer alone.
+    class LentToPrompt {
+    public:
+        explicit LentToPrompt(QWidget* widget);
+        ~LentToPrompt();
+        LentToPrompt(const LentToPrompt&) = delete;
+        LentToPrompt& operator=(const LentToPrompt&) = delete;
+
+    private:
+        QPointer<QWidget> lent_;
+        PointerShape pointer_;
+    };
+
     struct Also {
         QWidget* keepFocusIn = nullptr;  // the window whose focused box gets the focus back
         bool* busyFlag = nullptr;        // set for the work; already set refuses it

@@ -23,9 +23,12 @@ constexpr int HeightTwips = 825;
 const QRgb WindowBack = qRgb(0xF0, 0xF0, 0xF0);
 }  // namespace
 
-WaitScreen::WaitScreen(QWidget* owner, const QString& caption, ProgressCounters& counters, int32_t lastLine,
+WaitScreen::WaitScreen(QWidget* owner, const JobTitle& title, ProgressCounters& counters, int32_t lastLine,
                        const GreyShadeTable& shades, ProgramFont programFont, ScreenMetrics metrics)
-    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint), counters_(counters), metrics_(metrics)
+    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint),
+      job_(new JobInput::Job(title.typeAhead)),
+      counters_(counters),
+      metrics_(metrics)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFont(QFont(QStringLiteral("Arial"), 8, QFont::Bold));
@@ -61,7 +64,7 @@ WaitScreen::WaitScreen(QWidget* owner, const QString& caption, ProgressCounters&
     labelFont.setBold(true);
     labelFont.setItalic(true);
     label2_->setFont(labelFont);
-    label2_->setText(caption);
+    label2_->setText(title.caption);
 
     shape1_ = new PictureBox(this);
     shape1_->setGeometry(metrics_.ToPixels(90), metrics_.ToPixels(384), metrics_.ToPixels(3000), metrics_.ToPixels(375));

@@ -27,11 +27,24 @@
 
 class QLabel;
 
+// A job as its progress window names it ("Saving", "Printing"), and what becomes of the keys
+// typed while it runs: dropped unless the job leaves the document and the view as they were.
+struct JobTitle {
+    JobTitle(QString caption, JobInput::TypeAhead typeAhead = JobInput::TypeAhead::Dropped)
+        : caption(std::move(caption)), typeAhead(typeAhead) {}
+    QString caption;
+    JobInput::TypeAhead typeAhead;
+};
+
+// A job that leaves the document and the view as they were (a save, an export, a print, a copy,
+// an e-mail draft): the keys typed meanwhile reach the box that has the focus once it ends.
+inline JobTitle KeepingTypeAhead(QString caption) { return {std::move(caption), JobInput::TypeAhead::Kept}; }
+
 class WaitScreen : public QWidget {
     Q_OBJECT
 public:
-    // `caption` names the job ("Saving", "Printing") from the window's first paint on.
-    WaitScreen(QWidget* owner, const QString& caption, ProgressCounters& counters, int32_t lastLine,
+    // `title` names the job from the window's first paint on.
+    WaitScreen(QWidget* owner, const JobTitle& title, ProgressCounters& counters, int32_t lastLine,
                const GreyShadeTable& shades, ProgramFont programFont = {},
                ScreenMetrics metrics = ScreenMetrics::Primary());
     ~WaitScreen() override;
@@ -59,7 +72,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::unique_ptr<JobInput::Job> job_{new JobInput::Job};
+    std::unique_ptr<JobInput::Job> job_;
     ProgressCounters& counters_;
     ScreenMetrics metrics_;
     QImage background_;
@@ -77,15 +90,15 @@ struct ProgressLook {
     ScreenMetrics metrics = ScreenMetrics::Primary();
 };
 
-// Runs `work(screen)` as a job named `caption` over `owner`: the progress window shows and
-// paints before the work begins, the input made meanwhile is dropped, and the window is gone
-// and the pointer back however the work ends. `work` takes the window to step it, or nothing
+// Runs `work(screen)` as the job `title` over `owner`: the progress window shows and paints
+// before the work begins, the input made meanwhile is dropped (or its keys kept, as the title
+// says), and the window is gone and the pointer back however the work ends. `work` takes the window to step it, or nothing
 // when it makes no steps. Returns what `work` returns.
 template <class Work>
-decltype(auto) RunAsJob(QWidget* owner, const QString& caption, ProgressCounters& counters, int32_t lastLine,
+decltype(auto) RunAsJob(QWidget* owner, const JobTitle& title, ProgressCounters& counters, int32_t lastLine,
                         const ProgressLook& look, Work&& work)
 {
-    WaitScreen screen(owner, caption, counters, lastLine, look.shades, look.font, look.metrics);
+    WaitScreen screen(owner, title, counters, lastLine, look.shades, look.font, look.metrics);
     screen.Start();
     if constexpr (std::is_invocable_v<Work, WaitScreen&>)
         return std::forward<Work>(work)(screen);

@@ -2,6 +2,7 @@
 
 #include "platform/HeldKeys.h"
 #include "platform/PendingEvents.h"
+#include "platform/TypedAhead.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -10,14 +11,45 @@
 #include <QSet>
 #include <QTimer>
 #include <QWindow>
+#include <utility>
 
 namespace JobInput {
 
 namespace {
 Job* innermost = nullptr;
 int drainsDue = 0;  // jobs ended where their held input could not be dropped at once
+TypeAhead drainsTypeAhead = TypeAhead::Kept;  // Dropped when any of them drops the keys
 Qt::MouseButtons droppedButtons;
 QSet<int> droppedKeys;
+TypedAhead typedAhead;
+bool deliveryPosted = false;
+
+// The last key the window system sent, for telling a held key's repeats: it sends them as a
+// release and a press with the same stamp, and marks only some of them as repeats.
+struct LastKey {
+    int type = 0;
+    int key = 0;
+    quint64 stamp = 0;
+};
+LastKey lastKey;
+LastKey keyBefore;  // the one before the key being delivered
+
+bool IsRepeat(const QKeyEvent& press)
+{
+    if (press.isAutoRepeat())
+        return true;
+    // Keys the program or a test makes carry no stamp, and are never repeats.
+    return press.spontaneous() && press.timestamp() != 0 && keyBefore.type == QEvent::KeyRelease &&
+           keyBefore.key == press.key() && keyBefore.stamp == press.timestamp();
+}
+
+void NoteKey(const QEvent* event)
+{
+    if ((event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) || !event->spontaneous())
+        return;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    keyBefore = std::exchange(lastKey, LastKey{key->type(), key->key(), key->timestamp()});
+}
 
 bool IsPress(int type)
 {
@@ -89,6 +121,53 @@ void ForgetDroppedPress(QEvent* event)
 
 QWidget* ModalAtStart() { return innermost ? innermost->ModalAtStart() : nullptr; }
 
+bool KeepsTypeAhead() { return (innermost ? innermost->Keys() : drainsTypeAhead) == TypeAhead::Kept; }
+
+// Keys typed while a job that keeps them runs: a press is kept unless it is a held key's repeat,
+// a release with its press. True when `event` was kept, or is a key event to drop here.
+bool KeepsTyped(QObject* receiver, QEvent* event)
+{
+    if (!KeepsTypeAhead())
+        return false;
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // The press itself comes next, and is kept.
+        return true;
+    case QEvent::KeyPress: {
+        const auto& press = *static_cast<QKeyEvent*>(event);
+        if (IsRepeat(press)) {
+            droppedKeys.insert(press.key());
+            return true;
+        }
+        // Its release is the user's, whatever was dropped before.
+        droppedKeys.remove(press.key());
+        typedAhead.KeepPress(receiver, press);
+        return true;
+    }
+    case QEvent::KeyRelease:
+        return typedAhead.KeepRelease(receiver, *static_cast<QKeyEvent*>(event));
+    default:
+        return false;
+    }
+}
+
+// The kept keys go out once the job's window has given the focus back: the guard that disabled
+// it ends after the job, and gives the focus back on the event loop's next turn at the latest.
+void DeliverTypedAheadSoon()
+{
+    if (typedAhead.Empty() || deliveryPosted)
+        return;
+    deliveryPosted = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        QTimer::singleShot(0, QCoreApplication::instance(), [] {
+            deliveryPosted = false;
+            // Another job began meanwhile: they go out after it, behind nothing typed later.
+            if (!Running())
+                typedAhead.Deliver();
+        });
+    });
+}
+
 void NoteDroppedPress(QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::NonClientAreaMouseButtonPress ||
@@ -99,7 +178,13 @@ void NoteDroppedPress(QEvent* event)
 }
 }  // namespace
 
-Job::Job() : modalAtStart_(QApplication::activeModalWidget()), outer_(innermost) { innermost = this; }
+Job::Job(TypeAhead typeAhead)
+    : modalAtStart_(QApplication::activeModalWidget()),
+      outer_(innermost),
+      typeAhead_(outer_ && outer_->typeAhead_ == TypeAhead::Dropped ? TypeAhead::Dropped : typeAhead)
+{
+    innermost = this;
+}
 
 Job::~Job()
 {
@@ -107,18 +192,23 @@ Job::~Job()
         // Still dropped: this job is innermost until it goes.
         // Before the event loop runs nothing is held back for a job; its input is the user's.
         if (!PendingEvents::ProcessHeldInput() && PendingEvents::EventLoopRunning())
-            DropHeldInputLater();
+            DropHeldInputLater(typeAhead_);
     }
     innermost = outer_;
+    if (!Running())
+        DeliverTypedAheadSoon();
 }
 
-void Job::DropHeldInputLater()
+void Job::DropHeldInputLater(TypeAhead typeAhead)
 {
+    drainsTypeAhead = drainsDue > 0 && drainsTypeAhead == TypeAhead::Dropped ? TypeAhead::Dropped : typeAhead;
     ++drainsDue;
-    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+    // Once the holder has returned: under a key's hold a dialog may run its own event loop for
+    // as long as it is up, and a drain tried at each of its turns would only hand itself on.
+    PendingEvents::WhenUnheld(QCoreApplication::instance(), [typeAhead = drainsTypeAhead] {
         // A job of its own, so that its end drops what is held, or hands it on once more.
         {
-            const Job drain;
+            const Job drain(typeAhead);
             --drainsDue;
         }
     });
@@ -140,7 +230,10 @@ bool Drops(QObject* receiver, QEvent* event)
         }
         return false;
     }
+    NoteKey(event);
     if (DropsRelease(event))
+        return true;
+    if (Running() && !ForAPromptOfTheJob(ModalAtStart()) && KeepsTyped(receiver, event))
         return true;
     if (!IsPress(event->type()))
         return false;

@@ -5,17 +5,31 @@
 // "Trial Balance" made while a project loads opened one afterwards, a row inserted into a table
 // the user had not yet seen.
 //
-// So while a Job lives, clicks, keys, wheel turns and pointer moves are dropped, as a disabled
-// window drops them, and when it ends the input still held back is fetched and dropped too; the
-// user acts again once the job is done. A release whose press was dropped is dropped as well,
+// So while a Job lives, clicks, wheel turns and pointer moves are dropped, as a disabled window
+// drops them, and when it ends the input still held back is fetched and dropped too; the user
+// acts again once the job is done. A release whose press was dropped is dropped as well,
 // whenever it comes. Prompts the job itself shows take their input as usual. A request to close
 // a window is not dropped: it is carried out once the job has returned.
+//
+// Keys go as the job says (TypeAhead): dropped with the rest, or kept and typed once the job has
+// ended. A held key's repeats are dropped either way: the key acts once.
 class QEvent;
 class QObject;
 class QWidget;
 class WaitScreen;
 
 namespace JobInput {
+
+// What becomes of the keys typed while a job runs.
+enum class TypeAhead {
+    // The job replaces or moves what is shown (an open, a load, a sort, a search, a deletion):
+    // the keys were typed for what the user saw before, and are dropped with the clicks.
+    Dropped,
+    // The job leaves the document and the view as they were (a save, an export, a print, a
+    // copy): once it and the guard of its window have ended, the keys are delivered in their
+    // order to the box that has the focus back, as if typed then.
+    Kept,
+};
 
 // Lives as long as a long job. Only the job's progress window makes one, so that no job drops
 // the user's input without showing why.
@@ -32,14 +46,17 @@ public:
 
     // The modal window up when the job began, if any: one opened later is a prompt of the job.
     QWidget* ModalAtStart() const { return modalAtStart_; }
+    // What becomes of the keys typed while it runs.
+    TypeAhead Keys() const { return typeAhead_; }
 
 private:
     friend class ::WaitScreen;
-    Job();
-    static void DropHeldInputLater();
+    explicit Job(TypeAhead typeAhead);
+    static void DropHeldInputLater(TypeAhead typeAhead);
 
     QWidget* modalAtStart_;
     Job* outer_;
+    TypeAhead typeAhead_;  // Kept only where every job it runs within keeps the keys too
 };
 
 // While a job runs, or its held input waits to be dropped.

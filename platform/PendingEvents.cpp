@@ -6,13 +6,37 @@
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
+#include <QPointer>
 #include <exception>
+#include <utility>
+#include <vector>
 
 namespace PendingEvents {
 
 namespace {
 int holds = 0;
 bool pumping = false;
+
+struct Waiting {
+    QPointer<QObject> context;
+    std::function<void()> work;
+};
+std::vector<Waiting>& WaitingForUnheld()
+{
+    static std::vector<Waiting> waiting;
+    return waiting;
+}
+
+// The last hold or pump has ended: what waited for it runs at the event loop's next turn.
+void ReleaseWaiting()
+{
+    if (holds > 0 || pumping || WaitingForUnheld().empty())
+        return;
+    std::vector<Waiting> due = std::exchange(WaitingForUnheld(), {});
+    for (Waiting& w : due)
+        if (w.context)
+            QTimer::singleShot(0, w.context, std::move(w.work));
+}
 
 bool InEventLoop()
 {
@@ -23,7 +47,11 @@ bool InEventLoop()
 
 Hold::Hold() { ++holds; }
 
-Hold::~Hold() { --holds; }
+Hold::~Hold()
+{
+    --holds;
+    ReleaseWaiting();
+}
 
 bool QueuedWhileHeld(QObject* context, std::function<void()> job)
 {
@@ -43,6 +71,14 @@ void RunUnheld(QObject* context, std::function<void()> job)
 
 bool EventLoopRunning() { return InEventLoop(); }
 
+void WhenUnheld(QObject* context, std::function<void()> work)
+{
+    if (holds == 0 && !pumping)
+        QTimer::singleShot(0, context, std::move(work));
+    else
+        WaitingForUnheld().push_back({context, std::move(work)});
+}
+
 bool MayProcess()
 {
     return InEventLoop() && holds == 0 && !pumping;
@@ -51,7 +87,11 @@ bool MayProcess()
 namespace {
 struct Pumping {
     Pumping() { pumping = true; }
-    ~Pumping() { pumping = false; }
+    ~Pumping()
+    {
+        pumping = false;
+        ReleaseWaiting();
+    }
 };
 }  // namespace
 

@@ -57,6 +57,13 @@ void RunUnheld(QObject* context, std::function<void()> job);
 // returns true, the caller returning at once; otherwise returns false and the job goes on.
 bool QueuedWhileHeld(QObject* context, std::function<void()> job);
 
+// Runs `work` on the event loop's first turn at which Process() may pump: at once when it may
+// now, otherwise once the last Hold has gone and no pump runs. Work that needs a pump (dropping
+// the input a job held back) waits so, rather than trying again at every turn: a modal dialog
+// shown under a key's hold runs its own event loop for as long as it is up, and retrying there
+// would keep a processor busy all that time.
+void WhenUnheld(QObject* context, std::function<void()> work);
+
 // The events during whose delivery Process() stays still.
 bool IsWindowUpkeep(int eventType);
 

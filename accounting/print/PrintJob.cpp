@@ -23,7 +23,7 @@ int PrintCopiesAsJob(PrintServices& print, ProgramState& state, QWidget* owner,
         std::optional<DisabledWhile> window;
         if (owner)
             window.emplace(*owner, DisabledWhile::Also{.keepFocusIn = owner, .hourglass = true});
-        WaitScreen printing(owner, QStringLiteral("Printing"), state.Progress, 0, GreyShades());
+        WaitScreen printing(owner, KeepingTypeAhead(QStringLiteral("Printing")), state.Progress, 0, GreyShades());
         state.Progress.ProgressStep = ProgressCounters::StepFor(state.PrintCopies);
         printing.Start();
         PrinterDevice* printer = nullptr;

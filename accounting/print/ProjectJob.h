@@ -26,11 +26,11 @@ inline ProgressLook ProjectProgressLook(Project& project, ScreenMetrics screen)
 }
 
 template <class Work>
-decltype(auto) RunProjectJob(QWidget& window, const QString& caption, Project& project, ProgramState& state,
+decltype(auto) RunProjectJob(QWidget& window, const JobTitle& title, Project& project, ProgramState& state,
                              ScreenMetrics screen, Work&& work)
 {
     const DisabledWhile busy(window, {.keepFocusIn = &window, .hourglass = true});
-    return RunAsJob(&window, caption, state.Progress, project.LastLine, ProjectProgressLook(project, screen),
+    return RunAsJob(&window, title, state.Progress, project.LastLine, ProjectProgressLook(project, screen),
                     std::forward<Work>(work));
 }
 

@@ -6,6 +6,7 @@
 #include "accounting/model/ComboAutoComplete.h"
 #include "platform/DateStyles.h"
 #include "platform/HeldKeys.h"
+#include "platform/PendingEvents.h"
 #include "accounting/model/RowEdits.h"
 #include "accounting/model/RowValueParsing.h"
 #include "accounting/model/StringTable.h"
@@ -212,12 +213,14 @@ void EntryEditing::TextEdited(const RowControl& control)
 void EntryEditing::ShortcutKeys(QKeyEvent* key)
 {
     if (!IsCtrlShortcut(key)) return;
+    // Saving and opening run once the key has been handled, as from the toolbar: their progress
+    // windows paint, and the open dialog waits without keeping the key's handler running.
     if (key->key() == Qt::Key_D)
         DelEntry();
     else if (key->key() == Qt::Key_S && s_.saveProject)
-        s_.saveProject();
+        PendingEvents::RunUnheld(this, s_.saveProject);
     else if (key->key() == Qt::Key_O && s_.openProject)
-        s_.openProject();
+        PendingEvents::RunUnheld(this, s_.openProject);
 }
 
 void EntryEditing::FocusIn(const RowControl& control)

@@ -2,6 +2,7 @@
 // delete, copy and paste, the go-to-ID box, the reconcile marks and the extended notes.
 #include "common/RuntimeError.h"
 #include "controls/CalanderForm.h"
+#include "controls/DisabledWhile.h"
 #include "controls/QelVerticalScroll.h"
 #include "controls/SuperButton.h"
 #include "accounting/dialogs/ExtraEntryNotes.h"
@@ -239,13 +240,12 @@ void EntryEditing::DelEntry()
     // The entry typed in is gone: its row shows another entry now, which keys typed on must
     // not change unseen.
     typing_->Forget();
-    w_.setCursor(Qt::WaitCursor);
+    const DisabledWhile waiting({.hourglass = true});
     ::DelEntry(s_.project);
     TakeNewJournalLength();
     // A page that would start past the journal shows the entry now selected instead.
     QelVerticalScroll* scroll = w_.ScrollAcc();
     scroll->SetValue(scroll->Value() > s_.project.LastLine ? s_.project.EntryFirstLine : scroll->Value());
-    w_.unsetCursor();
 }
 
 void EntryEditing::CopyTheEntry()

@@ -13,7 +13,6 @@
 #include "common/StripExtension.h"
 #include "controls/SaveChangesQuestion.h"
 #include "accounting/ui/ProjectCommandsOpenHost.h"
-#include "platform/MousePointer.h"
 
 #include <QBuffer>
 #include <QComboBox>
@@ -52,11 +51,12 @@ void CloseListed(const WindowList& list, int index)
 }
 
 // The progress window of one job, unloaded when the job ends.
-std::unique_ptr<WaitScreen> ShowProgress(const ProjectCommandServices& s, int captionString)
+std::unique_ptr<WaitScreen> ShowProgress(const ProjectCommandServices& s, int captionString,
+                                         JobInput::TypeAhead typeAhead = JobInput::TypeAhead::Dropped)
 {
     auto wait = std::make_unique<WaitScreen>(
-        s.window.Window(), LoadResString(captionString), s.state.Progress, s.project.LastLine, s.project.GreyShades,
-        ProgramFont{&s.project.UserFontName, &s.project.UserFontCharset}, s.screen);
+        s.window.Window(), JobTitle(LoadResString(captionString), typeAhead), s.state.Progress, s.project.LastLine,
+        s.project.GreyShades, ProgramFont{&s.project.UserFontName, &s.project.UserFontCharset}, s.screen);
     // A window of its own: it stays lively while the journal window under it is disabled.
     wait->setEnabled(true);
     wait->Start();
@@ -253,7 +253,8 @@ bool ProjectCommands::SaveFile(int16_t Index)
     bool written = false;
     {
         BusyWindow busy(s_.window.Window());
-        auto wait = ShowProgress(s_, 289);
+        // A save, Save As or export leaves the journal as it is shown: the user types on.
+        auto wait = ShowProgress(s_, 289, JobInput::TypeAhead::Kept);
         ProgressHook progress(s_.state.Progress, [&wait] { StepProgress(*wait); });
         written = ReportingFileErrors(s_.prompt, [&] { WriteChosenType(Index, progress); });
     }
@@ -429,13 +430,11 @@ void ProjectCommands::EndOfOpen(bool replaced)
         s_.window.SetJournalScrollValue(s_.window.JournalScrollValue());
     }
     s_.state.ChosenFileName.clear();
-    MousePointer::Set(PointerShape::Default);
     if (replaced) {
         projectIsNew_ = false;
         ResetChanges();
         fileFontName_ = std::exchange(openedFontName_, std::nullopt);
     }
-    if (QWidget* window = s_.window.Window())
-        window->setEnabled(true);
+    // The window and the pointer are given back by the guard the read ran under.
     SetCaption(CaptionFor(project.ProjectPath));
 }

@@ -1,6 +1,5 @@
 #include "accounting/ui/ProjectCommandsOpenHost.h"
 
-#include "platform/MousePointer.h"
 #include "platform/PendingEvents.h"
 
 #include <QWidget>
@@ -16,17 +15,10 @@ BusyWindow::BusyWindow(QWidget* window)
 
 std::optional<QString> CommandOpenHost::AskPassword(const QString& userPassword)
 {
-    // The prompt is owned by the journal window, which must be enabled for it to take keys;
-    // being modal, it keeps every other input away meanwhile.
+    // The prompt is owned by the journal window, which the open keeps disabled.
     QWidget* window = window_.Window();
-    if (window)
-        window->setEnabled(true);
-    MousePointer::Set(PointerShape::Default);
-    const std::optional<QString> entered = ::AskPassword(userPassword, passwordEntered_, passit_, window);
-    if (window)
-        window->setEnabled(false);
-    MousePointer::Set(PointerShape::Hourglass);
-    return entered;
+    const DisabledWhile::LentToPrompt lent(window);
+    return ::AskPassword(userPassword, passwordEntered_, passit_, window);
 }
 
 void CommandOpenHost::ProcessPendingEvents()
@@ -42,11 +34,8 @@ QString CommandOpenHost::ApplyFont(const QString& fontName, int16_t)
 
 MessageAnswer CommandOpenHost::Ask(const QString& text, MessageButtons buttons, MessageIcon icon)
 {
-    const PointerShape shape = MousePointer::Current();
-    MousePointer::Set(PointerShape::Default);
-    const MessageAnswer answer = prompt_.Message(text, buttons, icon);
-    MousePointer::Set(shape);
-    return answer;
+    const DisabledWhile::LentToPrompt lent(nullptr);
+    return prompt_.Message(text, buttons, icon);
 }
 
 void CommandOpenHost::ShowMessage(const QString& text)

@@ -10,6 +10,7 @@
 #include "controls/SuperButton.h"
 #include "platform/Clipboard.h"
 #include "platform/HeldKeys.h"
+#include "platform/PendingEvents.h"
 #include "platform/Prompt.h"
 
 #include <QAction>
@@ -223,7 +224,10 @@ void Rolling_Caculator::C_m_Click() {
     services_.clipboard.SetText(controller_->CopyNumbers());
 }
 
+// The tape's jobs may be chosen from the menu by key: they run once the key has been handled,
+// so that their progress windows paint.
 void Rolling_Caculator::P_m_Click() {
+    if (PendingEvents::QueuedWhileHeld(this, [this] { P_m_Click(); })) return;
     controller_->SetWindowVisible(isVisible());
     const QString text = services_.clipboard.Text();
     {
@@ -234,6 +238,7 @@ void Rolling_Caculator::P_m_Click() {
 }
 
 void Rolling_Caculator::SortNm_Click() {
+    if (PendingEvents::QueuedWhileHeld(this, [this] { SortNm_Click(); })) return;
     {
         TapeJob job(this, QStringLiteral("Sorting numbers..."), services_.screen);
         controller_->SortNumbers(job.Progress());
@@ -251,6 +256,7 @@ void Rolling_Caculator::CalcFuntions_Click(int index) {
     calcFuntions_[index]->setChecked(true);
     const auto mode = static_cast<TotalMode>(index);
     if (mode == TotalMode::Mean || mode == TotalMode::Mode) {
+        if (PendingEvents::QueuedWhileHeld(this, [this, index] { CalcFuntions_Click(index); })) return;
         // Both sort a copy of the whole tape.
         TapeJob job(this, QStringLiteral("Sorting numbers..."), services_.screen);
         controller_->SetTotalMode(mode, job.Progress());

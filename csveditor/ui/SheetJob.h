@@ -13,7 +13,7 @@
 
 class SheetJob {
 public:
-    SheetJob(QWidget& grid, MySpreadGlobal& global, const QString& caption);
+    SheetJob(QWidget& grid, MySpreadGlobal& global, const JobTitle& title);
     SheetJob(const SheetJob&) = delete;
     SheetJob& operator=(const SheetJob&) = delete;
 

@@ -59,14 +59,14 @@ GreyShadeTable FlatShades() {
 }
 }  // namespace
 
-SpreadProgress::SpreadProgress(QWidget* owner, MySpreadGlobal& global, QString caption)
-    : owner_(owner), global_(global), caption_(std::move(caption)) {}
+SpreadProgress::SpreadProgress(QWidget* owner, MySpreadGlobal& global, JobTitle title)
+    : owner_(owner), global_(global), title_(std::move(title)) {}
 
 SpreadProgress::~SpreadProgress() = default;
 
 void SpreadProgress::Report(int percent) {
     if (!screen_) {
-        screen_ = std::make_unique<WaitScreen>(owner_, caption_, global_.Progress, 100, FlatShades());
+        screen_ = std::make_unique<WaitScreen>(owner_, title_, global_.Progress, 100, FlatShades());
         global_.Progress.ProgressStep = 1;
         screen_->Start();
     }

@@ -3,11 +3,11 @@
 // dialog asks for names, the progress window appears once a file is being read or written.
 #include "csveditor/data/SheetFileFlow.h"
 #include "csveditor/ui/SpreadLoadSave.h"
+#include "controls/WaitScreen.h"
 
 #include <memory>
 
 class Prompt;
-class WaitScreen;
 
 class SpreadFileDialog : public SheetFileDialog {
 public:
@@ -38,7 +38,7 @@ private:
 // the percentage and goes when the job ends.
 class SpreadProgress {
 public:
-    SpreadProgress(QWidget* owner, MySpreadGlobal& global, QString caption);
+    SpreadProgress(QWidget* owner, MySpreadGlobal& global, JobTitle title);
     ~SpreadProgress();
     void Report(int percent);
     DelimitedReader::Progress Callback() {
@@ -49,6 +49,6 @@ public:
 private:
     QWidget* owner_;
     MySpreadGlobal& global_;
-    QString caption_;
+    JobTitle title_;
     std::unique_ptr<WaitScreen> screen_;
 };

@@ -80,7 +80,7 @@ bool cSheet::SaveFile(int16_t SaveNm) {
     const QString pathBefore = model_.FilePath();
     FileOutcome outcome;
     {
-        SpreadProgress progress(window(), services_.global, QStringLiteral("Saving"));
+        SpreadProgress progress(window(), services_.global, KeepingTypeAhead(QStringLiteral("Saving")));
         outcome = SaveFileFlow(model_, SaveNm, FileDialog(), progress.Callback());
     }
     const bool saved = outcome.status == FileOutcome::Status::Done;
@@ -98,7 +98,7 @@ void cSheet::PrintPage() {
     if (PendingEvents::QueuedWhileHeld(this, [this] { PrintPage(); })) return;
     PrinterDevice* printer = nullptr;
     try {
-        SheetJob job(*this, services_.global, QStringLiteral("Printing"));
+        SheetJob job(*this, services_.global, KeepingTypeAhead(QStringLiteral("Printing")));
         printer = &services_.printers->Current();
         GridPrint::PrintPage(*printer, model_,
                              GridPrintLayout{view_.FirstRow, view_.CellWidth, view_.RowHeight, fontSize_,

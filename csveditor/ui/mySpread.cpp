@@ -2,6 +2,7 @@
 
 #include "csveditor/ui/SpreadButton.h"
 #include "csveditor/ui/ToolPictures.h"
+#include "controls/DisabledWhile.h"
 #include "controls/SaveChangesQuestion.h"
 #include "csveditor/data/SheetFile.h"
 #include "platform/PendingEvents.h"
@@ -119,11 +120,11 @@ SpreadButton* mySpread::Tool(const QString& name) const {
 }
 
 void mySpread::RunBusy(SpreadButton* button, const std::function<void()>& operation) {
-    setCursor(Qt::WaitCursor);
-    button->SetEnabled(false);
-    operation();
-    button->SetEnabled(true);
-    unsetCursor();
+    {
+        // The button greyed and the hourglass up while it runs, both given back however it ends.
+        const DisabledWhile busy(*button, {.hourglass = true});
+        operation();
+    }
     sheet_->setFocus();
 }
 

@@ -9,7 +9,9 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -213,6 +215,169 @@ TEST(JobStartTest, AJobStartedUnderAHoldRunsOnceTheHolderHasReturned)
         [&] { return ran; });
     EXPECT_FALSE(ranUnderHold);
     EXPECT_TRUE(ran);
+}
+
+}  // namespace
+
+namespace {
+
+// Turns of the event loop, as a program idle after a job gives it.
+void TurnEventLoop(int turns = 5)
+{
+    for (int turn = 0; turn < turns; ++turn)
+        QCoreApplication::processEvents();
+}
+
+struct TypeAheadTest : JobInputTest {
+    QLineEdit* first = nullptr;
+    QLineEdit* second = nullptr;
+    QPushButton* button = nullptr;
+    int clicks = 0;
+    void SetUp() override
+    {
+        JobInputTest::SetUp();
+        first = new QLineEdit(&window);
+        second = new QLineEdit(&window);
+        second->move(0, 40);
+        button = new QPushButton(QStringLiteral("Go"), &window);
+        button->move(0, 80);
+        QObject::connect(button, &QPushButton::clicked, [this] { ++clicks; });
+        for (QWidget* child : {static_cast<QWidget*>(first), static_cast<QWidget*>(second), static_cast<QWidget*>(button)})
+            child->show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        first->setFocus();
+    }
+};
+
+void QueueTyping(QWidget* box, const QString& letters)
+{
+    for (const QChar letter : letters)
+        WindowSystemInput::QueueKey(box, QKeySequence(QString(letter))[0].key(), Qt::NoModifier, QString(letter));
+}
+
+// A job that leaves what is shown as it was (a save, a print) keeps the keys typed meanwhile and
+// types them once it is over, each into the box that has the focus then; a click made meanwhile
+// is still dropped, and a held key types once.
+TEST_F(TypeAheadTest, KeysTypedDuringAJobThatKeepsThemAreTypedAfterIt)
+{
+    const struct {
+        const char* name;
+        std::function<void()> typing;
+        QString first;
+        QString second;
+    } cases[] = {
+        {"letters, in their order", [this] { QueueTyping(first, QStringLiteral("[nabc]")); },
+         QStringLiteral("[nabc]"), QString()},
+        {"a Tab moves the letters after it on",
+         [this] {
+             QueueTyping(first, QStringLiteral("ab"));
+             WindowSystemInput::QueueKey(first, Qt::Key_Tab);
+             QueueTyping(first, QStringLiteral("cd"));
+         },
+         QStringLiteral("ab"), QStringLiteral("cd")},
+        {"a held key's repeats, stamped like the release before them, marked or not",
+         [this] {
+             using WindowSystemInput::QueueStampedKey;
+             const QString x = QStringLiteral("x");
+             QueueStampedKey(first, QEvent::KeyPress, Qt::Key_X, 5000, x);
+             QueueStampedKey(first, QEvent::KeyRelease, Qt::Key_X, 5500, x);
+             QueueStampedKey(first, QEvent::KeyPress, Qt::Key_X, 5500, x);
+             QueueStampedKey(first, QEvent::KeyRelease, Qt::Key_X, 5530, x, true);
+             QueueStampedKey(first, QEvent::KeyPress, Qt::Key_X, 5530, x, true);
+             QueueStampedKey(first, QEvent::KeyRelease, Qt::Key_X, 5600, x);
+             QueueTyping(first, QStringLiteral("y"));
+         },
+         QStringLiteral("xy"), QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        first->clear();
+        second->clear();
+        first->setFocus();
+        clicks = 0;
+        RunJobWithProgress(
+            &window,
+            [&] {
+                c.typing();
+                WindowSystemInput::QueueClick(button);
+            },
+            KeepingTypeAhead(QStringLiteral("Saving")));
+        TurnEventLoop();
+        EXPECT_EQ(first->text(), c.first);
+        EXPECT_EQ(second->text(), c.second);
+        EXPECT_EQ(clicks, 0);
+        EXPECT_FALSE(JobInput::Running());
+    }
+}
+
+// The keys go back only into the window they were typed in: a dialog the command shows after
+// the job does not take them.
+TEST_F(TypeAheadTest, KeysTypedAheadDoNotReachAnotherWindowThatHasTheFocusByThen)
+{
+    QDialog dialog(&window);
+    auto* name = new QLineEdit(&dialog);
+    QString typedInDialog = QStringLiteral("none");
+    RunJobWithProgress(&window, [&] { QueueTyping(first, QStringLiteral("ab")); }, KeepingTypeAhead(QStringLiteral("Saving")));
+    QTimer::singleShot(0, &dialog, [&] {
+        TurnEventLoop();
+        typedInDialog = name->text();
+        dialog.reject();
+    });
+    dialog.exec();
+    EXPECT_EQ(typedInDialog, QString());
+    TurnEventLoop();
+    EXPECT_EQ(first->text(), QString());
+}
+
+// Counts the timer and posted-call events delivered anywhere while it lives.
+struct WakeUpCounter : QObject {
+    int count = 0;
+    WakeUpCounter() { qApp->installEventFilter(this); }
+    ~WakeUpCounter() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Timer || event->type() == QEvent::MetaCall)
+            ++count;
+        return false;
+    }
+};
+
+// A job ended under a key's hold, and the command went on to show a dialog under the same hold:
+// the input held back by the job waits to be dropped until the key's handler has returned,
+// instead of trying at every turn of the dialog's event loop and keeping a processor busy.
+TEST_F(JobInputTest, ADialogShownAfterAJobUnderAHoldLeavesTheEventLoopIdle)
+{
+    auto* box = new QLineEdit(&window);
+    box->show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    box->setFocus();
+    int wakeUpsWhileUp = -1;
+    RunInEventLoop([&] {
+        const PendingEvents::Hold hold;
+        {
+            ProgressCounters counters;
+            WaitScreen screen(&window, QStringLiteral("Processing"), counters, 10, GreyShadeTable{});
+            screen.Start();
+            WindowSystemInput::QueueKey(box, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+            StepProgress(screen);
+        }
+        QDialog dialog(&window);
+        QTimer::singleShot(0, &dialog, [&] {
+            const WakeUpCounter counter;
+            TurnEventLoop(100);
+            wakeUpsWhileUp = counter.count;
+            dialog.reject();
+        });
+        dialog.exec();
+    });
+    EXPECT_LT(wakeUpsWhileUp, 10);
+    RunInEventLoopUntil([] {}, [] { return !JobInput::Running(); });
+    EXPECT_EQ(box->text(), QString());
+    WindowSystemInput::QueueKey(box, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
+    WindowSystemInput::Deliver();
+    EXPECT_EQ(box->text(), QStringLiteral("b"));
 }
 
 }  // namespace

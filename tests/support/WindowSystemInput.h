@@ -89,6 +89,15 @@ inline void QueueKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers =
     QueueKeyEvent(window, NextKeyTime(), QEvent::KeyRelease, key, modifiers, text);
 }
 
+// One press or release in the active window, queued with the window system's stamp `time`. A
+// held key comes as releases and presses stamped alike, only some of them marked as repeats.
+inline void QueueStampedKey(QWidget* widget, QEvent::Type type, int key, ulong time, const QString& text = {},
+                            bool markedRepeat = false)
+{
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        widget->window()->windowHandle(), time, type, key, Qt::NoModifier, text, markedRepeat, 1);
+}
+
 // The window manager's request to close `widget`'s window, queued.
 inline void QueueClose(QWidget* widget)
 {

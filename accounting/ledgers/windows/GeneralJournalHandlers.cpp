@@ -303,7 +303,7 @@ void GeneralJournal::SaveJournal()
     locale.twipsPerPixel = s_.ledger.screen.TwipsPerPixel();
     // The job is over, and the window enabled again, before a failure is shown.
     RunReportingFileErrors(s_.ledger.prompt, [&] {
-        RunProjectJob(*this, QStringLiteral("Saving"), project, state, s_.ledger.screen, [&](WaitScreen& wait) {
+        RunProjectJob(*this, KeepingTypeAhead(QStringLiteral("Saving")), project, state, s_.ledger.screen, [&](WaitScreen& wait) {
             state.Progress.ProgressStep = JournalExportProgressStep(listing_.ListCount());
             ProgressHook progress(state.Progress, [&wait] { StepProgress(wait); });
             SaveExportFile(choice->path, GeneralJournalExportFile(choice->type, listing_, project, locale, &progress));

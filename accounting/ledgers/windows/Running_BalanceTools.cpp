@@ -54,7 +54,8 @@ template <class Work>
 auto Running_Balance::InJob(const QString& caption, Work work)
 {
     // Rendering every row of a long ledger takes a while: a long job like the build.
-    return RunProjectJob(*this, caption, s_.ledger.project, s_.ledger.state, s_.ledger.screen, work);
+    // The window's outputs leave the ledger as it was shown: keys typed meanwhile still count.
+    return RunProjectJob(*this, KeepingTypeAhead(caption), s_.ledger.project, s_.ledger.state, s_.ledger.screen, work);
 }
 
 bool Running_Balance::LedgerToSend()

@@ -326,7 +326,8 @@ bool StatementWindow::ExportStatement(const QStringList& patterns,
 
 void StatementWindow::InJob(const QString& caption, const std::function<void()>& work)
 {
-    RunProjectJob(*this, caption, s_.project, s_.state, s_.screen, work);
+    // The window's outputs leave the statement as it was shown: keys typed meanwhile still count.
+    RunProjectJob(*this, KeepingTypeAhead(caption), s_.project, s_.state, s_.screen, work);
 }
 
 DisabledWhile StatementWindow::HoldBusy()

@@ -6,12 +6,18 @@
 #include "accounting/ui/JournalListingOpeners.h"
 #include "accounting/ui/LedgerOpeners.h"
 #include "accounting/ui/RunningOpeners.h"
+#include "accounting/files/BinaryProjectFile.h"
+#include "accounting/files/ProjectOpenHost.h"
+#include "controls/LoadSave.h"
+#include "controls/QelVerticalScroll.h"
 #include "controls/SuperButton.h"
 #include "platform/JobInput.h"
 #include "tests/support/JobWithProgress.h"
 #include "tests/support/ProgressWatch.h"
 #include "tests/support/WindowSystemInput.h"
+#include "tests/controls/opensave/ModalDriver.h"
 
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QTest>
 #include <functional>
@@ -119,6 +125,105 @@ TEST_F(JobPathsTest, AJournalListingsFirstBuildShowsItsProgressAndDropsAClickMad
             trial->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The journal window on a project that has its file, with the note box of line 3 focused.
+struct KeyStartedSaveTest : JournalWindowTest {
+    std::unique_ptr<TAcount> w;
+    QLineEdit* note = nullptr;
+    void SetUp() override
+    {
+        JournalWindowTest::SetUp();
+        FillJournal(400);
+        project.ProjectPath = dir.filePath(QStringLiteral("books.cvn"));
+        w = Start();
+        ASSERT_TRUE(w);
+        w->ScrollAcc()->SetValue(0);
+        QApplication::setActiveWindow(w.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        note = w->AccNote(3);
+        note->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        ASSERT_TRUE(note->hasFocus());
+    }
+    SuperButton* Trial() const { return w->PanelButton(TAcount::Panel::Trial_Button); }
+
+    QString SavedNote(int line) const
+    {
+        Project reread;
+        QuietProjectHost host;
+        ProgressCounters counters;
+        ProgressHook progress(counters);
+        EXPECT_EQ(ReadBinaryProject(project.ProjectPath, reread, host, progress), ProjectReadOutcome::Read);
+        return reread.JournalLines[static_cast<size_t>(line)].Notes;
+    }
+};
+
+void QueueTyping(QWidget* box, const QString& letters)
+{
+    for (const QChar letter : letters)
+        WindowSystemInput::QueueKey(box, QKeySequence(QString(letter))[0].key(), Qt::NoModifier, QString(letter));
+}
+
+// A typist saves with Ctrl+S and types on: the save runs after the key, as from the toolbar, so
+// its progress window paints; the letters typed while it runs reach the note once it is done,
+// and a click made meanwhile is dropped. The file holds the note as it was when saved.
+TEST_F(KeyStartedSaveTest, LettersTypedDuringASaveFromCtrlSReachTheNoteAfterIt)
+{
+    note->selectAll();
+    QTest::keyClicks(note, QStringLiteral("[n"));
+    ProgressWatch watch;
+    InputDuringJob typing([this] {
+        QueueTyping(note, QStringLiteral("abcdef]"));
+        WindowSystemInput::QueueClick(Trial());
+    });
+    RunInEventLoopUntil([this] { QTest::keyClick(note, Qt::Key_S, Qt::ControlModifier); },
+                        [&] { return typing.made && !JobInput::Running() && note->text().size() >= 9; });
+    EXPECT_TRUE(typing.made) << "no progress window showed while the save ran";
+    EXPECT_GE(watch.widths.size(), 3u) << "the save's progress window did not paint its steps";
+    EXPECT_EQ(note->text(), QStringLiteral("[nabcdef]"));
+    // A line's note is its box's text and the "_" that starts the extended note.
+    EXPECT_EQ(project.JournalLines[3].Notes, QStringLiteral("[nabcdef]_"));
+    EXPECT_EQ(SavedNote(3), QStringLiteral("[n_"));
+    EXPECT_FALSE(TrialBalanceShown(*w));
+}
+
+// Counts the timer and posted-call events delivered anywhere while it lives.
+struct WakeUpCounter : QObject {
+    int count = 0;
+    WakeUpCounter() { qApp->installEventFilter(this); }
+    ~WakeUpCounter() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Timer || event->type() == QEvent::MetaCall)
+            ++count;
+        return false;
+    }
+};
+
+// Ctrl+O compares the project with its last save (a job) and then asks for the file: the open
+// dialog waits idle, nothing firing again and again at every turn of its event loop.
+TEST_F(KeyStartedSaveTest, TheOpenDialogFromCtrlOWaitsIdle)
+{
+    prompt.QueueAnswer(MessageAnswer::No);  // the changes are not saved first
+    int wakeUps = -1;
+    bool asked = false;
+    auto dialog = WhenModal<LoadSave>([&](LoadSave& d) {
+        const WakeUpCounter counter;
+        for (int turn = 0; turn < 100; ++turn)
+            QCoreApplication::processEvents();
+        wakeUps = counter.count;
+        asked = true;
+        d.Command1_Click(2);
+    });
+    RunInEventLoopUntil([this] { QTest::keyClick(note, Qt::Key_O, Qt::ControlModifier); },
+                        [&] { return asked && !JobInput::Running(); });
+    ASSERT_TRUE(asked);
+    EXPECT_LT(wakeUps, 10);
 }
 
 }  // namespace
