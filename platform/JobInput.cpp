@@ -11,7 +11,6 @@
 #include <QSet>
 #include <QTimer>
 #include <QWindow>
-#include <utility>
 
 namespace JobInput {
 
@@ -23,33 +22,6 @@ Qt::MouseButtons droppedButtons;
 QSet<int> droppedKeys;
 TypedAhead typedAhead;
 bool deliveryPosted = false;
-
-// The last key the window system sent, for telling a held key's repeats: it sends them as a
-// release and a press with the same stamp, and marks only some of them as repeats.
-struct LastKey {
-    int type = 0;
-    int key = 0;
-    quint64 stamp = 0;
-};
-LastKey lastKey;
-LastKey keyBefore;  // the one before the key being delivered
-
-bool IsRepeat(const QKeyEvent& press)
-{
-    if (press.isAutoRepeat())
-        return true;
-    // Keys the program or a test makes carry no stamp, and are never repeats.
-    return press.spontaneous() && press.timestamp() != 0 && keyBefore.type == QEvent::KeyRelease &&
-           keyBefore.key == press.key() && keyBefore.stamp == press.timestamp();
-}
-
-void NoteKey(const QEvent* event)
-{
-    if ((event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) || !event->spontaneous())
-        return;
-    const auto* key = static_cast<const QKeyEvent*>(event);
-    keyBefore = std::exchange(lastKey, LastKey{key->type(), key->key(), key->timestamp()});
-}
 
 bool IsPress(int type)
 {
@@ -135,7 +107,7 @@ bool KeepsTyped(QObject* receiver, QEvent* event)
         return true;
     case QEvent::KeyPress: {
         const auto& press = *static_cast<QKeyEvent*>(event);
-        if (IsRepeat(press)) {
+        if (HeldKeys::Repeats(press)) {
             droppedKeys.insert(press.key());
             return true;
         }
@@ -230,7 +202,6 @@ bool Drops(QObject* receiver, QEvent* event)
         }
         return false;
     }
-    NoteKey(event);
     if (DropsRelease(event))
         return true;
     if (Running() && !ForAPromptOfTheJob(ModalAtStart()) && KeepsTyped(receiver, event))
