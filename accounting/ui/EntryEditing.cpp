@@ -341,12 +341,10 @@ void EntryEditing::StoreTypedBox()
         StoreBoxDate();
         return;
     }
+    // The ID, account number, amount and note boxes wrote their lines as they were typed in;
+    // a name typed into the account box takes its account as the box is left.
     const RowControl* control = RowControlOf(focus);
-    if (!control) return;
-    if (control->kind == Kind::AccountName)
-        DebitAccName_NameStep(control->row);
-    else
-        TextEdited(*control);
+    if (control && control->kind == Kind::AccountName) DebitAccName_NameStep(control->row);
 }
 
 void EntryEditing::DropDateBox()

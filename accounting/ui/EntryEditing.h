@@ -58,9 +58,9 @@ public:
     void DateLeave();
     // A day picked in the date box's month grid: stored as the leave step stores it.
     void DatePicked();
-    // The box the user is typing in (a row box or the date box) stores what it shows, through
-    // its own leave step's store, before the project is judged; the box keeps the focus and
-    // the caret, so that the user goes on typing when the project is not left after all.
+    // The box the user is typing in stores what it shows, as its own leave step stores it,
+    // before the project is judged; the box keeps the focus and the caret, so that the user
+    // goes on typing when the project is not left after all.
     void StoreTypedBox();
     // Another project took the rows: a date typed for the old one must not date the new one.
     void DropDateBox();
