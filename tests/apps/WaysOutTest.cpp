@@ -264,39 +264,49 @@ protected:
 // A value typed and not yet stored is asked about at every way out, and Yes writes it: into the
 // project's own file, or through Save As for a project without one (a text project saved as
 // text again, a new one as a project file).
-TEST_F(WaysOut, EveryWayOutAsksAboutTheBoxBeingTypedInAndYesSavesWhatItShows)
+class EveryWayOut : public WaysOut, public ::testing::WithParamInterface<From> {};
+
+TEST_P(EveryWayOut, AsksAboutTheBoxBeingTypedInAndYesSavesWhatItShows)
 {
-    for (From from : {From::TextFile, From::ProjectFile, From::NewProject})
-        for (Way way : {Way::Close, Way::WindowManagerClose, Way::WindowManagerCloseInTheBack, Way::OpenImage,
-                        Way::CtrlO, Way::PanelNew, Way::PanelOpen, Way::SessionEnd, Way::SessionEndInTheBack})
-            for (Box box : {Box::Date, Box::Amount, Box::Note}) {
-                if (way == Way::CtrlO && box != Box::Note)
-                    continue;  // Ctrl+O is a key of the ID, account name and note boxes only
-                SCOPED_TRACE(std::string(Name(from)) + ", " + Name(way) + ", " + Name(box));
-                auto w = StartFrom(from);
-                ASSERT_TRUE(w);
-                const int32_t line = TypeInto(*w, box);
+    const From from = GetParam();
+    for (Way way : {Way::Close, Way::WindowManagerClose, Way::WindowManagerCloseInTheBack, Way::OpenImage, Way::CtrlO,
+                    Way::PanelNew, Way::PanelOpen, Way::SessionEnd, Way::SessionEndInTheBack})
+        for (Box box : {Box::Date, Box::Amount, Box::Note}) {
+            if (way == Way::CtrlO && box != Box::Note)
+                continue;  // Ctrl+O is a key of the ID, account name and note boxes only
+            SCOPED_TRACE(std::string(Name(from)) + ", " + Name(way) + ", " + Name(box));
+            auto w = StartFrom(from);
+            ASSERT_TRUE(w);
+            const int32_t line = TypeInto(*w, box);
 
-                QList<FileDialogAnswers::Answer> answers;
-                QString saved = Path(QStringLiteral("small.cvn"));
-                if (from == From::TextFile) {
-                    saved = Path(QStringLiteral("saved.txt"));
-                    answers << FileDialogAnswers::Answer{SaveAsText, QStringLiteral("saved")};
-                } else if (from == From::NewProject) {
-                    saved = Path(QStringLiteral("saved.cvn"));
-                    answers << FileDialogAnswers::Answer{SaveAsProject, QStringLiteral("saved")};
-                }
-                answers << FileDialogAnswers::Answer{OpenProject, QStringLiteral("other")};
-                FileDialogAnswers dialogs(answers);
-                prompt.QueueAnswer(MessageAnswer::Yes);
-
-                EXPECT_TRUE(TakeWayOut(*w, way, line, box));
-                const QString name = from == From::ProjectFile ? QStringLiteral("small.cvn") : QStringLiteral("Untitled");
-                EXPECT_EQ(prompt.MessageTexts(), QStringList{QStringLiteral("Save changes to %1?").arg(name)});
-                EXPECT_TRUE(HoldsTyped(ReadBack(saved), line, box)) << "line " << line;
-                prompt.Clear();
+            QList<FileDialogAnswers::Answer> answers;
+            QString saved = Path(QStringLiteral("small.cvn"));
+            if (from == From::TextFile) {
+                saved = Path(QStringLiteral("saved.txt"));
+                answers << FileDialogAnswers::Answer{SaveAsText, QStringLiteral("saved")};
+            } else if (from == From::NewProject) {
+                saved = Path(QStringLiteral("saved.cvn"));
+                answers << FileDialogAnswers::Answer{SaveAsProject, QStringLiteral("saved")};
             }
+            answers << FileDialogAnswers::Answer{OpenProject, QStringLiteral("other")};
+            FileDialogAnswers dialogs(answers);
+            prompt.QueueAnswer(MessageAnswer::Yes);
+
+            EXPECT_TRUE(TakeWayOut(*w, way, line, box));
+            const QString name = from == From::ProjectFile ? QStringLiteral("small.cvn") : QStringLiteral("Untitled");
+            EXPECT_EQ(prompt.MessageTexts(), QStringList{QStringLiteral("Save changes to %1?").arg(name)});
+            EXPECT_TRUE(HoldsTyped(ReadBack(saved), line, box)) << "line " << line;
+            prompt.Clear();
+        }
 }
+
+INSTANTIATE_TEST_SUITE_P(FromEachKindOfProject, EveryWayOut,
+                         ::testing::Values(From::TextFile, From::ProjectFile, From::NewProject),
+                         [](const ::testing::TestParamInfo<From>& info) {
+                             return info.param == From::TextFile      ? "TextProject"
+                                    : info.param == From::ProjectFile ? "ProjectFile"
+                                                                      : "NewProject";
+                         });
 
 // Yes, then Save As a text file: once the file is written the program ends; a Save As
 // cancelled, or one that fails, keeps the program and the mark.
