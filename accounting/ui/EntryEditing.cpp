@@ -334,6 +334,36 @@ void EntryEditing::DatePicked()
     if (w_.Datetext()->isVisible()) StoreBoxDate();
 }
 
+void EntryEditing::StoreTypedBox()
+{
+    // The window's own focus child: a window in the back, or closed by the window manager
+    // while another program is active, still knows which box the user was typing in.
+    const QWidget* focus = w_.focusWidget();
+    if (!focus) return;
+    CalanderForm* date = w_.Datetext();
+    if (date->isVisible() && date->isAncestorOf(focus)) {
+        StoreBoxDate();
+        return;
+    }
+    // The ID, account number, amount and note boxes wrote their lines as they were typed in;
+    // a name typed into the account box takes its account as the box is left.
+    const RowControl* control = RowControlOf(focus);
+    if (control && control->kind == Kind::AccountName) DebitAccName_NameStep(control->row);
+}
+
+void EntryEditing::DropDateBox()
+{
+    // Hidden without its leave step, whose store would write into the new project's lines.
+    w_.Datetext()->hide();
+}
+
+const EntryEditing::RowControl* EntryEditing::RowControlOf(const QWidget* widget) const
+{
+    for (; widget && widget != &w_; widget = widget->parentWidget())
+        if (const auto it = controls_.constFind(const_cast<QWidget*>(widget)); it != controls_.constEnd()) return &*it;
+    return nullptr;
+}
+
 void EntryEditing::StoreBoxDate()
 {
     CalanderForm* date = w_.Datetext();

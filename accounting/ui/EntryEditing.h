@@ -63,6 +63,12 @@ public:
     void DateLeave();
     // A day picked in the date box's month grid: stored as the leave step stores it.
     void DatePicked();
+    // The box the user is typing in stores what it shows, as its own leave step stores it,
+    // before the project is judged; the box keeps the focus and the caret, so that the user
+    // goes on typing when the project is not left after all.
+    void StoreTypedBox();
+    // Another project took the rows: a date typed for the old one must not date the new one.
+    void DropDateBox();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -83,6 +89,8 @@ private:
     bool DateBoxEvent(QEvent* event);
     bool IdBoxEvent(int k, QEvent* event);
     bool AccountListEvent(int row, QEvent* event);
+    // The row control that is or holds `widget`.
+    const RowControl* RowControlOf(const QWidget* widget) const;
 
     void JournalID_GotFocus(int row);
     void DateLabel_Click(int row);

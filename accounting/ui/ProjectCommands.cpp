@@ -167,6 +167,8 @@ void ProjectCommands::ResetChanges()
 bool ProjectCommands::SameAsLastSave()
 {
     const bool hasFile = !s_.project.ProjectPath.isEmpty();
+    // A text project, or a new one whose bytes could not be kept: nothing to compare with, its
+    // count of its changes stands alone.
     if (!hasFile && !untitledBytes_)
         return true;
     BusyWindow busy(s_.window.Window());
@@ -181,6 +183,9 @@ bool ProjectCommands::SameAsLastSave()
 
 bool ProjectCommands::ChangedOnWayOut()
 {
+    // A date or name typed and not yet left is the user's work like any stored edit; it is
+    // stored as its box's leave step stores it, not by whatever takes the focus on the way.
+    s_.window.StoreTypedBox();
     // The journal lines are a public array: an edit that reached them without being counted
     // must still not be lost, so a project that reads unchanged is compared with its last save.
     if (!changes_.Check() && !SameAsLastSave())
@@ -208,7 +213,25 @@ bool ProjectCommands::MayLeaveProject()
 {
     ChangedOnWayOut();
     return SaveChangesQuestion::MayLeave(s_.prompt, changes_, SaveChangesQuestion::DocumentName(s_.project.ProjectPath),
-                                         [this] { return SaveFile(0); });
+                                         [this] { return SaveOnWayOut(); });
+}
+
+bool ProjectCommands::MayEndSession(const SaveChangesQuestion::SessionEnd& session)
+{
+    ChangedOnWayOut();
+    return SaveChangesQuestion::MayEndSession(session, s_.prompt, changes_,
+                                              SaveChangesQuestion::DocumentName(s_.project.ProjectPath),
+                                              [this] { return SaveOnWayOut(); });
+}
+
+bool ProjectCommands::SaveOnWayOut()
+{
+    // The user answered Yes and chose where the work goes: a text or CSV file written whole
+    // holds it as surely as the project's own file, and the way out goes on.
+    if (!WriteFile(0))
+        return false;
+    changes_.Reset();
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -232,6 +255,11 @@ void ProjectCommands::NewJEntries_Click()
 // Save
 
 bool ProjectCommands::SaveFile(int16_t Index)
+{
+    return WriteFile(Index) && !changes_.Marked();
+}
+
+bool ProjectCommands::WriteFile(int16_t Index)
 {
     QString& chosen = s_.state.ChosenFileName;
     s_.state.FileTypeExt = QStringLiteral("cvn");
@@ -266,7 +294,7 @@ bool ProjectCommands::SaveFile(int16_t Index)
     // The caption names the file the next Save writes.
     if (s_.project.ProjectPath != pathBefore)
         SetCaption(CaptionFor(s_.project.ProjectPath));
-    return written && !changes_.Marked();
+    return written;
 }
 
 void ProjectCommands::WriteChosenType(int16_t Index, ProgressHook& progress)

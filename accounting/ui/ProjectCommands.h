@@ -10,6 +10,7 @@
 #include "accounting/model/Project.h"
 #include "accounting/ui/ProjectCommandsWindow.h"
 #include "common/DocumentChanges.h"
+#include "controls/SaveChangesQuestion.h"
 #include "platform/LocaleInfo.h"
 #include "platform/ProgramExit.h"
 #include "platform/Prompt.h"
@@ -63,8 +64,11 @@ public:
     // project is left. True when it may be left (unchanged, saved, or the user said No).
     DocumentChanges& Changes() { return changes_; }
     bool MayLeaveProject();
-    // On a way out (close, New, Open, the session's end): the mark, and for a project that
-    // reads unchanged a comparison with its last save, run as a job with its progress window.
+    // The session's end: the question when the session lets the program ask, none otherwise.
+    bool MayEndSession(const SaveChangesQuestion::SessionEnd& session);
+    // On a way out (close, New, Open, the session's end): the box being typed in stores its
+    // text first; then the mark, and for a project that reads unchanged a comparison with its
+    // last save, run as a job with its progress window.
     bool ChangedOnWayOut();
     // The project now holds what was opened, saved or made anew.
     void ResetChanges();
@@ -80,7 +84,11 @@ private:
     bool AskForFileToOpen();
     bool ReadIntoFresh(ReadKind kind, int32_t Ld);
     void EndOfOpen(bool replaced);
+    // SaveFile's steps; true when the chosen file was written whole, in whichever form.
+    bool WriteFile(int16_t Index);
     void WriteChosenType(int16_t Index, ProgressHook& progress);
+    // Yes at the way-out question.
+    bool SaveOnWayOut();
     bool SameAsLastSave();
 
     ProjectCommandServices s_;

@@ -28,6 +28,9 @@ public:
     virtual void CloseSingleLedgersAndStatements() {}
     // Another project (opened or new) took the place of the one the rows showed.
     virtual void ProjectReplaced() {}
+    // The box the user is typing in stores what it shows, as leaving it would, and keeps the
+    // focus: a way out judges the project with the typing in it.
+    virtual void StoreTypedBox() {}
 
     // The print-invoice tool image, hidden for a read-only project file.
     virtual void ShowInvoiceButton(bool /*visible*/) {}

@@ -7,6 +7,7 @@
 #include "accounting/ui/JournalPage.h"
 #include "accounting/ui/JournalServices.h"
 #include "accounting/ui/ProjectCommandsWindow.h"
+#include "controls/SaveChangesQuestion.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,6 +75,7 @@ public:
     void CloseIncomeStatement() override;
     void CloseSingleLedgersAndStatements() override;
     void ProjectReplaced() override;
+    void StoreTypedBox() override;
 
     // --- Project, print and settings commands -----------------------------------------------
     // 0 = ask through the open dialog; 1 = the binary project file named by ChosenFileName.
@@ -84,6 +86,9 @@ public:
     // Unsaved changes. True when the project may be left: unchanged, saved, or the user said No
     // to saving it (the question is asked when it has changed).
     bool MayLeaveProject();
+    // The session is ending: the question, when the session lets the program ask. True when
+    // the program may end as it is.
+    bool SessionEnding(const SaveChangesQuestion::SessionEnd& session);
     // Whether the project differs from what its file holds; takes a look.
     bool ProjectChanged() const;
     // The project as it stands is what its file holds: the start-up's baseline.

@@ -153,19 +153,23 @@ void TAcount::WatchProjectEdits()
 {
     // The project counts its own edits; the caption hears of them from the commands.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
-        ProjectCommands& project = tools_->project;
-        project.ChangedOnWayOut();
-        const bool answered = SaveChangesQuestion::MayEndSession(
-            SaveChangesQuestion::SessionEndOf(manager), s_.prompt, project.Changes(),
-            SaveChangesQuestion::DocumentName(s_.project.ProjectPath), [&project] { return project.SaveFile(0); });
-        tools_->sessionAnsweredAt = answered ? std::optional<uint64_t>(s_.project.Revision()) : std::nullopt;
+        SessionEnding(SaveChangesQuestion::SessionEndOf(manager));
     });
+}
+
+bool TAcount::SessionEnding(const SaveChangesQuestion::SessionEnd& session)
+{
+    const bool answered = tools_->project.MayEndSession(session);
+    tools_->sessionAnsweredAt = answered ? std::optional<uint64_t>(s_.project.Revision()) : std::nullopt;
+    return answered;
 }
 
 bool TAcount::MayLeaveProject()
 {
     if (!tools_)
         return true;
+    // Typed after the session's question was answered: that answer does not cover it.
+    StoreTypedBox();
     if (tools_->sessionAnsweredAt == s_.project.Revision())
         return true;
     return tools_->project.MayLeaveProject();
@@ -329,7 +333,14 @@ void TAcount::CloseSingleLedgersAndStatements()
 
 void TAcount::ProjectReplaced()
 {
-    if (entries_) entries_->Typing().Forget();
+    if (!entries_) return;
+    entries_->Typing().Forget();
+    entries_->DropDateBox();
+}
+
+void TAcount::StoreTypedBox()
+{
+    if (entries_) entries_->StoreTypedBox();
 }
 
 void TAcount::CloseChartEditor()
