@@ -1,5 +1,6 @@
 #pragma once
-// Message boxes and the input box, behind an interface so that tests script the answers.
+// Message boxes, the input box and the refusal notice, behind an interface so that tests
+// script the answers and hear the notices.
 #include <QString>
 #include <optional>
 
@@ -19,6 +20,15 @@ public:
     // nullopt when cancelled.
     virtual std::optional<QString> Input(const QString& question, const QString& title = {},
                                          const QString& defaultText = {}) = 0;
+
+    // How every program tells the user that a key, a character or a paste was refused or cut
+    // short: the system's warning sound, then `reason` in a message box when the refusal has
+    // one that the box itself does not show. One call per refused action, not per character.
+    void TellRefused(const QString& reason = {});
+
+protected:
+    // The system's short warning sound.
+    virtual void Sound() = 0;
 };
 
 class QtPrompt : public Prompt {
@@ -27,4 +37,7 @@ public:
                           const QString& title) override;
     std::optional<QString> Input(const QString& question, const QString& title,
                                  const QString& defaultText) override;
+
+protected:
+    void Sound() override;
 };

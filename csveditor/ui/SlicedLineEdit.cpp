@@ -125,6 +125,11 @@ void SlicedLineEdit::keyPressEvent(QKeyEvent* event) {
     if (!EntersText(*event)) history_.Close();
     if (!isReadOnly() && HasHidden() && DeleteLine(*event)) return;
     if (ReachesHidden(WholeSelection()) && ActOnWholeSelection(event)) return;
+    // The box's own paste cuts a text short at the limit without a word; this one tells.
+    if (!isReadOnly() && event->matches(QKeySequence::Paste)) {
+        PasteOverSelection();
+        return;
+    }
     QLineEdit::keyPressEvent(event);
 }
 

@@ -100,7 +100,7 @@ void cSheet::CreateChildren() {
         editor->installEventFilter(this);
         connect(editor, &SlicedLineEdit::AboutToEdit, this, [this, editor] { ReleaseEdited(editor); });
         connect(editor, &SlicedLineEdit::WholeEdited, this, [this, editor] { StoreEdit(editor); });
-        connect(editor, &SlicedLineEdit::Refused, this, [] { QApplication::beep(); });
+        connect(editor, &SlicedLineEdit::Refused, this, [this] { services_.prompt.TellRefused(); });
     }
 
     vScroll_ = new QelVerticalScroll(this);

@@ -364,4 +364,41 @@ TEST_F(LongTextSelectionTest, ACharacterPastTheLimitIsRefusedWithANotice) {
     EXPECT_EQ(notices.count(), 0);
 }
 
+// A cell at its typing limit of 255 characters: a paste or a key that meets the limit is told
+// with the programs' one refusal notice, once, whether it was left out or cut short; what fits
+// goes in without one. Each is checked in the saved file.
+TEST_F(LongTextSelectionTest, WhatMeetsACellsTypingLimitIsToldOnce) {
+    const QString full(255, u'x');
+    struct Case {
+        const char* name;
+        int deleted;  // characters taken off the end first
+        std::function<void(QLineEdit*)> act;
+        QString stored;
+        int sounds;
+    };
+    const auto ctrlV = [](QLineEdit* editor) { QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier); };
+    const Case cases[] = {
+        {"Ctrl+V cut short", 2, ctrlV, full.chopped(2) + "PA", 1},
+        {"the menu's Paste cut short", 2, [](QLineEdit* editor) { static_cast<SlicedLineEdit*>(editor)->PasteOverSelection(); },
+         full.chopped(2) + "PA", 1},
+        {"Ctrl+V with no room", 0, ctrlV, full, 1},
+        {"Ctrl+V that fits", 5, ctrlV, full.chopped(5) + "PASTE", 0},
+        {"a letter with no room", 0, [](QLineEdit* editor) { QTest::keyClick(editor, Qt::Key_Q); }, full, 1},
+        {"a letter with room", 1, [](QLineEdit* editor) { QTest::keyClick(editor, Qt::Key_Q); }, full.chopped(1) + "q",
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QLineEdit* editor = LoadAndOpen(full, Field::Cell);
+        prompt.Clear();
+        for (int k = 0; k < c.deleted; ++k) QTest::keyClick(editor, Qt::Key_Backspace);
+        QApplication::clipboard()->setText(QStringLiteral("PASTE"));
+        c.act(editor);
+        EXPECT_EQ(prompt.Sounds(), c.sounds);
+        EXPECT_TRUE(prompt.Messages().isEmpty()) << "the full box shows why";
+        EXPECT_EQ(sheet->EditorText(editor), c.stored);
+        EXPECT_EQ(Saved(), Expected(Field::Cell, full, c.stored));
+    }
+}
+
 }  // namespace
