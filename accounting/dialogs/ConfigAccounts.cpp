@@ -136,6 +136,7 @@ QLineEdit* ConfigAccounts::MakeBox(int left, int top, int width, int maxLength)
     box->setMaxLength(maxLength);
     box->setGeometry(Twips(left, top, width, RowPitch - 90));
     box->installEventFilter(this);
+    connect(box, &QLineEdit::inputRejected, this, [this] { s_.prompt.TellRefused(); });
     return box;
 }
 

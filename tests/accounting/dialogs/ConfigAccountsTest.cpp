@@ -299,6 +299,7 @@ TEST_F(ChartEditorTest, NumberBoxTakesNumberKeysAndReadsDashAsTheSeparator)
     editor->Folio(2)->clear();
     QTest::keyClicks(editor->Folio(2), QStringLiteral("10a2x0-1"));
     EXPECT_EQ(editor->Folio(2)->text(), QStringLiteral("1020-1"));
+    EXPECT_EQ(prompt.Sounds(), 2) << "each letter left out is told";
     EXPECT_EQ(Chart().AccountFolio(2), Folio("1020.1"));
     // The system's decimal separator itself is taken as well.
     editor->Folio(2)->clear();
