@@ -77,6 +77,18 @@ MessageAnswer AnswerFor(int clicked, MessageButtons buttons)
 
 }  // namespace
 
+void Prompt::TellRefused(const QString& reason)
+{
+    Sound();
+    if (!reason.isEmpty())
+        Message(reason, MessageButtons::Ok, MessageIcon::Exclamation);
+}
+
+void QtPrompt::Sound()
+{
+    QApplication::beep();
+}
+
 MessageAnswer QtPrompt::Message(const QString& text, MessageButtons buttons, MessageIcon icon,
                                 const QString& title)
 {

@@ -1,5 +1,6 @@
 #pragma once
-// Message boxes and the input box, behind an interface so that tests script the answers.
+// Message boxes, the input box and the refusal notice, behind an interface so that tests
+// script the answers and hear the notices.
 #include <QString>
 #include <optional>
 
@@ -19,7 +20,24 @@ public:
     // nullopt when cancelled.
     virtual std::optional<QString> Input(const QString& question, const QString& title = {},
                                          const QString& defaultText = {}) = 0;
+
+    // How every program tells the user that a key, a character or a paste was refused or cut
+    // short: the system's warning sound, then `reason` in a message box when the refusal has
+    // one that the box itself does not show (always for a paste). One call per refused action,
+    // not per character.
+    void TellRefused(const QString& reason = {});
+
+protected:
+    // The system's short warning sound.
+    virtual void Sound() = 0;
 };
+
+// The reason given when a paste met a box's limit: the key's own notice is the sound alone,
+// as the full box shows why, but a paste cut short loses what the user cannot see.
+inline QString PasteCutShortNotice(qsizetype limit)
+{
+    return QStringLiteral("Only what fits was pasted: this box holds no more than %1 characters.").arg(limit);
+}
 
 class QtPrompt : public Prompt {
 public:
@@ -27,4 +45,7 @@ public:
                           const QString& title) override;
     std::optional<QString> Input(const QString& question, const QString& title,
                                  const QString& defaultText) override;
+
+protected:
+    void Sound() override;
 };

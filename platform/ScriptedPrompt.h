@@ -1,5 +1,6 @@
 #pragma once
-// A Prompt for tests: records every message and answers from a script (Ok/Yes by default).
+// A Prompt for tests: records every message and sound and answers from a script (Ok/Yes by
+// default).
 #include "platform/Prompt.h"
 #include <QList>
 #include <QStringList>
@@ -20,11 +21,17 @@ public:
     const QList<Shown>& Messages() const { return messages_; }
     QStringList MessageTexts() const;
     const QStringList& Questions() const { return questions_; }
-    void Clear() { messages_.clear(); questions_.clear(); }
+    // How many warning sounds were given.
+    int Sounds() const { return sounds_; }
+    void Clear() { messages_.clear(); questions_.clear(); sounds_ = 0; }
+
+protected:
+    void Sound() override { ++sounds_; }
 
 private:
     std::deque<MessageAnswer> answers_;
     std::deque<std::optional<QString>> inputs_;
     QList<Shown> messages_;
     QStringList questions_;
+    int sounds_ = 0;
 };

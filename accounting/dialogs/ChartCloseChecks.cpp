@@ -73,9 +73,9 @@ QString TrimNameBlanks(const QString& text)
     return start == 0 && end == text.size() ? text : text.mid(start, end - start);
 }
 
-void PrepareChartForClose(ChartOfAccounts& chart)
+void PrepareChartForClose(ChartOfAccounts& chart, bool trimNames)
 {
-    const int last = std::min<int>(chart.AccountLast(), chart.UpperBound());
+    const int last = trimNames ? std::min<int>(chart.AccountLast(), chart.UpperBound()) : -1;
     for (int k = 0; k <= last; ++k) {
         const QString& name = chart.AccountName(k);
         if (!name.isEmpty() && (name.front() == u' ' || name.back() == u' '))

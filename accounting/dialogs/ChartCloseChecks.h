@@ -14,8 +14,9 @@ inline constexpr int16_t LeastAccountLast = 13;
 // Leading and trailing blanks (spaces only) removed.
 QString TrimNameBlanks(const QString& text);
 
-// Trims every name 0..AccountLast and raises AccountLast to 13 when below.
-void PrepareChartForClose(ChartOfAccounts& chart);
+// Trims every name 0..AccountLast, unless `trimNames` is false, and raises AccountLast to 13
+// when below.
+void PrepareChartForClose(ChartOfAccounts& chart, bool trimNames = true);
 
 struct ChartCheckFailure {
     QString message;

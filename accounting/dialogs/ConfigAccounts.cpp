@@ -6,12 +6,14 @@
 #include "accounting/dialogs/AccountTypeFrame.h"
 #include "controls/BoxText.h"
 #include "accounting/dialogs/ChartCloseChecks.h"
+#include "accounting/dialogs/ChartText.h"
 #include "accounting/dialogs/FolioText.h"
 #include "accounting/dialogs/LineEnds.h"
 #include "accounting/model/AccountType.h"
 #include "accounting/model/StringTable.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,6 +53,12 @@ const std::array<TypePlace, ConfigAccounts::TypeCount> TypeColumn{{
     {AccountTypeCode::CapitalEquity, Qt::red},
     {AccountTypeCode::Other, Qt::blue},
 }};
+
+// The room of the blanks a sub-account's name is indented by, in the name box's font.
+int SubAccountIndentWidth(const QFont& font)
+{
+    return QFontMetrics(font).horizontalAdvance(SubAccountIndent);
+}
 
 // The orange line from the selected row to its type, drawn over the other controls.
 class FollowLineOverlay : public QWidget {
@@ -107,6 +115,7 @@ ConfigAccounts::ConfigAccounts(ConfigAccountsServices services, QWidget* parent)
     scrollAcc_->SetValueMax(ScrollMax());
     SelectRow(0);
     DrawRows();
+    chartRevisionAtOpen_ = chart_.Revision();
 }
 
 void ConfigAccounts::ShowModal()
@@ -127,6 +136,7 @@ QLineEdit* ConfigAccounts::MakeBox(int left, int top, int width, int maxLength)
     box->setMaxLength(maxLength);
     box->setGeometry(Twips(left, top, width, RowPitch - 90));
     box->installEventFilter(this);
+    connect(box, &QLineEdit::inputRejected, this, [this] { s_.prompt.TellRefused(); });
     return box;
 }
 
@@ -291,12 +301,9 @@ void ConfigAccounts::DrawRows()
         const Currency number = chart_.AccountFolio(k);
         ShowUncut(folio, ChartFolioBoxText(number, Separator(), dash), FolioMaxLength);
 
-        // Sub-accounts are indented in the chart itself while the editor is open.
+        // A sub-account's name is drawn indented; the indent is the box's margin, never part
+        // of the name, so that drawing leaves the chart as it was and an edit stores the name.
         const bool sub = number.HasFraction();
-        const QString trimmed = TrimNameBlanks(chart_.AccountName(k));
-        const QString shown = sub ? QString(8, u' ') + trimmed : trimmed;
-        if (shown != chart_.AccountName(k))
-            chart_.SetAccountName(k, shown);
         for (QLineEdit* box : {folio, name}) {
             QFont f = box->font();
             f.setPointSizeF(sub ? 10 : 12);
@@ -305,7 +312,8 @@ void ConfigAccounts::DrawRows()
                 f.setBold(false);
             box->setFont(f);
         }
-        ShowUncut(name, shown, NameMaxLength);
+        name->setTextMargins(sub ? SubAccountIndentWidth(name->font()) : 0, 0, 0, 0);
+        ShowUncut(name, TrimNameBlanks(chart_.AccountName(k)), NameMaxLength);
 
         const QColor text = k == flaggedAccount_ ? Qt::red : Qt::black;
         for (QLineEdit* box : {folio, name}) {

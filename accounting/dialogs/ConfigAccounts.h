@@ -150,6 +150,7 @@ private:
     int16_t flaggedAccount_ = -1;
     Currency folioBeforeEdit_;
     bool checkingFolio_ = false;  // a message of the number checks is up
+    uint64_t chartRevisionAtOpen_ = 0;  // the chart's count of changes once the rows were drawn
 
     std::array<QLineEdit*, Rows> folio_{};
     std::array<QLineEdit*, Rows> renameAccount_{};

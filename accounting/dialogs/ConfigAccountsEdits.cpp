@@ -54,8 +54,10 @@ bool ConfigAccounts::eventFilter(QObject* watched, QEvent* event)
                 if (KeyDown(kind, r, *key))
                     return true;
                 if (kind == BoxKind::Folio && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
-                    !FolioKeyAccepted(key->text(), Separator()))
+                    !FolioKeyAccepted(key->text(), Separator())) {
+                    s_.prompt.TellRefused();
                     return true;
+                }
                 break;
             }
             default:

@@ -76,7 +76,7 @@ void ConfigAccounts::PrintChart()
     for (int k = 0; k <= last; ++k) {
         printer.Print(TenBlanks + PrintedFolio(chart_.AccountFolio(k), Separator()), false);
         printer.SetCurrentX(NameColumn);
-        printer.Print(chart_.AccountName(k), false);
+        printer.Print(ShownAccountName(chart_, k), false);
         printer.SetCurrentX(TypeColumnX);
         printer.Print(AccountTypeCaption(chart_.AccountType(k)));
     }
@@ -114,7 +114,9 @@ bool ConfigAccounts::CloseChecksPass()
     emit CloseStarted();
     selectedRow_ = 0;
     flaggedAccount_ = -1;
-    PrepareChartForClose(chart_);
+    // Names are tidied of the blanks typed around them; a chart nobody edited here keeps its
+    // names as they came, so that looking at the chart is no change to the project.
+    PrepareChartForClose(chart_, chart_.Revision() != chartRevisionAtOpen_);
     const auto failure = CheckChartOnClose(chart_, Separator());
     if (!failure)
         return true;

@@ -143,7 +143,7 @@ void EFbutton::NameChanged(const QString& text) {
     // A name goes into the tape's entries, which stand on one line each in a calculation file.
     if (text.contains(u'\n') || text.contains(u'\r')) {
         name_->setEditText(editor_.Button(editor_.EditIndex()).caption);
-        prompt_.Message(ButtonNameRefusedNotice, MessageButtons::Ok, MessageIcon::Exclamation);
+        prompt_.TellRefused(ButtonNameRefusedNotice);
         return;
     }
     editor_.SetName(text);

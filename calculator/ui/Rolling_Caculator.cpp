@@ -10,6 +10,7 @@
 #include "controls/QelVerticalScroll.h"
 #include "controls/SuperButton.h"
 #include "platform/PendingEvents.h"
+#include "platform/Prompt.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -174,6 +175,8 @@ void Rolling_Caculator::CreateTapeRows() {
             controller_->RowTextEdited(k, text, box->cursorPosition());
             ShowTape();
         });
+        // A key or paste the full box leaves out is told as the tape tells what it refuses.
+        connect(box, &QLineEdit::inputRejected, this, [this] { services_.prompt.TellRefused(); });
         connect(box, &QLineEdit::cursorPositionChanged, this, [this, k](int, int position) {
             if (!showing_) controller_->RowCaretMoved(k, position);
         });

@@ -168,7 +168,8 @@ void Rolling_Caculator::ShowTape() {
     showing_ = false;
     ApplyFocus();
     const QString notice = controller_->TakeNotice();
-    if (!notice.isEmpty()) services_.prompt.Message(notice, MessageButtons::Ok, MessageIcon::Exclamation);
+    // Every notice of the tape tells of something it refused or left out.
+    if (!notice.isEmpty()) services_.prompt.TellRefused(notice);
 }
 
 void Rolling_Caculator::ApplyFocus() {

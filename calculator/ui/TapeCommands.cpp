@@ -135,6 +135,9 @@ void TapeController::SignKey() {
     std::optional<TapeValue> value;
     if (function || turned.contains(u'%')) value = EntryValueOf(turned);
     else if (const auto number = RowNumber(turned, separators_)) value = TapeValue::Of(*number);
+    // A lone sign or separator, before or after the key, stands for nothing yet: 0, as on a
+    // blank row.
+    else if (NoFigureYet(turned)) value = TapeValue::Of(Decimal());
     if (!value) {
         notice_ = RowTextRefusedNotice;
         MoveFocus(curTapeRow_, caretPos_);

@@ -200,8 +200,9 @@ bool TapeController::RowKeyPress(int row, QChar c) {
 // user leaves the row or acts, whatever the order the keys are let go in.
 void TapeController::RowTextEdited(int row, const QString& text, int caret) {
     if (RowNumberBeyondRange(text, separators_)) {
-        // A number the tape cannot hold is refused as the box's length limit refuses a key.
-        RefuseRowText(row, text, caret, QString());
+        // Typed or pasted, the user is told why the row did not take it, as Paste Numbers
+        // tells of the lines it leaves out for the same reason.
+        RefuseRowText(row, text, caret, NumberBeyondTapeNotice);
         return;
     }
     if (!RowCanHold(row, text)) {
@@ -247,7 +248,7 @@ void TapeController::RefuseRowText(int row, const QString& text, int caret, cons
     const int before = static_cast<int>(RowAt(row).text.size());
     const int back = caret - (static_cast<int>(text.size()) - before);
     focusRequest_ = FocusRequest{row, std::clamp(back, 0, before)};
-    if (!notice.isEmpty()) notice_ = notice;
+    notice_ = notice;
 }
 
 bool TapeController::HoldsEntry(int element) const {

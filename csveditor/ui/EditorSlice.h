@@ -32,6 +32,7 @@ public:
     bool HasAfter() const { return End() < whole_.size(); }
     // The box's own limit, so that the whole stays within the limit.
     int BoxLimit() const;
+    qsizetype Limit() const { return limit_; }
 
 private:
     QString SliceAround(qsizetype caret);

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <algorithm>
 
 namespace {
@@ -32,7 +33,7 @@ SlicedLineEdit::SlicedLineEdit(QWidget* parent) : QLineEdit(parent) {
         if (!refilling_ && !hasSelectedText()) hiddenAnchor_ = -1;
     });
     // The box leaves out what would take it past its limit; the user hears of it.
-    connect(this, &QLineEdit::inputRejected, this, &SlicedLineEdit::Refused);
+    connect(this, &QLineEdit::inputRejected, this, [this] { emit Refused(false); });
 }
 
 void SlicedLineEdit::Open(const QString& text, qsizetype typedLimit) {
@@ -125,6 +126,11 @@ void SlicedLineEdit::keyPressEvent(QKeyEvent* event) {
     if (!EntersText(*event)) history_.Close();
     if (!isReadOnly() && HasHidden() && DeleteLine(*event)) return;
     if (ReachesHidden(WholeSelection()) && ActOnWholeSelection(event)) return;
+    // The box's own paste cuts a text short at the limit without a word; this one tells.
+    if (!isReadOnly() && event->matches(QKeySequence::Paste)) {
+        PasteOverSelection();
+        return;
+    }
     QLineEdit::keyPressEvent(event);
 }
 
@@ -213,6 +219,7 @@ void SlicedLineEdit::CutSelection() {
 void SlicedLineEdit::PasteOverSelection() {
     if (isReadOnly()) return;
     const QString pasted = QGuiApplication::clipboard()->text();
+    const QScopedValueRollback<bool> pasting(pasting_, true);
     if (!pasted.isEmpty() || hasSelectedText()) ReplaceSelection(pasted);
 }
 
@@ -239,7 +246,7 @@ void SlicedLineEdit::ReplaceWhole(qsizetype from, qsizetype to, const QString& t
     if (fitted.size() > room) {
         fitted.truncate(room);
         if (!fitted.isEmpty() && fitted.back().isHighSurrogate()) fitted.chop(1);
-        emit Refused();
+        emit Refused(pasting_);
     }
     const TextChange change{from, Whole().mid(from, to - from), fitted};
     if (change.IsEmpty()) return;

@@ -24,6 +24,8 @@ public:
     const QString& Whole() const { return slice_.Whole(); }
     // What the user's last change did to the whole text.
     const TextChange& LastChange() const { return lastChange_; }
+    // How many characters typing or pasting may bring the text to.
+    qsizetype TypedLimit() const { return slice_.Limit(); }
 
     // A selection in the whole text, from where it was started to the caret.
     struct Selection {
@@ -55,8 +57,9 @@ signals:
     void AboutToEdit();
     // The user changed the whole text.
     void WholeEdited();
-    // A typed or pasted character found the text at its limit and was left out.
-    void Refused();
+    // A typed character found the text at its limit and was left out, or a paste (`pasted`)
+    // was cut short there.
+    void Refused(bool pasted);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -96,4 +99,6 @@ private:
     qsizetype hiddenAnchor_ = -1;
     // True while the box is being refilled, whose own selection changes are not the user's.
     bool refilling_ = false;
+    // True while the clipboard's text is put in.
+    bool pasting_ = false;
 };

@@ -100,7 +100,9 @@ void cSheet::CreateChildren() {
         editor->installEventFilter(this);
         connect(editor, &SlicedLineEdit::AboutToEdit, this, [this, editor] { ReleaseEdited(editor); });
         connect(editor, &SlicedLineEdit::WholeEdited, this, [this, editor] { StoreEdit(editor); });
-        connect(editor, &SlicedLineEdit::Refused, this, [] { QApplication::beep(); });
+        connect(editor, &SlicedLineEdit::Refused, this, [this, editor](bool pasted) {
+            services_.prompt.TellRefused(pasted ? PasteCutShortNotice(editor->TypedLimit()) : QString());
+        });
     }
 
     vScroll_ = new QelVerticalScroll(this);

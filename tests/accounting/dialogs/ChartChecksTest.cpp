@@ -154,6 +154,11 @@ TEST(ChartCloseChecks, PreparingTrimsBlanksOnlyAndRaisesAccountLast)
     EXPECT_EQ(chart.AccountName(0), QStringLiteral("Cash"));
     EXPECT_EQ(chart.AccountName(1), QStringLiteral("Petty\tcash"));
     EXPECT_EQ(chart.AccountLast(), 13);
+
+    ChartOfAccounts kept = ChartOf({{"1000", "Cash  "}});
+    PrepareChartForClose(kept, false);
+    EXPECT_EQ(kept.AccountName(0), QStringLiteral("Cash  "));
+    EXPECT_EQ(kept.AccountLast(), 13);
 }
 
 TEST(FolioText, ReadsWhatTheBoxHolds)

@@ -300,6 +300,7 @@ TEST_F(ChartEditorTest, NumberBoxTakesNumberKeysAndReadsDashAsTheSeparator)
     editor->Folio(2)->clear();
     QTest::keyClicks(editor->Folio(2), QStringLiteral("10a2x0-1"));
     EXPECT_EQ(editor->Folio(2)->text(), QStringLiteral("1020-1"));
+    EXPECT_EQ(prompt.Sounds(), 2) << "each letter left out is told";
     EXPECT_EQ(Chart().AccountFolio(2), Folio("1020.1"));
     // The system's decimal separator itself is taken as well.
     editor->Folio(2)->clear();
@@ -309,9 +310,10 @@ TEST_F(ChartEditorTest, NumberBoxTakesNumberKeysAndReadsDashAsTheSeparator)
     Focus(editor->RenameAccount(2));
     EXPECT_TRUE(prompt.Messages().isEmpty());
 
-    // Shown as a sub-account: indented in the chart while open, saved without the blanks.
+    // Shown as a sub-account: drawn indented, the chart's name as it was.
     editor->DrawRows();
-    EXPECT_EQ(Chart().AccountName(2), QStringLiteral("        Account 2"));
+    EXPECT_EQ(Chart().AccountName(2), QStringLiteral("Account 2"));
+    EXPECT_GT(editor->RenameAccount(2)->textMargins().left(), 0);
     EXPECT_TRUE(editor->RenameAccount(2)->font().italic());
     EXPECT_EQ(editor->Folio(2)->text(), QStringLiteral("1020,1"));
     QTest::mouseClick(editor->Dsh(), Qt::LeftButton);
@@ -319,6 +321,49 @@ TEST_F(ChartEditorTest, NumberBoxTakesNumberKeysAndReadsDashAsTheSeparator)
     EXPECT_EQ(editor->Folio(2)->text(), QStringLiteral("1020-1"));
     EXPECT_TRUE(editor->close());
     EXPECT_EQ(Chart().AccountName(2), QStringLiteral("Account 2"));
+}
+
+// Sub-accounts are drawn indented by the editor, not in the chart: opening, scrolling over
+// them and closing leave the chart and its count of changes as they were, a name's stray
+// blank included, and a name typed into a sub-account's box is stored as typed, the indent no
+// part of it. Once the chart is edited, closing tidies every name of its blanks.
+TEST_F(ChartEditorTest, SubAccountsAreDrawnIndentedWithoutTouchingTheChart)
+{
+    const std::pair<int, const char*> subAccounts[] = {{1, "1000.1"}, {2, "1000.2"}, {15, "1140.1"}, {16, "1140.2"}};
+    for (const auto& [k, folio] : subAccounts)
+        project.Chart.SetAccountFolio(k, Folio(folio));
+    // As the start-up leaves it: a button would name the font a project without one uses.
+    project.UserFontName = QStringLiteral("Arial");
+    project.Chart.SetAccountName(3, QStringLiteral("Account 3 "));
+    const std::vector<QString> names = Chart().AccountNames();
+    const uint64_t before = project.Revision();
+
+    auto editor = Open();
+    EXPECT_EQ(editor->RenameAccount(1)->text(), QStringLiteral("Account 1"));
+    EXPECT_GT(editor->RenameAccount(1)->textMargins().left(), 0);
+    EXPECT_EQ(editor->RenameAccount(0)->textMargins().left(), 0);
+    editor->ScrollAcc()->SetValue(editor->ScrollAcc()->ValueMax());
+    EXPECT_EQ(editor->RenameAccount(16 - editor->ScrollAcc()->Value())->text(), QStringLiteral("Account 16"));
+    editor->ScrollAcc()->SetValue(0);
+    EXPECT_EQ(Chart().AccountNames(), names);
+    EXPECT_EQ(project.Revision(), before);
+    EXPECT_TRUE(editor->close());
+    EXPECT_TRUE(prompt.Messages().isEmpty());
+    EXPECT_EQ(Chart().AccountNames(), names);
+    EXPECT_EQ(project.Revision(), before) << "an unedited chart reads as unchanged";
+
+    // Typed at either end of a sub-account's name, the text goes into the name itself.
+    editor = Open();
+    Focus(editor->RenameAccount(2));
+    QTest::keyClick(editor->RenameAccount(2), Qt::Key_End);
+    QTest::keyClicks(editor->RenameAccount(2), QStringLiteral(" Cash"));
+    QTest::keyClick(editor->RenameAccount(2), Qt::Key_Home);
+    QTest::keyClicks(editor->RenameAccount(2), QStringLiteral("Petty "));
+    EXPECT_EQ(Chart().AccountName(2), QStringLiteral("Petty Account 2 Cash"));
+    EXPECT_NE(project.Revision(), before);
+    EXPECT_TRUE(editor->close());
+    EXPECT_EQ(Chart().AccountName(2), QStringLiteral("Petty Account 2 Cash"));
+    EXPECT_EQ(Chart().AccountName(3), QStringLiteral("Account 3"));
 }
 
 TEST_F(ChartEditorTest, ArrowKeysMoveBetweenRowsAndScrollAtTheEdge)

@@ -10,10 +10,12 @@
 #include "tests/support/HeldKey.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <functional>
 
 namespace {
 
@@ -120,6 +122,62 @@ TEST_P(RowKeysTest, TheBoxRefusesANumberTheTapeCannotHold) {
     EXPECT_EQ(window->CalAmount(0)->text(), largest);
     EXPECT_EQ(window->CalAmount(0)->cursorPosition(), largest.size() - 1);
     EXPECT_EQ(Element(0), largest);
+}
+
+// A key or paste a row refuses, and a sign key it cannot apply, is told through the one refusal
+// notice: the sound, with the reason where the row does not show it. A row left showing only a
+// sign takes +/- as a blank row does, without a notice.
+TEST_P(RowKeysTest, ARefusedKeyOrPasteIsToldAndALoneSignTakesTheSignKey) {
+    const QString largest = QStringLiteral("79228162514264337593543950335");
+    const auto paste = [this](const QString& clip) {
+        Type(QStringLiteral("11"));
+        window->CalAmount(0)->selectAll();
+        QApplication::clipboard()->setText(clip);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(22)));
+        QApplication::sendEvent(QApplication::focusWidget(), &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier, QString(QChar(22)));
+        QApplication::sendEvent(QApplication::focusWidget(), &release);
+    };
+    const auto sign = [this] { window->CalC_Button(static_cast<int>(KeypadKey::Sign))->Click(); };
+    const struct Case {
+        const char* name;
+        std::function<void()> steps;
+        QString row;
+        const char* element;  // what the tape holds for the row
+        QStringList messages;
+        int sounds;
+        bool fullOnly;  // the reduced tape reads any text as a number and has no sign key
+    } cases[] = {
+        {"a figure past the tape's range", [&] { Type(largest + u'9'); }, largest, "79228162514264337593543950335",
+         {NumberBeyondTapeNotice}, 1, false},
+        {"a 29th place pasted over a row", [&] { paste(QStringLiteral("1E-30")); }, QStringLiteral("11"), "11",
+         {NumberBeyondTapeNotice}, 1, false},
+        {"a word pasted over a row", [&] { paste(QStringLiteral("abc")); }, QStringLiteral("11"), "11",
+         {RowTextRefusedNotice}, 1, true},
+        {"a character past the box's limit", [&] { Type(QString(RowBoxMaxLength + 1, u',')); },
+         QString(RowBoxMaxLength, u','), "0", {}, 1, false},
+        {"+/- on the lone minus BackSpace leaves",
+         [&] {
+             Type(QStringLiteral("5"));
+             sign();
+             Key(Qt::Key_End);
+             Key(Qt::Key_Backspace);
+             sign();
+         },
+         QString(), "0", {}, 0, true},
+    };
+    for (const Case& c : cases) {
+        if (c.fullOnly && GetParam() == EngineVariant::Reduced) continue;
+        SCOPED_TRACE(c.name);
+        window->CalC_Button(static_cast<int>(KeypadKey::ClearAll))->Click();
+        window->CalAmount(0)->setFocus();
+        prompt.Clear();
+        c.steps();
+        EXPECT_EQ(window->CalAmount(0)->text(), c.row);
+        EXPECT_EQ(prompt.MessageTexts(), c.messages);
+        EXPECT_EQ(prompt.Sounds(), c.sounds);
+        EXPECT_EQ(Element(0), QString::fromLatin1(c.element));
+    }
 }
 
 // With grouping and fixed decimals a row can be longer than the keys may make it: it is shown

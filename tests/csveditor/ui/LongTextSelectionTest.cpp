@@ -364,4 +364,42 @@ TEST_F(LongTextSelectionTest, ACharacterPastTheLimitIsRefusedWithANotice) {
     EXPECT_EQ(notices.count(), 0);
 }
 
+// A cell at its typing limit of 255 characters: a paste or a key that meets the limit is told
+// with the programs' one refusal notice, once: the sound, and for a paste, left out or cut
+// short, the reason in words; what fits goes in without one. Each is checked in the saved file.
+TEST_F(LongTextSelectionTest, WhatMeetsACellsTypingLimitIsToldOnce) {
+    const QString full(255, u'x');
+    struct Case {
+        const char* name;
+        int deleted;  // characters taken off the end first
+        std::function<void(QLineEdit*)> act;
+        QString stored;
+        int sounds;
+        bool told;  // the reason given in words
+    };
+    const auto ctrlV = [](QLineEdit* editor) { QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier); };
+    const Case cases[] = {
+        {"Ctrl+V cut short", 2, ctrlV, full.chopped(2) + "PA", 1, true},
+        {"the menu's Paste cut short", 2, [](QLineEdit* editor) { static_cast<SlicedLineEdit*>(editor)->PasteOverSelection(); },
+         full.chopped(2) + "PA", 1, true},
+        {"Ctrl+V with no room", 0, ctrlV, full, 1, true},
+        {"Ctrl+V that fits", 5, ctrlV, full.chopped(5) + "PASTE", 0, false},
+        {"a letter with no room", 0, [](QLineEdit* editor) { QTest::keyClick(editor, Qt::Key_Q); }, full, 1, false},
+        {"a letter with room", 1, [](QLineEdit* editor) { QTest::keyClick(editor, Qt::Key_Q); }, full.chopped(1) + "q",
+         0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QLineEdit* editor = LoadAndOpen(full, Field::Cell);
+        prompt.Clear();
+        for (int k = 0; k < c.deleted; ++k) QTest::keyClick(editor, Qt::Key_Backspace);
+        QApplication::clipboard()->setText(QStringLiteral("PASTE"));
+        c.act(editor);
+        EXPECT_EQ(prompt.Sounds(), c.sounds);
+        EXPECT_EQ(prompt.MessageTexts(), c.told ? QStringList{PasteCutShortNotice(255)} : QStringList());
+        EXPECT_EQ(sheet->EditorText(editor), c.stored);
+        EXPECT_EQ(Saved(), Expected(Field::Cell, full, c.stored));
+    }
+}
+
 }  // namespace

@@ -327,6 +327,37 @@ TEST_F(JournalWiringTest, AccountSettingsEditsTheChartAndTheRowListsFollowOnClos
     EXPECT_EQ(w->ScrollAcc()->Value(), 0);
 }
 
+// The start-up chart has sub-accounts, which the editor draws indented: opened and closed
+// without an edit, it leaves the project as it was, and the way out asks nothing, whether the
+// project has a file or none.
+TEST_F(JournalWiringTest, AccountSettingsOpenedAndClosedUneditedLeaveTheProjectUnchanged)
+{
+    ASSERT_GE(project.Chart.FirstIndexOfFolio(*Currency::Parse(QStringLiteral("1020.1"))), 0);
+    for (const bool withFile : {false, true}) {
+        SCOPED_TRACE(withFile ? "with a file" : "with no file");
+        const QString path = withFile ? SaveAndStartAfresh(QStringLiteral("books.cvn")) : QString();
+        auto w = StartWired(path);
+        ASSERT_TRUE(w);
+        prompt.Clear();
+        const uint64_t before = project.Revision();
+        auto look = WhenModal<ConfigAccounts>([](ConfigAccounts& editor) {
+            // Every sub-account of the chart is drawn on the way down.
+            for (int first = 0; first <= editor.ScrollAcc()->ValueMax(); first += ConfigAccounts::Rows)
+                editor.ScrollAcc()->SetValue(first);
+            editor.close();
+        });
+        QTest::mouseClick(w->PanelButton(TAcount::Panel::EditAccounts), Qt::LeftButton);
+        EXPECT_EQ(look->Runs(), 1);
+        EXPECT_EQ(project.Revision(), before);
+        EXPECT_FALSE(w->ProjectChanged());
+        EXPECT_FALSE(w->windowTitle().contains(u'*'));
+        const int ended = exit.requests;
+        EXPECT_TRUE(w->close());
+        EXPECT_TRUE(prompt.Messages().isEmpty()) << prompt.MessageTexts().join(u'|').toStdString();
+        EXPECT_GT(exit.requests, ended);
+    }
+}
+
 TEST_F(JournalWiringTest, SettingsOpenBesideThePointerOnceAndTheRowsTakeTheChosenFont)
 {
     auto w = StartWired();
