@@ -94,15 +94,20 @@ void SheetModel::InsertColInRow(int row) {
 
 bool SheetModel::DelCol(const std::function<void(int percent)>& progress) {
     if (curCol_ == 0 || lastCol_ == 0) return false;
+    if (curCol_ > lastCol_) {
+        DelColPastTable(progress);
+        return true;
+    }
     revision_.Count();
     const int oldLast = lastCol_;
-    // The column that leaves the table: the current one, or the last when the current one
-    // lies past it.
-    const int removed = std::min(curCol_, oldLast);
     const bool counted = totalsShown_ && !totalsStale_;
-    if (counted) UncountColumn(removed, oldLast, progress);
+    if (counted) UncountColumn(curCol_, oldLast, progress);
     --lastCol_;
     std::fill(rowSpans_.begin(), rowSpans_.end(), ChangedRow);
+    // The spare column goes, but the table narrows over the column left of it only when that
+    // one holds nothing: a column the grid shows a cell in stays in the table and in the file.
+    const bool spare = curCol_ == oldLast;
+    bool keepsWidth = false;
     // Either the numbers of the column leave the totals or, shown but not up to date, the
     // totals are counted anew at the end: one walk besides the shift.
     RowProgress rows(progress, 0, lastRow_, HalfWay * (counted ? 1 : 0), HalfWay * (counted ? 2 : 1));
@@ -111,6 +116,7 @@ bool SheetModel::DelCol(const std::function<void(int percent)>& progress) {
         DelColInRow(r, oldLast);
         uint32_t& fields = fieldCounts_[static_cast<size_t>(r)];
         if (fields != WholeRow && static_cast<uint32_t>(curCol_) < fields) --fields;
+        if (spare && !keepsWidth) keepsWidth = !IsBlank(At(oldLast - 1, r));
     }
     if (curCol_ < fileWidth_) --fileWidth_;
     const auto at = static_cast<size_t>(curCol_), vacated = static_cast<size_t>(oldLast);
@@ -119,6 +125,7 @@ bool SheetModel::DelCol(const std::function<void(int percent)>& progress) {
         for (size_t k = at; k < vacated; ++k) pattern[k] = pattern[k + 1];
         pattern[vacated] = true;
     });
+    if (keepsWidth) lastCol_ = oldLast;
     // Counted totals have lost the column; others are counted anew while they are shown.
     if (!counted) {
         MarkTotalsStale();
@@ -126,6 +133,23 @@ bool SheetModel::DelCol(const std::function<void(int percent)>& progress) {
     }
     if (progress) progress(100);
     return true;
+}
+
+void SheetModel::DelColPastTable(const std::function<void(int percent)>& progress) {
+    // Every column past the spare one is empty, so no cell moves and no total changes. The
+    // table narrows by one, as a deletion narrows it, unless that would leave a cell outside.
+    const int last = lastCol_;
+    RowProgress rows(progress, 0, lastRow_);
+    for (int r = 0; r <= lastRow_; ++r) {
+        rows.At(r);
+        if (!IsBlank(At(last - 1, r)) || !IsBlank(At(last, r))) {
+            if (progress) progress(100);
+            return;
+        }
+    }
+    revision_.Count();
+    --lastCol_;
+    if (progress) progress(100);
 }
 
 void SheetModel::UncountColumn(int col, int oldLast, const std::function<void(int percent)>& progress) {
@@ -152,13 +176,6 @@ void SheetModel::DelColInRow(int row, int oldLast) {
     RowSlot& slot = rows_[static_cast<size_t>(row)];
     const int width = static_cast<int>(slot.width);
     Cell* cells = RowCells(row);
-    if (at > oldLast) {
-        if (oldLast < width) {
-            Release(cells[oldLast]);
-            cells[oldLast] = EmptyText();
-        }
-        return;
-    }
     if (at >= width) return;  // the deleted column lies in the fill
     Release(cells[at]);
     if (width > oldLast + 1) {

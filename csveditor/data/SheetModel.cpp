@@ -50,21 +50,25 @@ bool SheetModel::OpenCell(int col, int row) {
     if (lastRow_ < row + 1) lastRow_ = std::min(row + 1, rowCapacity_);
     // The cells a growth brings into the table are empty: the totals stay as they are.
     if (lastCol != lastCol_ || lastRow != lastRow_) {
-        if (GrowthBringsCellsIntoSave(lastCol, lastRow)) revision_.Count();
+        if (GrowthBringsCellsIntoSave(lastCol)) revision_.Count();
     }
     return true;
 }
 
-bool SheetModel::GrowthBringsCellsIntoSave(int oldLastCol, int oldLastRow) const {
+void SheetModel::Cover(int col, int row) {
+    if (col < lastCol_ && row <= lastRow_) return;
+    lastCol_ = std::max(lastCol_, col + 1);
+    lastRow_ = std::max(lastRow_, row);
+    EnsureColumns(lastCol_ + 1);
+    revision_.Count();
+}
+
+bool SheetModel::GrowthBringsCellsIntoSave(int oldLastCol) const {
     // Rows made here are written as wide as the file where the table now reaches that far.
     if (std::min(fileWidth_, lastCol_) > oldLastCol) return true;
-    // A title typed over the spare column, or the spare title of a new table.
-    for (int k = oldLastCol; k < lastCol_; ++k)
-        if (!IsBlank(At(k, 0))) return true;
-    // A click reaches at most a page below the table: these rows are few.
-    for (int r = oldLastRow + 1; r <= lastRow_; ++r)
-        if (fieldCounts_[static_cast<size_t>(r)] != WholeRow || RowHoldsCell(r)) return true;
-    return false;
+    // Past the old spare column and below the table every cell is blank; of the spare column,
+    // which a save now writes, only a new table's title can hold anything.
+    return lastCol_ > oldLastCol && !IsBlank(At(oldLastCol, 0));
 }
 
 CellKind SheetModel::Kind(int col, int row) const { return At(col, row).kind; }
@@ -209,6 +213,7 @@ SheetModel::Cell SheetModel::ValueCell(CellKind kind, int64_t value) {
 void SheetModel::Store(int col, int row, const Cell& replacement) {
     Cell* cell = Writable(col, row);
     if (!cell) return;
+    Cover(col, row);
     revision_.Count();
     rowSpans_[static_cast<size_t>(row)] = ChangedRow;
     Contribute(*cell, col, row, -1);
@@ -247,6 +252,7 @@ bool SheetModel::ReplaceInText(int col, int row, qsizetype at, QStringView remov
     QString& text = texts_[cell.ref];
     if (at < 0 || at > text.size() || QStringView(text).mid(at, removed.size()) != removed) return false;
     if (removed.size() == text.size() && inserted.isEmpty()) return false;  // the empty text is no typed text
+    Cover(col, row);
     if (removed != inserted) revision_.Count();
     rowSpans_[static_cast<size_t>(row)] = ChangedRow;
     text.replace(at, removed.size(), inserted.data(), inserted.size());
@@ -270,6 +276,7 @@ bool SheetModel::AdoptText(int col, int row, const QString& text) {
     QString& held = texts_[cell.ref];
     if (!held.isEmpty()) return false;
     // The editor changed the text while it held it alone.
+    Cover(col, row);
     revision_.Count();
     rowSpans_[static_cast<size_t>(row)] = ChangedRow;
     held = text;

@@ -5,6 +5,17 @@
 // typed value serves display, totals and sorting. A cell is 8 bytes and its loaded text a
 // slice of the file's bytes, and a row keeps only the cells it has: one line of many fields
 // among short ones costs its own fields, not a whole rectangle of empty cells.
+//
+// The table's rule: a save writes every stored cell and title that is not empty. The table's
+// extent, columns 0 to LastCol and rows 0 to LastRow, is what the grid shows as the table,
+// what the totals count and what a save writes (all but column LastCol, the spare one a click
+// keeps at the right), and it always covers them: every cell that is not empty lies in rows 0
+// to LastRow, left of the spare column. So an edit anywhere, in a cell, a column title or a
+// row title, inside or past the table, widens the table to it and counts as a change, and
+// Delete Column on the spare column or past it removes that empty column and never narrows
+// the table over a column that holds something. Growing the table brings only empty cells
+// in. The one exception is the new table's fifth title, which stands over its spare column
+// and is written once the table grows past it.
 #include "common/Currency.h"
 #include "common/RevisionCount.h"
 #include "csveditor/data/CellKind.h"
@@ -63,9 +74,9 @@ public:
     void GrowRowCapacity(int rowCapacity);
 
     // The table's count of its changes: every change of what a save writes (cells, titles,
-    // rows, columns, order) gives a value not seen before. Moving the current cell, growing
-    // the room, totals and find count nothing, nor does a click unless the cells it brings
-    // into the table make a save write more.
+    // rows, columns, order, the table's width) gives a value not seen before; no path stores a
+    // cell without counting. Moving the current cell, growing the room, totals and find count
+    // nothing, nor does a click unless the table it grows makes a save write more.
     uint64_t Revision() const { return revision_.Value(); }
 
     const QString& FilePath() const { return filePath_; }
@@ -126,7 +137,9 @@ public:
 
     bool InsertRow();  // false when the allocated rows are used up
     bool DelRow(int pageRows);
-    // The column operations walk every row; `progress` is told the percentage done.
+    // The column operations walk every row; `progress` is told the percentage done. DelCol on
+    // the spare column or past it removes that empty column; the table narrows by one only
+    // when no cell that is not empty would then lie outside it.
     void InsertCol(const std::function<void(int percent)>& progress = {});
     bool DelCol(const std::function<void(int percent)>& progress = {});
 
@@ -195,13 +208,16 @@ private:
     static constexpr uint32_t UnsetFill = 0;
 
     Cell At(int col, int row) const;
+    // An edit at the cell widens the table to it when it lies past the table or in its spare
+    // column, so that a save writes it.
+    void Cover(int col, int row);
     // Unset, or the empty text no one typed: nothing a save has to write.
     static bool IsBlank(const Cell& cell);
     bool RowHoldsCell(int row) const;
-    // Whether a click's growth of the table from these bounds changes what a save writes:
-    // cells in the columns and rows it brings into the table. Data cells are stored only
-    // inside the table, so only titles, the rows below it and the file's width can.
-    bool GrowthBringsCellsIntoSave(int oldLastCol, int oldLastRow) const;
+    // Whether a click's growth of the table from the spare column `oldLastCol` changes what a
+    // save writes. By the table's rule it brings only blank cells in, so only the file's width
+    // and the new table's title over its spare column can.
+    bool GrowthBringsCellsIntoSave(int oldLastCol) const;
     Cell FillCell(uint32_t fill, int col) const;
     Cell* Writable(int col, int row);
     Cell* RowCells(int row) { return cells_.data() + rows_[static_cast<size_t>(row)].start; }
@@ -240,6 +256,8 @@ private:
     void WidenRowsForNewColumn(const std::function<void(int percent)>& progress);
     void InsertColInRow(int row);
     void DelColInRow(int row, int oldLast);
+    // Delete Column on a column past the spare one.
+    void DelColPastTable(const std::function<void(int percent)>& progress);
     // Takes the numbers of column `col` out of the row and grand totals, the table's rows
     // walked once; the column totals then move left over it.
     void UncountColumn(int col, int oldLast, const std::function<void(int percent)>& progress);

@@ -1,22 +1,15 @@
 // The table counts its own changes: whatever the user does, whenever the bytes a save would
 // write differ from those of the last save, the count differs from the one recorded then.
+#include "ModelSession.h"
 #include "SheetTestSupport.h"
 
 #include "csveditor/data/DelimitedReader.h"
-#include "tests/csveditor/SheetSaveBytes.h"
-#include "tests/support/ChangeCountSession.h"
 
 namespace {
 
-class Session {
+class Session : public ModelSession {
 public:
-    explicit Session(uint32_t seed)
-        : oracle(seed, [this] { return SheetSaveBytes(model); }, [this] { return model.Revision(); })
-    {
-    }
-
-    SheetModel model{LocaleInfo::MonthFirst()};
-    ChangeCountSession oracle;
+    using ModelSession::ModelSession;
 
     void Save() { oracle.Save(); }
     int Pick(int from, int to) { return oracle.Pick(from, to); }

@@ -306,6 +306,8 @@ TEST(DelimitedSave, FailedSaveLeavesTheOldFileWhole) {
     WriteBytes(path, "old,content\r\n");
     SheetModel model;
     model.SetFilePath(path);
+    // Columns that hold something stay in the table: the row titles go first.
+    for (int r = 1; r <= 5; ++r) model.SetText(0, r, QString());
     model.SetCurrentCell(1, 0);
     while (model.DelCol()) {
     }

@@ -1,8 +1,10 @@
-#include "csveditor/data/SheetModel.h"
+#include "SheetTestSupport.h"
 
 #include "csveditor/data/LocaleDate.h"
+#include "tests/csveditor/SheetSaveBytes.h"
 
 #include <QDate>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -180,6 +182,70 @@ TEST(SheetModel, InsertColAndDelColShiftTheColumns) {
 
     model.SetCurrentCell(0, 0);
     EXPECT_FALSE(model.DelCol());  // the row-title column stays
+}
+
+// Whatever is typed lands inside the table, so a save writes it.
+TEST(SheetModel, AnEditPastTheTableWidensItToTheEditAndCounts) {
+    struct Case {
+        const char* what;
+        std::function<void(SheetModel&)> edit;
+        int lastCol, lastRow;
+        const char* written;  // a line the save then writes
+    };
+    const Case cases[] = {
+        {"a cell past the table", [](SheetModel& m) { m.TypeInto(8, 2, "x"); }, 9, 5, "Row 2 Title,,,,,,,,x"},
+        {"a column title past the table", [](SheetModel& m) { m.SetText(7, 0, "T"); }, 8, 5,
+         ",Column 1 Title,Column 2 Title,Column 3 Title,Column 4 Title,Column 5 Title,,T"},
+        {"a row title below the table", [](SheetModel& m) { m.TypeRowTitle(8, "zz"); }, 5, 8, "zz,,,,"},
+        {"a cell in the spare column", [](SheetModel& m) { m.TypeInto(5, 1, "7"); }, 6, 5, "Row 1 Title,,,,,7"},
+        {"the spare column's title, in place", [](SheetModel& m) { ASSERT_TRUE(m.ReplaceInText(5, 0, 14, u"", u"!")); },
+         6, 5, ",Column 1 Title,Column 2 Title,Column 3 Title,Column 4 Title,Column 5 Title!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SheetModel model;
+        const uint64_t revision = model.Revision();
+        c.edit(model);
+        EXPECT_EQ(model.LastCol(), c.lastCol);
+        EXPECT_EQ(model.LastRow(), c.lastRow);
+        EXPECT_NE(model.Revision(), revision);
+        EXPECT_TRUE(SheetSaveBytes(model).split('\n').contains(QByteArray(c.written) + '\r')) << SheetSaveBytes(model).toStdString();
+    }
+}
+
+// Delete Column on the spare column or past it takes an empty column away, never one that
+// holds a cell: the table narrows only over an empty one.
+TEST(SheetModel, DelColPastTheDataKeepsEveryColumnThatHoldsACell) {
+    const QByteArray file = "Name,A,B,C\r\nx,1,2,3\r\ny,4,5,6\r\n";
+    struct Case {
+        const char* what;
+        int clickedCol;  // a click on column 3 first widens the table to 5; 0: none
+        int deleted;
+        int lastCol;
+    };
+    const Case cases[] = {
+        {"the spare column", 0, 4, 4},
+        {"a column past the table", 0, 6, 4},
+        {"the spare column of a widened table", 3, 5, 4},
+        {"a column past a widened table", 3, 7, 4},
+        {"the empty column left of the spare one", 3, 4, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SheetModel model = Loaded(file);
+        if (c.clickedCol > 0) ASSERT_TRUE(model.OpenCell(c.clickedCol, 1));
+        model.SetCurrentCell(c.deleted, 0);
+        ASSERT_TRUE(model.DelCol());
+        EXPECT_EQ(model.LastCol(), c.lastCol);
+        EXPECT_EQ(model.CurCol(), c.deleted);
+        EXPECT_EQ(SheetSaveBytes(model), file);
+    }
+    // The new table's title over its spare column goes with that column; the titles left of it stay.
+    SheetModel model;
+    model.SetCurrentCell(5, 0);
+    ASSERT_TRUE(model.DelCol());
+    EXPECT_EQ(model.LastCol(), 5);
+    EXPECT_EQ(RowText(model, 0, 7), "|Column 1 Title|Column 2 Title|Column 3 Title|Column 4 Title||");
 }
 
 TEST(SheetModel, TypedTextsSurviveMovesAndReuse) {

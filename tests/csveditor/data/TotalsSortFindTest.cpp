@@ -204,13 +204,15 @@ TEST(SortRows, LargeColumnSortsCompletelyAndKeepsRowsWhole) {
         bytes += "r" + QByteArray::number(i) + "," + QByteArray::number(static_cast<int>(random() % 500) - 250) + ",s" +
                  QByteArray::number(i) + "\r\n";
     SheetModel model = Loaded(bytes);
-    model.SetText(5, 1, "right of LastCol");
+    // Typed past the table, the cell widens it and moves with its row.
+    model.SetText(5, 1, "typed past the table");
     model.SetCurrentCell(1, 0);
     model.SortRows(0);
     for (int r = 2; r <= model.LastRow(); ++r) ASSERT_LE(model.NumberAt(1, r - 1), model.NumberAt(1, r)) << r;
-    for (int r = 1; r <= model.LastRow(); ++r)
+    for (int r = 1; r <= model.LastRow(); ++r) {
         ASSERT_EQ(model.TextForm(0, r).mid(1), model.TextForm(2, r).mid(1)) << r;
-    EXPECT_EQ(model.TextForm(5, 1), "right of LastCol");
+        EXPECT_EQ(model.TextForm(5, r), model.TextForm(0, r) == "r1" ? "typed past the table" : "") << r;
+    }
     EXPECT_EQ(model.TextForm(1, 0), "value");
 }
 
