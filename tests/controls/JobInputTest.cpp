@@ -3,6 +3,7 @@
 #include "platform/PendingEvents.h"
 #include "tests/support/JobWithProgress.h"
 #include "tests/support/ProgressWatch.h"
+#include "tests/support/WakeUpCounter.h"
 #include "tests/support/WindowSystemInput.h"
 
 #include <QCloseEvent>
@@ -329,19 +330,6 @@ TEST_F(TypeAheadTest, KeysTypedAheadDoNotReachAnotherWindowThatHasTheFocusByThen
     TurnEventLoop();
     EXPECT_EQ(first->text(), QString());
 }
-
-// Counts the timer and posted-call events delivered anywhere while it lives.
-struct WakeUpCounter : QObject {
-    int count = 0;
-    WakeUpCounter() { qApp->installEventFilter(this); }
-    ~WakeUpCounter() override { qApp->removeEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Timer || event->type() == QEvent::MetaCall)
-            ++count;
-        return false;
-    }
-};
 
 // A job ended under a key's hold, and the command went on to show a dialog under the same hold:
 // the input held back by the job waits to be dropped until the key's handler has returned,

@@ -13,6 +13,7 @@
 #include "controls/SuperButton.h"
 #include "platform/JobInput.h"
 #include "tests/support/JobWithProgress.h"
+#include "tests/support/WakeUpCounter.h"
 #include "tests/support/ProgressWatch.h"
 #include "tests/support/WindowSystemInput.h"
 #include "tests/controls/opensave/ModalDriver.h"
@@ -191,19 +192,6 @@ TEST_F(KeyStartedSaveTest, LettersTypedDuringASaveFromCtrlSReachTheNoteAfterIt)
     EXPECT_EQ(SavedNote(3), QStringLiteral("[n_"));
     EXPECT_FALSE(TrialBalanceShown(*w));
 }
-
-// Counts the timer and posted-call events delivered anywhere while it lives.
-struct WakeUpCounter : QObject {
-    int count = 0;
-    WakeUpCounter() { qApp->installEventFilter(this); }
-    ~WakeUpCounter() override { qApp->removeEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Timer || event->type() == QEvent::MetaCall)
-            ++count;
-        return false;
-    }
-};
 
 // Ctrl+O compares the project with its last save (a job) and then asks for the file: the open
 // dialog waits idle, nothing firing again and again at every turn of its event loop.
