@@ -14,9 +14,11 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QSessionManager>
 #include <algorithm>
 
 namespace {
@@ -47,7 +49,9 @@ QLabel* MakeLabel(QWidget* parent, const QString& caption, const QRect& place, c
 }  // namespace
 
 Rolling_Caculator::Rolling_Caculator(CalculatorServices services, QWidget* parent)
-    : QMainWindow(parent), services_(std::move(services)), game_(services_.random ? services_.random : VoxaGame::FixedSequence()) {
+    : QMainWindow(parent), services_(std::move(services)),
+      changes_([this] { return controller_->TapeData().Revision(); }),
+      game_(services_.random ? services_.random : VoxaGame::FixedSequence()) {
     setFont(ArialFont(11.25));
     const NumberSeparators separators =
         CalculatorLayout::SeparatorsFromSample(services_.separatorSample, services_.fallbackSeparators);
@@ -83,6 +87,9 @@ Rolling_Caculator::Rolling_Caculator(CalculatorServices services, QWidget* paren
         settings_ = CalculatorSettingsFile::Read(services_.settingsPath, settings_);
     ApplyFunctionButtons();
     ShowTape();
+    changes_.Reset();
+    connect(qApp, &QGuiApplication::commitDataRequest, this,
+            [this](QSessionManager& manager) { SessionEnding(SaveChangesQuestion::SessionEndOf(manager)); });
 }
 
 Rolling_Caculator::~Rolling_Caculator() = default;

@@ -7,6 +7,8 @@
 #include "calculator/ui/FunctionButtonEditor.h"
 #include "calculator/ui/TapeController.h"
 #include "calculator/ui/VoxaGame.h"
+#include "common/DocumentChanges.h"
+#include "controls/SaveChangesQuestion.h"
 #include "platform/ScreenMetrics.h"
 
 #include <QMainWindow>
@@ -14,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -137,6 +140,10 @@ public:
     void Form_Activate();
     // Shows the controller's state on the controls (after every event).
     void ShowTape();
+    // A changed tape that holds anything is asked about before it is lost: true when it may go.
+    bool MayLeaveTape();
+    // The session is ending: the same question, when the session lets the program ask.
+    bool SessionEnding(const SaveChangesQuestion::SessionEnd& session);
 
 signals:
     // Keys pressed on the total box (it takes no characters itself).
@@ -155,8 +162,12 @@ private:
     void CreateReducedMenus();
     void ReducedLayout();
     void ApplyFunctionButtons();
+    // Shows the open/save dialog for LD(index); false when it was cancelled.
+    bool ChooseCalculationFile(int index);
     void OpenCalculation(const QString& name);
-    void SaveCalculation(const QString& name);
+    bool SaveCalculation(const QString& name);
+    // Yes to the question: into the open calculation, or through the save dialog without one.
+    bool SaveOnWayOut();
     void GameOver();
     void ShowGameDigits();
     void EndInputPause();
@@ -185,6 +196,11 @@ private:
     std::unique_ptr<CalcLoadSave> fileDialog_;
     // The calculation last opened or saved: saving it again replaces it without a question.
     QString openCalculation_;
+    // The tape's changes since it was opened or saved, or the window was made.
+    DocumentChanges changes_;
+    // The tape's revision when the session's end had its answer: the close that follows asks
+    // no more unless the tape changed since.
+    std::optional<uint64_t> sessionAnsweredAt_;
     VoxaGame game_;
     // What the total box shows instead of the total (a game's digits, its score) until the
     // total is next recomputed.

@@ -57,40 +57,48 @@ void Rolling_Caculator::UseFunctionButtons(const FunctionButtonSet& buttons) {
 
 void Rolling_Caculator::LD_Click(int index) {
     if (Reduced()) return;
-    QString& chosen = services_.vars.ChosenFileName;
-    if (index == 0 || index == 1) {
-        if (!fileDialog_) fileDialog_ = std::make_unique<CalcLoadSave>(services_.vars, services_.prompt, services_.screen);
-        const QString caption = LD(index)->text();
-        QString okCaption = caption;
-        okCaption.remove(QStringLiteral(" Calculation..."));
-        fileDialog_->Prepare(caption, okCaption);
-        fileDialog_->SetOpenFile(openCalculation_);
-        if (services_.showFileDialog) services_.showFileDialog(*fileDialog_, this);
-        else fileDialog_->ShowModal(this);
-        if (chosen.isEmpty()) return;
-    }
+    // Another tape is asked for only once the open one may go.
+    if (index == 0 && !MayLeaveTape()) return;
+    if ((index == 0 || index == 1) && !ChooseCalculationFile(index)) return;
+    const QString& chosen = services_.vars.ChosenFileName;
     const QFileInfo file(chosen);
     const bool exists = file.isFile() && !file.isHidden();
     if (exists && index != 1) OpenCalculation(chosen);
     else if (index == 1) SaveCalculation(chosen);
 }
 
+bool Rolling_Caculator::ChooseCalculationFile(int index) {
+    if (!fileDialog_) fileDialog_ = std::make_unique<CalcLoadSave>(services_.vars, services_.prompt, services_.screen);
+    const QString caption = LD(index)->text();
+    QString okCaption = caption;
+    okCaption.remove(QStringLiteral(" Calculation..."));
+    fileDialog_->Prepare(caption, okCaption);
+    fileDialog_->SetOpenFile(openCalculation_);
+    if (services_.showFileDialog) services_.showFileDialog(*fileDialog_, this);
+    else fileDialog_->ShowModal(this);
+    return !services_.vars.ChosenFileName.isEmpty();
+}
+
 void Rolling_Caculator::OpenCalculation(const QString& name) {
     try {
         controller_->ReplaceTape(CalculationFile::Load(name, controller_->Separators()));
         openCalculation_ = QFileInfo(name).absoluteFilePath();
+        changes_.Reset();
     } catch (const std::exception&) {
         services_.prompt.Message(FileFailure, MessageButtons::Ok);
     }
     ShowTape();
 }
 
-void Rolling_Caculator::SaveCalculation(const QString& name) {
+bool Rolling_Caculator::SaveCalculation(const QString& name) {
     try {
         CalculationFile::Save(name, controller_->TapeData(), controller_->Separators());
         openCalculation_ = QFileInfo(name).absoluteFilePath();
+        changes_.Reset();
+        return true;
     } catch (const std::exception&) {
         services_.prompt.Message(FileFailure, MessageButtons::Ok);
+        return false;
     }
 }
 

@@ -1,13 +1,10 @@
-// The calculator window's layout pass, its maximise switch, first activation and close.
+// The calculator window's layout pass, its maximise switch and first activation.
 #include "calculator/ui/Rolling_Caculator.h"
 
-#include "calculator/engine/CalculatorSettingsFile.h"
 #include "calculator/ui/CalculatorSurface.h"
-#include "calculator/ui/EFbutton.h"
 #include "controls/QelVerticalScroll.h"
 #include "controls/SuperButton.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -147,10 +144,4 @@ void Rolling_Caculator::Form_Activate() {
         }
     }
     scrollNum_->Refresh();
-}
-
-void Rolling_Caculator::closeEvent(QCloseEvent* event) {
-    if (editor_) editor_->close();
-    if (!services_.settingsPath.isEmpty()) CalculatorSettingsFile::Write(services_.settingsPath, settings_);
-    QMainWindow::closeEvent(event);
 }

@@ -1,6 +1,5 @@
 // The keypad, the memory keys and the tape commands of the Options menu.
 #include "calculator/engine/CalculationFile.h"
-#include "calculator/engine/Selectionsort.h"
 #include "calculator/ui/RowDisplay.h"
 #include "calculator/ui/TapeController.h"
 
@@ -344,7 +343,7 @@ std::optional<TapeController::PastedLine> TapeController::ReadPastedLine(const Q
 }
 
 void TapeController::SortNumbers(const JobProgress& progress) {
-    Selectionsort(tape_.Values(), separators_, progress);
+    tape_.SortNumbers(separators_, progress);
     DrawRows();
     MailCalc();
 }

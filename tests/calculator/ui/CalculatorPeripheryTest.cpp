@@ -202,8 +202,9 @@ TEST_F(CalculatorPeripheryTest, AFailedOpenLeavesTheTapeAndSaysSo) {
         SCOPED_TRACE(name);
         prompt.Clear();
         dialogAnswer = Written(name, bytes);
+        prompt.QueueAnswer(MessageAnswer::No);  // the typed tape is not to be saved
         window->LD(0)->trigger();
-        EXPECT_EQ(prompt.MessageTexts(), QStringList{FileFailure});
+        EXPECT_EQ(prompt.MessageTexts(), (QStringList{QStringLiteral("Save changes to Untitled?"), FileFailure}));
         EXPECT_EQ(window->CalAmount(0)->text(), QStringLiteral("42"));
         EXPECT_EQ(window->TotalAmount()->text(), QStringLiteral("42"));
     }
@@ -211,7 +212,9 @@ TEST_F(CalculatorPeripheryTest, AFailedOpenLeavesTheTapeAndSaysSo) {
 
     // A short file is padded to cover the rows shown; a missing one does nothing.
     dialogAnswer = Written("short.Clc", "Ferrowin 6\r\n+7\r\nx3\r\n");
+    prompt.QueueAnswer(MessageAnswer::No);
     window->LD(0)->trigger();
+    prompt.Clear();
     EXPECT_EQ(window->Controller().TapeData().Length(), window->K() + 1);
     EXPECT_EQ(window->TotalAmount()->text(), QStringLiteral("21"));
     dialogAnswer = Path("none.Clc");
