@@ -13,6 +13,7 @@
 #include "common/StripExtension.h"
 #include "controls/SaveChangesQuestion.h"
 #include "accounting/ui/ProjectCommandsOpenHost.h"
+#include "platform/FileOfType.h"
 
 #include <QBuffer>
 #include <QComboBox>
@@ -273,7 +274,7 @@ bool ProjectCommands::WriteFile(int16_t Index)
         s_.dialog.ShowModal(s_.window.Window());
         if (chosen.isEmpty())
             return false;
-        chosen = StripExtension(chosen) + u'.' + s_.state.FileTypeExt.ToQString();
+        chosen = FileOfType(chosen, u'.' + s_.state.FileTypeExt.ToQString(), TypedNameUse::Save);
         s_.state.ExportBasePath = StripExtension(chosen);
     }
 
@@ -389,7 +390,7 @@ bool ProjectCommands::AskForFileToOpen()
     QString& chosen = s_.state.ChosenFileName;
     if (chosen.isEmpty())
         return false;
-    chosen += QString(s_.dialog.Combo1()->currentText()).remove(u'*');
+    chosen = FileOfType(chosen, QString(s_.dialog.Combo1()->currentText()).remove(u'*'), TypedNameUse::Open);
     return true;
 }
 

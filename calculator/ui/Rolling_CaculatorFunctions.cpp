@@ -9,6 +9,7 @@
 #include "calculator/ui/TapePrintout.h"
 #include "controls/PrinterSurface.h"
 #include "controls/SuperButton.h"
+#include "platform/FileOfType.h"
 #include "platform/Printers.h"
 #include "platform/Prompt.h"
 #include "platform/PdfWriteError.h"
@@ -68,6 +69,7 @@ void Rolling_Caculator::LD_Click(int index) {
         if (services_.showFileDialog) services_.showFileDialog(*fileDialog_, this);
         else fileDialog_->ShowModal(this);
         if (chosen.isEmpty()) return;
+        chosen = SpelledOnDisk(chosen);
     }
     const QFileInfo file(chosen);
     const bool exists = file.isFile() && !file.isHidden();
