@@ -620,8 +620,8 @@ TEST_F(ProjectCommandsTest, ASaveThatFailsReportsItAndLeavesTheOldFileWhole)
     ExpectWindowRestored();
 }
 
-// The dialog cuts a dotted name at its last dot, so "accounts.2024" names accounts.cvn: a save
-// over a file other than the open project asks first, No being the default, and No keeps it.
+// The chosen type replaces a typed type's extension, so "accounts.txt" names accounts.cvn: a
+// save over a file other than the open project asks first, No being the default, and No keeps it.
 TEST_F(ProjectCommandsTest, ASaveAsksBeforeReplacingAnotherFileAndNoKeepsIt)
 {
     WriteBytes(QStringLiteral("accounts.cvn"), "other books");
