@@ -36,7 +36,9 @@ bool MatchesFilter(const QString& fileName, const QString& filter)
 {
     if (filter == QLatin1String(".*"))
         return true;
-    return fileName.toLower().contains(filter.toLower());
+    // A name that only holds the pattern ("x.cvn.ready") is not of the type, and opening it
+    // through the dialog would look for another file.
+    return fileName.endsWith(filter, Qt::CaseInsensitive);
 }
 
 int32_t ScrollMaxOf(int32_t entries, int32_t rowsPerPage, bool atLeastAPage)

@@ -38,8 +38,8 @@ namespace DriveEntries {
 int32_t DriveTypeOf(DriveKind kind);
 // The root as the list shows it: native separators, capitals where names ignore case.
 QString RootText(const QString& root);
-// Whether a file name passes the filter: ".*" and "" pass everything, otherwise the filter
-// is found anywhere in the name, without regard to case.
+// Whether a file name passes the filter: ".*" and "" pass everything, otherwise the name ends
+// in the filter, without regard to case.
 bool MatchesFilter(const QString& fileName, const QString& filter);
 // Picture of an entry: 0 fixed or other drive, 1 folder, 2 CD-ROM, 3 floppy, 4 removable,
 // 5 file, 6 profile, 7 spreadsheet file, 8 project file (named with `projectExtension`).

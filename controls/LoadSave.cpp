@@ -1,7 +1,7 @@
 #include "controls/LoadSave.h"
 
 #include "controls/SuperButton.h"
-#include "common/StripExtension.h"
+#include "platform/FileOfType.h"
 #include "platform/Prompt.h"
 
 #include <QApplication>
@@ -219,16 +219,21 @@ void LoadSave::Combo1_Click()
     txtSearchSpec_->setFocus();
 }
 
-QString LoadSave::SaveTarget(const QString& name) const
+QString LoadSave::ChosenExtension() const
 {
     const QString type = handOver_.FileTypeExt ? handOver_.FileTypeExt->TrimmedText() : combo1_->currentText().right(3);
-    return QDir::current().absoluteFilePath(StripExtension(name) + u'.' + type);
+    return u'.' + type;
+}
+
+QString LoadSave::SaveTarget(const QString& name) const
+{
+    return QDir::current().absoluteFilePath(FileOfType(name, ChosenExtension(), TypedNameUse::Save));
 }
 
 bool LoadSave::MayWrite(const QString& name)
 {
-    // The extension rule cuts a dotted name at its last dot, so "accounts.2024" names
-    // accounts.csv: the user may not know that file is there.
+    // The chosen type replaces a typed extension ("May.txt" saved as csv is May.csv): the
+    // user may not know that file is there.
     const QFileInfo target(SaveTarget(name));
     if (!target.exists())
         return true;
@@ -277,7 +282,10 @@ void LoadSave::keyPressEvent(QKeyEvent* event)
 
 void LoadSave::TakeListFileName()
 {
-    txtSearchSpec_->setText(StripExtension(driveList_->FileName()));
+    // The picked file's whole name, with the chosen type's extension: cut at its last dot,
+    // "May.txt.cvn" would be saved as May.cvn.
+    const QString picked = driveList_->FileName();
+    txtSearchSpec_->setText(picked.isEmpty() ? picked : NameOfType(picked, ChosenExtension(), TypedNameUse::Save));
 }
 
 bool LoadSave::NameBoxKey(QKeyEvent* event)

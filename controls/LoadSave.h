@@ -60,8 +60,8 @@ public:
     void Prepare(const QStringList& patterns, const QString& caption, const QString& okCaption);
     // Shows the dialog modally over `owner` and returns once it is hidden or closed.
     void ShowModal(QWidget* owner);
-    // The file a save writes for `name`, as every save forms it: the name without its
-    // extension, the chosen type's extension, in the current folder (the one browsed to).
+    // The file a save writes for `name`, as every save forms it: the name with the chosen
+    // type's extension (FileOfType), in the current folder (the one browsed to).
     QString SaveTarget(const QString& name) const;
     // The file open in the program, which a save may write again without a question; each
     // Prepare forgets it.
@@ -99,6 +99,7 @@ private:
     void TakeListFileName();
     void StartInNameBox();
     bool NameBoxKey(QKeyEvent* event);
+    QString ChosenExtension() const;  // ".cvn"
     // False when the save would replace another existing file and the user does not want it.
     bool MayWrite(const QString& name);
 

@@ -3,9 +3,9 @@
 #include "accounting/files/AtomicSave.h"
 #include "accounting/model/ReportFileError.h"
 #include "common/RuntimeError.h"
-#include "common/StripExtension.h"
 #include "platform/CodePage.h"
 #include "platform/FileErrors.h"
+#include "platform/FileOfType.h"
 #include "platform/Prompt.h"
 
 #include <QFileDevice>
@@ -13,7 +13,7 @@
 
 QString ExportFileName(const QString& chosenFileName, const QString& fileTypeExt)
 {
-    return StripExtension(chosenFileName) + QChar(u'.') + fileTypeExt;
+    return FileOfType(chosenFileName, QChar(u'.') + fileTypeExt, TypedNameUse::Save);
 }
 
 void SaveExportBytes(const QString& path, const QByteArray& bytes)

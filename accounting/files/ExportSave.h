@@ -9,8 +9,8 @@
 
 class Prompt;
 
-// The name typed in the dialog without its last extension, then "." and the chosen type
-// ("May.txt" saved as csv is "May.csv").
+// The file a name typed in the dialog names under the chosen type (FileOfType): "May.txt"
+// saved as csv is "May.csv", "May.2024" is "May.2024.csv".
 QString ExportFileName(const QString& chosenFileName, const QString& fileTypeExt);
 
 // Writes the bytes to a temporary file beside `path` and puts it in place only when every

@@ -13,6 +13,7 @@
 #include "common/StripExtension.h"
 #include "controls/SaveChangesQuestion.h"
 #include "accounting/ui/ProjectCommandsOpenHost.h"
+#include "platform/FileOfType.h"
 
 #include <QBuffer>
 #include <QComboBox>
@@ -87,6 +88,19 @@ std::optional<QString> FontNameInFile(const std::optional<QString>& read, const 
     if (requested && *requested != TextOf(read))
         return requested;
     return read;
+}
+
+// The forms the open command reads: the project file and the text project.
+bool ReadsBack(const QString& fileType)
+{
+    return OpenTypes.contains(QStringLiteral("*.") + fileType);
+}
+
+QString ExportNotProjectMessage(const QString& written)
+{
+    return QStringLiteral("%1 was written, but the project itself was not saved: Calvorn cannot open that file.\r\n"
+                          "Save the project as *.cvn or *.txt to keep its changes.")
+        .arg(QFileInfo(written).fileName());
 }
 
 QString CutTextsMessage(const TextCuts& cuts)
@@ -226,10 +240,16 @@ bool ProjectCommands::MayEndSession(const SaveChangesQuestion::SessionEnd& sessi
 
 bool ProjectCommands::SaveOnWayOut()
 {
-    // The user answered Yes and chose where the work goes: a text or CSV file written whole
-    // holds it as surely as the project's own file, and the way out goes on.
+    // The user answered Yes and chose where the work goes: a project file or a text project
+    // written whole holds it, and the way out goes on.
     if (!WriteFile(0))
         return false;
+    if (!ReadsBack(s_.state.FileTypeExt.ToQString())) {
+        // An export is no way to keep the work: nothing here opens it again. The project
+        // stays, changed, for a save in a form that does.
+        s_.prompt.Message(ExportNotProjectMessage(s_.state.ChosenFileName), MessageButtons::Ok, MessageIcon::Exclamation);
+        return false;
+    }
     changes_.Reset();
     return true;
 }
@@ -273,7 +293,7 @@ bool ProjectCommands::WriteFile(int16_t Index)
         s_.dialog.ShowModal(s_.window.Window());
         if (chosen.isEmpty())
             return false;
-        chosen = StripExtension(chosen) + u'.' + s_.state.FileTypeExt.ToQString();
+        chosen = FileOfType(chosen, u'.' + s_.state.FileTypeExt.ToQString(), TypedNameUse::Save);
         s_.state.ExportBasePath = StripExtension(chosen);
     }
 
@@ -389,7 +409,7 @@ bool ProjectCommands::AskForFileToOpen()
     QString& chosen = s_.state.ChosenFileName;
     if (chosen.isEmpty())
         return false;
-    chosen += QString(s_.dialog.Combo1()->currentText()).remove(u'*');
+    chosen = FileOfType(chosen, QString(s_.dialog.Combo1()->currentText()).remove(u'*'), TypedNameUse::Open);
     return true;
 }
 

@@ -87,7 +87,8 @@ private:
     // SaveFile's steps; true when the chosen file was written whole, in whichever form.
     bool WriteFile(int16_t Index);
     void WriteChosenType(int16_t Index, ProgressHook& progress);
-    // Yes at the way-out question.
+    // Yes at the way-out question: true when the project was written in a form the open reads
+    // back. An export written there leaves the project changed and says so.
     bool SaveOnWayOut();
     bool SameAsLastSave();
 

@@ -1,13 +1,13 @@
 #include "calculator/ui/CalcLoadSave.h"
 
-#include "common/StripExtension.h"
+#include "common/TypedFileName.h"
 #include "controls/SuperButton.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 
 QString CalculationFileName(const QString& name) {
-    return StripExtension(name) + CalculationExtension;
+    return NameOfType(name, CalculationExtension, TypedNameUse::Save);
 }
 
 CalcLoadSave::CalcLoadSave(MainsVars& vars, Prompt& prompt, ScreenMetrics metrics, DriveSources sources)

@@ -9,7 +9,8 @@
 
 inline const QString CalculationExtension = QStringLiteral(".Clc");
 
-// The name a typed or picked name becomes: its extension replaced by ".Clc".
+// The name a typed or picked name becomes: ".Clc" added, or put in place of another of the
+// suite's extensions ("report.txt" is report.Clc); any other dot stays part of the name.
 QString CalculationFileName(const QString& name);
 
 class CalcLoadSave : public LoadSave {

@@ -9,6 +9,7 @@
 #include "calculator/ui/TapePrintout.h"
 #include "controls/PrinterSurface.h"
 #include "controls/SuperButton.h"
+#include "platform/FileOfType.h"
 #include "platform/Printers.h"
 #include "platform/Prompt.h"
 #include "platform/PdfWriteError.h"
@@ -59,8 +60,8 @@ void Rolling_Caculator::LD_Click(int index) {
     if (Reduced()) return;
     // Another tape is asked for only once the open one may go.
     if (index == 0 && !MayLeaveTape()) return;
+    QString& chosen = services_.vars.ChosenFileName;
     if ((index == 0 || index == 1) && !ChooseCalculationFile(index)) return;
-    const QString& chosen = services_.vars.ChosenFileName;
     const QFileInfo file(chosen);
     const bool exists = file.isFile() && !file.isHidden();
     if (exists && index != 1) OpenCalculation(chosen);
@@ -76,7 +77,10 @@ bool Rolling_Caculator::ChooseCalculationFile(int index) {
     fileDialog_->SetOpenFile(openCalculation_);
     if (services_.showFileDialog) services_.showFileDialog(*fileDialog_, this);
     else fileDialog_->ShowModal(this);
-    return !services_.vars.ChosenFileName.isEmpty();
+    QString& chosen = services_.vars.ChosenFileName;
+    if (chosen.isEmpty()) return false;
+    chosen = SpelledOnDisk(chosen);
+    return true;
 }
 
 void Rolling_Caculator::OpenCalculation(const QString& name) {

@@ -1,6 +1,7 @@
 #include "csveditor/data/SheetFileFlow.h"
 
 #include "csveditor/data/SpreadPaths.h"
+#include "platform/FileOfType.h"
 
 #include <QFileInfo>
 
@@ -11,6 +12,21 @@ Delimiter ChosenDelimiter(const SheetFileDialog& dialog) {
 }
 
 bool HasFolder(const QString& name) { return FolderOf(name) != name; }
+
+QString NameOfChosenType(const SheetFileDialog& dialog, const QString& chosen, TypedNameUse use) {
+    return NameOfType(chosen, u'.' + dialog.FileTypeExt(), use);
+}
+
+// The file a name chosen in the dialog opens: the name with the chosen type's extension, typed
+// or not; when no such file is there, the name as typed, since the editor reads any delimited
+// text and a typed "notes.dat" has always opened that file.
+QString FileToOpen(const SheetFileDialog& dialog, const QString& chosen) {
+    const QString folder = dialog.CurrentFolder();
+    const QString ofType = SpelledOnDisk(PathInFolder(folder, NameOfChosenType(dialog, chosen, TypedNameUse::Open)));
+    if (QFileInfo(ofType).isFile()) return ofType;
+    const QString asTyped = PathInFolder(folder, chosen);
+    return QFileInfo(asTyped).isFile() ? asTyped : ofType;
+}
 }  // namespace
 
 FileOutcome LoadFileFlow(SheetModel& model, const QString& SaveFileName, SheetFileDialog& dialog,
@@ -22,9 +38,9 @@ FileOutcome LoadFileFlow(SheetModel& model, const QString& SaveFileName, SheetFi
         const QString chosen =
             handedIn ? SaveFileName : dialog.Ask(QStringLiteral("Open Project As..."), QStringLiteral("Open"), message, {});
         if (chosen.isEmpty()) return {FileOutcome::Status::Cancelled, {}};
-        path = handedIn ? chosen : PathInFolder(dialog.CurrentFolder(), chosen);
+        path = handedIn ? chosen : FileToOpen(dialog, chosen);
         if (QFileInfo(path).isFile()) break;
-        message = chosen + SheetFile::NotFoundSuffix;
+        message = (handedIn ? chosen : NameOfChosenType(dialog, chosen, TypedNameUse::Open)) + SheetFile::NotFoundSuffix;
         if (handedIn) return {FileOutcome::Status::NotFound, message};
     }
     if (handedIn) {
@@ -41,8 +57,7 @@ FileOutcome SaveFileFlow(SheetModel& model, int SaveNm, SheetFileDialog& dialog,
         const QString chosen = dialog.Ask(QStringLiteral("Save Project As..."), QStringLiteral("Save"), QString(), model.FilePath());
         if (chosen.isEmpty()) return {FileOutcome::Status::Cancelled, {}};
         // The extension is always the type chosen in the dialog.
-        const QString folder = QFileInfo(chosen).isAbsolute() ? FolderOf(chosen) : dialog.CurrentFolder();
-        path = PathInFolder(folder, FileTitleOf(chosen) + u'.' + dialog.FileTypeExt());
+        path = SpelledOnDisk(PathInFolder(dialog.CurrentFolder(), NameOfChosenType(dialog, chosen, TypedNameUse::Save)));
     }
     return SheetFile::SaveFile(model, path, ChosenDelimiter(dialog), progress);
 }

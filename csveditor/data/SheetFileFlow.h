@@ -18,9 +18,12 @@ public:
 };
 
 // An empty name asks; a name handed in (the command line) is loaded without asking, and when
-// it names no file the outcome is NotFound with its message instead of another round.
+// it names no file the outcome is NotFound with its message instead of another round. A name
+// chosen in the dialog opens the file of the chosen type whether or not its extension was
+// typed, or else a file of exactly the typed name.
 FileOutcome LoadFileFlow(SheetModel& model, const QString& SaveFileName, SheetFileDialog& dialog,
                          const DelimitedReader::Progress& progress = {});
-// SaveNm 1 writes to the grid's file path without asking, when it has one.
+// SaveNm 1 writes to the grid's file path without asking, when it has one. A name chosen in
+// the dialog saves the file of the chosen type, whether or not its extension was typed.
 FileOutcome SaveFileFlow(SheetModel& model, int SaveNm, SheetFileDialog& dialog,
                          const DelimitedReader::Progress& progress = {});

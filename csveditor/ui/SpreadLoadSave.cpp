@@ -1,5 +1,6 @@
 #include "csveditor/ui/SpreadLoadSave.h"
 
+#include "common/TypedFileName.h"
 #include "csveditor/data/SpreadPaths.h"
 
 #include <QComboBox>
@@ -91,8 +92,10 @@ void SpreadLoadSave::ApplyType(const QString& pattern) {
 
 void SpreadLoadSave::RenameToType() {
     QLineEdit* name = txtSearchSpec();
+    // The name the save will write: the new type's extension in place of the old type's; any
+    // other dot stays part of the name.
     if (!name->text().isEmpty())
-        name->setText(FileTitleOf(name->text()) + u'.' + global_.FileTypeExt.ToQString());
+        name->setText(NameOfType(name->text(), u'.' + global_.FileTypeExt.ToQString(), TypedNameUse::Save));
 }
 
 void SpreadLoadSave::SpreadCombo1_Click() {

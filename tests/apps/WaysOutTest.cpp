@@ -62,7 +62,9 @@ const QString TypedNote = QStringLiteral("Typed at the way out");
 
 // Indexes in the dialog's type list.
 constexpr int SaveAsProject = 0;
+constexpr int SaveAsCsv = 1;
 constexpr int SaveAsText = 2;
+constexpr int SaveAsLegacy = 3;
 constexpr int OpenProject = 0;
 constexpr int OpenText = 1;
 
@@ -343,6 +345,55 @@ TEST_F(WaysOut, YesThenSaveAsTextEndsTheProgramAndACancelledOrFailedSaveKeepsIt)
             EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("kept.txt"))));
         prompt.Clear();
     }
+}
+
+// Yes, then Save As: a project file or a text project, which the program opens again, ends the
+// way out; the CSV or legacy export is written, but the way out stops there with a word, and
+// the project keeps its changes and its mark for a save that keeps them.
+TEST_F(WaysOut, OnlyAFormTheProgramOpensAgainEndsTheWayOut)
+{
+    struct Case {
+        const char* name;
+        int type;
+        QStringList files;
+        bool goesOn;
+    };
+    const Case cases[] = {
+        {"project file", SaveAsProject, {"kept.cvn"}, true},
+        {"text project", SaveAsText, {"kept.txt"}, true},
+        {"CSV export", SaveAsCsv, {"kept.csv"}, false},
+        {"legacy export", SaveAsLegacy, {"kept.QXA", "kept.ENT"}, false},
+    };
+    for (Way way : {Way::Close, Way::OpenImage, Way::PanelNew, Way::SessionEnd})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(Name(way)) + ", " + c.name);
+            for (const char* file : {"kept.cvn", "kept.txt", "kept.csv", "kept.QXA", "kept.ENT"})
+                QFile::remove(Path(QString::fromLatin1(file)));
+            auto w = StartFrom(From::NewProject);
+            ASSERT_TRUE(w);
+            const int32_t line = TypeInto(*w, Box::Note);
+            FileDialogAnswers dialogs({{c.type, QStringLiteral("kept")}, {OpenProject, QStringLiteral("other")}});
+            prompt.QueueAnswer(MessageAnswer::Yes);
+
+            EXPECT_EQ(TakeWayOut(*w, way, line, Box::Note), c.goesOn);
+            for (const QString& file : c.files)
+                EXPECT_TRUE(QFileInfo::exists(Path(file))) << file.toStdString();
+            const QStringList messages = prompt.MessageTexts();
+            EXPECT_EQ(messages.value(0), QStringLiteral("Save changes to Untitled?"));
+            if (c.goesOn) {
+                EXPECT_EQ(messages.size(), qsizetype{1});
+                EXPECT_TRUE(HoldsTyped(ReadBack(Path(c.files.first())), line, Box::Note));
+            } else {
+                EXPECT_EQ(messages.size(), qsizetype{2});
+                EXPECT_TRUE(messages.value(1).startsWith(c.files.first() + QStringLiteral(
+                                " was written, but the project itself was not saved")))
+                    << messages.value(1).toStdString();
+                EXPECT_TRUE(HoldsTyped(project, line, Box::Note));
+                EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("Calvorn V9.41 : *")));
+                EXPECT_TRUE(Bytes(Path(c.files.last())).contains(TypedNote.toLatin1()));  // the entries
+            }
+            prompt.Clear();
+        }
 }
 
 // Yes, then Save As text, on the way to another project: the text file holds the edit and the

@@ -20,7 +20,8 @@ TEST(CalcLoadSaveTest, EveryNameComesBackAsACalculation) {
     EXPECT_FALSE(dialog.Borderture()->isVisible());
 
     const struct { const char* typed; const char* chosen; } cases[] = {
-        {"report.txt", "report.Clc"}, {"my.calc.old", "my.calc.Clc"}, {"budget", "budget.Clc"},
+        {"report.txt", "report.Clc"}, {"my.calc", "my.calc.Clc"}, {"my.calc.Clc", "my.calc.Clc"},
+        {"budget", "budget.Clc"},     {"budget.CLC", "budget.CLC"},
     };
     for (const auto& c : cases) {
         dialog.show();

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -260,8 +261,9 @@ TEST_F(CalculatorPeripheryTest, TheFileDialogComesBackWithTheFocusInItsNameBox) 
     EXPECT_EQ(window->TotalAmount()->text(), QStringLiteral("42"));
 }
 
-// The dialog cuts a dotted name at its last dot, so "sums.2024" names sums.Clc: a save over
-// a calculation other than the open one asks first, No being the default, and No keeps it.
+// The dialog puts ".Clc" in place of another type's extension, so "sums.txt" names sums.Clc:
+// a save over a calculation other than the open one asks first, No being the default, and No
+// keeps it.
 TEST_F(CalculatorPeripheryTest, ASaveAsksBeforeReplacingAnotherCalculationAndNoKeepsIt) {
     const CurrentFolderScope inFolder(folder.path());
     ASSERT_TRUE(inFolder.Entered());
@@ -282,17 +284,17 @@ TEST_F(CalculatorPeripheryTest, ASaveAsksBeforeReplacingAnotherCalculationAndNoK
         EXPECT_EQ(driver->Runs(), 1);
     };
 
-    save(QStringLiteral("sums.2024"), std::nullopt);  // No, the default
+    save(QStringLiteral("sums.txt"), std::nullopt);  // No, the default
     ASSERT_EQ(prompt.Messages().size(), 1);
     EXPECT_EQ(prompt.Messages()[0].buttons, MessageButtons::YesNoDefaultNo);
     EXPECT_TRUE(prompt.Messages()[0].text.contains(QStringLiteral("sums.Clc")));
     EXPECT_EQ(Bytes("sums.Clc"), kept);
-    EXPECT_FALSE(QFile::exists(Path("sums.2024")));
-    save(QStringLiteral("sums.2024"), MessageAnswer::No);
+    EXPECT_FALSE(QFile::exists(Path("sums.txt")));
+    save(QStringLiteral("sums.txt"), MessageAnswer::No);
     EXPECT_EQ(prompt.Messages().size(), 1);
     EXPECT_EQ(Bytes("sums.Clc"), kept);
 
-    save(QStringLiteral("sums.2024"), MessageAnswer::Yes);
+    save(QStringLiteral("sums.txt"), MessageAnswer::Yes);
     EXPECT_EQ(prompt.Messages().size(), 1);
     EXPECT_NE(Bytes("sums.Clc"), kept);
 
@@ -302,6 +304,54 @@ TEST_F(CalculatorPeripheryTest, ASaveAsksBeforeReplacingAnotherCalculationAndNoK
     save(QStringLiteral("sums"), std::nullopt);
     EXPECT_TRUE(prompt.Messages().isEmpty());
     EXPECT_EQ(Bytes("sums.Clc"), saved);
+}
+
+// "small" and "small.Clc" save and open one calculation, and so do dotted names; a calculation
+// whose extension differs only in case, as the home platform ignores it, is the one named.
+TEST_F(CalculatorPeripheryTest, ANameWithOrWithoutItsExtensionSavesAndOpensOneCalculation) {
+    const CurrentFolderScope inFolder(folder.path());
+    ASSERT_TRUE(inFolder.Entered());
+    ownFileDialog = true;
+    auto window = Make();
+    const auto throughDialog = [&](int index, const QString& name) {
+        auto driver = WhenModal<CalcLoadSave>([name](CalcLoadSave& d) { TypeNameAndEnter(d, name); });
+        window->LD(index)->trigger();
+        EXPECT_EQ(driver->Runs(), 1);
+    };
+    const auto calculations = [&](const QString& base) {
+        return QDir(folder.path()).entryList({base + QStringLiteral("*")}, QDir::Files);
+    };
+    int figure = 10;
+    for (const QString& base : {QStringLiteral("small"), QStringLiteral("q1.2024")}) {
+        const QString file = base + QStringLiteral(".Clc");
+        for (const QString& typed : {base, file}) {
+            SCOPED_TRACE(typed.toStdString());
+            window->Clear_Total()->trigger();
+            Type(window->CalAmount(0), QString::number(++figure));
+            throughDialog(1, typed);
+            EXPECT_EQ(calculations(base), QStringList{file});
+            EXPECT_TRUE(Bytes(file.toLatin1().constData()).startsWith("Ferrowin 6\r\n+" + QByteArray::number(figure)));
+        }
+        for (const QString& typed : {base, file}) {
+            SCOPED_TRACE(typed.toStdString());
+            window->Clear_Total()->trigger();
+            throughDialog(0, typed);
+            EXPECT_EQ(window->CalAmount(0)->text(), QString::number(figure));
+        }
+    }
+
+    const QByteArray up = "Ferrowin 6\r\n+77\r\n";
+    Written("UP.CLC", up);
+    for (const QString& typed : {QStringLiteral("UP"), QStringLiteral("UP.Clc")}) {
+        window->Clear_Total()->trigger();
+        throughDialog(0, typed);
+        EXPECT_EQ(window->CalAmount(0)->text(), QStringLiteral("77")) << typed.toStdString();
+    }
+    Type(window->CalAmount(1), QStringLiteral("5"));
+    throughDialog(1, QStringLiteral("UP"));  // the open calculation: nothing asked
+    EXPECT_EQ(calculations(QStringLiteral("UP")), QStringList{QStringLiteral("UP.CLC")});
+    EXPECT_NE(Bytes("UP.CLC"), up);
+    EXPECT_TRUE(prompt.MessageTexts().isEmpty());
 }
 
 TEST_F(CalculatorPeripheryTest, PrintingGoesToTheCurrentPrinter) {

@@ -78,8 +78,11 @@ TEST_F(DriveControlTest, ListsDrivesProfileFolderThenSubFoldersThenMatchingFiles
         std::vector<QString> files;
     };
     const std::vector<Case> cases = {
-        // The filter is found anywhere in the name, whatever its case; hidden entries stay out.
-        {QStringLiteral(".cvn"), true, {"a.CVN", "b.cvn", "ro.cvn", "sheet.xls.cvn", "x.cvn.bak"}},
+        // A name ends in the filter, whatever its case ("x.cvn.bak" is no project file); hidden
+        // entries stay out.
+        {QStringLiteral(".cvn"), true, {"a.CVN", "b.cvn", "ro.cvn", "sheet.xls.cvn"}},
+        {QStringLiteral(".bak"), true, {"x.cvn.bak"}},
+        {QStringLiteral(".xls"), true, {}},
         {QStringLiteral(".*"), true, {"a.CVN", "b.cvn", "notes.txt", "ro.cvn", "sheet.xls.cvn", "x.cvn.bak"}},
         {QString(), true, {"a.CVN", "b.cvn", "notes.txt", "ro.cvn", "sheet.xls.cvn", "x.cvn.bak"}},
         {QStringLiteral(".txt"), true, {"notes.txt"}},

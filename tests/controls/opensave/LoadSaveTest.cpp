@@ -213,7 +213,9 @@ TEST_F(LoadSaveTest, EscapeDoesNotCloseTheDialog)
     EXPECT_TRUE(dialog->isVisible());
 }
 
-TEST_F(LoadSaveTest, EveryReleaseOnTheListPutsTheLastPickedFileWithoutExtensionInTheNameBox)
+// The box takes the picked file's whole name: cut at its last dot, "sheet.xls" would name
+// sheet.cvn to a save, since the chosen type replaces a typed type's extension.
+TEST_F(LoadSaveTest, EveryReleaseOnTheListPutsTheLastPickedFileInTheNameBox)
 {
     ShowWith(OpenTypes, 111, 285);
     QTest::keyClicks(dialog->txtSearchSpec(), QStringLiteral("typed"));
@@ -222,11 +224,16 @@ TEST_F(LoadSaveTest, EveryReleaseOnTheListPutsTheLastPickedFileWithoutExtensionI
     EXPECT_EQ(dialog->txtSearchSpec()->text(), QString());
     ClickFile(QDir::toNativeSeparators(QDir(folder_).filePath("beta")) + QDir::separator() + "..");
     ClickFile(QStringLiteral("sheet.xls.cvn"));
-    EXPECT_EQ(dialog->txtSearchSpec()->text(), QStringLiteral("sheet.xls"));
+    EXPECT_EQ(dialog->txtSearchSpec()->text(), QStringLiteral("sheet.xls.cvn"));
+    EXPECT_EQ(dialog->SaveTarget(dialog->txtSearchSpec()->text()), QDir(folder_).filePath("sheet.xls.cvn"));
     QTest::keyClicks(dialog->txtSearchSpec(), QStringLiteral("2"));
     ClickFile(QStringLiteral("Alpha"));
-    EXPECT_EQ(dialog->txtSearchSpec()->text(), QStringLiteral("sheet.xls"));
+    EXPECT_EQ(dialog->txtSearchSpec()->text(), QStringLiteral("sheet.xls.cvn"));
     EXPECT_EQ(QDir::currentPath(), QDir(folder_).filePath("Alpha"));
+    // A file picked under another type gives the chosen type's name.
+    Choose(1);
+    ClickFile(QDir::toNativeSeparators(QDir(folder_).filePath("Alpha")) + QDir::separator() + "..");
+    EXPECT_EQ(dialog->txtSearchSpec()->text(), QStringLiteral("sheet.xls.txt"));
 }
 
 TEST_F(LoadSaveTest, ADoubleClickOnAFileAcceptsItAndTheFolderStaysForTheNextShowing)
@@ -234,17 +241,17 @@ TEST_F(LoadSaveTest, ADoubleClickOnAFileAcceptsItAndTheFolderStaysForTheNextShow
     ShowWith(OpenTypes, 111, 285);
     ClickFile(QStringLiteral("a.CVN"), true);
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(state.ChosenFileName, QStringLiteral("a"));
+    EXPECT_EQ(state.ChosenFileName, QStringLiteral("a.CVN"));
 
     ShowWith(SaveTypes, 166, 165);
     EXPECT_EQ(dialog->DriveList()->CurrentPath(), QDir::toNativeSeparators(folder_));
-    EXPECT_EQ(dialog->txtSearchSpec()->text(), QStringLiteral("a"));
+    EXPECT_EQ(dialog->txtSearchSpec()->text(), QStringLiteral("a.CVN"));
     EXPECT_EQ(state.FileTypeExt.ToQString(), QStringLiteral("cvn"));
 }
 
-// A save cuts the typed name at its last dot and adds the chosen type's extension, so a name
-// may stand for a file the user does not see: OK asks before replacing an existing file other
-// than the open one, No being the default, and No leaves the dialog open without a name.
+// A save gives the typed name the chosen type's extension, in place of another type's, so a
+// name may stand for a file the user does not see: OK asks before replacing an existing file
+// other than the open one, No being the default, and No leaves the dialog open without a name.
 TEST_F(LoadSaveTest, ASaveAsksBeforeItReplacesAnotherFile)
 {
     const struct {
@@ -253,12 +260,14 @@ TEST_F(LoadSaveTest, ASaveAsksBeforeItReplacesAnotherFile)
         const char* open;   // the file open in the program
         bool asks;
     } cases[] = {
-        {"b.2024", 165, "", true},          // b.cvn
-        {"sheet.xls.2024", 165, "", true},  // sheet.xls.cvn
+        {"b.txt", 165, "", true},           // b.cvn
+        {"sheet.xls.csv", 165, "", true},   // sheet.xls.cvn
         {"b", 165, "", true},
-        {"fresh.2024", 165, "", false},
-        {"b.2024", 165, "b.cvn", false},    // saving the open file again
-        {"b.2024", 285, "", false},         // an open replaces nothing
+        {"a", 165, "", true},               // a.CVN: the same file where names ignore case
+        {"b.2024", 165, "", false},         // b.2024.cvn
+        {"fresh", 165, "", false},
+        {"b.txt", 165, "b.cvn", false},     // saving the open file again
+        {"b.txt", 285, "", false},          // an open replaces nothing
     };
     for (const auto& c : cases) {
         for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {

@@ -7,7 +7,9 @@
 #include "tests/controls/opensave/ModalDriver.h"
 #include "tests/controls/opensave/TypedName.h"
 
+#include <QComboBox>
 #include <QFileInfo>
+#include <functional>
 
 namespace {
 
@@ -134,7 +136,7 @@ TEST_F(MainWindowTest, TheSaveDialogComesBackWithTheFocusInItsNameBox) {
     EXPECT_NE(Table().TextForm(2, 2), "changed");
 }
 
-// The extension rule cuts a typed name at its last dot, so "Bank.Jan" names Bank.csv: a save
+// The chosen type replaces a typed type's extension, so "Bank.txt" names Bank.csv: a save
 // that would replace a file other than the open one asks first, and No keeps that file.
 TEST_F(MainWindowTest, ASaveAsksBeforeReplacingAnotherFileAndNoKeepsIt) {
     const CurrentFolderScope inFolder(dir.path());
@@ -160,20 +162,82 @@ TEST_F(MainWindowTest, ASaveAsksBeforeReplacingAnotherFileAndNoKeepsIt) {
     };
 
     prompt.QueueAnswer(MessageAnswer::No);
-    saveAs("Bank.Jan", true);
+    saveAs("Bank.txt", true);
     ASSERT_EQ(prompt.Messages().size(), 1);
     EXPECT_TRUE(prompt.Messages()[0].text.startsWith("Bank.csv"));
     EXPECT_EQ(prompt.Messages()[0].buttons, MessageButtons::YesNoDefaultNo);
     EXPECT_EQ(ReadFile("Bank.csv").toStdString(), bank.toStdString());
 
-    saveAs("accounts.2024", false);  // the open file itself: no question
+    saveAs("accounts.txt", false);  // the open file itself: no question
     EXPECT_EQ(prompt.Messages().size(), 1);
     EXPECT_TRUE(ReadFile("accounts.csv").contains("Till"));
 
     prompt.QueueAnswer(MessageAnswer::Yes);
-    saveAs("Bank.Jan", false);
+    saveAs("Bank.txt", false);
     EXPECT_EQ(prompt.Messages().size(), 2);
     EXPECT_TRUE(ReadFile("Bank.csv").contains("Till"));
+}
+
+// "small" and "small.csv" save and open one file, in either type, and so do dotted names; a
+// file whose extension differs only in case, as the home platform ignores it, is the one named;
+// a typed name of another extension still opens that file.
+TEST_F(MainWindowTest, ANameWithOrWithoutItsExtensionSavesAndOpensOneFile) {
+    const CurrentFolderScope inFolder(dir.path());
+    ASSERT_TRUE(inFolder.Entered());
+    MakeWindow({}, true);
+    cSheet& grid = *window->cSheet1();
+    const auto throughDialog = [&](int type, const QString& name, const std::function<bool()>& command) {
+        auto driver = WhenModal<SpreadLoadSave>([type, name](SpreadLoadSave& d) {
+            d.Combo1()->setCurrentIndex(type);
+            d.SpreadCombo1_Click();
+            d.txtSearchSpec()->setText(name);
+            QTest::keyClick(d.txtSearchSpec(), Qt::Key_Return);
+        });
+        // The open asks about the edit made since the last save.
+        if (grid.Changes().Check()) prompt.QueueAnswer(MessageAnswer::No);
+        EXPECT_TRUE(command());
+        EXPECT_EQ(driver->Runs(), 1);
+    };
+    const auto save = [&](int type, const QString& name) { throughDialog(type, name, [&] { return grid.SaveFile(); }); };
+    const auto open = [&](int type, const QString& name) { throughDialog(type, name, [&] { return grid.LoadFile(); }); };
+    const auto files = [&](const QString& base) { return QDir(dir.path()).entryList({base + "*"}, QDir::Files); };
+
+    for (int type : {0, 1})
+        for (const QString& base : {QStringLiteral("small"), QStringLiteral("q1.2024")}) {
+            const QString file = base + (type == 0 ? ".csv" : ".txt");
+            const QStringList before = files(base);
+            for (const QString& typed : {base, file}) {
+                SCOPED_TRACE(typed.toStdString());
+                Table().SetText(1, 1, "Saved as " + typed);
+                save(type, typed);
+                QStringList expected = before + QStringList{file};
+                expected.sort();
+                EXPECT_EQ(files(base), expected);
+            }
+            for (const QString& typed : {base, file}) {
+                SCOPED_TRACE(typed.toStdString());
+                Table().SetText(1, 1, "Edited");
+                open(type, typed);
+                EXPECT_EQ(Table().FilePath(), QDir(dir.path()).filePath(file));
+                EXPECT_EQ(Table().TextForm(1, 1), "Saved as " + file);
+            }
+        }
+
+    WriteFile("UP.CSV", "a,b\r\nup,1\r\n");
+    for (const QString& typed : {QStringLiteral("UP"), QStringLiteral("UP.csv")}) {
+        open(0, typed);
+        EXPECT_EQ(Table().FilePath(), QDir(dir.path()).filePath("UP.CSV")) << typed.toStdString();
+    }
+    Table().SetText(1, 1, "down");
+    save(0, "UP");  // the open file: nothing asked
+    EXPECT_EQ(files("UP"), QStringList{"UP.CSV"});
+    EXPECT_TRUE(ReadFile("UP.CSV").contains("down"));
+
+    WriteFile("notes.dat", "a,b\r\nnoted,1\r\n");
+    open(0, "notes.dat");
+    EXPECT_EQ(Table().FilePath(), QDir(dir.path()).filePath("notes.dat"));
+    for (const QString& message : prompt.MessageTexts())  // no file was found missing or replaced
+        EXPECT_TRUE(message.startsWith("Save changes to ")) << message.toStdString();
 }
 
 TEST_F(MainWindowTest, ClosingKeepsTheCellWidthWithoutAQuestion) {

@@ -52,13 +52,18 @@ private:
     rlimit old_{};
 };
 
-TEST(ExportSave, FinalNameTakesTheChosenTypeInPlaceOfTheLastExtension)
+// The chosen type takes the place of another type's extension; typed or not, its own extension
+// gives the same file, and any other dot is part of the name.
+TEST(ExportSave, FinalNameTakesTheChosenTypeInPlaceOfAnotherTypesExtension)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"May.txt", "May.csv"},
         {"journal.backup.xls", "journal.backup.csv"},
         {"noext", "noext.csv"},
         {"/data/v1.2/report", "/data/v1.2/report.csv"},
+        {"q1.2024", "q1.2024.csv"},
+        {"q1.2024.csv", "q1.2024.csv"},
+        {"May.CSV", "May.CSV"},
     };
     for (const auto& [chosen, expected] : cases)
         EXPECT_EQ(ExportFileName(chosen, "csv"), expected);

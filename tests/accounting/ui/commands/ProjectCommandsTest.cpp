@@ -410,15 +410,70 @@ TEST_F(ProjectCommandsTest, TheCommandLineOpensAProjectAndRefusesWhatIsMissingOr
     }
 }
 
-TEST_F(ProjectCommandsTest, OpenLooksForTheTypedNameWithTheChosenExtensionAdded)
+// "small" and "small.cvn" save and open one file, in either form, and so do dotted names; a
+// file whose extension differs only in case, as the home platform ignores it, is the one named.
+TEST_F(ProjectCommandsTest, ANameWithOrWithoutItsExtensionSavesAndOpensOneFile)
 {
-    SaveAs(QStringLiteral("proj"), 0);
+    const auto files = [](const QString& base) { return QDir::current().entryList({base + "*"}, QDir::Files); };
+    // The open asks about what changed since the last save; the user keeps nothing of it.
+    const auto open = [this](const QString& name, int item) {
+        if (commands->ChangedOnWayOut())
+            prompt.QueueAnswer(MessageAnswer::No);
+        Open(name, item);
+    };
+    const struct {
+        int saveItem;
+        int openItem;
+        const char* extension;
+    } forms[] = {{0, 0, ".cvn"}, {2, 1, ".txt"}};
+    for (const auto& form : forms)
+        for (const QString& base : {QStringLiteral("small"), QStringLiteral("q1.2024")}) {
+            const QString file = base + QString::fromLatin1(form.extension);
+            const QStringList before = files(base);
+            for (const QString& typed : {base, file}) {
+                SCOPED_TRACE(typed.toStdString());
+                project.BusinessName = QStringLiteral("Saved as ") + typed;
+                // A text project is no file of the project's own: writing it again is asked.
+                const bool asks = form.saveItem == 2 && typed == file;
+                if (asks)
+                    prompt.QueueAnswer(MessageAnswer::Yes);
+                prompt.Clear();
+                SaveAs(typed, form.saveItem);
+                EXPECT_EQ(prompt.Messages().size(), asks ? 1 : 0);
+                QStringList expected = before + QStringList{file};
+                expected.sort();
+                EXPECT_EQ(files(base), expected);
+            }
+            for (const QString& typed : {base, file}) {
+                SCOPED_TRACE(typed.toStdString());
+                project.BusinessName = QStringLiteral("Edited");
+                open(typed, form.openItem);
+                EXPECT_EQ(project.BusinessName, QStringLiteral("Saved as ") + file);
+                if (form.openItem == 0) {
+                    EXPECT_EQ(project.ProjectPath, InFolder(file));
+                }
+            }
+        }
+
+    ASSERT_TRUE(QFile::copy(QStringLiteral("small.cvn"), QStringLiteral("UP.CVN")));
+    for (const QString& typed : {QStringLiteral("UP"), QStringLiteral("UP.cvn")}) {
+        open(typed, 0);
+        EXPECT_EQ(project.ProjectPath, InFolder(QStringLiteral("UP.CVN"))) << typed.toStdString();
+    }
+    project.BusinessName = QStringLiteral("Saved into UP");
+    prompt.Clear();
+    SaveAs(QStringLiteral("UP"), 0);  // the open file: nothing asked
+    EXPECT_TRUE(prompt.Messages().isEmpty());
+    EXPECT_EQ(files(QStringLiteral("UP")), QStringList{QStringLiteral("UP.CVN")});
+    EXPECT_TRUE(FileBytes(QStringLiteral("UP.CVN")).contains("Saved into UP"));
+
+    // A name not there is named as the file looked for, never with the extension twice.
     EditWithoutSaving();
-    const Project before = project;
-    Open(QStringLiteral("proj.cvn"), 0);
+    const Project kept = project;
+    Open(QStringLiteral("missing.cvn"), 0);
     EXPECT_EQ(MessagesBesidesTheQuestion(),
-              QStringList{InFolder(QStringLiteral("proj.cvn.cvn")) + QStringLiteral(" file not found")});
-    ExpectSameProject(project, before);
+              QStringList{InFolder(QStringLiteral("missing.cvn")) + QStringLiteral(" file not found")});
+    ExpectSameProject(project, kept);
 }
 
 // The dialog is hidden, not closed, between uses: after a save clicked on its Save button the
@@ -565,8 +620,8 @@ TEST_F(ProjectCommandsTest, ASaveThatFailsReportsItAndLeavesTheOldFileWhole)
     ExpectWindowRestored();
 }
 
-// The dialog cuts a dotted name at its last dot, so "accounts.2024" names accounts.cvn: a save
-// over a file other than the open project asks first, No being the default, and No keeps it.
+// The chosen type replaces a typed type's extension, so "accounts.txt" names accounts.cvn: a
+// save over a file other than the open project asks first, No being the default, and No keeps it.
 TEST_F(ProjectCommandsTest, ASaveAsksBeforeReplacingAnotherFileAndNoKeepsIt)
 {
     WriteBytes(QStringLiteral("accounts.cvn"), "other books");
@@ -579,11 +634,11 @@ TEST_F(ProjectCommandsTest, ASaveAsksBeforeReplacingAnotherFileAndNoKeepsIt)
         bool asks;
         bool writes;
     } steps[] = {
-        {"accounts.2024", 0, std::nullopt, "accounts.cvn", true, false},
-        {"accounts.2024", 0, MessageAnswer::No, "accounts.cvn", true, false},
-        {"accounts.2024", 0, MessageAnswer::Yes, "accounts.cvn", true, true},
-        {"accounts.2025", 0, std::nullopt, "accounts.cvn", false, true},  // the open project itself
-        {"accounts.2024", 2, std::nullopt, "accounts.txt", true, false},
+        {"accounts.txt", 0, std::nullopt, "accounts.cvn", true, false},
+        {"accounts.txt", 0, MessageAnswer::No, "accounts.cvn", true, false},
+        {"accounts.txt", 0, MessageAnswer::Yes, "accounts.cvn", true, true},
+        {"accounts.csv", 0, std::nullopt, "accounts.cvn", false, true},  // the open project itself
+        {"accounts.cvn", 2, std::nullopt, "accounts.txt", true, false},
     };
     for (const auto& step : steps) {
         const QString file = QString::fromLatin1(step.file);

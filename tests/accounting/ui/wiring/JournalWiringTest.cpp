@@ -178,7 +178,7 @@ TEST_F(JournalWiringTest, ToolImagesAndProjectPanelSaveStartAfreshAndOpenTheProj
     EXPECT_EQ(project.JournalLines[1].Notes, QStringLiteral("typed later_"));
 }
 
-// An export replaces no file without a word either: "journal.2024" as a CSV names journal.csv.
+// An export replaces no file without a word either: "journal.xls" as a CSV names journal.csv.
 TEST_F(JournalWiringTest, AnExportAsksBeforeReplacingAFileAndNoKeepsIt)
 {
     FillJournal(3);
@@ -191,7 +191,7 @@ TEST_F(JournalWiringTest, AnExportAsksBeforeReplacingAFileAndNoKeepsIt)
     other.write("other figures");
     other.close();
     {
-        auto answer = AnswerFileDialog(QStringLiteral("journal.2024"), 1);  // "*.csv"
+        auto answer = AnswerFileDialog(QStringLiteral("journal.xls"), 1);  // "*.csv"
         listing->SaveJournal();
         EXPECT_EQ(answer->Runs(), 1);
     }

@@ -1,0 +1,27 @@
+#include "platform/FileOfType.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+QString SpelledOnDisk(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (info.exists() || dot < 0)
+        return path;
+    const QString stem = name.left(dot + 1);
+    const QDir folder = info.dir();
+    // One listing of the folder, and only when the name as given is not there.
+    for (const QString& candidate : folder.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
+        if (candidate.size() == name.size() && candidate.startsWith(stem) &&
+            candidate.endsWith(name.mid(dot), Qt::CaseInsensitive))
+            return path.left(path.size() - name.size()) + candidate;
+    }
+    return path;
+}
+
+QString FileOfType(const QString& typed, const QString& extension, TypedNameUse use)
+{
+    return SpelledOnDisk(NameOfType(typed, extension, use));
+}
