@@ -2,6 +2,7 @@
 
 #include "common/Colour.h"
 #include "common/RuntimeError.h"
+#include "controls/ButtonKeys.h"
 #include "controls/PrintformerChoices.h"
 #include "controls/PrintformerPicture.h"
 #include "platform/MousePointer.h"
@@ -184,6 +185,8 @@ void Printformer::BuildControls()
     command1_->setFont(bold);
     command1_->setDefault(true);
     connect(command1_, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    for (QPushButton* button : {check1_, command2_, command1_})
+        ButtonKeys::Apply(*button, prompt_);
 
     // The pictures lie above their marks.
     for (auto* picture : porL_) picture->raise();

@@ -1,9 +1,11 @@
 #include "controls/SuperButton.h"
 
 #include "common/Rounding.h"
+#include "controls/ButtonKeys.h"
 #include "controls/KeyCodes.h"
 #include "platform/HeldKeys.h"
 #include "platform/PendingEvents.h"
+#include "platform/Prompt.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -230,12 +232,25 @@ void SuperButton::keyPressEvent(QKeyEvent* event)
 {
     KeyCodes::KeyArgs k = KeyCodes::KeyArgsOf(*event);
     emit KeyDown(k.keyCode, k.shift);
-    if (int16_t keyAscii = KeyCodes::CharacterKeyOf(*event)) {
-        emit KeyPress(keyAscii);
+    int16_t keyAscii = KeyCodes::CharacterKeyOf(*event);
+    if (keyAscii == 0)
+        return;
+    emit KeyPress(keyAscii);
+    switch (ButtonKeys::Of(*event)) {
+    case ButtonKeys::Meaning::Press:
         if (HeldKeys::Repeats(*event) && !clicksWhileHeld_)
             return;
         // What the click starts may be a long job; it runs once the key has been handled.
         PendingEvents::RunUnheld(this, [this] { emit Click(); });
+        return;
+    case ButtonKeys::Meaning::Refuse:
+        if (prompt_)
+            prompt_->TellRefused();
+        return;
+    case ButtonKeys::Meaning::PassOn:
+        event->ignore();
+        return;
+    case ButtonKeys::Meaning::Other: return;
     }
 }
 

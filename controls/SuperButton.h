@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <cstdint>
 
+class Prompt;
+
 class SuperButton : public PointerControl {
     Q_OBJECT
 public:
@@ -44,9 +46,12 @@ public:
     QRgb DarkEdgeColor() const { return darkEdge_; }
     const QFont& SurfaceFont() const { return font_; }
 
-    // A key held on the button clicks it once, as a command acts once; a button that types,
-    // such as a calculator's figure key, clicks again on every repeat.
+    // Space, Return and Enter click the focused button (ButtonKeys). A key held on it clicks it
+    // once, as a command acts once; a button that types, such as a calculator's figure key,
+    // clicks again on every repeat.
     void SetClicksWhileHeld(bool clicks) { clicksWhileHeld_ = clicks; }
+    // Sounds the characters the focused button refuses; without one they are refused unheard.
+    void SetRefusalPrompt(Prompt& prompt) { prompt_ = &prompt; }
 
     // One tick of the hover timer: ends the hover look once the pointer is elsewhere.
     void TimerTick();
@@ -91,6 +96,7 @@ private:
     bool hovering_ = false;
     bool releaseEndsDoubleClick_ = false;
     bool clicksWhileHeld_ = false;
+    Prompt* prompt_ = nullptr;
     QTimer timer1_;
     QImage image1_;
     QFont font_;

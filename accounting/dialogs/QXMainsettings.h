@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+class Prompt;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -30,6 +31,8 @@ struct QXMainsettingsServices {
     Project& project;
     ProgramState& state;
     SettingsStore& settings;
+    // Sounds the characters the window's buttons refuse.
+    Prompt& prompt;
     LocaleInfo locale;
     ScreenMetrics screen = ScreenMetrics::Primary();
     // The platform's fonts; the screen's when not given.

@@ -71,6 +71,7 @@ void EFbutton::CreateControls() {
         button->SetRenderColor(builtin ? BuiltinBase : CustomBase);
         button->SetFontSize(12);
         button->SetBorder(3);
+        button->SetRefusalPrompt(prompt_);
         connect(button, &SuperButton::Click, this, [this, i] { Stific_Click(i); });
         stific_.push_back(button);
     }
@@ -105,6 +106,7 @@ void EFbutton::CreateControls() {
         button->SetFontSize(12);
         button->SetBorder(3);
         button->SetCaption(QString::fromLatin1(okDesign[i].caption));
+        button->SetRefusalPrompt(prompt_);
         connect(button, &SuperButton::Click, this, [this, i] { OK_Click(i); });
         ok_[i] = button;
     }

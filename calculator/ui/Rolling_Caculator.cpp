@@ -98,8 +98,8 @@ QRect Rolling_Caculator::Px(const QRect& twips) const {
     return QRect(Px(twips.x()), Px(twips.y()), Px(twips.width()), Px(twips.height()));
 }
 
-SuperButton* Rolling_Caculator::MakeButton(const ButtonDesign& design) {
-    auto* button = new SuperButton(surface_);
+SuperButton* Rolling_Caculator::MakeButton(const ButtonDesign& design, QWidget* parent) {
+    auto* button = new SuperButton(parent);
     button->setGeometry(Px(design.twips));
     button->SetBackColor(design.back);
     button->SetRenderColor(design.render);
@@ -107,6 +107,7 @@ SuperButton* Rolling_Caculator::MakeButton(const ButtonDesign& design) {
     button->SetBorder(design.border);
     button->SetCaption(design.caption);
     if (!design.toolTip.isEmpty()) button->setToolTip(design.toolTip);
+    button->SetRefusalPrompt(services_.prompt);
     return button;
 }
 
@@ -166,6 +167,7 @@ void Rolling_Caculator::CreateTapeRows() {
         op->SetBorder(3);
         op->SetRenderColor(OperatorColour(u'+'));
         op->SetCaption(QStringLiteral("+"));
+        op->SetRefusalPrompt(services_.prompt);
         op->raise();
         connect(op, &SuperButton::Click, this, [this, k] { Op_Click(k); });
         op_.push_back(op);
@@ -198,27 +200,33 @@ void Rolling_Caculator::CreateTapeRows() {
 
 void Rolling_Caculator::CreateKeys() {
     for (const ButtonDesign& design : MemoryKeyDesign()) {
-        SuperButton* key = MakeButton(design);
+        SuperButton* key = MakeButton(design, surface_);
         const int index = design.index;
         connect(key, &SuperButton::Click, this, [this, index] { MemoryRc_Click(index); });
         key->installEventFilter(this);  // leaving the key takes the memory look off the total
         memoryRc_.push_back(key);
     }
-    for (const ButtonDesign& design : KeypadDesign(controller_->Separators().decimal)) {
-        SuperButton* key = MakeButton(design);
-        const int index = design.index;
-        connect(key, &SuperButton::Click, this, [this, index] { CalC_Button_Click(index); });
-        key->SetClicksWhileHeld(KeypadKeyRepeats(index));
-        calCButton_.push_back(key);
-    }
-    pieValue_ = MakeButton(PieValueDesign());
+    for (const ButtonDesign& design : KeypadDesign(controller_->Separators().decimal)) AddKeypadKey(design, surface_);
+    pieValue_ = MakeButton(PieValueDesign(), surface_);
     connect(pieValue_, &SuperButton::Click, this, &Rolling_Caculator::PieValue_Click);
+    pieValue_->installEventFilter(this);  // a figure typed on it goes to the row
     for (const ButtonDesign& design : FunctionButtonDesign()) {
-        SuperButton* button = MakeButton(design);
+        SuperButton* button = MakeButton(design, surface_);
         const int index = design.index;
         connect(button, &SuperButton::Click, this, [this, index] { Stific_Click(index); });
         stific_.push_back(button);
     }
+}
+
+// The keypad types into the current row: a key gives the focus back to the row, and a character
+// typed while a key has the focus goes to the row too.
+void Rolling_Caculator::AddKeypadKey(const ButtonDesign& design, QWidget* parent) {
+    SuperButton* key = MakeButton(design, parent);
+    const int index = design.index;
+    connect(key, &SuperButton::Click, this, [this, index] { CalC_Button_Click(index); });
+    key->SetClicksWhileHeld(KeypadKeyRepeats(index));
+    key->installEventFilter(this);
+    calCButton_.push_back(key);
 }
 
 void Rolling_Caculator::CreateHighScorePanel() {
@@ -273,19 +281,8 @@ void Rolling_Caculator::CreateReducedControls() {
     connect(scrollNum_, &QelVerticalScroll::Change, this, [this] {
         if (!showing_) ScrollNum_Change();
     });
-    for (const ButtonDesign& design : ReducedKeypadDesign(controller_->Separators().decimal)) {
-        auto* key = new SuperButton(client);
-        key->setGeometry(Px(design.twips));
-        key->SetBackColor(design.back);
-        key->SetRenderColor(design.render);
-        key->SetFontSize(design.fontSize);
-        key->SetBorder(design.border);
-        key->SetCaption(design.caption);
-        const int index = design.index;
-        connect(key, &SuperButton::Click, this, [this, index] { CalC_Button_Click(index); });
-        key->SetClicksWhileHeld(KeypadKeyRepeats(index));
-        calCButton_.push_back(key);
-    }
+    for (const ButtonDesign& design : ReducedKeypadDesign(controller_->Separators().decimal))
+        AddKeypadKey(design, client);
     totalAmount_->raise();
     scrollNum_->raise();
 }

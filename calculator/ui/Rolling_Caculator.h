@@ -178,7 +178,11 @@ private:
     void CreateKeys();
     void CreateHighScorePanel();
     void CreateMenus();
-    SuperButton* MakeButton(const struct ButtonDesign& design);
+    SuperButton* MakeButton(const struct ButtonDesign& design, QWidget* parent);
+    void AddKeypadKey(const struct ButtonDesign& design, QWidget* parent);
+    bool IsKeypadKey(QObject* watched) const;
+    // A character typed while a keypad key has the focus: the current row takes it.
+    bool TypeInCurrentRow(QKeyEvent* key);
     QRect Px(const QRect& twips) const;
     int Px(int twips) const { return services_.screen.ToPixels(twips); }
     int RowOf(QObject* watched) const;

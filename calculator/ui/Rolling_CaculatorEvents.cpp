@@ -5,6 +5,7 @@
 #include "calculator/ui/RowDisplay.h"
 #include "calculator/ui/TapeJob.h"
 #include "controls/BoxText.h"
+#include "controls/ButtonKeys.h"
 #include "controls/KeyCodes.h"
 #include "controls/QelVerticalScroll.h"
 #include "controls/SuperButton.h"
@@ -17,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 
 namespace {
 
@@ -71,6 +73,9 @@ bool Rolling_Caculator::eventFilter(QObject* watched, QEvent* event) {
     if (inputPaused_ && DropsInput(watched, event)) return true;
     const int row = RowOf(watched);
     if (row >= 0) return RowEvent(row, event);
+    if (event->type() == QEvent::KeyPress && IsKeypadKey(watched) &&
+        ButtonKeys::Of(*static_cast<QKeyEvent*>(event)) == ButtonKeys::Meaning::Refuse)
+        return TypeInCurrentRow(static_cast<QKeyEvent*>(event));
     if (watched == totalAmount_) {
         if (event->type() == QEvent::FocusIn) controller_->TotalGotFocus();
         if (event->type() == QEvent::KeyPress) {
@@ -89,6 +94,16 @@ bool Rolling_Caculator::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool Rolling_Caculator::IsKeypadKey(QObject* watched) const {
+    return watched == pieValue_ || std::find(calCButton_.begin(), calCButton_.end(), watched) != calCButton_.end();
+}
+
+bool Rolling_Caculator::TypeInCurrentRow(QKeyEvent* key) {
+    const int row = controller_->CurTapeRow();
+    CalAmount(row)->setFocus(Qt::OtherFocusReason);
+    return RowEvent(row, key);
 }
 
 bool Rolling_Caculator::RowEvent(int row, QEvent* event) {

@@ -72,7 +72,10 @@ void TapeController::FinalStore() {
 void TapeController::DigitKey(KeypadKey key) {
     QString& text = RowAt(curTapeRow_).text;
     const bool separatorKey = key == KeypadKey::Separator;
-    if (separatorKey && !Reduced() && text.contains(separators_.decimal)) return;
+    if (separatorKey && !Reduced() && text.contains(separators_.decimal)) {
+        MoveFocus(curTapeRow_, caretPos_);
+        return;
+    }
     const auto [start, selected] = RowSelection(text.size());
     QString typed = text;
     typed.replace(start, selected, separatorKey ? separators_.decimal : QChar(u'0' + static_cast<int>(key)));
@@ -109,10 +112,12 @@ void TapeController::PercentKey() {
     const std::optional<TapeValue> value = EntryValueOf(text);
     if (!value) {
         notice_ = RowTextRefusedNotice;
+        MoveFocus(curTapeRow_, caretPos_);
         return;
     }
     RowAt(curTapeRow_).text = text;
     SetElement(CurrentElement(), *value);
+    MoveFocus(curTapeRow_, static_cast<int>(text.size()));
     MailCalc();
 }
 
@@ -123,6 +128,7 @@ void TapeController::SignKey() {
     const QString text = RowAt(curTapeRow_).text;
     if (text.isEmpty()) {
         SetElement(CurrentElement(), TapeValue::Of(Decimal()));
+        MoveFocus(curTapeRow_, 0);
         MailCalc();
         return;
     }
@@ -204,6 +210,7 @@ void TapeController::Pi() {
     SetElement(CurrentElement(), TapeValue::Of(pi));
     RowAt(curTapeRow_).text = TapeValue::Of(pi).Text(separators_.decimal);
     InkFromText(curTapeRow_);
+    MoveFocus(curTapeRow_, static_cast<int>(RowAt(curTapeRow_).text.size()));
     MailCalc();
 }
 

@@ -125,6 +125,8 @@ public:
     void TotalGotFocus();
 
     // ---- keypad, memory and tape commands
+    // Every keypad key, Pi too, gives the focus back to the current row, so that the next
+    // figure typed on the keyboard goes on in the row rather than pressing the key again.
     void Keypad(KeypadKey key);
     void Pi();
     void MemoryPlus();

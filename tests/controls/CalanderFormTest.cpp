@@ -1,6 +1,8 @@
 #include "controls/CalanderForm.h"
 #include "controls/SuperButton.h"
 #include "platform/DateStyles.h"
+#include "platform/ScriptedPrompt.h"
+#include "tests/support/HeldKey.h"
 
 #include "ControlTestSupport.h"
 
@@ -289,6 +291,38 @@ TEST_F(DateBox, MonthButtonsWrapTheYearAndStopAtTheCalendarsEnds)
     box->MonthChange(0)->Click();
     EXPECT_EQ(box->YearValue(), 100);
     EXPECT_EQ(box->MonthValue(), 1);
+}
+
+// The focused ">" moves on a month by Space, Return or Enter only, and on every repeat of a held
+// one, as an arrow does; Escape goes on to the window and a typed character is refused aloud.
+TEST_F(DateBox, TheFocusedMonthButtonTakesOnlyItsPressKeys)
+{
+    ScriptedPrompt prompt;
+    box->SetRefusalPrompt(prompt);
+    box->SetTheDate(Serial(2024, 3, 10));
+    box->UserControl_Click();
+    SuperButton* next = box->MonthChange(1);
+    const struct {
+        const char* name;
+        Qt::Key key;
+        int month;
+        int sounds;
+    } cases[] = {
+        {"Space", Qt::Key_Space, 4, 0},   {"Return", Qt::Key_Return, 5, 0}, {"Enter", Qt::Key_Enter, 6, 0},
+        {"Escape", Qt::Key_Escape, 6, 0}, {"a letter", Qt::Key_N, 6, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompt.Clear();
+        QTest::keyClick(next, c.key);
+        EXPECT_EQ(box->MonthValue(), c.month);
+        EXPECT_EQ(prompt.Sounds(), c.sounds);
+    }
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    next->setFocus();
+    HeldKey::Hold(Qt::Key_Space, Qt::NoModifier, 3);
+    EXPECT_EQ(box->MonthValue(), 10);
 }
 
 TEST_F(DateBox, LostFocusClosesAndTheNextClickOpensAgain)

@@ -1,6 +1,7 @@
 #include "controls/SuperButton.h"
 
 #include "ControlTestSupport.h"
+#include "platform/ScriptedPrompt.h"
 #include "tests/support/HeldKey.h"
 
 #include <QKeyEvent>
@@ -197,7 +198,7 @@ TEST_F(ButtonOnWindow, ReleaseOnTheEdgeRaisesNoMouseUpButInsideRaisesMouseUpThen
     EXPECT_FALSE(log.events.contains("MouseUp"));
 }
 
-TEST_F(ButtonOnWindow, EveryCharacterKeyClicksAfterKeyPress)
+TEST_F(ButtonOnWindow, CharacterKeysRaiseKeyPressAndOnlySpaceReturnAndEnterClick)
 {
     EventLog log;
     log.Attach(*button);
@@ -210,9 +211,57 @@ TEST_F(ButtonOnWindow, EveryCharacterKeyClicksAfterKeyPress)
     QApplication::sendEvent(button, &del);  // nor Delete, whose text is the DEL character
     EXPECT_EQ(log.events, (QStringList{"KeyDown 13", "KeyPress 13", "Click", "KeyUp 13",  //
                                        "KeyDown 32", "KeyPress 32", "Click", "KeyUp 32",  //
-                                       "KeyDown 65", "KeyPress 97", "Click", "KeyUp 65",  //
-                                       "KeyDown 27", "KeyPress 27", "Click", "KeyUp 27",  //
+                                       "KeyDown 65", "KeyPress 97", "KeyUp 65",           //
+                                       "KeyDown 27", "KeyPress 27", "KeyUp 27",           //
                                        "KeyDown 37", "KeyUp 37", "KeyDown 46"}));
+}
+
+// A focused button is pressed as on every desktop. Escape and the keys held with Ctrl go on to
+// the window (a dialog's cancel, a shortcut); a character meant for a box is refused aloud.
+TEST_F(ButtonOnWindow, FocusedButtonTakesSpaceReturnAndEnterAndRefusesWhatIsTyped)
+{
+    ScriptedPrompt prompt;
+    button->SetRefusalPrompt(prompt);
+    struct WindowKeys : QObject {
+        QList<int> keys;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::KeyPress)
+                keys << static_cast<QKeyEvent*>(event)->key();
+            return false;
+        }
+    } reachingWindow;
+    window.installEventFilter(&reachingWindow);
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int clicks;
+        int sounds;
+        bool reachesWindow;
+    } cases[] = {
+        {"Space", Qt::Key_Space, Qt::NoModifier, 1, 0, false},
+        {"Return", Qt::Key_Return, Qt::NoModifier, 1, 0, false},
+        {"Enter", Qt::Key_Enter, Qt::KeypadModifier, 1, 0, false},
+        {"Escape", Qt::Key_Escape, Qt::NoModifier, 0, 0, true},
+        {"a letter", Qt::Key_A, Qt::NoModifier, 0, 1, false},
+        {"a figure", Qt::Key_5, Qt::NoModifier, 0, 1, false},
+        {"Backspace", Qt::Key_Backspace, Qt::NoModifier, 0, 1, false},
+        {"Ctrl and a letter", Qt::Key_D, Qt::ControlModifier, 0, 0, true},
+        {"an arrow", Qt::Key_Down, Qt::NoModifier, 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompt.Clear();
+        reachingWindow.keys.clear();
+        int clicks = 0;
+        const QMetaObject::Connection counting = QObject::connect(button, &SuperButton::Click, [&clicks] { ++clicks; });
+        QTest::keyClick(button, c.key, c.modifiers);
+        QObject::disconnect(counting);
+        EXPECT_EQ(clicks, c.clicks);
+        EXPECT_EQ(prompt.Sounds(), c.sounds);
+        EXPECT_EQ(reachingWindow.keys.contains(c.key), c.reachesWindow);
+    }
 }
 
 // A key held on a button clicks a command once; a button that types (a calculator's figure)

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include "tests/support/HeldKey.h"
 #include "tests/support/KeyRollover.h"
 #include "tests/support/ReleaseAfterMove.h"
@@ -635,4 +636,66 @@ TEST_F(ChartEditorTest, AHeldInsertAddsOneAccount)
     EXPECT_EQ(Chart().AccountName(3), QString());
     for (int k = 3; k < 20; ++k)
         EXPECT_EQ(Chart().AccountName(k + 1), QStringLiteral("Account %1").arg(k));
+}
+
+// A focused button of the editor is pressed by Space, Return and Enter only. Escape, or a
+// letter or figure typed after a Tab too many, deleted the selected account.
+TEST_F(ChartEditorTest, FocusedButtonsArePressedBySpaceReturnAndEnterOnly)
+{
+    auto editor = Open();
+    const std::function<QWidget*()> deleteButton = [&editor] { return editor->Delete_Account(); };
+    const std::function<QWidget*()> insertButton = [&editor] { return editor->Insert_Account(); };
+    const std::function<QWidget*()> dashButton = [&editor] { return editor->Dsh(); };
+    const struct {
+        const char* name;
+        const std::function<QWidget*()>& button;
+        Qt::Key key;
+        int accountsAdded;
+        bool dashChanges;
+        int sounds;
+    } cases[] = {
+        {"Space on Delete", deleteButton, Qt::Key_Space, -1, false, 0},
+        {"Return on Delete", deleteButton, Qt::Key_Return, -1, false, 0},
+        {"Enter on Delete", deleteButton, Qt::Key_Enter, -1, false, 0},
+        {"Escape on Delete", deleteButton, Qt::Key_Escape, 0, false, 0},
+        {"a letter on Delete", deleteButton, Qt::Key_A, 0, false, 1},
+        {"a figure on Delete", deleteButton, Qt::Key_5, 0, false, 1},
+        {"Space on New", insertButton, Qt::Key_Space, 1, false, 0},
+        {"Escape on New", insertButton, Qt::Key_Escape, 0, false, 0},
+        {"a letter on New", insertButton, Qt::Key_A, 0, false, 1},
+        {"Return on the dash button", dashButton, Qt::Key_Return, 0, true, 0},
+        {"Escape on the dash button", dashButton, Qt::Key_Escape, 0, false, 0},
+        {"a letter on the dash button", dashButton, Qt::Key_A, 0, false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompt.Clear();
+        Focus(editor->RenameAccount(2));
+        const int accountLast = Chart().AccountLast();
+        const int16_t dash = project.DashFolios;
+        Focus(c.button());
+        QTest::keyClick(c.button(), c.key);
+        QApplication::processEvents();
+        EXPECT_EQ(Chart().AccountLast(), accountLast + c.accountsAdded);
+        EXPECT_EQ(project.DashFolios != dash, c.dashChanges);
+        EXPECT_EQ(prompt.Sounds(), c.sounds);
+        EXPECT_TRUE(editor->isVisible());
+    }
+    EXPECT_TRUE(prompt.Messages().isEmpty()) << MessageTexts().join(u'|').toStdString();
+}
+
+// The window system repeats a held Space as a release and a press, mostly unmarked; the dash
+// button changed on each, and the close stored wherever the repeats left it.
+TEST_F(ChartEditorTest, AHeldSpaceChangesTheDashSettingOnce)
+{
+    for (const int repeats : {4, 5}) {
+        SCOPED_TRACE(repeats);
+        project.DashFolios = 0;
+        auto editor = Open();
+        Focus(editor->Dsh());
+        HeldKey::Hold(Qt::Key_Space, Qt::NoModifier, repeats);
+        EXPECT_TRUE(editor->Dsh()->isChecked());
+        EXPECT_TRUE(editor->close());
+        EXPECT_EQ(project.DashFolios, -1);
+    }
 }

@@ -1,6 +1,7 @@
 #include "accounting/dialogs/QXMainsettings.h"
 #include "accounting/files/BinaryProjectFile.h"
 #include "accounting/model/StartupDefaults.h"
+#include "platform/ScriptedPrompt.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -82,6 +83,7 @@ protected:
         QXMainsettingsServices services{project,
                                         state,
                                         *settings,
+                                        prompt,
                                         LocaleInfo::DayFirst(),
                                         ScreenMetrics(QSize(1024, 768), 15),
                                         std::make_shared<FakeFonts>(),
@@ -102,6 +104,7 @@ protected:
     std::unique_ptr<SettingsStore> settings;
     Project project;
     ProgramState state;
+    ScriptedPrompt prompt;
     QList<QPair<QString, int16_t>> rowFonts;
 };
 

@@ -189,6 +189,75 @@ TEST_F(CalculatorWindowTest, AKeypadDigitReplacesWhatTheRowHadSelected) {
     EXPECT_EQ(row->text(), QStringLiteral("1985"));
 }
 
+// The calculator's focused buttons are pressed by Space and Return; Escape presses nothing. A
+// character typed while a keypad key has the focus goes into the row, where the keypad types;
+// on any other button it is refused aloud.
+TEST_F(CalculatorWindowTest, FocusedButtonsArePressedBySpaceAndReturnOnly) {
+    auto window = Shown();
+    SuperButton* seven = window->CalC_Button(7);
+    SuperButton* function = window->Stific(0);
+    const QString entry = function->Caption() + QStringLiteral("()");
+    const struct {
+        const char* name;
+        SuperButton* button;
+        Qt::Key key;
+        QString text;
+        QString row;
+        int sounds;
+    } cases[] = {
+        {"Space on a figure key", seven, Qt::Key_Space, QStringLiteral(" "), QStringLiteral("7"), 0},
+        {"Return on a figure key", seven, Qt::Key_Return, QStringLiteral("\r"), QStringLiteral("7"), 0},
+        {"Escape on a figure key", seven, Qt::Key_Escape, QStringLiteral("\x1b"), QString(), 0},
+        {"a figure on a figure key", seven, Qt::Key_5, QStringLiteral("5"), QStringLiteral("5"), 0},
+        {"Space on a function button", function, Qt::Key_Space, QStringLiteral(" "), entry, 0},
+        {"Escape on a function button", function, Qt::Key_Escape, QStringLiteral("\x1b"), QString(), 0},
+        {"a letter on a function button", function, Qt::Key_A, QStringLiteral("a"), QString(), 1},
+        {"a figure on a function button", function, Qt::Key_5, QStringLiteral("5"), QString(), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->Clear_Total()->trigger();
+        prompt.Clear();
+        c.button->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), c.button);
+        Key(c.key, c.text);
+        EXPECT_EQ(window->CalAmount(0)->text(), c.row);
+        EXPECT_EQ(::Shown(window->Controller().TapeData().Value(0)), c.row.isEmpty() ? QStringLiteral("0") : c.row);
+        EXPECT_EQ(prompt.Sounds(), c.sounds);
+    }
+}
+
+// Whichever keypad key was clicked, the figure typed next on the keyboard goes on in the row.
+// After "%", or "+/-" on an empty row, the focus stayed on the key: the 5 pressed it again or
+// was lost.
+TEST_F(CalculatorWindowTest, AFigureTypedAfterAKeypadKeyGoesIntoTheRow) {
+    auto window = Shown();
+    const struct {
+        const char* name;
+        const char* before;
+        KeypadKey key;
+        const char* row;
+    } cases[] = {
+        {"percent", "10", KeypadKey::Percent, "10%5"},
+        {"sign on an empty row", "", KeypadKey::Sign, "5"},
+        {"sign", "10", KeypadKey::Sign, "-105"},
+        {"a second separator", "1.", KeypadKey::Separator, "1.5"},
+        {"clear", "10", KeypadKey::Clear, "5"},
+        {"delete", "10", KeypadKey::Delete, "15"},
+        {"a figure", "1", KeypadKey(2), "125"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->Clear_Total()->trigger();
+        Type(QString::fromLatin1(c.before));
+        QTest::mouseClick(window->CalC_Button(static_cast<int>(c.key)), Qt::LeftButton);
+        EXPECT_EQ(QApplication::focusWidget(), window->CalAmount(0));
+        Type(QStringLiteral("5"));
+        EXPECT_EQ(window->CalAmount(0)->text(), QString::fromLatin1(c.row));
+    }
+    EXPECT_TRUE(prompt.Messages().isEmpty()) << prompt.MessageTexts().join(u'|').toStdString();
+}
+
 TEST_F(CalculatorWindowTest, ATapeThatCannotGrowSaysSo) {
     auto window = Shown();
     QStringList lines(40000, QStringLiteral("1\t\tCash\t1\t"));

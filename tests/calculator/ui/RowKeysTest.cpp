@@ -243,9 +243,9 @@ TEST_P(RowKeysTest, HeldKeysRepeatOnlyWhereTypingOrMovingRepeats) {
 }
 
 // A key held on a focused keypad button: a figure key types its figure again on every
-// repeat, a command key ("%" here, which keeps the focus) acts once.
+// repeat, a command key ("%" here) acts once.
 TEST_P(RowKeysTest, HeldKeysOnKeypadButtonsRepeatOnlyForFigures) {
-    if (GetParam() == EngineVariant::Reduced) GTEST_SKIP() << "the reduced keypad has no key that keeps the focus";
+    if (GetParam() == EngineVariant::Reduced) GTEST_SKIP() << "the reduced keypad has no percent key";
     const struct {
         const char* name;
         int index;

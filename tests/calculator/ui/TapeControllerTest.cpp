@@ -185,6 +185,48 @@ TEST_F(TapeTest, SignAndPercentOnNumbersAndFunctionEntries) {
     EXPECT_EQ(Element(1), QStringLiteral("Sin(30)%"));
 }
 
+// The keypad types into the current row: after any of its keys the focus goes back to a row,
+// so that the next figure typed on the keyboard goes on there rather than pressing the key.
+TEST_F(TapeTest, EveryKeypadKeyGivesTheFocusBackToTheRow) {
+    tape.SetWindowVisible(true);
+    const struct {
+        const char* name;
+        const char* text;
+        KeypadKey key;
+        int row;
+        int caret;
+    } cases[] = {
+        {"a figure", "10", KeypadKey(5), 2, 3},
+        {"a second separator", "1.5", KeypadKey::Separator, 2, 3},
+        {"Clear All", "10", KeypadKey::ClearAll, 0, -1},
+        {"an operator", "10", KeypadKey::Plus, 3, 0},
+        {"the power operator", "10", KeypadKey::Power, 3, 0},
+        {"Clear", "10", KeypadKey::Clear, 2, -1},
+        {"Delete", "10", KeypadKey::Delete, 2, 1},
+        {"the sign", "10", KeypadKey::Sign, 2, 3},
+        {"the sign on an empty row", "", KeypadKey::Sign, 2, 0},
+        {"percent on", "10", KeypadKey::Percent, 2, 3},
+        {"percent off", "10%", KeypadKey::Percent, 2, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tape.RowFocused(2, 0);
+        tape.RowTextEdited(2, QString::fromLatin1(c.text), static_cast<int>(qstrlen(c.text)));
+        tape.TakeFocusRequest();
+        tape.Keypad(c.key);
+        const std::optional<FocusRequest> request = tape.TakeFocusRequest();
+        ASSERT_TRUE(request.has_value());
+        EXPECT_EQ(request->row, c.row);
+        EXPECT_EQ(request->caret, c.caret);
+    }
+    tape.RowFocused(2, 0);
+    tape.Pi();
+    const std::optional<FocusRequest> request = tape.TakeFocusRequest();
+    ASSERT_TRUE(request.has_value());
+    EXPECT_EQ(request->row, 2);
+    EXPECT_EQ(request->caret, static_cast<int>(tape.Row(2).text.size()));
+}
+
 TEST_F(TapeTest, BackSpaceKeyRemovesTheCharacterBeforeTheCaret) {
     const struct { const char* text; int caret; const char* row; const char* element; int caretAfter; } cases[] = {
         {"12345", 3, "1245", "1245", 3},

@@ -78,6 +78,31 @@ TEST_F(MainWindowTest, ToolButtonsCallTheGrid) {
     EXPECT_EQ(w.Tool("SortColumnAZ")->CaptionLines(), (QStringList{"Sort", "Column", "A-Z"}));
 }
 
+// A focused tool button is pressed by Space, Return and Enter only: Escape presses nothing, and
+// a character typed on it, meant for a cell, is refused aloud.
+TEST_F(MainWindowTest, AFocusedToolButtonIsPressedBySpaceReturnAndEnterOnly) {
+    mySpread& w = MakeWindow();
+    SpreadButton* insertRow = w.Tool("InsertRow");
+    const struct {
+        const char* name;
+        Qt::Key key;
+        int rowsAdded;
+        int sounds;
+    } cases[] = {
+        {"Space", Qt::Key_Space, 1, 0},   {"Return", Qt::Key_Return, 1, 0}, {"Enter", Qt::Key_Enter, 1, 0},
+        {"Escape", Qt::Key_Escape, 0, 0}, {"a letter", Qt::Key_A, 0, 1},    {"a figure", Qt::Key_5, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompt.Clear();
+        const int lastRow = Table().LastRow();
+        insertRow->setFocus();
+        QTest::keyClick(insertRow, c.key);
+        EXPECT_EQ(Table().LastRow(), lastRow + c.rowsAdded);
+        EXPECT_EQ(prompt.Sounds(), c.sounds);
+    }
+}
+
 TEST_F(MainWindowTest, EnterInTheFindBoxFindsTheNextHitEachTime) {
     mySpread& w = MakeWindow();
     QTest::mouseClick(w.Tool("SearchFn"), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));

@@ -12,6 +12,19 @@
 #include <QLineEdit>
 #include <QTest>
 
+// Counts the windows of type T shown.
+template <typename T>
+struct WindowsShown : QObject {
+    int count = 0;
+    WindowsShown() { QApplication::instance()->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<T*>(watched))
+            ++count;
+        return false;
+    }
+};
+
 class EntriesWindowTest : public JournalWindowTest {
 protected:
     std::unique_ptr<TAcount> StartWindow()

@@ -30,19 +30,6 @@ struct OpenDialogsCancelled {
     }
 };
 
-// Counts the windows of type T shown.
-template <typename T>
-struct Shown : QObject {
-    int count = 0;
-    Shown() { QApplication::instance()->installEventFilter(this); }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show && qobject_cast<T*>(watched))
-            ++count;
-        return false;
-    }
-};
-
 // What a key acts on, read before and after each of its steps; `between` runs before each step
 // (puts back a marker the last step may have replaced).
 struct Watched {
@@ -92,7 +79,7 @@ TEST_F(EntriesWindowTest, AHeldKeyActsOnceWhereItCommandsAndRepeatsWhereItMovesO
             file.write(marker);
     };
     OpenDialogsCancelled openDialogs;
-    Shown<GeneralJournal> listingsShown;
+    WindowsShown<GeneralJournal> listingsShown;
     std::unique_ptr<TAcount> w;
     const Watched entries{[this] { return Number(project.LastLine); }};
     const Watched saves{fileBytes, putMarker};
