@@ -1,6 +1,7 @@
 #include "accounting/dialogs/QXMainsettings.h"
 #include "accounting/files/BinaryProjectFile.h"
 #include "accounting/model/StartupDefaults.h"
+#include "platform/ScriptedPrompt.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -82,6 +83,7 @@ protected:
         QXMainsettingsServices services{project,
                                         state,
                                         *settings,
+                                        prompt,
                                         LocaleInfo::DayFirst(),
                                         ScreenMetrics(QSize(1024, 768), 15),
                                         std::make_shared<FakeFonts>(),
@@ -102,6 +104,7 @@ protected:
     std::unique_ptr<SettingsStore> settings;
     Project project;
     ProgramState state;
+    ScriptedPrompt prompt;
     QList<QPair<QString, int16_t>> rowFonts;
 };
 
@@ -207,8 +210,11 @@ TEST_F(SettingsWindowTest, ChangingTheFontLeavesTheCharacterSetUnchosenAndTyping
 
     QTest::keyClicks(window->Combo2()->lineEdit(), QStringLiteral("xyz"));
     EXPECT_EQ(window->Combo2()->currentText(), QStringLiteral("Courier"));
+    QTest::keyClicks(window->Combo1(), QStringLiteral("w"));
+    EXPECT_EQ(prompt.Sounds(), 4) << "each letter a list leaves out is told";
     QTest::keyClick(window->Combo1(), Qt::Key_Down);
     EXPECT_EQ(window->Combo1()->currentIndex(), -1);
+    EXPECT_EQ(prompt.Sounds(), 4) << "an arrow is no refusal";
 
     // Neither Escape nor the window system closes it; OK does.
     QTest::keyClick(window, Qt::Key_Escape);

@@ -6,6 +6,7 @@
 #include "accounting/ledgers/windows/GeneralJournal.h"
 #include "controls/LoadSave.h"
 #include "tests/support/HeldKey.h"
+#include "tests/support/ShownWindows.h"
 #include <QFile>
 #include <QTimer>
 #include <functional>
@@ -27,19 +28,6 @@ struct OpenDialogsCancelled {
             dialog->Command1_Click(2);
         });
         timer.start(5);
-    }
-};
-
-// Counts the windows of type T shown.
-template <typename T>
-struct Shown : QObject {
-    int count = 0;
-    Shown() { QApplication::instance()->installEventFilter(this); }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show && qobject_cast<T*>(watched))
-            ++count;
-        return false;
     }
 };
 
