@@ -1,5 +1,6 @@
 #include "controls/LoadSave.h"
 
+#include "controls/RefusedInput.h"
 #include "controls/SuperButton.h"
 #include "platform/FileOfType.h"
 #include "platform/Prompt.h"
@@ -21,6 +22,9 @@ constexpr int MinimumWidth = 513;
 constexpr int MinimumHeight = 311;
 
 const QString RefusedNameCharacters = QStringLiteral("|*\"/:<>?\\");
+// The box shows nothing of why such a character was left out.
+const QString RefusedNameCharacterNotice =
+    QStringLiteral("A file name cannot hold any of the characters | * \" / : < > ? \\");
 
 // The save caption that follows a chosen type; "" keeps the caption.
 QString SaveCaptionFor(const LoadSaveTexts& texts, const QString& type)
@@ -70,6 +74,7 @@ LoadSave::LoadSave(FileDialogHandOver handOver, Prompt& prompt, ProgramFont prog
     txtSearchSpec_ = new QLineEdit(this);
     txtSearchSpec_->setMaxLength(256);
     txtSearchSpec_->installEventFilter(this);
+    TellRefusedInput(*txtSearchSpec_, prompt_);
     connect(txtSearchSpec_, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (handOver_.ChosenFileName)
             *handOver_.ChosenFileName = text;
@@ -308,8 +313,10 @@ bool LoadSave::NameBoxKey(QKeyEvent* event)
     default:
         break;
     }
-    const QString text = event->text();
-    return !text.isEmpty() && RefusedNameCharacters.contains(text.at(0));
+    if (!TypesCharacter(*event) || !RefusedNameCharacters.contains(event->text().at(0)))
+        return false;
+    prompt_.TellRefused(RefusedNameCharacterNotice);
+    return true;
 }
 
 bool LoadSave::eventFilter(QObject* watched, QEvent* event)

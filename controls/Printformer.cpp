@@ -5,6 +5,7 @@
 #include "controls/ButtonKeys.h"
 #include "controls/PrintformerChoices.h"
 #include "controls/PrintformerPicture.h"
+#include "controls/RefusedInput.h"
 #include "platform/MousePointer.h"
 
 #include <QCloseEvent>
@@ -161,6 +162,7 @@ void Printformer::BuildControls()
     copying_->setFont(listFont);
     copying_->setAlignment(Qt::AlignCenter);
     copying_->setMaxLength(3);
+    TellRefusedInput(*copying_, prompt_);
     vScroll1_ = new QScrollBar(Qt::Vertical, copies);
     vScroll1_->setGeometry(Twips(945, 135, 240, 450));
     vScroll1_->setRange(1, 999);
@@ -469,7 +471,10 @@ bool Printformer::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == combo1_ && event->type() == QEvent::KeyPress) {
         // The printer changes only by a choice from the list, never by typing.
-        if (!static_cast<QKeyEvent*>(event)->text().isEmpty())
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (TypesCharacter(*key))
+            prompt_.TellRefused();
+        if (!key->text().isEmpty())
             return true;
     }
     if ((watched == pxSize_ || watched == pxSize_->lineEdit()) && event->type() == QEvent::FocusOut)

@@ -2,6 +2,7 @@
 
 #include "common/Colour.h"
 #include "controls/QelVerticalScroll.h"
+#include "controls/RefusedInput.h"
 #include "controls/SuperButton.h"
 #include "accounting/dialogs/AccountTypeFrame.h"
 #include "controls/BoxText.h"
@@ -137,7 +138,7 @@ QLineEdit* ConfigAccounts::MakeBox(int left, int top, int width, int maxLength)
     box->setMaxLength(maxLength);
     box->setGeometry(Twips(left, top, width, RowPitch - 90));
     box->installEventFilter(this);
-    connect(box, &QLineEdit::inputRejected, this, [this] { s_.prompt.TellRefused(); });
+    TellRefusedInput(*box, s_.prompt);
     return box;
 }
 

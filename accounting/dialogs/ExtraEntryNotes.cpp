@@ -1,6 +1,7 @@
 #include "accounting/dialogs/ExtraEntryNotes.h"
 
 #include "accounting/model/RowEdits.h"
+#include "accounting/model/RowValueParsing.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -14,11 +15,12 @@ QString FromBoxText(QString text) { return text.replace(u'\n', QStringLiteral("\
 
 }  // namespace
 
-ExtraEntryNotes::ExtraEntryNotes(Project& project, QString& extendedNote, QString noteText, ScreenMetrics screen,
-                                 QWidget* owner)
+ExtraEntryNotes::ExtraEntryNotes(Project& project, QString& extendedNote, QString noteText, Prompt& prompt,
+                                 ScreenMetrics screen, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                          Qt::WindowCloseButtonHint),
-      project_(project), extendedNote_(extendedNote), noteText_(std::move(noteText))
+      project_(project), extendedNote_(extendedNote), noteText_(std::move(noteText)),
+      prompt_(prompt)
 {
     setWindowTitle(QStringLiteral("Extended Entry Notes..."));
     setWindowModality(Qt::ApplicationModal);
@@ -56,8 +58,10 @@ void ExtraEntryNotes::resizeEvent(QResizeEvent* event)
 bool ExtraEntryNotes::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == extraNotes_ && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->text().contains(u'_'))
+        static_cast<QKeyEvent*>(event)->text().contains(u'_')) {
+        prompt_.TellRefused(NoteSeparatorRefusedNotice);
         return true;
+    }
     return QDialog::eventFilter(watched, event);
 }
 
@@ -70,9 +74,9 @@ void ExtraEntryNotes::done(int result)
     QDialog::done(result);
 }
 
-void ShowExtraEntryNotes(Project& project, QString& extendedNote, const QString& noteText, ScreenMetrics screen,
-                         QWidget* owner)
+void ShowExtraEntryNotes(Project& project, QString& extendedNote, const QString& noteText, Prompt& prompt,
+                         ScreenMetrics screen, QWidget* owner)
 {
-    ExtraEntryNotes window(project, extendedNote, noteText, screen, owner);
+    ExtraEntryNotes window(project, extendedNote, noteText, prompt, screen, owner);
     window.exec();
 }

@@ -5,6 +5,7 @@
 // anew from the note box's text and the extended note. There is no cancel.
 #include "controls/ProgramFont.h"
 #include "accounting/model/Project.h"
+#include "platform/Prompt.h"
 #include "platform/ScreenMetrics.h"
 
 #include <QDialog>
@@ -15,8 +16,9 @@ class QPlainTextEdit;
 class ExtraEntryNotes : public QDialog {
     Q_OBJECT
 public:
-    // `noteText`: the note box's text, written back before the "_".
-    ExtraEntryNotes(Project& project, QString& extendedNote, QString noteText, ScreenMetrics screen,
+    // `noteText`: the note box's text, written back before the "_". `prompt` tells the keys
+    // the box leaves out.
+    ExtraEntryNotes(Project& project, QString& extendedNote, QString noteText, Prompt& prompt, ScreenMetrics screen,
                     QWidget* owner = nullptr);
 
     QPlainTextEdit* ExtraNotes() const { return extraNotes_; }
@@ -33,9 +35,10 @@ private:
     Project& project_;
     QString& extendedNote_;
     QString noteText_;
+    Prompt& prompt_;
     QPlainTextEdit* extraNotes_ = nullptr;
 };
 
 // Opens the window modally over `owner`; returns once it has closed and written the Notes.
-void ShowExtraEntryNotes(Project& project, QString& extendedNote, const QString& noteText, ScreenMetrics screen,
-                         QWidget* owner);
+void ShowExtraEntryNotes(Project& project, QString& extendedNote, const QString& noteText, Prompt& prompt,
+                         ScreenMetrics screen, QWidget* owner);

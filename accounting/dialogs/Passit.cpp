@@ -1,6 +1,7 @@
 #include "accounting/dialogs/Passit.h"
 
 #include "controls/ControlColour.h"
+#include "controls/RefusedInput.h"
 #include "controls/SuperButton.h"
 #include "common/GreyShades.h"
 #include "accounting/model/StringTable.h"
@@ -53,6 +54,7 @@ Passit::Passit(const QString& userPassword, std::optional<QString>& passwordEnte
     upass_->setAlignment(Qt::AlignCenter);
     upass_->setMaxLength(80);
     upass_->installEventFilter(this);
+    TellRefusedInput(*upass_, s_.prompt);
     connect(upass_, &QLineEdit::textChanged, this, &Passit::Upass_Change);
 
     command1_ = new SuperButton(this, s_.font);

@@ -5,6 +5,7 @@
 #include "controls/ButtonKeys.h"
 #include "accounting/dialogs/LineEnds.h"
 #include "controls/ArialFont.h"
+#include "controls/RefusedInput.h"
 #include "platform/DateStyles.h"
 #include "accounting/model/StartupDefaults.h"
 #include "accounting/model/StringTable.h"
@@ -111,6 +112,7 @@ void QXMainsettings::BuildControls()
     cnameBusiness_ = Frame(this, 7200, 120, 4455, 675);
     bname_ = new QLineEdit(cnameBusiness_);
     bname_->setGeometry(Twips(120, 240, 4220, 330));
+    TellRefusedInput(*bname_, s_.prompt);
 
     dec_ = Frame(this, 45, 900, 7050, 1515);
     for (int report = 0; report < ReportCount; ++report) {
@@ -145,6 +147,7 @@ void QXMainsettings::BuildControls()
     enterPassWord_->setGeometry(Twips(120, 240, 2910, 330));
     enterPassWord_->setEchoMode(QLineEdit::Password);
     enterPassWord_->setMaxLength(PasswordMaxLength);
+    TellRefusedInput(*enterPassWord_, s_.prompt);
     enterPassWord_->setToolTip(QStringLiteral("Change User Password..."));
 
     aincress_ = new QCheckBox(this);
@@ -345,11 +348,14 @@ void QXMainsettings::closeEvent(QCloseEvent* event)
 bool QXMainsettings::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
-        if (watched == combo1_)
-            return true;
+        // The lists change by a choice from them only, never by typing.
         const auto* key = static_cast<QKeyEvent*>(event);
-        const bool typed = !key->text().isEmpty() && key->text().front().isPrint();
-        if (typed && (watched == combo2_ || watched == combo2_->lineEdit() || watched == dateStyle_))
+        const bool list = watched == combo1_ || watched == combo2_ || watched == combo2_->lineEdit() || watched == dateStyle_;
+        if (list && TypesCharacter(*key)) {
+            s_.prompt.TellRefused();
+            return true;
+        }
+        if (watched == combo1_)
             return true;
     }
     return QDialog::eventFilter(watched, event);

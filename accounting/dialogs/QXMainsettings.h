@@ -7,6 +7,7 @@
 #include "accounting/model/ProgramState.h"
 #include "accounting/model/Project.h"
 #include "platform/LocaleInfo.h"
+#include "platform/Prompt.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/SettingsStore.h"
 
@@ -31,8 +32,7 @@ struct QXMainsettingsServices {
     Project& project;
     ProgramState& state;
     SettingsStore& settings;
-    // Sounds the characters the window's buttons refuse.
-    Prompt& prompt;
+    Prompt& prompt;  // tells the keys the boxes leave out
     LocaleInfo locale;
     ScreenMetrics screen = ScreenMetrics::Primary();
     // The platform's fonts; the screen's when not given.

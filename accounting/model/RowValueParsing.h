@@ -44,3 +44,6 @@ QString JoinedNotes(const QString& note, const QString& extendedNote);
 bool FolioBoxAccepts(QChar c, QChar decimalSeparator);
 bool AmountBoxAccepts(QChar c, QChar decimalSeparator, QChar thousandSeparator);
 bool NoteBoxAccepts(QChar c);
+// Why a note box or the extended note leaves out "_": nothing the box shows tells it.
+inline const QString NoteSeparatorRefusedNotice =
+    QStringLiteral("A note cannot hold the character _: it marks where the extended note begins.");

@@ -172,16 +172,22 @@ bool EntryEditing::KeyPress(const RowControl& control, QKeyEvent* key)
     if (!typed) return false;
     switch (control.kind) {
     case Kind::Folio:
-        return !FolioBoxAccepts(*typed, DecimalSeparator());
+        return RefusedUnless(FolioBoxAccepts(*typed, DecimalSeparator()));
     case Kind::Amount:
-        return !AmountBoxAccepts(*typed, DecimalSeparator(), ThousandSeparator());
+        return RefusedUnless(AmountBoxAccepts(*typed, DecimalSeparator(), ThousandSeparator()));
     case Kind::Note:
-        return !NoteBoxAccepts(*typed);
+        return RefusedUnless(NoteBoxAccepts(*typed), NoteSeparatorRefusedNotice);
     case Kind::AccountName:
         return DebitAccName_TypeAhead(control.row, key);
     default:
         return false;
     }
+}
+
+bool EntryEditing::RefusedUnless(bool accepted, const QString& reason)
+{
+    if (!accepted) s_.prompt.TellRefused(reason);
+    return !accepted;
 }
 
 // The boxes write their lines as their texts change (TextEdited), so that a line holds what its
@@ -417,6 +423,9 @@ bool EntryEditing::DebitAccName_TypeAhead(int row, QKeyEvent* key)
         s_.state.AutoCompleteBusy = 0;
         // Picking an item by typing is a click on it.
         DebitAccName_NameStep(row);
+    } else {
+        // No account's name goes on so: the list shows the names there are.
+        s_.prompt.TellRefused();
     }
     return true;
 }
@@ -475,6 +484,7 @@ void EntryEditing::AccNote_Write(int row)
         const int caret = box->cursorPosition();
         box->setText(box->text().remove(u'_'));
         box->setCursorPosition(caret);
+        s_.prompt.TellRefused(NoteSeparatorRefusedNotice);
     }
     WriteEntryNotes(s_.project, box->text(), s_.state.ExtendedNote);
 }

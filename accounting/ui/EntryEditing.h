@@ -83,6 +83,8 @@ private:
     bool RowEvent(QWidget* widget, const RowControl& control, QEvent* event);
     void RowMouseMove(const RowControl& control);
     bool KeyPress(const RowControl& control, QKeyEvent* key);
+    // A typed character its box leaves out is told; true when so, the key then used up.
+    bool RefusedUnless(bool accepted, const QString& reason = {});
     void TextEdited(const RowControl& control);
     void FocusIn(const RowControl& control);
     void FocusOut(const RowControl& control);

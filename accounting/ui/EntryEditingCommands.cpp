@@ -4,6 +4,7 @@
 #include "controls/CalanderForm.h"
 #include "controls/DisabledWhile.h"
 #include "controls/QelVerticalScroll.h"
+#include "controls/RefusedInput.h"
 #include "controls/SuperButton.h"
 #include "accounting/dialogs/ExtraEntryNotes.h"
 #include "accounting/model/ClipboardEntryText.h"
@@ -63,10 +64,8 @@ void EntryEditing::Attach()
         DateBoxUpDown(key);
     });
     // The separator the date style shows is typed as shown (a dot on many systems).
-    connect(date, &CalanderForm::KeyPress, this, [this](int16_t& keyAscii) {
-        const QChar typed(keyAscii);
-        if (keyAscii >= 0x20 && !DateBoxTakes(typed, s_.locale)) keyAscii = 0;
-    });
+    connect(date, &CalanderForm::KeyPress, this,
+            [this](int16_t& keyAscii) { RefuseDateKey(keyAscii, s_.locale, s_.prompt); });
     for (int k = 0; k < 2; ++k) w_.Text1(k)->installEventFilter(this);
     connect(w_.Text1(1), &QLineEdit::textEdited, this, [this] { KeepUpperCase(w_.Text1(1)); });
 
@@ -334,5 +333,5 @@ void EntryEditing::ExtraNotes_MouseDown()
 {
     const int row = s_.state.NoteRow;
     const QString note = row >= 0 && row < w_.RowCount() ? w_.AccNote(row)->text() : QString();
-    ShowExtraEntryNotes(s_.project, s_.state.ExtendedNote, note, s_.screen, &w_);
+    ShowExtraEntryNotes(s_.project, s_.state.ExtendedNote, note, s_.prompt, s_.screen, &w_);
 }

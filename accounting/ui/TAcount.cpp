@@ -6,6 +6,7 @@
 #include "controls/ButtonUd.h"
 #include "controls/CalanderForm.h"
 #include "controls/QelVerticalScroll.h"
+#include "controls/RefusedInput.h"
 #include "controls/SuperButton.h"
 #include "accounting/ui/WindowStrings.h"
 #include "accounting/ui/HelpPopup.h"
@@ -126,6 +127,7 @@ void TAcount::CreateToolBar()
         box->setFrame(false);
         box->setAlignment(Qt::AlignCenter);
         box->setMaxLength(14);
+        TellRefusedInput(*box, s_.prompt);
         box->setFont(ArialFont(11.25, true));
         SetTextColour(box, Qt::black);
         Place(box, left, 135, width, 300);
@@ -162,6 +164,7 @@ TAcount::Row TAcount::CreateRow()
         auto* box = new QLineEdit(xFrame1_);
         box->setFont(ArialFont(11.25));
         box->setMaxLength(maxLength);
+        TellRefusedInput(*box, s_.prompt);
         SetTextColour(box, Qt::black);
         box->hide();
         return box;
@@ -234,6 +237,7 @@ void TAcount::CreatePage()
     datetext_->SetFontSize(11.25f);
     datetext_->SetBackColor(0xFFFFFF);
     datetext_->SetDateToolTipText(QStringLiteral("Date the Journal Entry... "));
+    TellRefusedInput(*datetext_->DateX(), s_.prompt);
     Place(datetext_, 3510, 135, 2025, 450);
     datetext_->hide();
     compShadow_ = new QLabel(xFrame1_);

@@ -352,8 +352,8 @@ void TAcount::UserOps_Click()
 {
     QPointer<QXMainsettings>& w = tools_->settingsWindow;
     if (!w) {
-        w = new QXMainsettings(QXMainsettingsServices{s_.project, s_.state, s_.settings, s_.prompt, s_.locale, s_.screen, {}, {}},
-                               this);
+        w = new QXMainsettings(
+            QXMainsettingsServices{s_.project, s_.state, s_.settings, s_.prompt, s_.locale, s_.screen, {}, {}}, this);
         connect(w, &QXMainsettings::RowFontChanged, this,
                 [this](const QString& fontName, int16_t) { ApplySettingsFont(fontName); });
         // The settings are edited in place; OK is the window's only way out.

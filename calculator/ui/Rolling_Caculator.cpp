@@ -8,6 +8,7 @@
 #include "calculator/ui/RowDisplay.h"
 #include "controls/ArialFont.h"
 #include "controls/QelVerticalScroll.h"
+#include "controls/RefusedInput.h"
 #include "controls/SuperButton.h"
 #include "platform/PendingEvents.h"
 #include "platform/Prompt.h"
@@ -185,7 +186,7 @@ void Rolling_Caculator::CreateTapeRows() {
             ShowTape();
         });
         // A key or paste the full box leaves out is told as the tape tells what it refuses.
-        connect(box, &QLineEdit::inputRejected, this, [this] { services_.prompt.TellRefused(); });
+        TellRefusedInput(*box, services_.prompt);
         connect(box, &QLineEdit::cursorPositionChanged, this, [this, k](int, int position) {
             if (!showing_) controller_->RowCaretMoved(k, position);
         });
@@ -269,6 +270,7 @@ void Rolling_Caculator::CreateReducedControls() {
     totalAmount_->setReadOnly(true);
     totalAmount_->setFont(ArialFont(14.25, true));
     totalAmount_->setToolTip(QStringLiteral("Total..."));
+    totalAmount_->installEventFilter(this);
 
     op11_ = new QLabel(QStringLiteral("="), client);
     op11_->setFont(ArialFont(15.75, true));

@@ -8,6 +8,7 @@
 #include "controls/ButtonKeys.h"
 #include "controls/KeyCodes.h"
 #include "controls/QelVerticalScroll.h"
+#include "controls/RefusedInput.h"
 #include "controls/SuperButton.h"
 #include "platform/Clipboard.h"
 #include "platform/HeldKeys.h"
@@ -76,12 +77,21 @@ bool Rolling_Caculator::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && IsKeypadKey(watched) &&
         ButtonKeys::Of(*static_cast<QKeyEvent*>(event)) == ButtonKeys::Meaning::Refuse)
         return TypeInCurrentRow(static_cast<QKeyEvent*>(event));
+    if (watched == totalAmount_ && Reduced()) {
+        // The reduced total is read only and copied from; a character typed there is told.
+        if (event->type() == QEvent::KeyPress && TypesCharacter(*static_cast<QKeyEvent*>(event)))
+            services_.prompt.TellRefused();
+        return false;
+    }
     if (watched == totalAmount_) {
         if (event->type() == QEvent::FocusIn) controller_->TotalGotFocus();
         if (event->type() == QEvent::KeyPress) {
-            KeyCodes::KeyArgs k = KeyCodes::KeyArgsOf(*static_cast<QKeyEvent*>(event));
+            const auto* key = static_cast<QKeyEvent*>(event);
+            KeyCodes::KeyArgs k = KeyCodes::KeyArgsOf(*key);
             emit TotalAmountKeyDown(k.keyCode, k.shift);
-            return true;  // the total box takes no characters
+            // The total box takes no characters; during a game its keys shoot.
+            if (!game_.Running() && TypesCharacter(*key)) services_.prompt.TellRefused();
+            return true;
         }
         return false;
     }
@@ -182,9 +192,7 @@ void Rolling_Caculator::ShowTape() {
     if (scrollNum_->Value() != controller_->ScrollValue()) scrollNum_->SetValue(controller_->ScrollValue());
     showing_ = false;
     ApplyFocus();
-    const QString notice = controller_->TakeNotice();
-    // Every notice of the tape tells of something it refused or left out.
-    if (!notice.isEmpty()) services_.prompt.TellRefused(notice);
+    if (const std::optional<QString> refusal = controller_->TakeRefusal()) services_.prompt.TellRefused(*refusal);
 }
 
 void Rolling_Caculator::ApplyFocus() {

@@ -111,7 +111,7 @@ void TapeController::PercentKey() {
     else text += u'%';
     const std::optional<TapeValue> value = EntryValueOf(text);
     if (!value) {
-        notice_ = RowTextRefusedNotice;
+        refusal_ = RowTextRefusedNotice;
         MoveFocus(curTapeRow_, caretPos_);
         return;
     }
@@ -144,7 +144,7 @@ void TapeController::SignKey() {
     // blank row.
     else if (NoFigureYet(turned)) value = TapeValue::Of(Decimal());
     if (!value) {
-        notice_ = RowTextRefusedNotice;
+        refusal_ = RowTextRefusedNotice;
         MoveFocus(curTapeRow_, caretPos_);
         return;
     }
@@ -190,7 +190,7 @@ void TapeController::BackSpaceKey() {
         // The argument of an entry may be longer than any number the tape holds: the key is
         // refused rather than leave the entry behind a row of digits that is no value.
         if (RowNumberBeyondRange(reduced, separators_)) {
-            notice_ = NumberBeyondTapeNotice;
+            refusal_ = NumberBeyondTapeNotice;
             MoveFocus(curTapeRow_, caretPos_);
             return;
         }
@@ -247,7 +247,7 @@ void TapeController::MemoryPlus() {
 
 void TapeController::MemoryRecall() {
     if (!CalculationFile::Holds(memoryValue_, separators_)) {
-        notice_ = RowTextRefusedNotice;
+        refusal_ = RowTextRefusedNotice;
         return;
     }
     SetElement(CurrentElement(), memoryValue_);
@@ -314,8 +314,8 @@ void TapeController::PasteNumbers(const QString& clipboardText, const JobProgres
         if (!journal && scrollMax_ > PasteScrollLimit) break;
     }
     if (skipped > 0) {
-        if (!notice_.isEmpty()) notice_ += u'\n';
-        notice_ += PasteSkippedNotice(skipped);
+        const QString earlier = refusal_.value_or(QString());
+        refusal_ = earlier.isEmpty() ? PasteSkippedNotice(skipped) : earlier + u'\n' + PasteSkippedNotice(skipped);
     }
     SetScroll(0);
     MailCalc();
@@ -368,7 +368,7 @@ void TapeController::Stific_Click(int k) {
     const QString entry = buttons_[static_cast<size_t>(k)].caption + u'(' + argument + u')';
     // A button named with a line break would give an entry that splits its row in the file.
     if (!CalculationFile::Holds(TapeValue::Text(entry), separators_)) {
-        notice_ = RowTextRefusedNotice;
+        refusal_ = RowTextRefusedNotice;
         return;
     }
     SetElement(CurrentElement(), TapeValue::Text(entry));

@@ -60,10 +60,10 @@ std::optional<FocusRequest> TapeController::TakeFocusRequest() {
     return request;
 }
 
-QString TapeController::TakeNotice() {
-    QString notice = notice_;
-    notice_.clear();
-    return notice;
+std::optional<QString> TapeController::TakeRefusal() {
+    std::optional<QString> refusal = refusal_;
+    refusal_.reset();
+    return refusal;
 }
 
 bool TapeController::ElementShown(int row) const {
@@ -175,6 +175,7 @@ bool TapeController::RowKeyPress(int row, QChar c) {
         take = true;
     } else if (c == separators_.decimal) {
         take = Reduced() || !RowAt(row).text.contains(separators_.decimal);
+        if (!take) refusal_ = QString();
     } else if (c == CtrlC || c == CtrlV) {
         take = true;
     } else if (c == Enter) {
@@ -191,6 +192,10 @@ bool TapeController::RowKeyPress(int row, QChar c) {
         }
     } else if (const QChar op = OperatorOfCharacter(c); !op.isNull()) {
         OperatorKey(row, op);
+    } else if (c.isPrint()) {
+        // "20%" typed would leave a row of 20 that the total takes whole; the keypad's % key
+        // makes the percent entry.
+        refusal_ = c == u'%' && !Reduced() ? PercentTypedNotice : QString();
     }
     InkFromText(row);
     return take;
@@ -248,7 +253,7 @@ void TapeController::RefuseRowText(int row, const QString& text, int caret, cons
     const int before = static_cast<int>(RowAt(row).text.size());
     const int back = caret - (static_cast<int>(text.size()) - before);
     focusRequest_ = FocusRequest{row, std::clamp(back, 0, before)};
-    notice_ = notice;
+    refusal_ = notice;
 }
 
 bool TapeController::HoldsEntry(int element) const {
@@ -268,7 +273,7 @@ bool TapeController::GrowTape() {
     const int newMax = scrollMax_ + 1;
     const int length = std::max(newMax + lastTapeRow_ + 1, RowControls());
     if (length > MaxTapeLength) {
-        notice_ = TapeFullNotice;
+        refusal_ = TapeFullNotice;
         return false;
     }
     scrollMax_ = newMax;

@@ -31,6 +31,10 @@ inline QString PasteSkippedNotice(int lines) {
 inline const QString RowTextRefusedNotice =
     QStringLiteral("A row holds a number, a function entry such as Sin(30) or a percent entry such as 10%, on one "
                    "line; this text cannot be kept.");
+// Told when "%" is typed into a row: the figure typed before it would otherwise be taken for
+// the whole amount.
+inline const QString PercentTypedNotice =
+    QStringLiteral("A row takes figures only: for a percent, type the figure, then press the % key of the keypad.");
 // Told when a key would turn a row into a number the tape cannot hold.
 inline const QString NumberBeyondTapeNotice =
     QStringLiteral("This number is too large or has too many figures for the tape.");
@@ -95,7 +99,11 @@ public:
 
     // Taken once by the window after each event.
     std::optional<FocusRequest> TakeFocusRequest();
-    QString TakeNotice();
+    // What the event refused, which the window tells: nothing when it refused nothing, else the
+    // reason, empty where the row shows why (a letter typed into it).
+    std::optional<QString> TakeRefusal();
+    // The reason alone, empty when there is none.
+    QString TakeNotice() { return TakeRefusal().value_or(QString()); }
 
     // ---- the window
     void SetWindowVisible(bool visible) { windowVisible_ = visible; }
@@ -208,6 +216,6 @@ private:
     TapeValue memoryValue_;
     QString memoryCaption_ = QStringLiteral("0");
     std::optional<FocusRequest> focusRequest_;
-    QString notice_;
+    std::optional<QString> refusal_;
     int totalRuns_ = 0;
 };

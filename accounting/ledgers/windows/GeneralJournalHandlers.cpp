@@ -16,6 +16,7 @@
 #include "controls/CalanderForm.h"
 #include "controls/KeyCodes.h"
 #include "controls/QelVerticalScroll.h"
+#include "controls/RefusedInput.h"
 #include "controls/DisabledWhile.h"
 #include "accounting/ledgers/windows/LedgerBuildJob.h"
 #include "platform/MousePointer.h"
@@ -51,7 +52,7 @@ void GeneralJournal::ConnectHandlers()
         });
         connect(box, &CalanderForm::KeyPress, this, [this, k](int16_t& keyAscii) { DateBoxKeyPress(k, keyAscii); });
     }
-    WatchLedgerBoxes(*this, {dateSearch_, folioChoiceTx_, tReportAcc_});
+    WatchLedgerBoxes(*this, {dateSearch_, folioChoiceTx_, tReportAcc_}, s_.ledger.prompt);
     connect(tReportAcc_, &QComboBox::activated, this, [this] { tReportAcc_Click(); });
     connect(calcButton_[0], &ToolImage::Activated, this, &GeneralJournal::PrintJournal);
     connect(calcButton_[1], &ToolImage::Activated, this, &GeneralJournal::SaveJournal);
@@ -161,10 +162,8 @@ bool GeneralJournal::DateBoxKeyPress(int, int16_t& keyAscii)
         keyAscii = 0;
         return true;
     }
-    if (!DateBoxTakes(QChar(keyAscii), s_.ledger.locale)) {
+    if (RefuseDateKey(keyAscii, s_.ledger.locale, s_.ledger.prompt))
         dateTyped_ = 0;
-        keyAscii = 0;
-    }
     return keyAscii == 0;
 }
 
@@ -197,7 +196,7 @@ bool GeneralJournal::FolioKeyPress(int keyAscii)
         BuildWith(folioChoiceTx_);
         return true;
     }
-    return !FolioBoxTakes(keyAscii, SeparatorOrPoint(s_.ledger.state.DecimalSeparator));
+    return RefuseFolioKey(keyAscii, SeparatorOrPoint(s_.ledger.state.DecimalSeparator), s_.ledger.prompt);
 }
 
 bool GeneralJournal::eventFilter(QObject* watched, QEvent* event)
@@ -206,6 +205,8 @@ bool GeneralJournal::eventFilter(QObject* watched, QEvent* event)
     // Disabling the window around a selection moves the focus about; that is no user's doing.
     if (building_ && (type == QEvent::FocusIn || type == QEvent::FocusOut))
         return false;
+    if (RepeatsHeldReturn(*event) && IsLedgerBox({dateSearch_, folioChoiceTx_, tReportAcc_}, watched))
+        return true;
     for (int k = 0; k < 2; ++k) {
         CalanderForm* box = dateSearch_[static_cast<size_t>(k)];
         if (watched != box->DateX())
@@ -239,7 +240,7 @@ bool GeneralJournal::eventFilter(QObject* watched, QEvent* event)
             tReportAcc_Click();
             return false;
         }
-        return ascii != 0 && AccountBoxTypeAhead(*tReportAcc_, s_.ledger.state, ascii);
+        return ascii != 0 && AccountBoxTypeAhead(*tReportAcc_, s_.ledger.state, ascii, s_.ledger.prompt);
     }
     return QWidget::eventFilter(watched, event);
 }

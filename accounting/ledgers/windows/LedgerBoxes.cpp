@@ -1,16 +1,20 @@
 #include "accounting/ledgers/windows/LedgerBoxes.h"
 
+#include "accounting/ledgers/windows/ReportKeys.h"
 #include "accounting/model/ComboAutoComplete.h"
 #include "accounting/model/ProgramState.h"
 #include "accounting/model/Project.h"
 #include "controls/CalanderForm.h"
 #include "controls/KeyCodes.h"
+#include "controls/RefusedInput.h"
+#include "platform/HeldKeys.h"
+#include "platform/Prompt.h"
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <algorithm>
 
-bool AccountBoxTypeAhead(QComboBox& box, ProgramState& state, int keyAscii)
+bool AccountBoxTypeAhead(QComboBox& box, ProgramState& state, int keyAscii, Prompt& prompt)
 {
     QLineEdit* edit = box.lineEdit();
     QStringList items;
@@ -27,8 +31,29 @@ bool AccountBoxTypeAhead(QComboBox& box, ProgramState& state, int keyAscii)
         edit->setText(outcome.text);
         edit->setSelection(outcome.selectionStart, outcome.selectionLength);
         state.AutoCompleteBusy = 0;
+    } else {
+        // The list shows the names there are.
+        prompt.TellRefused();
     }
     return true;
+}
+
+bool RefuseFolioKey(int keyAscii, QChar decimalSeparator, Prompt& prompt)
+{
+    if (FolioBoxTakes(keyAscii, decimalSeparator))
+        return false;
+    // Enter and Backspace are no characters the box could hold.
+    if (keyAscii >= 0x20)
+        prompt.TellRefused();
+    return true;
+}
+
+bool RepeatsHeldReturn(const QEvent& event)
+{
+    if (event.type() != QEvent::KeyPress)
+        return false;
+    const auto& key = static_cast<const QKeyEvent&>(event);
+    return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && HeldKeys::Repeats(key);
 }
 
 void FillAccountBox(QComboBox& box, QStringList names)
@@ -64,13 +89,24 @@ void SetBoxLook(QWidget& box, const QColor& colour, bool bold)
     box.setFont(font);
 }
 
-void WatchLedgerBoxes(QObject& window, const LedgerBoxWidgets& boxes)
+void WatchLedgerBoxes(QObject& window, const LedgerBoxWidgets& boxes, Prompt& prompt)
 {
-    for (CalanderForm* box : boxes.dates)
+    for (CalanderForm* box : boxes.dates) {
         box->DateX()->installEventFilter(&window);
+        TellRefusedInput(*box->DateX(), prompt);
+    }
     boxes.folio->installEventFilter(&window);
+    TellRefusedInput(*boxes.folio, prompt);
     boxes.account->lineEdit()->installEventFilter(&window);
     boxes.account->installEventFilter(&window);
+}
+
+bool IsLedgerBox(const LedgerBoxWidgets& boxes, const QObject* watched)
+{
+    for (const CalanderForm* box : boxes.dates)
+        if (watched == box->DateX())
+            return true;
+    return watched == boxes.folio || watched == boxes.account || watched == boxes.account->lineEdit();
 }
 
 std::optional<bool> FilterLedgerBoxEvent(const LedgerBoxWidgets& boxes, LedgerBoxEvents& window, bool building,
@@ -79,6 +115,8 @@ std::optional<bool> FilterLedgerBoxEvent(const LedgerBoxWidgets& boxes, LedgerBo
     const QEvent::Type type = event->type();
     if (building && (type == QEvent::FocusIn || type == QEvent::FocusOut))
         return false;
+    if (RepeatsHeldReturn(*event) && IsLedgerBox(boxes, watched))
+        return true;
     for (int k = 0; k < 2; ++k)
         if (watched == boxes.dates[static_cast<size_t>(k)]->DateX()) {
             if (type == QEvent::FocusIn)

@@ -2,6 +2,7 @@
 // What the ledger windows' boxes do alike: the account box's type-ahead, the date range the
 // date boxes start with, a key's character code and the focus look of a text box.
 #include "common/DateSerial.h"
+#include <QChar>
 #include <QColor>
 #include <QStringList>
 #include <array>
@@ -10,6 +11,7 @@
 
 class CalanderForm;
 class Project;
+class Prompt;
 struct ProgramState;
 class QComboBox;
 class QEvent;
@@ -19,8 +21,16 @@ class QObject;
 class QWidget;
 
 // Completes the account box's text from its list as a key is typed; true when the key is used
-// up. Completing selects no account yet: Enter or a click on the list builds.
-bool AccountBoxTypeAhead(QComboBox& box, ProgramState& state, int keyAscii);
+// up. Completing selects no account yet: Enter or a click on the list builds. A key that no
+// account's name goes on with is told as refused.
+bool AccountBoxTypeAhead(QComboBox& box, ProgramState& state, int keyAscii, Prompt& prompt);
+
+// A character the folio box does not take is told; true when so, the key then used up.
+bool RefuseFolioKey(int keyAscii, QChar decimalSeparator, Prompt& prompt);
+
+// A press of Return or Enter that repeats a held one. Return in a box builds the whole ledger
+// or statement again: it acts on its first press only, however long it is held.
+bool RepeatsHeldReturn(const QEvent& event);
 
 // The account box with the chart's names, sorted as a list box sorts them, none chosen.
 void FillAccountBox(QComboBox& box, QStringList names);
@@ -56,11 +66,16 @@ struct LedgerBoxWidgets {
 
 // Puts `window`'s event filter on the date boxes' texts, the folio box and the account box with
 // its text: the account box itself has the keys when the focus came by Tab, and hands them to
-// its text past any filter.
-void WatchLedgerBoxes(QObject& window, const LedgerBoxWidgets& boxes);
+// its text past any filter. The date and folio boxes tell through `prompt` the keys their
+// limits leave out.
+void WatchLedgerBoxes(QObject& window, const LedgerBoxWidgets& boxes, Prompt& prompt);
+
+// Whether `watched` is one of the boxes or the text of one.
+bool IsLedgerBox(const LedgerBoxWidgets& boxes, const QObject* watched);
 
 // What a ledger window's event filter does with an event of its boxes: nothing (nullopt) when
 // the event is none of theirs, else whether it is used up. While the window builds, focus
-// changes are its own doing, not the user's, and pass untouched whatever box they reach.
+// changes are its own doing, not the user's, and pass untouched whatever box they reach. A
+// held Return's repeats are used up.
 std::optional<bool> FilterLedgerBoxEvent(const LedgerBoxWidgets& boxes, LedgerBoxEvents& window, bool building,
                                          QObject* watched, QEvent* event);

@@ -15,6 +15,7 @@
 #include "controls/CalanderForm.h"
 #include "controls/KeyCodes.h"
 #include "controls/QelVerticalScroll.h"
+#include "controls/RefusedInput.h"
 #include "controls/DisabledWhile.h"
 #include "accounting/ledgers/windows/LedgerBuildJob.h"
 #include "platform/MousePointer.h"
@@ -50,7 +51,7 @@ void Report::ConnectHandlers()
         });
         connect(box, &CalanderForm::KeyPress, this, [this, k](int16_t& keyAscii) { DateBoxKeyPress(k, keyAscii); });
     }
-    WatchLedgerBoxes(*this, {dateSearch_, folioChoiceTx_, tReportAcc_});
+    WatchLedgerBoxes(*this, {dateSearch_, folioChoiceTx_, tReportAcc_}, s_.prompt);
     connect(tReportAcc_, &QComboBox::activated, this, [this] { tReportAcc_Click(); });
     connect(bfYes_, &QPushButton::clicked, this, &Report::BFYes_Click);
     connect(subsee_, &QAction::triggered, this, &Report::Subsee_Click);
@@ -199,8 +200,7 @@ bool Report::DateBoxKeyPress(int, int16_t& keyAscii)
             tReportAcc_Click();
         return false;
     }
-    if (!DateBoxTakes(QChar(keyAscii), s_.locale))
-        keyAscii = 0;
+    RefuseDateKey(keyAscii, s_.locale, s_.prompt);
     return keyAscii == 0;
 }
 
@@ -235,7 +235,7 @@ bool Report::FolioKeyPress(int keyAscii)
         BuildWith(folioChoiceTx_);
         return true;
     }
-    return !FolioBoxTakes(keyAscii, SeparatorOrPoint(s_.state.DecimalSeparator));
+    return RefuseFolioKey(keyAscii, SeparatorOrPoint(s_.state.DecimalSeparator), s_.prompt);
 }
 
 // True when the key is used up.
@@ -246,7 +246,7 @@ bool Report::AccountKeyPress(int keyAscii)
         return false;
     }
     // Completing a name is no choice yet: Enter or a click on the list builds.
-    return AccountBoxTypeAhead(*tReportAcc_, s_.state, keyAscii);
+    return AccountBoxTypeAhead(*tReportAcc_, s_.state, keyAscii, s_.prompt);
 }
 
 bool Report::eventFilter(QObject* watched, QEvent* event)

@@ -15,6 +15,7 @@
 #include "controls/DisabledWhile.h"
 #include "controls/KeyCodes.h"
 #include "controls/QelVerticalScroll.h"
+#include "controls/RefusedInput.h"
 #include "platform/MousePointer.h"
 #include "platform/DateStyles.h"
 #include "platform/PendingEvents.h"
@@ -52,7 +53,7 @@ void Running_Balance::ConnectHandlers()
         });
         connect(box, &CalanderForm::KeyPress, this, [this](int16_t& keyAscii) { DateBoxKeyPress(keyAscii); });
     }
-    WatchLedgerBoxes(*this, {dateSearch_, folioChoiceTx_, tReportAcc_});
+    WatchLedgerBoxes(*this, {dateSearch_, folioChoiceTx_, tReportAcc_}, s_.ledger.prompt);
     connect(tReportAcc_, &QComboBox::activated, this, [this] { tReportAcc_Click(); });
     connect(bfYes_, &QPushButton::clicked, this, &Running_Balance::BFYes_Click);
     connect(command1_, &QPushButton::clicked, this, &Running_Balance::Reverse_Click);
@@ -238,10 +239,8 @@ void Running_Balance::DateBoxKeyPress(int16_t& keyAscii)
             tReportAcc_Click();
         return;
     }
-    if (DateBoxTakes(QChar(keyAscii), s_.ledger.locale))
+    if (!RefuseDateKey(keyAscii, s_.ledger.locale, s_.ledger.prompt))
         datesEdited_ = true;
-    else
-        keyAscii = 0;
 }
 
 // --- Folio box and account box -----------------------------------------------------------------------
@@ -272,7 +271,7 @@ bool Running_Balance::FolioKeyPress(int keyAscii)
         tReportAcc_Click();
         return true;
     }
-    return !FolioBoxTakes(keyAscii, SeparatorOrPoint(s_.ledger.state.DecimalSeparator));
+    return RefuseFolioKey(keyAscii, SeparatorOrPoint(s_.ledger.state.DecimalSeparator), s_.ledger.prompt);
 }
 
 // True when the key is used up.
@@ -282,7 +281,7 @@ bool Running_Balance::AccountKeyPress(int keyAscii)
         tReportAcc_Click();
         return false;
     }
-    return AccountBoxTypeAhead(*tReportAcc_, s_.ledger.state, keyAscii);
+    return AccountBoxTypeAhead(*tReportAcc_, s_.ledger.state, keyAscii, s_.ledger.prompt);
 }
 
 bool Running_Balance::eventFilter(QObject* watched, QEvent* event)

@@ -52,6 +52,7 @@ Balance_Sheet::Balance_Sheet(StatementWindowServices services, QWidget* owner, s
     PlaceAtTwips(isCalander_, 2445, 90);
     isCalander_->resize(Pixels(2010), isCalander_->ClosedSize().height());
     connect(isCalander_, &CalanderForm::Click, this, &Balance_Sheet::ISCalander_Click);
+    TakeDateBox(*isCalander_);
     connect(isCalander_, &CalanderForm::KeyPress, this, &Balance_Sheet::DateKeyPress);
 
     // Until the first computation the box shows the latest date of the counted lines.

@@ -54,8 +54,8 @@ Income_Statement::Income_Statement(StatementWindowServices services, QWidget* ow
         box->resize(Pixels(width[static_cast<size_t>(k)]), box->ClosedSize().height());
         connect(box, &CalanderForm::Click, this, [this, k] { DateSearch_Click(k); });
         connect(box, &CalanderForm::KeyPress, this, &Income_Statement::DateKeyPress);
-        box->DateX()->installEventFilter(this);
         dateSearch_[static_cast<size_t>(k)] = box;
+        TakeDateBox(*box);
     }
     toLable_ = new QLabel(QStringLiteral("To"), Surface());
     QFont labelFont(TextOf(s_.project.UserFontName).isEmpty() ? QStringLiteral("Arial") : TextOf(s_.project.UserFontName),
@@ -155,7 +155,7 @@ bool Income_Statement::eventFilter(QObject* watched, QEvent* event)
 {
     // A date box being typed into shows its date in blue; leaving it closes its month grid.
     for (CalanderForm* box : dateSearch_) {
-        if (watched != box->DateX())
+        if (!box || watched != box->DateX())
             continue;
         if (event->type() == QEvent::FocusIn)
             box->SetForeColor(0xFF0000);

@@ -4,6 +4,7 @@
 #include "accounting/files/ProgressHook.h"
 #include "accounting/files/MailDraft.h"
 #include "accounting/ledgers/windows/ExportChoice.h"
+#include "accounting/ledgers/windows/LedgerBoxes.h"
 #include "accounting/ledgers/windows/ReportKeys.h"
 #include "accounting/ledgers/windows/ReportPrinting.h"
 #include "accounting/ledgers/windows/ReportToolBar.h"
@@ -14,10 +15,13 @@
 #include "common/RuntimeError.h"
 #include "controls/DisabledWhile.h"
 #include "controls/ButtonUd.h"
+#include "controls/CalanderForm.h"
 #include "controls/QelVerticalScroll.h"
+#include "controls/RefusedInput.h"
 #include "accounting/print/ProjectJob.h"
 #include "platform/CodePage.h"
 #include "platform/DateStyles.h"
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -365,11 +369,24 @@ bool StatementWindow::Outcome(std::optional<int> failure)
     return !computationFailed_;
 }
 
+void StatementWindow::TakeDateBox(CalanderForm& box)
+{
+    box.DateX()->installEventFilter(this);
+    TellRefusedInput(*box.DateX(), s_.prompt);
+    dateTexts_.push_back(box.DateX());
+}
+
 bool StatementWindow::DateKeyIsEnter(int16_t& keyAscii) const
 {
     if (keyAscii == ReportKeys::Enter)
         return true;
-    if (!DateBoxTakes(QChar(keyAscii), s_.locale))
-        keyAscii = 0;
+    RefuseDateKey(keyAscii, s_.locale, s_.prompt);
     return false;
+}
+
+bool StatementWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (RepeatsHeldReturn(*event) && std::find(dateTexts_.begin(), dateTexts_.end(), watched) != dateTexts_.end())
+        return true;
+    return QMainWindow::eventFilter(watched, event);
 }

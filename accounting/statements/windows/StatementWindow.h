@@ -14,8 +14,10 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class ButtonUd;
+class CalanderForm;
 class ProgressHook;
 class QelVerticalScroll;
 class ToolImage;
@@ -111,13 +113,18 @@ protected:
     void RefuseDates(const QString& refusal);
     // The window shows no statement at all, and lays itself out for that.
     virtual void DropFigures() = 0;
-    // A date box takes what DateBoxTakes lets through; true for Enter, which recomputes.
+    // The statement's date box, built by the statement: its typed characters and its length
+    // limit tell what they leave out, and a held Return recomputes on its first press only.
+    void TakeDateBox(CalanderForm& box);
+    // A date box takes what DateBoxTakes lets through, telling what it refuses; true for Enter,
+    // which recomputes.
     bool DateKeyIsEnter(int16_t& keyAscii) const;
     // Places a child at designed twips (x, y) with a designed size.
     void PlaceAtTwips(QWidget* child, int x, int y, int width = 0, int height = 0) const;
     int Pixels(double twips) const;
 
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     StatementWindowServices s_;
 
@@ -133,6 +140,7 @@ private:
     QelVerticalScroll* scroll_ = nullptr;
     ButtonUd* frame_ = nullptr;
     std::array<ToolImage*, 4> tools_{};
+    std::vector<const QObject*> dateTexts_;  // the texts of the date boxes
     std::optional<Currency> hoverFolio_;
     double hoverY_ = -1;
     double contentHeight_ = 0;

@@ -40,6 +40,7 @@ Trial_Balance::Trial_Balance(StatementWindowServices services, QWidget* owner)
     PlaceAtTwips(isCalander_, 2205, 90);
     isCalander_->resize(Pixels(2025), isCalander_->ClosedSize().height());
     connect(isCalander_, &CalanderForm::Click, this, &Trial_Balance::mainLOAD);
+    TakeDateBox(*isCalander_);
     connect(isCalander_, &CalanderForm::KeyPress, this, &Trial_Balance::DateKeyPress);
     connect(isCalander_, &CalanderForm::KeyDown, this, [this](int16_t& keyCode, int16_t&) { DateKeyDown(keyCode); });
 }

@@ -210,8 +210,11 @@ TEST_F(SettingsWindowTest, ChangingTheFontLeavesTheCharacterSetUnchosenAndTyping
 
     QTest::keyClicks(window->Combo2()->lineEdit(), QStringLiteral("xyz"));
     EXPECT_EQ(window->Combo2()->currentText(), QStringLiteral("Courier"));
+    QTest::keyClicks(window->Combo1(), QStringLiteral("w"));
+    EXPECT_EQ(prompt.Sounds(), 4) << "each letter a list leaves out is told";
     QTest::keyClick(window->Combo1(), Qt::Key_Down);
     EXPECT_EQ(window->Combo1()->currentIndex(), -1);
+    EXPECT_EQ(prompt.Sounds(), 4) << "an arrow is no refusal";
 
     // Neither Escape nor the window system closes it; OK does.
     QTest::keyClick(window, Qt::Key_Escape);

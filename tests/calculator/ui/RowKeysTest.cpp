@@ -180,6 +180,61 @@ TEST_P(RowKeysTest, ARefusedKeyOrPasteIsToldAndALoneSignTakesTheSignKey) {
     }
 }
 
+// Every character a row leaves out sounds, and "%" says where a percent is made: typed after
+// "20" it would leave a row of 20 that the total takes whole. The row and its element keep what
+// they had; the keys that move or command sound nothing. The total box takes no characters.
+TEST_P(RowKeysTest, EveryCharacterARowOrTheTotalLeavesOutSounds) {
+    const bool full = GetParam() == EngineVariant::Full;
+    const auto withCtrl = [](Qt::Key key, const QString& text) {
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, key, Qt::ControlModifier, text);
+            QApplication::sendEvent(QApplication::focusWidget(), &event);
+        }
+    };
+    const struct Case {
+        const char* name;
+        std::function<void()> steps;
+        const char* row;
+        int sounds;
+        QStringList messages;
+        bool fullOnly;  // the reduced tape takes any number of separators
+    } cases[] = {
+        {"\"%\" after a figure", [] { Type(QStringLiteral("20%")); }, "20", 1,
+         full ? QStringList{PercentTypedNotice} : QStringList{}, false},
+        {"letters", [] { Type(QStringLiteral("5ab")); }, "5", 2, {}, false},
+        {"a blank, \"=\" and brackets", [] { Type(QStringLiteral("1 =()")); }, "1", 4, {}, false},
+        {"a second decimal separator", [] { Type(QStringLiteral("1.2.3")); }, "1.23", 1, {}, true},
+        {"keys that move or command",
+         [&] {
+             Type(QStringLiteral("12"));
+             for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_F2}) Key(key);
+             withCtrl(Qt::Key_A, QString(QChar(1)));
+             withCtrl(Qt::Key_C, QString(QChar(3)));
+         },
+         "12", 0, {}, false},
+    };
+    for (const Case& c : cases) {
+        if (c.fullOnly && !full) continue;
+        SCOPED_TRACE(c.name);
+        window->CalC_Button(static_cast<int>(KeypadKey::ClearAll))->Click();
+        window->CalAmount(0)->setFocus();
+        prompt.Clear();
+        c.steps();
+        EXPECT_EQ(window->CalAmount(0)->text(), QString::fromLatin1(c.row));
+        EXPECT_EQ(Element(0), QString::fromLatin1(c.row));
+        EXPECT_EQ(prompt.Sounds(), c.sounds);
+        EXPECT_EQ(prompt.MessageTexts(), c.messages);
+    }
+
+    const QString total = window->TotalAmount()->text();
+    window->TotalAmount()->setFocus();
+    prompt.Clear();
+    Type(QStringLiteral("7a"));
+    EXPECT_EQ(prompt.Sounds(), 2);
+    EXPECT_EQ(window->TotalAmount()->text(), total);
+    EXPECT_EQ(Element(0), QStringLiteral("12"));
+}
+
 // With grouping and fixed decimals a row can be longer than the keys may make it: it is shown
 // whole, and an edit of it reads the whole text.
 TEST_P(RowKeysTest, ARowLongerThanTheKeysMayTypeIsShownWhole) {

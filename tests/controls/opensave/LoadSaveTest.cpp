@@ -148,6 +148,17 @@ TEST_F(LoadSaveTest, TheNameBoxRefusesPathCharactersAndHandsOverWhatItHolds)
     QTest::keyClicks(dialog->txtSearchSpec(), QStringLiteral("a/b\\c:d*e?f\"g<h>i|j k.cvn"));
     EXPECT_EQ(dialog->txtSearchSpec()->text(), QStringLiteral("abcdefghij k.cvn"));
     EXPECT_EQ(state.ChosenFileName, QStringLiteral("abcdefghij k.cvn"));
+    // Each is told, with why: the box shows nothing of it.
+    EXPECT_EQ(prompt.Sounds(), 9);
+    ASSERT_EQ(prompt.Messages().size(), 9);
+    EXPECT_TRUE(prompt.Messages().front().text.contains(QStringLiteral("| * \" / : < > ? \\")));
+    // A full box leaves out the next character with the sound alone.
+    prompt.Clear();
+    dialog->txtSearchSpec()->setText(QString(256, u'n'));
+    QTest::keyClicks(dialog->txtSearchSpec(), QStringLiteral("x"));
+    EXPECT_EQ(dialog->txtSearchSpec()->text(), QString(256, u'n'));
+    EXPECT_EQ(prompt.Sounds(), 1);
+    EXPECT_TRUE(prompt.Messages().isEmpty());
 }
 
 TEST_F(LoadSaveTest, OkNeedsANameCancelAndTheCloseBoxHandBackNothing)

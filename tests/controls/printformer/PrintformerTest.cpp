@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -227,6 +228,25 @@ TEST(Printformer, CopiesComeFromTheNumberAtTheStartOfTheBox)
                   c.problem ? QStringList{"Printer Problem, check printer, paper and cables"} : QStringList{})
             << c.text;
     }
+}
+
+// The printer list changes by a choice only and the copies box holds three figures: a character
+// either leaves out sounds, and the printer and the copies stay as they were.
+TEST(Printformer, ACharacterThePrinterListOrTheCopiesBoxLeavesOutSounds)
+{
+    Fixture f(OnePrinter(Papers({9}), OnPaper(9)));
+    f.dialog.Load();
+    f.dialog.show();
+    QTest::keyClicks(f.dialog.Combo1(), QStringLiteral("ab"));
+    EXPECT_EQ(f.dialog.Combo1()->currentText(), QStringLiteral("Office"));
+    EXPECT_EQ(f.prompt.Sounds(), 2);
+    f.prompt.Clear();
+    f.dialog.Copying()->setText(QStringLiteral("12"));
+    f.dialog.Copying()->end(false);
+    QTest::keyClicks(f.dialog.Copying(), QStringLiteral("34"));
+    EXPECT_EQ(f.dialog.Copying()->text(), QStringLiteral("123"));
+    EXPECT_EQ(f.prompt.Sounds(), 1);
+    EXPECT_TRUE(f.prompt.Messages().isEmpty());
 }
 
 TEST(Printformer, TextSizeNeverGoesBelowTwentyPercent)

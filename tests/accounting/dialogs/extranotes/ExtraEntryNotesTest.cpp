@@ -1,6 +1,7 @@
 #include "accounting/dialogs/ExtraEntryNotes.h"
 
 #include "accounting/model/RowValueParsing.h"
+#include "platform/ScriptedPrompt.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -25,12 +26,13 @@ Project EntryWithNotes(const QString& notes)
 struct OpenWindow {
     Project project;
     QString extendedNote;
+    ScriptedPrompt prompt;
     std::unique_ptr<ExtraEntryNotes> window;
 
     OpenWindow(const QString& notes, const QString& noteBoxText) : project(EntryWithNotes(notes))
     {
         extendedNote = ExtendedNoteOf(project.JournalLines[1].Notes);
-        window = std::make_unique<ExtraEntryNotes>(project, extendedNote, noteBoxText, Screen);
+        window = std::make_unique<ExtraEntryNotes>(project, extendedNote, noteBoxText, prompt, Screen);
         window->show();
         window->ExtraNotes()->setFocus();
     }
@@ -47,6 +49,9 @@ TEST(ExtraEntryNotes, TypedLinesAreStoredAfterTheNoteJoinedByCrLf)
     QTest::keyClick(w.window->ExtraNotes(), Qt::Key_Return);
     QTest::keyClicks(w.window->ExtraNotes(), QStringLiteral("sec_ond"));
     EXPECT_EQ(w.extendedNote, QStringLiteral("first\r\nsecond"));
+    // The "_" left out is told with why: nothing in the box shows it.
+    EXPECT_EQ(w.prompt.Sounds(), 1);
+    EXPECT_EQ(w.prompt.MessageTexts(), QStringList{NoteSeparatorRefusedNotice});
     EXPECT_EQ(w.Notes(), QStringLiteral("_"));  // written only on closing
     w.window->close();
     EXPECT_EQ(w.Notes(), QStringLiteral("_first\r\nsecond"));
@@ -74,7 +79,7 @@ TEST(ExtraEntryNotes, TextBoxFillsTheWindowInTheProgramFont)
 {
     OpenWindow w(QStringLiteral("_"), QString());
     w.project.UserFontName = QStringLiteral("Courier New");
-    ExtraEntryNotes window(w.project, w.extendedNote, QString(), Screen);
+    ExtraEntryNotes window(w.project, w.extendedNote, QString(), w.prompt, Screen);
     window.show();
     window.resize(500, 300);
     QApplication::processEvents();

@@ -1,6 +1,7 @@
 #include "EntriesWindowFixture.h"
 
 #include "accounting/dialogs/ExtraEntryNotes.h"
+#include "accounting/model/RowValueParsing.h"
 
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -20,6 +21,10 @@ TEST_F(EntriesWindowTest, TypeRecordRefuseCompoundCopyPasteAndDelete)
     Type(w->DebitFolio(1), QStringLiteral("4000"));
     Type(w->DebitAmountText(1), QStringLiteral("100"));
     Type(w->AccNote(1), QStringLiteral("Invoice_ 7"));
+    // The "_" left out is told, with why.
+    EXPECT_EQ(prompt.Sounds(), 1);
+    EXPECT_EQ(prompt.MessageTexts(), QStringList{NoteSeparatorRefusedNotice});
+    prompt.Clear();
     Focus(w->JournalID(0));
     ASSERT_TRUE(w->Datetext()->isVisible());
     QLineEdit* dateBox = w->Datetext()->DateX();

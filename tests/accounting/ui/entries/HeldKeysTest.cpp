@@ -6,6 +6,7 @@
 #include "accounting/ledgers/windows/GeneralJournal.h"
 #include "controls/LoadSave.h"
 #include "tests/support/HeldKey.h"
+#include "tests/support/ShownWindows.h"
 #include <QFile>
 #include <QTimer>
 #include <functional>

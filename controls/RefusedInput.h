@@ -1,0 +1,23 @@
+#pragma once
+// How a box tells the user of what it leaves out. A box that drops a typed character tells it
+// through the program's refusal notice (the sound, with the reason where the box does not show
+// it); the keys that move, edit or command (arrows, Tab, Enter, Backspace, Ctrl and Alt keys,
+// function keys) are no typed characters and are never refused so.
+#include <cstdint>
+
+class Prompt;
+class QKeyEvent;
+class QLineEdit;
+struct LocaleInfo;
+
+// Whether the key press types a character into a box: printable text, neither Ctrl nor Alt held
+// (AltGr, which some systems give as Ctrl and Alt together, types).
+bool TypesCharacter(const QKeyEvent& key);
+
+// The box tells every key its length limit or its check leaves out with the sound alone, as
+// the box shows why, and a paste cut short with the reason, as what was left out is unseen.
+void TellRefusedInput(QLineEdit& box, Prompt& prompt);
+
+// A character typed into a date box that no date is written with is dropped (`keyAscii` set
+// to 0) and told; true when so. Enter and Backspace are left to the host.
+bool RefuseDateKey(int16_t& keyAscii, const LocaleInfo& locale, Prompt& prompt);
