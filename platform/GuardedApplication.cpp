@@ -1,6 +1,7 @@
 #include "platform/GuardedApplication.h"
 
 #include "platform/EscapedErrors.h"
+#include "platform/HeldIntoDialog.h"
 #include "platform/HeldKeys.h"
 #include "platform/JobInput.h"
 #include "platform/PendingEvents.h"
@@ -13,9 +14,11 @@ GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(ar
 bool GuardedApplication::notify(QObject* receiver, QEvent* event)
 {
     // A dropped release still tells whether the press after it repeats a held key.
-    if (event)
+    if (event) {
         HeldKeys::Note(*event);
-    if (JobInput::Drops(receiver, event))
+        HeldIntoDialog::Note(receiver, *event);
+    }
+    if (JobInput::Drops(receiver, event) || HeldIntoDialog::Drops(receiver, event))
         return true;
     std::optional<PendingEvents::Hold> hold;
     if (event && PendingEvents::IsWindowUpkeep(event->type()))

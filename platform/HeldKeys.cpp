@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QKeyEvent>
+#include <QSet>
 
 namespace HeldKeys {
 
@@ -11,6 +12,13 @@ QHash<int, quint64>& ReleasedAt()
 {
     static QHash<int, quint64> releasedAt;
     return releasedAt;
+}
+
+// The keys pressed and not let go since; a handful at most.
+QSet<int>& DownKeys()
+{
+    static QSet<int> down;
+    return down;
 }
 }  // namespace
 
@@ -26,10 +34,24 @@ bool Repeats(const QKeyEvent& key)
 
 void Note(const QEvent& event)
 {
-    if (event.type() != QEvent::KeyRelease)
+    switch (event.type()) {
+    case QEvent::KeyPress:
+    // A shortcut's key comes as this alone when the shortcut takes it.
+    case QEvent::ShortcutOverride:
+        DownKeys().insert(static_cast<const QKeyEvent&>(event).key());
         return;
-    const auto& key = static_cast<const QKeyEvent&>(event);
-    ReleasedAt().insert(key.key(), key.timestamp());
+    case QEvent::KeyRelease: {
+        const auto& key = static_cast<const QKeyEvent&>(event);
+        ReleasedAt().insert(key.key(), key.timestamp());
+        if (!key.isAutoRepeat())
+            DownKeys().remove(key.key());
+        return;
+    }
+    default:
+        return;
+    }
 }
+
+QList<int> Down() { return DownKeys().values(); }
 
 }  // namespace HeldKeys

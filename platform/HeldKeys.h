@@ -6,14 +6,15 @@
 // itself carry no stamp and are never repeats.
 //
 // Ask it wherever a key acts once however long it is held: a command (delete, insert, save,
-// open, print, new, a search started by Enter) and a key that adds or removes rows. Keys that
-// type, move or page (figures, letters, arrows, page keys, Backspace, Delete) do not ask:
-// they repeat.
+// open, print, new, a search started by Enter) and a key that adds or removes rows. Typing keys
+// (TypingKey.h) do not ask: they repeat.
 //
-// It must see every key release, whichever window or box it reaches and whether or not it is
+// It must see every key press and release, whichever window or box it reaches and whether or not it is
 // then dropped: the focus may move to another box, even another window, while a key is held,
 // and the repeats that follow are repeats there too. The application object hands it every
 // event before anything else looks at it (GuardedApplication).
+#include <QList>
+
 class QEvent;
 class QKeyEvent;
 
@@ -24,7 +25,12 @@ namespace HeldKeys {
 // stamp has not come yet.
 bool Repeats(const QKeyEvent& key);
 
-// Takes note of the key releases among the events the application delivers.
+// Takes note of the key presses and releases among the events the application delivers.
 void Note(const QEvent& event);
+
+// The keys that are down now, as far as the events delivered tell: pressed, and not let go
+// since but for a release marked as a repeat's. A release the program never saw (the key was
+// let go over another program) leaves its key here until it is pressed and let go again.
+QList<int> Down();
 
 }  // namespace HeldKeys

@@ -3,6 +3,7 @@
 #include "platform/HeldKeys.h"
 #include "platform/PendingEvents.h"
 #include "platform/TypedAhead.h"
+#include "platform/TypingKey.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -95,8 +96,12 @@ QWidget* ModalAtStart() { return innermost ? innermost->ModalAtStart() : nullptr
 
 bool KeepsTypeAhead() { return (innermost ? innermost->Keys() : drainsTypeAhead) == TypeAhead::Kept; }
 
-// Keys typed while a job that keeps them runs: a press is kept unless it is a held key's repeat,
-// a release with its press. True when `event` was kept, or is a key event to drop here.
+// Keys typed while a job that keeps them runs: a typing key's every press is kept, as it
+// would have typed, and an act-once key's press unless it is a held key's repeat; a release with
+// its press. True when `event` was kept, or is a key event to drop here.
+//
+// A typing key's press is not asked whether it repeats: two equal letters typed within one
+// tick of the clock (a remote desktop, a scanner) look just like a held key's repeat.
 bool KeepsTyped(QObject* receiver, QEvent* event)
 {
     if (!KeepsTypeAhead())
@@ -107,7 +112,7 @@ bool KeepsTyped(QObject* receiver, QEvent* event)
         return true;
     case QEvent::KeyPress: {
         const auto& press = *static_cast<QKeyEvent*>(event);
-        if (HeldKeys::Repeats(press)) {
+        if (!IsTypingKey(press) && HeldKeys::Repeats(press)) {
             droppedKeys.insert(press.key());
             return true;
         }

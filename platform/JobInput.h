@@ -12,7 +12,8 @@
 // a window is not dropped: it is carried out once the job has returned.
 //
 // Keys go as the job says (TypeAhead): dropped with the rest, or kept and typed once the job has
-// ended. A held key's repeats are dropped either way: the key acts once.
+// ended. Kept, a typing key (TypingKey.h) types all it would have typed, its repeats with it; an
+// act-once key's repeats are dropped, as the key acts once.
 class QEvent;
 class QObject;
 class QWidget;
@@ -27,7 +28,8 @@ enum class TypeAhead {
     Dropped,
     // The job leaves the document and the view as they were (a save, an export, a print, a
     // copy): once it and the guard of its window have ended, the keys are delivered in their
-    // order to the box that has the focus back, as if typed then.
+    // order to the box that has the focus back, as if typed then; an act-once key's repeats
+    // excepted.
     Kept,
 };
 

@@ -257,16 +257,32 @@ void QueueTyping(QWidget* box, const QString& letters)
         WindowSystemInput::QueueKey(box, QKeySequence(QString(letter))[0].key(), Qt::NoModifier, QString(letter));
 }
 
+// A key held from `time` on: pressed, repeated twice (stamped like the release before, the
+// second marked), and let go.
+void QueueHeld(QWidget* box, int key, const QString& text, ulong time)
+{
+    using WindowSystemInput::QueueStampedKey;
+    QueueStampedKey(box, QEvent::KeyPress, key, time, text);
+    QueueStampedKey(box, QEvent::KeyRelease, key, time + 500, text);
+    QueueStampedKey(box, QEvent::KeyPress, key, time + 500, text);
+    QueueStampedKey(box, QEvent::KeyRelease, key, time + 530, text, true);
+    QueueStampedKey(box, QEvent::KeyPress, key, time + 530, text, true);
+    QueueStampedKey(box, QEvent::KeyRelease, key, time + 600, text);
+}
+
 // A job that leaves what is shown as it was (a save, a print) keeps the keys typed meanwhile and
 // types them once it is over, each into the box that has the focus then; a click made meanwhile
-// is still dropped, and a held key types once.
+// is still dropped. A held letter types what it would have typed; a held Return acts once.
 TEST_F(TypeAheadTest, KeysTypedDuringAJobThatKeepsThemAreTypedAfterIt)
 {
+    int returns = 0;
+    QObject::connect(first, &QLineEdit::returnPressed, [&] { ++returns; });
     const struct {
         const char* name;
         std::function<void()> typing;
         QString first;
         QString second;
+        int returns = 0;
     } cases[] = {
         {"letters, in their order", [this] { QueueTyping(first, QStringLiteral("[nabc]")); },
          QStringLiteral("[nabc]"), QString()},
@@ -277,19 +293,21 @@ TEST_F(TypeAheadTest, KeysTypedDuringAJobThatKeepsThemAreTypedAfterIt)
              QueueTyping(first, QStringLiteral("cd"));
          },
          QStringLiteral("ab"), QStringLiteral("cd")},
-        {"a held key's repeats, stamped like the release before them, marked or not",
+        {"a held letter's repeats, stamped like the release before them, marked or not",
          [this] {
-             using WindowSystemInput::QueueStampedKey;
-             const QString x = QStringLiteral("x");
-             QueueStampedKey(first, QEvent::KeyPress, Qt::Key_X, 5000, x);
-             QueueStampedKey(first, QEvent::KeyRelease, Qt::Key_X, 5500, x);
-             QueueStampedKey(first, QEvent::KeyPress, Qt::Key_X, 5500, x);
-             QueueStampedKey(first, QEvent::KeyRelease, Qt::Key_X, 5530, x, true);
-             QueueStampedKey(first, QEvent::KeyPress, Qt::Key_X, 5530, x, true);
-             QueueStampedKey(first, QEvent::KeyRelease, Qt::Key_X, 5600, x);
+             QueueHeld(first, Qt::Key_X, QStringLiteral("x"), 5000);
              QueueTyping(first, QStringLiteral("y"));
          },
-         QStringLiteral("xy"), QString()},
+         QStringLiteral("xxxy"), QString()},
+        {"equal letters typed within one tick of the clock",
+         [this] { WindowSystemInput::QueueTypedInOneTick(first, QStringLiteral("allo seed")); },
+         QStringLiteral("allo seed"), QString()},
+        {"a held Return's repeats, stamped like the release before them, marked or not",
+         [this] {
+             QueueHeld(first, Qt::Key_Return, QStringLiteral("\r"), 6000);
+             QueueTyping(first, QStringLiteral("y"));
+         },
+         QStringLiteral("y"), QString(), 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -297,6 +315,7 @@ TEST_F(TypeAheadTest, KeysTypedDuringAJobThatKeepsThemAreTypedAfterIt)
         second->clear();
         first->setFocus();
         clicks = 0;
+        returns = 0;
         RunJobWithProgress(
             &window,
             [&] {
@@ -307,6 +326,7 @@ TEST_F(TypeAheadTest, KeysTypedDuringAJobThatKeepsThemAreTypedAfterIt)
         TurnEventLoop();
         EXPECT_EQ(first->text(), c.first);
         EXPECT_EQ(second->text(), c.second);
+        EXPECT_EQ(returns, c.returns);
         EXPECT_EQ(clicks, 0);
         EXPECT_FALSE(JobInput::Running());
     }

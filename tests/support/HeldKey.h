@@ -7,7 +7,8 @@
 //
 // Each event is queued through the window system and delivered at once to the box that has
 // the focus then, as on a real screen: a click made while the key is held takes the repeats
-// that follow to the box clicked.
+// that follow to the box clicked. A repeat's release and press go to one window, made as they
+// are at one instant.
 #include "tests/support/KeyRollover.h"
 
 #include <utility>
@@ -35,9 +36,7 @@ public:
     {
         for (int i = 0; i < times; ++i, ++repeats_) {
             const bool marked = repeats_ % 3 == 1;
-            const ulong time = WindowSystemInput::NextKeyTime();
-            KeyRollover::Send(QEvent::KeyRelease, key_, modifiers_, text_, marked, time);
-            KeyRollover::Send(QEvent::KeyPress, key_, modifiers_, text_, marked, time);
+            KeyRollover::SendRepeat(key_, modifiers_, text_, marked, WindowSystemInput::NextKeyTime());
         }
     }
 

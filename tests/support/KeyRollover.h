@@ -43,6 +43,21 @@ inline void Send(QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, co
     QApplication::processEvents();
 }
 
+// A held key's repeat: a release and a press stamped `time`, made by the window system at one
+// instant and so both for the window of the box that has the focus now, even where the first
+// of them moves the focus.
+inline void SendRepeat(int key, Qt::KeyboardModifiers modifiers, const QString& text, bool marked, ulong time)
+{
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* window = focus ? focus->window() : QApplication::activeWindow();
+    if (!window || !window->windowHandle()) return;
+    QWindow* handle = window->windowHandle();
+    WindowSystemInput::QueueKeyEvent(handle, time, QEvent::KeyRelease, key, modifiers, text, marked);
+    WindowSystemInput::QueueKeyEvent(handle, time, QEvent::KeyPress, key, modifiers, text, marked);
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
 inline void Down(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool autoRepeat = false)
 {
     Send(QEvent::KeyPress, key, modifiers, TextOf(key, modifiers), autoRepeat);

@@ -98,6 +98,19 @@ inline void QueueStampedKey(QWidget* widget, QEvent::Type type, int key, ulong t
         widget->window()->windowHandle(), time, type, key, Qt::NoModifier, text, markedRepeat, 1);
 }
 
+// `text` typed so fast that every press and release carries the same stamp, as remote desktops,
+// scanners and typing tools send it: two equal letters in a row look just like a held key's
+// repeat. Letters, figures and spaces.
+inline void QueueTypedInOneTick(QWidget* widget, const QString& text)
+{
+    const ulong time = NextKeyTime();
+    for (const QChar c : text) {
+        const int key = c.toUpper().unicode();
+        QueueStampedKey(widget, QEvent::KeyPress, key, time, QString(c));
+        QueueStampedKey(widget, QEvent::KeyRelease, key, time, QString(c));
+    }
+}
+
 // The window manager's request to close `widget`'s window, queued.
 inline void QueueClose(QWidget* widget)
 {

@@ -2,6 +2,8 @@
 #include "controls/SuperButton.h"
 #include "accounting/dialogs/AccountTypeFrame.h"
 #include "accounting/dialogs/ConfigAccounts.h"
+#include "accounting/dialogs/ControlHandOvers.h"
+#include "controls/Printformer.h"
 #include "accounting/model/AccountType.h"
 #include "accounting/ui/AccountNameModel.h"
 #include "platform/PrinterRecorder.h"
@@ -16,6 +18,7 @@
 #include <QTest>
 #include <functional>
 #include "tests/support/HeldKey.h"
+#include "tests/support/HeldOverDialog.h"
 #include "tests/support/KeyRollover.h"
 #include "tests/support/ReleaseAfterMove.h"
 #include <gtest/gtest.h>
@@ -61,9 +64,14 @@ protected:
 
     std::unique_ptr<ConfigAccounts> Open()
     {
-        ConfigAccountsServices services{project,   state,   prompt, clipboard, shell, printers,
-                                        [this](QWidget*) { state.PrintCopies = copiesChosen; },
-                                        ScreenMetrics(QSize(1024, 768), 15), dir.path()};
+        return Open(prompt, [this](QWidget*) { state.PrintCopies = copiesChosen; });
+    }
+
+    // The editor asking through `shownPrompt` and setting the printer up with `printSetup`.
+    std::unique_ptr<ConfigAccounts> Open(Prompt& shownPrompt, std::function<void(QWidget*)> printSetup)
+    {
+        ConfigAccountsServices services{project,   state,   shownPrompt, clipboard, shell, printers,
+                                        std::move(printSetup), ScreenMetrics(QSize(1024, 768), 15), dir.path()};
         auto editor = std::make_unique<ConfigAccounts>(services);
         QObject::connect(editor.get(), &ConfigAccounts::CloseStarted, [this] { ++closeStarts; });
         QObject::connect(editor.get(), &ConfigAccounts::ChartChanged, [this] {
@@ -605,6 +613,38 @@ TEST_F(ChartEditorTest, AClickWhileAKeyIsDownLeavesTheFocusOnTheClickedRow)
         EXPECT_EQ(Chart().AccountLast(), key == Qt::Key_Insert ? 20 : 19);
         EXPECT_EQ(Chart().AccountName(3), key == Qt::Key_Insert ? QString() : QStringLiteral("Account 3"));
     }
+}
+
+// A held Return on the focused Print or Delete button: the print set-up it brings up, and the
+// notice that the account is in use, stay up through twenty repeats and the key's release, and
+// the next Return answers them: the chart is printed once, and kept.
+TEST_F(ChartEditorTest, ADialogAHeldReturnBringsUpWaitsForAFreshPress)
+{
+    auto& printer = static_cast<PrinterRecorder&>(printers.At(0));
+    QtPrompt shownPrompt;
+    Printformer printSetup(printers, PrintSetupHandOverOf(state), shownPrompt, ScreenMetrics(QSize(1024, 768), 15));
+    auto editor = Open(shownPrompt, [&](QWidget* owner) { printSetup.ShowModal(owner); });
+
+    Focus(editor->PrintAccounts());
+    const HeldOverDialog printing = HoldOverDialog(Qt::Key_Return, [&] { return &printSetup; });
+    EXPECT_TRUE(printing.shown);
+    EXPECT_TRUE(printing.upAfterRelease);
+    EXPECT_FALSE(printing.upAfterFreshPress);
+    EXPECT_EQ(printer.EndedDocuments(), 1);
+
+    // The window system gives the editor back its activation once the print set-up has gone.
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+    Focus(editor->RenameAccount(0));
+    Focus(editor->Delete_Account());
+    QString noticeText;
+    const HeldOverDialog notice = HoldOverDialog(Qt::Key_Return, [&] { return MessageBoxShown(noticeText); });
+    EXPECT_EQ(noticeText, QStringLiteral("Account 1000 is in use and cannot be deleted..."));
+    EXPECT_TRUE(notice.upAfterRelease);
+    EXPECT_FALSE(notice.upAfterFreshPress);
+    EXPECT_EQ(Chart().AccountLast(), 19);
+    EXPECT_EQ(Chart().AccountName(0), QStringLiteral("Account 0"));
+    EXPECT_EQ(printer.EndedDocuments(), 1);
 }
 
 // A held arrow moves one row for each repeat the keyboard sends, marked as a repeat or not,

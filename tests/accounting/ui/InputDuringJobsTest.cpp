@@ -193,6 +193,25 @@ TEST_F(KeyStartedSaveTest, LettersTypedDuringASaveFromCtrlSReachTheNoteAfterIt)
     EXPECT_FALSE(TrialBalanceShown(*w));
 }
 
+// Equal letters typed within one tick of the clock during the save, as a remote desktop or a
+// typing tool sends them, look like a held key's repeats: each is typed all the same.
+TEST_F(KeyStartedSaveTest, EqualLettersTypedInOneTickDuringASaveAreAllTyped)
+{
+    note->selectAll();
+    QTest::keyClicks(note, QStringLiteral("[n"));
+    InputDuringJob typing([this] { WindowSystemInput::QueueTypedInOneTick(note, QStringLiteral("allo seed")); });
+    RunInEventLoopUntil([this] { QTest::keyClick(note, Qt::Key_S, Qt::ControlModifier); },
+                        [&] { return typing.made && !JobInput::Running() && note->text().size() >= 11; });
+    EXPECT_TRUE(typing.made) << "no progress window showed while the save ran";
+    EXPECT_EQ(note->text(), QStringLiteral("[nallo seed"));
+    EXPECT_EQ(project.JournalLines[3].Notes, QStringLiteral("[nallo seed_"));
+    EXPECT_EQ(SavedNote(3), QStringLiteral("[n_"));
+    // Saved again, the file holds what the note shows.
+    RunInEventLoopUntil([this] { QTest::keyClick(note, Qt::Key_S, Qt::ControlModifier); },
+                        [this] { return !JobInput::Running() && SavedNote(3) == QStringLiteral("[nallo seed_"); });
+    EXPECT_EQ(SavedNote(3), QStringLiteral("[nallo seed_"));
+}
+
 // Ctrl+O compares the project with its last save (a job) and then asks for the file: the open
 // dialog waits idle, nothing firing again and again at every turn of its event loop.
 TEST_F(KeyStartedSaveTest, TheOpenDialogFromCtrlOWaitsIdle)

@@ -4,6 +4,7 @@
 #include "controls/QelVerticalScroll.h"
 #include "controls/SuperButton.h"
 #include "platform/ScriptedPrompt.h"
+#include "tests/support/HeldOverDialog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -306,6 +307,29 @@ TEST_F(LoadSaveTest, ASaveAsksBeforeItReplacesAnotherFile)
         }
     }
     EXPECT_EQ(QFile(QDir(folder_).filePath("b.cvn")).size(), 1);
+}
+
+// A held Return in the name box presses OK, and the question whether to replace the file comes
+// up while the key is still down: it stays up through twenty repeats and the key's release, and
+// the next Return answers it with its default, No. The file is kept.
+TEST_F(LoadSaveTest, TheReplaceQuestionAHeldReturnBringsUpWaitsForAFreshPress)
+{
+    QtPrompt shownPrompt;
+    LoadSave saveAs(FileDialogHandOver{&state.ChosenFileName, &state.FileTypeExt, &state.PasswordEntered}, shownPrompt,
+                    ProgramFont{}, ScreenMetrics(QSize(1024, 768), 15), Sources());
+    saveAs.Prepare(SaveTypes, QStringLiteral("Save As..."), QStringLiteral("Save"));
+    saveAs.show();
+    saveAs.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&saveAs));
+    saveAs.txtSearchSpec()->setFocus();
+    saveAs.txtSearchSpec()->setText(QStringLiteral("b"));
+    QString question;
+    const HeldOverDialog seen = HoldOverDialog(Qt::Key_Return, [&] { return MessageBoxShown(question); });
+    EXPECT_EQ(question, QStringLiteral("b.cvn already exists.\nDo you want to replace it?"));
+    EXPECT_TRUE(seen.upAfterRelease);
+    EXPECT_FALSE(seen.upAfterFreshPress);
+    // No: the dialog stays for another name.
+    EXPECT_TRUE(saveAs.isVisible());
 }
 
 TEST_F(LoadSaveTest, ShowModalReturnsOnceTheUserHasChosen)

@@ -1,0 +1,115 @@
+#include "platform/HeldIntoDialog.h"
+
+#include "platform/HeldKeys.h"
+
+#include <QKeyEvent>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <vector>
+
+namespace HeldIntoDialog {
+
+namespace {
+
+// A dialog and the keys that were down when it was shown; only dialogs still waiting for a
+// fresh press of some key are kept, a few at most.
+struct Waiting {
+    QPointer<QWidget> dialog;
+    QList<int> keys;
+};
+
+std::vector<Waiting>& Dialogs()
+{
+    static std::vector<Waiting> dialogs;
+    return dialogs;
+}
+
+bool IsDialog(const QWidget& window)
+{
+    switch (window.windowType()) {
+    case Qt::Dialog:
+    case Qt::Sheet:
+    case Qt::Popup:
+        return true;
+    default:
+        return window.isModal();
+    }
+}
+
+// The window of a box the event is for; a window-system window stands for itself.
+QObject* WindowOf(QObject* receiver)
+{
+    if (receiver->isWidgetType())
+        return static_cast<QWidget*>(receiver)->window();
+    return receiver;
+}
+
+Waiting* WaitingFor(const QObject* receiver)
+{
+    auto& dialogs = Dialogs();
+    dialogs.erase(std::remove_if(dialogs.begin(), dialogs.end(), [](const Waiting& w) { return !w.dialog; }),
+                  dialogs.end());
+    const auto found = std::find_if(dialogs.begin(), dialogs.end(), [receiver](const Waiting& w) {
+        return w.dialog == receiver || (receiver->isWindowType() && w.dialog->windowHandle() == receiver);
+    });
+    return found == dialogs.end() ? nullptr : &*found;
+}
+
+void Shown(QWidget& dialog)
+{
+    QList<int> down = HeldKeys::Down();
+    if (Waiting* waiting = WaitingFor(&dialog)) {
+        // Shown again: only what is down now counts.
+        waiting->keys = std::move(down);
+        if (waiting->keys.isEmpty())
+            waiting->dialog = nullptr;
+        return;
+    }
+    if (!down.isEmpty())
+        Dialogs().push_back({&dialog, std::move(down)});
+}
+
+void StopWaiting(Waiting& waiting, int key)
+{
+    waiting.keys.removeAll(key);
+    if (waiting.keys.isEmpty())
+        waiting.dialog = nullptr;
+}
+
+}  // namespace
+
+void Note(QObject* receiver, const QEvent& event)
+{
+    if (event.type() != QEvent::Show || !receiver || !receiver->isWidgetType())
+        return;
+    auto* widget = static_cast<QWidget*>(receiver);
+    if (widget->isWindow() && IsDialog(*widget))
+        Shown(*widget);
+}
+
+bool Drops(QObject* receiver, QEvent* event)
+{
+    if (!event || !receiver || Dialogs().empty())
+        return false;
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
+        return false;
+    Waiting* waiting = WaitingFor(WindowOf(receiver));
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (!waiting || !waiting->keys.contains(key->key()))
+        return false;
+    // Only the press itself tells whether the key was let go: the window system may have handed
+    // the release before it to the window under the dialog, which drops it unseen, while the
+    // shortcut check ahead of the press comes here.
+    if (type == QEvent::KeyPress && !HeldKeys::Repeats(*key)) {
+        StopWaiting(*waiting, key->key());
+        return false;
+    }
+    // Taken, so that no shortcut of the dialog acts on it either.
+    key->accept();
+    return true;
+}
+
+}  // namespace HeldIntoDialog

@@ -1,0 +1,26 @@
+#pragma once
+// A dialog, message box or menu shown while a key is held waits for a fresh press of that key.
+//
+// A key whose first press opens a dialog is usually still down when the dialog comes up, and
+// its repeats would answer it before the user has read it: a held Return on Print set the
+// printer up and printed unseen, a held Return on Save As answered "replace it?", a notice went
+// as soon as it came. So when a dialog, a message box, a menu or any modal window is shown, the
+// keys then down (HeldKeys::Down) are noted against it, and their repeats and their release do
+// not reach it, however it was shown (exec, open, show). A press of such a key that is no repeat
+// (HeldKeys::Repeats), which comes only after the key was let go, reaches it as usual and ends
+// the wait for that key. Keys pressed after it came up are its own from the first.
+//
+// The application object hands it every event after HeldKeys has seen it (GuardedApplication).
+class QEvent;
+class QObject;
+
+namespace HeldIntoDialog {
+
+// Takes note of the dialogs shown among the events the application delivers.
+void Note(QObject* receiver, const QEvent& event);
+
+// Whether `event` for `receiver` is a held key's repeat or release for a dialog shown while the
+// key was down, to be dropped here and now.
+bool Drops(QObject* receiver, QEvent* event);
+
+}  // namespace HeldIntoDialog

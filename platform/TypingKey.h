@@ -1,0 +1,17 @@
+#pragma once
+// Which keys repeat by design, and which act once however long they are held.
+//
+// A typing key is one that types a character (a letter, a figure, a sign, Space), or one that
+// moves or edits where the typing goes (the arrows, Home, End, the page keys, Tab, Backspace,
+// Delete), with or without Shift or Ctrl: held down, each repeat types, moves or deletes again,
+// and a user who holds one means every repeat.
+//
+// Every other key acts once per press: Return, Enter, Escape, Insert, the function keys, and
+// any key with Ctrl that types no character (Ctrl+S, Ctrl+P). Its repeats mean nothing but
+// that the key is still down (HeldKeys).
+//
+// A window may still make a typing key act once where it is a command there (an operator on the
+// calculator's tape); it asks HeldKeys itself.
+class QKeyEvent;
+
+bool IsTypingKey(const QKeyEvent& key);
