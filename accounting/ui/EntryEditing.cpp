@@ -2,6 +2,7 @@
 #include "accounting/ui/EntryEditing.h"
 
 #include "controls/CalanderForm.h"
+#include "controls/KeyCodes.h"
 #include "controls/QelVerticalScroll.h"
 #include "accounting/model/ComboAutoComplete.h"
 #include "platform/DateStyles.h"
@@ -92,6 +93,8 @@ bool EntryEditing::eventFilter(QObject* watched, QEvent* event)
         if (AccountListEvent(*list, event)) return true;
     } else if (watched == w_.Text1(1) || watched == w_.Text1(0)) {
         if (IdBoxEvent(watched == w_.Text1(1) ? 1 : 0, event)) return true;
+    } else if (watched == w_.ScrollAcc() && event->type() == QEvent::KeyPress) {
+        ScrollBarKey(static_cast<QKeyEvent*>(event));
     }
     return QObject::eventFilter(watched, event);
 }
@@ -154,8 +157,11 @@ bool EntryEditing::KeyPress(const RowControl& control, QKeyEvent* key)
 {
     if (control.kind == Kind::DateLabel || control.kind == Kind::Reconcile) return false;
     if (control.kind == Kind::AccountName && (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right)) return true;
+    // The scroll bar takes the page keys from here on; the press that hands them over pages
+    // too, once the box has been left and has written its line.
     if (IsPagingKey(key->key()) || key->key() == Qt::Key_End) {
-        w_.ScrollAcc()->setFocus();
+        w_.ScrollAcc()->setFocus(Qt::OtherFocusReason);
+        w_.ScrollAcc_KeyDown(KeyCodes::FromQtKey(key->key()));
         return true;
     }
     // A shortcut acts as its letter goes down, on the entry selected then: Ctrl is often let go
@@ -214,6 +220,13 @@ void EntryEditing::TextEdited(const RowControl& control)
     default:
         break;
     }
+}
+
+// The page keys leave the focus on the scroll bar, which types nothing: a character typed
+// there is told, once for a held key, instead of being lost without a word.
+void EntryEditing::ScrollBarKey(const QKeyEvent* key)
+{
+    if (TypedCharacter(key) && !HeldKeys::Repeats(*key)) s_.prompt.TellRefused();
 }
 
 void EntryEditing::ShortcutKeys(QKeyEvent* key)

@@ -107,6 +107,7 @@ private:
     // The box's day into every line of the selected entry and into the row's date label.
     void StoreBoxDate();
     void ShortcutKeys(QKeyEvent* key);
+    void ScrollBarKey(const QKeyEvent* key);
 
     // Leave steps of a focused row control run against the selection as it stands before a
     // command changes the journal's shape; the box has the focus back once the command is done.

@@ -67,6 +67,7 @@ void EntryEditing::Attach()
     connect(date, &CalanderForm::KeyPress, this,
             [this](int16_t& keyAscii) { RefuseDateKey(keyAscii, s_.locale, s_.prompt); });
     for (int k = 0; k < 2; ++k) w_.Text1(k)->installEventFilter(this);
+    w_.ScrollAcc()->installEventFilter(this);
     connect(w_.Text1(1), &QLineEdit::textEdited, this, [this] { KeepUpperCase(w_.Text1(1)); });
 
     connect(w_.Command1(), &SuperButton::Click, this, &EntryEditing::Command1_Click);
@@ -236,11 +237,11 @@ void EntryEditing::CalcCompound_Click()
 void EntryEditing::DelEntry()
 {
     TakeFocusFromRows();
-    // The entry typed in is gone: its row shows another entry now, which keys typed on must
-    // not change unseen.
-    typing_->Forget();
     const DisabledWhile waiting({.hourglass = true});
     ::DelEntry(s_.project);
+    // The entry typed in is gone: the keys typed next go to the entry the page selects in its
+    // place, framed and shown, and nowhere unseen.
+    typing_->MoveToSelectedEntry();
     TakeNewJournalLength();
     // A page that would start past the journal shows the entry now selected instead.
     QelVerticalScroll* scroll = w_.ScrollAcc();
@@ -273,6 +274,7 @@ void EntryEditing::PasteEntry()
         w_.Helper(ClipboardEntry::TooLargeNotice);
         return;
     }
+    typing_->MoveToSelectedEntry();
     TakeNewJournalLength();
     w_.ScrollAcc()->SetValue(s_.project.EntryFirstLine);
 }

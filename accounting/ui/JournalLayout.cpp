@@ -19,6 +19,8 @@ Geometry ForInnerSize(QSize scale)
     g.bottomHelpTop = g.userOpsTop + 220;
     g.command1Top = g.userOpsTop - 50;
     g.pageHeight = sh;
+    // The page runs down to the window's foot, under the buttons standing there.
+    g.pageShownHeight = std::min(g.userOpsTop, g.command1Top) - PageTop;
     g.scrollHeight = sh - 1100;
     const int w = sw - 3495;
     g.folioWidth = Share(w, 1215);

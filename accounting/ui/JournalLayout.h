@@ -22,6 +22,7 @@ struct Geometry {
     int bottomHelpTop = 0;
     int command1Top = 0;
     int pageHeight = 0;
+    int pageShownHeight = 0;  // the page above the New Entry and Settings buttons
     int scrollHeight = 0;
     int folioWidth = 0;
     int accountNameWidth = 0;

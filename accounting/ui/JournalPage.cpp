@@ -26,9 +26,11 @@ public:
         const int lastLine = static_cast<int>(in_.journal.size()) - 1;
         for (int r = 0; r <= in_.lastJournalRow; ++r) {
             const int i = in_.scrollValue + r;
-            if (i < 0 || i > lastLine) continue;
-            DrawRow(page_.rows[static_cast<size_t>(r)], i);
+            if (i < 0) continue;
+            if (i > lastLine || !DrawRowIfShown(page_.rows[static_cast<size_t>(r)], i)) break;
+            page_.shownRows = r + 1;
         }
+        FrameSelectedEntryCut();
         return std::move(page_);
     }
 
@@ -36,6 +38,44 @@ private:
     void Caption(const QString& text, const QColor& colour, bool right, int x, int top)
     {
         page_.captions.push_back({text, colour, right, x, top});
+    }
+
+    // A row whose boxes would reach below the part of the page the window shows is left
+    // empty, with none of its captions: it and the rows after it are not shown.
+    bool DrawRowIfShown(PageRow& row, int i)
+    {
+        const size_t captions = page_.captions.size();
+        const std::optional<SelectionFrame> selection = page_.selection;
+        const int state = state_;
+        const int y = y_;
+        const int h = h_;
+        DrawRow(row, i);
+        if (RowBottom(row) <= m_.shownHeight) return true;
+        row = PageRow();
+        page_.captions.resize(captions);
+        page_.selection = selection;
+        state_ = state;
+        y_ = y;
+        h_ = h;
+        return false;
+    }
+
+    int RowBottom(const PageRow& row) const
+    {
+        return row.note ? row.noteTop + m_.noteHeight : row.boxesTop + m_.folioHeight;
+    }
+
+    // The selected entry is framed even where the page shows only part of it: its head cut off
+    // above the page or its note below the rows shown.
+    void FrameSelectedEntryCut()
+    {
+        if (page_.selection || page_.shownRows == 0 || in_.entryFirstLine < 0) return;
+        const int top = in_.scrollValue;
+        const int bottom = top + page_.shownRows - 1;
+        if (in_.entryFirstLine > bottom || in_.entryLastLine < top) return;
+        SelectionFrame f = SelectionFrameForRow(page_, std::max(in_.entryFirstLine, top) - top, m_);
+        f.failedCheck = in_.editingEntry;
+        page_.selection = f;
     }
 
     void DrawRow(PageRow& row, int i)

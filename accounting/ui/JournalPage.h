@@ -3,11 +3,17 @@
 // per visible row which controls show, their texts, colours and places, the captions drawn
 // around them and the box that frames the selected entry. The window applies it; only the
 // page's rows are visited, so a page costs the same for any journal length.
+//
+// Invariant: rows 0 .. shownRows - 1 are the rows shown; every box of theirs lies above the
+// page's shown height, the part of the page the window does not cover. Every row after them
+// shows nothing, so no box the user cannot see is laid out to take the focus or a click, and
+// the selection, which the window keeps on the rows shown, is always an entry the user sees.
 #include "accounting/model/ChartOfAccounts.h"
 #include "accounting/model/JournalLine.h"
 #include <QColor>
 #include <QString>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -35,6 +41,9 @@ struct JournalPageMetrics {
     int amountWidth = 1515;
     int markLeft = 5640;
     int markWidth = 375;
+    // How far down the page the window shows it: below, the window's edge or the buttons
+    // along its foot cover the page. A row that would reach past it is not shown.
+    int shownHeight = std::numeric_limits<int>::max();
 };
 
 struct JournalPageInput {
@@ -45,6 +54,7 @@ struct JournalPageInput {
     QString currencyLabel;
     int scrollValue = 0;
     int lastJournalRow = 0;
+    int entryFirstLine = -1;  // the selected entry
     int entryLastLine = -1;
     bool editingEntry = false;
     JournalPageMetrics metrics;
@@ -100,6 +110,7 @@ struct SelectionFrame {
 
 struct JournalPage {
     std::vector<PageRow> rows;  // 0 .. LastJournalRow
+    int shownRows = 0;          // the rows before this one show lines; no row after it does
     std::vector<PageCaption> captions;
     std::optional<SelectionFrame> selection;
 };

@@ -3,6 +3,13 @@
 // row, the tool bar, the scroll bar, the panel of window buttons and the New Entry and
 // Settings buttons. Creating it builds the designed controls; Load and CompleteStartup finish
 // the program's start-up.
+//
+// The window makes rows for the whole screen's height, but shows only those that the page's
+// shown height holds (JournalPage): the others are hidden, so they take no focus, no click and
+// no place in the tab order. The selection is kept on the rows shown, so every command that
+// acts on the selected entry acts on one the user sees framed. Tab from the last box shown
+// goes on to the New Entry button, as from the last row of a page that shows all of its rows;
+// the page keys and the scroll bar move the page.
 #include "accounting/ui/AccountNameModel.h"
 #include "accounting/ui/JournalPage.h"
 #include "accounting/ui/JournalServices.h"
@@ -105,6 +112,8 @@ public:
     // --- Read access for the entry commands and tests ------------------------------------
     int LastJournalRow() const { return lastJournalRow_; }
     int RowCount() const { return static_cast<int>(rows_.size()); }
+    // The rows the page shows, from row 0; the rows after them show nothing.
+    int ShownRowCount() const { return page_.shownRows; }
     QelVerticalScroll* ScrollAcc() const { return scrollAcc_; }
     const JournalPage& CurrentPage() const { return page_; }
     const JournalPageMetrics& PageMetrics() const { return metrics_; }
@@ -217,7 +226,9 @@ private:
     void ApplyPage();
     void ApplyRow(int r, const PageRow& pageRow);
     QLabel* CaptionLabel(int n);
-    bool KeepSelectionOnPage();
+    bool KeepSelectionOnPage(const JournalPage& next);
+    // The go-to-ID box shows the selected entry's ID, unless the user is typing in it.
+    void ShowSelectedEntryId();
     void PlaceCompoundImages(int index);
 
     // Geometry helpers: twips of the designed window to pixels of this screen.
@@ -274,6 +285,7 @@ private:
     int shownTop_ = 0;
     int previousRow_ = -1;
     int previousLine_ = -1;  // the line the previous row showed when it was selected
+    QString selectedIdShown_;  // what the selection last put into the go-to-ID box
     bool loaded_ = false;
     // Owned by the window and gone before its controls are, so that no event of a control
     // being destroyed reaches it.

@@ -25,6 +25,7 @@ JournalPageInput TAcount::PageInput() const
     in.currencyLabel = s_.state.CurrencyLabel;
     in.scrollValue = scrollAcc_->Value();
     in.lastJournalRow = lastJournalRow_;
+    in.entryFirstLine = p.EntryFirstLine;
     in.entryLastLine = p.EntryLastLine;
     in.editingEntry = p.EditingEntry == 1;
     in.metrics = metrics_;
@@ -39,7 +40,7 @@ void TAcount::ScrollAcc_Change()
     JournalPage next = BuildJournalPage(PageInput());
     // A box whose line leaves its place is left first: its leave step writes the line it showed.
     const bool boxLeft = entries_ && entries_->LeaveBoxMovedBy(next);
-    if (KeepSelectionOnPage()) next = BuildJournalPage(PageInput());
+    if (KeepSelectionOnPage(next)) next = BuildJournalPage(PageInput());
     // The page is hidden from the screen while its controls move, and shown once at the end.
     xFrame1_->setUpdatesEnabled(false);
     page_ = std::move(next);
@@ -50,27 +51,44 @@ void TAcount::ScrollAcc_Change()
 }
 
 // The entry commands and the row boxes act on the selected line, so it is always one the page
-// shows: a page that no longer shows it selects the entry of its first line, the one brought
-// into view. True when the selection changed.
-bool TAcount::KeepSelectionOnPage()
+// shows: a page that shows part of the selected entry keeps it, on its nearest line shown; a
+// page that no longer shows it selects the entry of its first line, the one brought into view.
+// True when the selection changed.
+bool TAcount::KeepSelectionOnPage(const JournalPage& next)
 {
     Project& p = s_.project;
     const int top = scrollAcc_->Value();
-    const int bottom = std::min(top + RowCount() - 1, p.LastLine);
+    const int bottom = std::min(top + next.shownRows - 1, p.LastLine);
     if (top > bottom || bottom >= static_cast<int>(p.JournalLines.size())) return false;
+    const int32_t selected = p.SelectedLine;
     const int32_t first = p.EntryFirstLine;
     const int32_t last = p.EntryLastLine;
-    const bool shown = p.SelectedLine >= top && p.SelectedLine <= bottom;
-    const int32_t line = shown ? p.SelectedLine : top;
-    // Deleting and pasting leave bounds that no longer frame the selected line's own entry.
+    int32_t line = top;
+    if (selected >= top && selected <= bottom) {
+        line = selected;
+    } else if (selected >= 0 && selected <= p.LastLine) {
+        // Deleting and pasting leave bounds that no longer frame the selected line's own entry.
+        p.NSelEntry(selected);
+        if (p.EntryFirstLine <= bottom && p.EntryLastLine >= top) line = std::clamp(selected, top, bottom);
+    }
     p.NSelEntry(line);
     currentRow_ = line - top;
-    if (shown && first == p.EntryFirstLine && last == p.EntryLastLine) return false;
+    ShowSelectedEntryId();
+    if (line == selected && first == p.EntryFirstLine && last == p.EntryLastLine) return false;
     // The next row that takes the focus selects afresh and shows its compound images.
     ForgetRowSelection();
-    if (!text1_[1]->hasFocus())
-        text1_[1]->setText(ShownEntryId(p.JournalLines[static_cast<size_t>(p.EntryFirstLine)].EntryId));
     return true;
+}
+
+void TAcount::ShowSelectedEntryId()
+{
+    const Project& p = s_.project;
+    if (p.EntryFirstLine < 0 || p.EntryFirstLine >= static_cast<int>(p.JournalLines.size())) return;
+    const QString id = ShownEntryId(p.JournalLines[static_cast<size_t>(p.EntryFirstLine)].EntryId);
+    // An ID the user typed to go to stays until the selection brings another entry's.
+    if (id == selectedIdShown_ || text1_[1]->hasFocus()) return;
+    text1_[1]->setText(id);
+    selectedIdShown_ = id;
 }
 
 QLabel* TAcount::CaptionLabel(int n)
@@ -180,7 +198,8 @@ QStringList TAcount::VisibleCaptions() const
 
 void TAcount::EntryIsSel(int index)
 {
-    if (index < 0 || index >= static_cast<int>(rows_.size())) return;
+    // A row the page does not show holds no selection.
+    if (index < 0 || index >= page_.shownRows) return;
     Project& p = s_.project;
     if (newEMain_->isVisible()) newEMain_->hide();
     calcShadow_->hide();
@@ -197,8 +216,10 @@ void TAcount::EntryIsSel(int index)
     calcCompound_->hide();
     PlaceCompoundImages(index);
     p.NSelEntry(p.SelectedLine);
-    if (p.EntryFirstLine >= 0 && p.EntryFirstLine < static_cast<int>(p.JournalLines.size()))
-        text1_[1]->setText(ShownEntryId(p.JournalLines[static_cast<size_t>(p.EntryFirstLine)].EntryId));
+    if (p.EntryFirstLine >= 0 && p.EntryFirstLine < static_cast<int>(p.JournalLines.size())) {
+        selectedIdShown_ = ShownEntryId(p.JournalLines[static_cast<size_t>(p.EntryFirstLine)].EntryId);
+        text1_[1]->setText(selectedIdShown_);
+    }
     SelectionFrame frame = SelectionFrameForRow(page_, index, metrics_);
     frame.failedCheck = false;
     xFrame1_->SetSelection(frame);

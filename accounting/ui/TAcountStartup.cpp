@@ -188,11 +188,14 @@ void TAcount::CreateRows()
     const QString family = TextOf(s_.project.UserFontName);
     if (!family.isEmpty()) ApplyRowFont(family);
 
+    // The tab order ends with the rows, row after row, and then the New Entry button. Only
+    // boxes that take the focus are ordered: the toolkit leaves a widget that takes none (the
+    // date label) where it is, which broke the chain at every row.
     QWidget* previous = nullptr;
     for (Row& row : rows_)
-        for (QWidget* w : {static_cast<QWidget*>(row.journalId), static_cast<QWidget*>(row.dateLabel),
-                           static_cast<QWidget*>(row.folio), static_cast<QWidget*>(row.accountName),
-                           static_cast<QWidget*>(row.amount), static_cast<QWidget*>(row.note)}) {
+        for (QWidget* w : {static_cast<QWidget*>(row.journalId), static_cast<QWidget*>(row.folio),
+                           static_cast<QWidget*>(row.accountName), static_cast<QWidget*>(row.amount),
+                           static_cast<QWidget*>(row.note)}) {
             if (previous) setTabOrder(previous, w);
             previous = w;
         }
@@ -269,6 +272,7 @@ void TAcount::LayOut()
     }
     metrics_.pageWidth = g.pageWidth;
     metrics_.pageHeight = g.pageHeight;
+    metrics_.shownHeight = g.pageShownHeight;
     metrics_.folioWidth = g.folioWidth;
     metrics_.accountNameWidth = g.accountNameWidth;
     metrics_.amountWidth = g.amountWidth;

@@ -50,8 +50,9 @@ QLineEdit* TypingSpot::EditOf(QWidget* box)
     return qobject_cast<QLineEdit*>(box);
 }
 
-bool TypingSpot::CanTakeFocus(const QWidget* box)
+bool TypingSpot::CanTakeFocus(const QWidget* box, int row) const
 {
+    if (row >= w_.ShownRowCount()) return false;
     return box && box->isVisible() && box->isEnabled();
 }
 
@@ -96,9 +97,20 @@ void TypingSpot::Forget()
     keptAtDeactivation_ = false;
 }
 
+void TypingSpot::MoveToSelectedEntry()
+{
+    Keep();
+    if (kept_.row < 0) kept_ = Spot();
+    kept_.line = -1;
+    kept_.selectedEntry = true;
+    keptAtDeactivation_ = false;
+    borrower_ = nullptr;
+    GiveBackSoon();
+}
+
 void TypingSpot::GiveBackSoon()
 {
-    if (!kept_.box || giveBackPosted_) return;
+    if (!Kept() || giveBackPosted_) return;
     giveBackPosted_ = true;
     QMetaObject::invokeMethod(this, [this] {
         giveBackPosted_ = false;
@@ -157,24 +169,24 @@ bool TypingSpot::eventFilter(QObject* watched, QEvent* event)
 
 QWidget* TypingSpot::BoxToGiveBack() const
 {
-    if (kept_.row < 0) return CanTakeFocus(kept_.box) ? kept_.box.data() : nullptr;
+    if (kept_.row < 0 && !kept_.selectedEntry) return CanTakeFocus(kept_.box, -1) ? kept_.box.data() : nullptr;
     const int top = w_.ShownTop();
     // The line typed in is still shown, perhaps on another row now.
-    if (const int row = kept_.line - top; row >= 0 && row < w_.RowCount())
-        if (QWidget* box = RowBox(row, kept_.column); CanTakeFocus(box)) return box;
+    if (const int row = kept_.line - top; kept_.line >= 0 && row >= 0 && row < w_.ShownRowCount())
+        if (QWidget* box = RowBox(row, kept_.column); CanTakeFocus(box, row)) return box;
     // Otherwise the typing goes on in the entry the command brought into view, which the page
     // keeps selected: the same box of its first shown row, else that row's entry ID or account.
     const int row = std::max(project_.EntryFirstLine, top) - top;
-    if (row < 0 || row >= w_.RowCount() || project_.EntryLastLine < top) return nullptr;
+    if (row < 0 || row >= w_.ShownRowCount() || project_.EntryLastLine < top) return nullptr;
     for (const int column : {kept_.column, 0, 1})
-        if (QWidget* box = RowBox(row, column); CanTakeFocus(box)) return box;
+        if (QWidget* box = RowBox(row, column); CanTakeFocus(box, row)) return box;
     return nullptr;
 }
 
 void TypingSpot::GiveBack()
 {
     // A message or dialog still up, or work still going on: the focus comes back after it.
-    if (!kept_.box || !w_.isEnabled() || QApplication::activeModalWidget()) return;
+    if (!Kept() || !w_.isEnabled() || QApplication::activeModalWidget()) return;
     // Nothing has moved the focus since the window went to the back.
     if (keptAtDeactivation_) {
         Forget();

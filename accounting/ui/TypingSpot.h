@@ -42,6 +42,10 @@ public:
     void GiveBackSoon() override;
     // The rows show another project: nothing is given back.
     void Forget();
+    // The entry typed in is gone or another took its place (a delete, a paste): the typing goes
+    // on in the entry the page selects once the command is done, in the same kind of box as the
+    // one kept, else in the entry's first box shown, also when no box had the focus.
+    void MoveToSelectedEntry();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -51,7 +55,8 @@ private:
         QPointer<QWidget> box;
         int row = -1;     // -1 for a box outside the rows
         int column = -1;  // the row box's place among its row's typing boxes
-        int line = -1;    // the journal line the row showed
+        int line = -1;    // the journal line the row showed; -1 when its place is gone
+        bool selectedEntry = false;  // given to the selected entry, with or without a box kept
         QString text;
         int caret = 0;
         int selectionStart = -1;
@@ -65,7 +70,9 @@ private:
     QWidget* RowBox(int row, int column) const;
     bool IsTypingBox(const QWidget* widget) const;
     static QLineEdit* EditOf(QWidget* box);
-    static bool CanTakeFocus(const QWidget* box);
+    bool Kept() const { return kept_.box || kept_.selectedEntry; }
+    // A box of a row the page shows, or a box outside the rows, visible and enabled.
+    bool CanTakeFocus(const QWidget* box, int row) const;
 
     TAcount& w_;
     const Project& project_;

@@ -256,6 +256,39 @@ TEST_F(JournalPageTest, ValuesAreShownAsPlainNumbersWithTheLocaleSeparator)
     EXPECT_EQ(page.rows[1].amountText, "1234567,25");
 }
 
+// The part of the page the window shows ends where a row's last box would pass it: that row
+// and the rest show nothing and draw no caption, and the selected entry is framed where the
+// page shows part of it.
+TEST_F(JournalPageTest, RowsPastTheShownHeightShowNothing)
+{
+    journal.clear();
+    for (const LineRow& s : Compound) journal.push_back(Line(s));
+    // Entry B2's note, on row 5, ends at 4720 twips.
+    const struct {
+        int shownHeight;
+        int shownRows;
+        int captions;
+    } cases[] = {{4720, 6, 16}, {4719, 5, 13}, {1065, 1, 5}, {1064, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shownHeight);
+        JournalPageInput in;
+        in.journal = journal;
+        in.chart = &chart;
+        in.lastJournalRow = 10;
+        in.metrics.shownHeight = c.shownHeight;
+        in.entryFirstLine = 4;
+        in.entryLastLine = 5;
+        const JournalPage page = BuildJournalPage(in);
+        EXPECT_EQ(page.shownRows, c.shownRows);
+        for (int r = 0; r < static_cast<int>(page.rows.size()); ++r)
+            EXPECT_EQ(page.rows[static_cast<size_t>(r)].Shown(), r < c.shownRows) << "row " << r;
+        EXPECT_EQ(page.captions.size(), static_cast<size_t>(c.captions));
+        // B2 is framed from its header while the page shows a line of it.
+        EXPECT_EQ(page.selection.has_value(), c.shownRows > 4);
+        if (page.selection) EXPECT_EQ(page.selection->top, page.rows[4].headerTop - 220);
+    }
+}
+
 TEST_F(JournalPageTest, NeverWrittenIdShowsEmpty)
 {
     EXPECT_EQ(ShownEntryId(EntryIdText()), "");

@@ -433,7 +433,11 @@ TEST_F(JournalWindowTest, TallScreenGetsEveryCaptionItNeeds)
     FillJournal(40);
     auto w = Start({1280, 1600});
     ASSERT_EQ(w->LastJournalRow(), 53);
+    // Tall enough to show every row made: two-line entries take more height than the rows
+    // were counted for.
+    w->resize(1280, 4000);
     w->ScrollAcc()->SetValue(0);
+    ASSERT_EQ(w->ShownRowCount(), 54);
     // 54 rows of two-line entries: 27 entries of 8 captions, more than the 201 designed.
     EXPECT_EQ(w->VisibleCaptions().size(), 216);
     EXPECT_EQ(w->VisibleCaptions().back(), "Notes :");

@@ -6,12 +6,14 @@ namespace {
 
 class LateReleaseTest : public EntriesWindowTest, public ::testing::WithParamInterface<Qt::Key> {
 protected:
-    void Enter(QLineEdit* box, const QString& text)
+    void Enter(TAcount& w, QLineEdit* box, const QString& text)
     {
         Focus(box);
         box->selectAll();
         QTest::keyClick(box, Qt::Key_Backspace);
         TypeThenMoveBeforeLettingGo(text, GetParam());
+        // Down pages as it moves the focus; the next box is on the first page.
+        w.ScrollAcc()->SetValue(0);
     }
 };
 
@@ -19,12 +21,12 @@ TEST_P(LateReleaseTest, EveryRowBoxKeepsWhatItShowsWhenTheLastKeyComesUpAfterThe
 {
     auto w = StartWindow();
     ASSERT_TRUE(w);
-    Enter(w->JournalID(0), QStringLiteral("ab3"));
-    Enter(w->DebitFolio(0), QStringLiteral("123"));
-    Enter(w->DebitAmountText(0), QStringLiteral("123"));
-    Enter(w->DebitFolio(1), QStringLiteral("124"));
-    Enter(w->DebitAmountText(1), QStringLiteral("123"));
-    Enter(w->AccNote(1), QStringLiteral("123"));
+    Enter(*w, w->JournalID(0), QStringLiteral("ab3"));
+    Enter(*w, w->DebitFolio(0), QStringLiteral("123"));
+    Enter(*w, w->DebitAmountText(0), QStringLiteral("123"));
+    Enter(*w, w->DebitFolio(1), QStringLiteral("124"));
+    Enter(*w, w->DebitAmountText(1), QStringLiteral("123"));
+    Enter(*w, w->AccNote(1), QStringLiteral("123"));
     EXPECT_EQ(w->JournalID(0)->text(), QStringLiteral("AB3"));
 
     QTest::mouseClick(w->Command1(), Qt::LeftButton);

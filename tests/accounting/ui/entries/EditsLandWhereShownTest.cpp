@@ -247,16 +247,6 @@ protected:
         ApplyStartupDefaults(project, state, *settings);
     }
 
-    Project Reread(const QString& path) const
-    {
-        Project reread;
-        QuietProjectHost host;
-        ProgressCounters counters;
-        ProgressHook progress(counters);
-        EXPECT_EQ(ReadBinaryProject(path, reread, host, progress), ProjectReadOutcome::Read);
-        return reread;
-    }
-
 private:
     QString previousFolder_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The real journal window with a clipboard of the test's own, driven by keys and clicks.
 #include "../JournalWindowFixture.h"
+#include "accounting/files/ProjectOpenHost.h"
 #include "controls/CalanderForm.h"
 #include "controls/QelVerticalScroll.h"
 #include "controls/SuperButton.h"
@@ -68,6 +69,20 @@ protected:
     const JournalLine& Line(int i) const { return project.JournalLines[static_cast<size_t>(i)]; }
 
     static DateSerial Day(int year, int month, int day) { return DateSerials::FromDate(QDate(year, month, day)).value(); }
+
+    // The project as its file holds it.
+    static Project Reread(const QString& path)
+    {
+        Project reread;
+        QuietProjectHost host;
+        ProgressCounters counters;
+        ProgressHook progress(counters);
+        EXPECT_EQ(ReadBinaryProject(path, reread, host, progress), ProjectReadOutcome::Read);
+        return reread;
+    }
+
+    // The project as the file it was last saved to holds it.
+    Project Saved() const { return Reread(project.ProjectPath); }
 
     MemoryClipboard clipboard;
 };

@@ -151,12 +151,16 @@ TEST_F(EntriesWindowTest, RowBoxNoticesAndShortcuts)
     QTest::keyClick(combo->view(), Qt::Key_Escape);
     EXPECT_FALSE(combo->view()->isVisible());
 
-    // An empty amount stores 0, grouping is read, "-" cannot be typed, Page Up writes nothing.
+    // An empty amount stores 0, grouping is read, "-" cannot be typed, Page Up writes nothing
+    // and pages at once.
     Type(w->DebitAmountText(0), QStringLiteral("-1,234.5"));
     EXPECT_EQ(w->DebitAmountText(0)->text(), QStringLiteral("1,234.5"));
     EXPECT_EQ(Line(value).Amount, Currency::Parse(u"1234.5").value());
     QTest::keyClick(w->DebitAmountText(0), Qt::Key_PageUp);
     EXPECT_TRUE(w->ScrollAcc()->hasFocus());
+    EXPECT_EQ(w->ScrollAcc()->Value(), 0);
+    EXPECT_EQ(Line(value).Amount, Currency::Parse(u"1234.5").value());
+    w->ScrollAcc()->SetValue(value);
     Type(w->DebitAmountText(0), QString());
     EXPECT_TRUE(Line(value).Amount.IsZero());
 

@@ -107,9 +107,10 @@ TEST_F(EntriesWindowTest, AHeldKeyActsOnceWhereItCommandsAndRepeatsWhereItMovesO
         {"Return in the notes search", [](TAcount& t) { return t.Text1(0); }, Qt::Key_Return, Qt::NoModifier,
          listings, 1},
         {"Return in the ID search", [](TAcount& t) { return t.Text1(1); }, Qt::Key_Return, Qt::NoModifier, goTo, 1},
-        // The first Down takes the focus to the scroll bar, whose own Down then steps each time.
+        // The first Down takes the focus to the scroll bar and steps, as its own Down then does
+        // each time.
         {"Down in an amount", [](TAcount& t) { return t.DebitAmountText(0); }, Qt::Key_Down, Qt::NoModifier, scroll,
-         Repeats},
+         Repeats + 1},
         {"a figure in an amount", [](TAcount& t) { return t.DebitAmountText(0); }, Qt::Key_7, Qt::NoModifier, amount,
          Repeats + 1},
     };

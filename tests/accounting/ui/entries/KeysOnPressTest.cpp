@@ -24,6 +24,7 @@ struct KeyCase {
     bool deleted;  // the entry the box belongs to
     bool opened;   // the open dialog was shown
     bool toScrollBar;
+    int value = 0;  // the page's first line after the keys
 };
 
 QWidget* BoxOf(TAcount& w, Box box)
@@ -62,9 +63,9 @@ TEST_F(EntriesWindowTest, KeysActWhenTheyGoDownOnTheEntrySelectedThen)
         {"Ctrl+O in a name, Ctrl let go first", Box::Name, Qt::Key_O, true, Order::CtrlFirst, false, false, true, false},
         {"Ctrl+S in a number box", Box::Folio, Qt::Key_S, true, Order::CtrlFirst, false, false, false, false},
         {"Ctrl+D in an amount, next key rolled", Box::Amount, Qt::Key_D, true, Order::NextRolled, false, false, false, false},
-        {"Down in an amount, next key rolled", Box::Amount, Qt::Key_Down, false, Order::NextRolled, false, false, false, true},
+        {"Down in an amount, next key rolled", Box::Amount, Qt::Key_Down, false, Order::NextRolled, false, false, false, true, 1},
         {"Up in an ID, next key rolled", Box::Id, Qt::Key_Up, false, Order::NextRolled, false, false, false, true},
-        {"Page Down in a note, next key rolled", Box::Note, Qt::Key_PageDown, false, Order::NextRolled, false, false, false, true},
+        {"Page Down in a note, next key rolled", Box::Note, Qt::Key_PageDown, false, Order::NextRolled, false, false, false, true, 5},
         {"Page Up in a number, next key rolled", Box::Folio, Qt::Key_PageUp, false, Order::NextRolled, false, false, false, true},
     };
     for (const KeyCase& c : cases) {
@@ -94,10 +95,16 @@ TEST_F(EntriesWindowTest, KeysActWhenTheyGoDownOnTheEntrySelectedThen)
         EXPECT_EQ(file.readAll() != oldBytes, c.saved);
         file.close();
         EXPECT_EQ(project.LastLine, c.deleted ? 3 : 5);
-        EXPECT_EQ(Line(0).EntryId.TrimmedText(), c.deleted ? QStringLiteral("E1") : QStringLiteral("E0"));
+        // After a delete the focus is in the entry that took the deleted one's place, which the
+        // key typed next may reach.
+        if (c.deleted)
+            EXPECT_TRUE(Line(0).EntryId.TrimmedText().startsWith(QStringLiteral("E1")));
+        else
+            EXPECT_EQ(Line(0).EntryId.TrimmedText(), QStringLiteral("E0"));
         EXPECT_EQ(openDialog->Runs(), c.opened ? 1 : 0);
         if (c.toScrollBar) EXPECT_TRUE(w->ScrollAcc()->hasFocus());
-        EXPECT_EQ(w->ScrollAcc()->Value(), 0);
+        // A page key moves the page as it hands the focus to the scroll bar.
+        EXPECT_EQ(w->ScrollAcc()->Value(), c.value);
         // The key typed next reached no entry but the one the keys went down on (the entry
         // shown in that row once it is deleted among them), and a box the focus left at once,
         // or that has no shortcuts, kept its text.
@@ -106,7 +113,7 @@ TEST_F(EntriesWindowTest, KeysActWhenTheyGoDownOnTheEntrySelectedThen)
             const int line = 2 * (k - first);
             const QString id = QStringLiteral("E%1").arg(k);
             EXPECT_TRUE(Line(line).EntryId.TrimmedText().startsWith(id)) << Line(line).EntryId.TrimmedText().toStdString();
-            if (k == 0) continue;
+            if (k == first) continue;
             EXPECT_EQ(Line(line).EntryId.TrimmedText(), id);
             EXPECT_EQ(Line(line + 1).Notes, QStringLiteral("note %1_").arg(k));
         }

@@ -77,16 +77,6 @@ protected:
         return note;
     }
 
-    Project Saved() const
-    {
-        Project reread;
-        QuietProjectHost host;
-        ProgressCounters counters;
-        ProgressHook progress(counters);
-        EXPECT_EQ(ReadBinaryProject(project.ProjectPath, reread, host, progress), ProjectReadOutcome::Read);
-        return reread;
-    }
-
 private:
     QString previousFolder_;
 };
@@ -268,7 +258,7 @@ TEST_F(TypingAfterCommands, AHeldShortcutActsOnceWhereverTheFocusGoes)
     }
 }
 
-// Arrows and page keys go on repeating: each repeat moves the page.
+// Arrows and page keys go on repeating: the press and each repeat move the page.
 TEST_F(TypingAfterCommands, AHeldPageKeyMovesThePagePerRepeat)
 {
     FillJournal(40);
@@ -280,5 +270,5 @@ TEST_F(TypingAfterCommands, AHeldPageKeyMovesThePagePerRepeat)
     KeyRollover::Down(Qt::Key_Down, Qt::NoModifier, true);
     KeyRollover::Down(Qt::Key_Down, Qt::NoModifier, true);
     KeyRollover::Up(Qt::Key_Down);
-    EXPECT_EQ(w->ScrollAcc()->Value(), 2);
+    EXPECT_EQ(w->ScrollAcc()->Value(), 3);
 }

@@ -1,0 +1,407 @@
+// The journal edits, copies and deletes only what its page shows. The window makes rows for the
+// whole screen, but a window smaller than the screen clips the page: a box below the page's
+// visible part takes no focus, a row there holds no selection, and the commands that act on the
+// selected entry act on one the user sees framed. Keys after a delete or a page key reach a box
+// the user sees, or are told.
+#include "EntriesWindowFixture.h"
+#include "accounting/files/ProjectOpenHost.h"
+#include "accounting/ui/JournalNavigation.h"
+#include "tests/support/KeyRollover.h"
+#include "tests/support/WindowSystemInput.h"
+#include <QFile>
+#include <QSet>
+#include <optional>
+
+namespace {
+
+constexpr int Entries = 60;
+// The rows are made for the screen; the window, smaller, clips the page.
+const QSize Screen(1280, 1024);
+const QSize WindowSize(900, 800);
+
+struct RowBox {
+    int row = -1;
+    int column = -1;  // entry ID, account number, account name, amount, note
+};
+
+QWidget* BoxAt(const TAcount& w, int row, int column)
+{
+    switch (column) {
+    case 0: return w.JournalID(row);
+    case 1: return w.DebitFolio(row);
+    case 2: return w.DebitAccName(row);
+    case 3: return w.DebitAmountText(row);
+    default: return w.AccNote(row);
+    }
+}
+
+std::optional<RowBox> RowBoxOf(const TAcount& w, const QWidget* widget)
+{
+    for (int r = 0; r < w.RowCount(); ++r)
+        for (int c = 0; c < 5; ++c) {
+            const QWidget* box = BoxAt(w, r, c);
+            if (widget && (widget == box || box->isAncestorOf(widget))) return RowBox{r, c};
+        }
+    return std::nullopt;
+}
+
+// Inside the window and clear of the buttons standing on the page's foot: what the user sees.
+bool InsideVisibleArea(const TAcount& w, const QWidget* box)
+{
+    if (!box->isVisible()) return false;
+    const QRect rect(box->mapTo(&w, QPoint(0, 0)), box->size());
+    return w.rect().contains(rect) && !rect.intersects(w.Command1()->geometry()) &&
+           !rect.intersects(w.UserOps()->geometry());
+}
+
+void Tab()
+{
+    KeyRollover::Down(Qt::Key_Tab);
+    KeyRollover::Up(Qt::Key_Tab);
+}
+
+}  // namespace
+
+class ShownRows : public EntriesWindowTest {
+protected:
+    // Entry k (1 to 60) has 2, 3 or 4 lines, ID "E<k>" and the note "note k".
+    void MakeJournal()
+    {
+        project.NewStart();
+        int line = 0;
+        for (int k = 1; k <= Entries; ++k) {
+            const int lines = LineCount(k);
+            for (int j = 0; j < lines; ++j, ++line) {
+                JournalLine& l = project.JournalLines[static_cast<size_t>(line)];
+                l = JournalLine();
+                l.EntryId = QStringLiteral("E%1").arg(k);
+                l.EntryDate = 45000 + k;
+                const bool credit = j == lines - 1;
+                l.Side = credit ? LineSide::Credit : LineSide::Debit;
+                l.AccountFolio = Currency::FromWhole(credit ? 4000 : 1000);
+                l.Amount = Currency::FromWhole(credit ? 10 * (lines - 1) : 10);
+                l.Notes = credit ? QStringLiteral("note %1_").arg(k) : QString();
+            }
+        }
+        project.LastLine = line - 1;
+        project.ProjectPath = dir.filePath(QStringLiteral("books.cvn"));
+    }
+
+    std::unique_ptr<TAcount> Open(int top)
+    {
+        MakeJournal();
+        JournalServices services = Services(Screen);
+        services.clipboard = &clipboard;
+        auto w = std::make_unique<TAcount>(services);
+        if (!w->Load()) return nullptr;
+        w->CompleteStartup();
+        w->show();
+        w->resize(WindowSize);
+        BackToJournal(*w);
+        w->ScrollAcc()->SetValue(top);
+        // The window clips rows that it has made and filled.
+        EXPECT_LT(w->ShownRowCount(), w->RowCount());
+        EXPECT_LE(w->ShownTop() + w->RowCount() - 1, project.LastLine);
+        return w;
+    }
+
+    static int LineCount(int entry) { return 2 + (entry - 1) % 3; }
+    static int FirstLine(int entry)
+    {
+        int line = 0;
+        for (int k = 1; k < entry; ++k) line += LineCount(k);
+        return line;
+    }
+    static int LastLine(int entry) { return FirstLine(entry) + LineCount(entry) - 1; }
+
+    // The entries the page shows a line of.
+    static QSet<QString> ShownEntries(const TAcount& w, const Project& p)
+    {
+        QSet<QString> ids;
+        for (int r = 0; r < w.ShownRowCount(); ++r)
+            ids.insert(p.JournalLines[static_cast<size_t>(w.ShownTop() + r)].EntryId.TrimmedText());
+        return ids;
+    }
+
+    // The note box of the entry, on the page and shown.
+    QLineEdit* NoteOf(const TAcount& w, int entry) const
+    {
+        const int row = LastLine(entry) - w.ShownTop();
+        EXPECT_GE(row, 0);
+        EXPECT_LT(row, w.ShownRowCount());
+        return w.AccNote(row);
+    }
+
+    // The window manager hands the activation back once the progress window has closed; the
+    // offscreen screen does not.
+    static void BackToJournal(TAcount& w)
+    {
+        WindowSystemInput::Deliver();
+        QApplication::setActiveWindow(&w);
+        QApplication::processEvents();
+    }
+
+    static void Save(TAcount& w)
+    {
+        w.SaveFile(0);
+        BackToJournal(w);
+    }
+
+    // The IDs of the saved file's entries, in order, one per entry.
+    QStringList SavedEntryIds() const
+    {
+        const Project saved = Saved();
+        QStringList ids;
+        for (int i = 0; i <= saved.LastLine; ++i)
+            if (i == 0 || !saved.JournalLines[static_cast<size_t>(i - 1)].Notes.isEmpty())
+                ids << saved.JournalLines[static_cast<size_t>(i)].EntryId.TrimmedText();
+        return ids;
+    }
+
+    // The focus is in a box the page shows, of the entry the page selects.
+    void ExpectFocusInSelectedEntry(const TAcount& w) const
+    {
+        QWidget* focus = QApplication::focusWidget();
+        const std::optional<RowBox> at = RowBoxOf(w, focus);
+        ASSERT_TRUE(at) << (focus ? focus->metaObject()->className() : "no focus");
+        EXPECT_LT(at->row, w.ShownRowCount());
+        EXPECT_TRUE(InsideVisibleArea(w, BoxAt(w, at->row, at->column)));
+        const int line = w.ShownTop() + at->row;
+        EXPECT_GE(line, project.EntryFirstLine);
+        EXPECT_LE(line, project.EntryLastLine);
+    }
+};
+
+// Tab from the first box of the page walks every box the page shows, each inside the window's
+// visible area, and goes on to the New Entry button after the last; a letter typed into each box
+// changes no entry but the ones shown.
+TEST_F(ShownRows, TabWalksOnlyTheBoxesThePageShows)
+{
+    auto w = Open(FirstLine(3));
+    ASSERT_TRUE(w);
+    const int top = w->ShownTop();
+    const int shown = w->ShownRowCount();
+    ASSERT_GT(shown, 4);
+    int boxesShown = 0;
+    for (int r = 0; r < shown; ++r)
+        for (int c = 0; c < 5; ++c) boxesShown += BoxAt(*w, r, c)->isVisible() ? 1 : 0;
+    const std::vector<JournalLine> before(project.JournalLines.begin(), project.JournalLines.begin() + project.LastLine + 1);
+
+    Focus(w->JournalID(0));
+    int walked = 0;
+    for (std::optional<RowBox> at = RowBoxOf(*w, QApplication::focusWidget()); at; at = RowBoxOf(*w, QApplication::focusWidget())) {
+        SCOPED_TRACE(testing::Message() << "row " << at->row << ", box " << at->column);
+        ASSERT_LT(++walked, 200);
+        EXPECT_LT(at->row, shown);
+        EXPECT_TRUE(InsideVisibleArea(*w, BoxAt(*w, at->row, at->column)));
+        if (at->column != 2) KeyRollover::Type(at->column == 1 || at->column == 3 ? QStringLiteral("7") : QStringLiteral("q"));
+        Tab();
+    }
+    EXPECT_EQ(walked, boxesShown);
+    EXPECT_TRUE(w->Command1()->hasFocus());
+    EXPECT_EQ(w->ShownTop(), top);
+
+    Save(*w);
+    const Project saved = Saved();
+    ASSERT_EQ(saved.LastLine, project.LastLine);
+    int changed = 0;
+    for (int i = 0; i <= saved.LastLine; ++i) {
+        const JournalLine& was = before[static_cast<size_t>(i)];
+        const JournalLine& now = saved.JournalLines[static_cast<size_t>(i)];
+        if (now.EntryId == was.EntryId && now.AccountFolio == was.AccountFolio && now.Amount == was.Amount &&
+            now.Notes == was.Notes)
+            continue;
+        ++changed;
+        // A line of an entry the page shows: the page shows a line of the same entry.
+        project.NSelEntry(i);
+        EXPECT_TRUE(project.EntryLastLine >= top && project.EntryFirstLine < top + shown) << "line " << i;
+    }
+    EXPECT_GT(changed, 0);
+}
+
+// The steps of the report: entry 3's note, Tab nine times, "X9". Whatever box the keys reach is
+// one the page shows, and the entry they change is shown.
+TEST_F(ShownRows, KeysTypedAfterTabsChangeOnlyAShownEntry)
+{
+    auto w = Open(0);
+    ASSERT_TRUE(w);
+    const QSet<QString> shown = ShownEntries(*w, project);
+    QTest::mouseClick(NoteOf(*w, 3), Qt::LeftButton);
+    for (int k = 0; k < 9; ++k) {
+        Tab();
+        if (const std::optional<RowBox> at = RowBoxOf(*w, QApplication::focusWidget())) {
+            SCOPED_TRACE(testing::Message() << "tab " << k + 1);
+            EXPECT_LT(at->row, w->ShownRowCount());
+            EXPECT_TRUE(InsideVisibleArea(*w, BoxAt(*w, at->row, at->column)));
+        }
+    }
+    KeyRollover::Type(QStringLiteral("x9"));
+    Save(*w);
+    const QStringList ids = SavedEntryIds();
+    ASSERT_EQ(ids.size(), Entries);
+    for (int k = 1; k <= Entries; ++k) {
+        const QString id = QStringLiteral("E%1").arg(k);
+        if (ids[k - 1] != id) EXPECT_TRUE(shown.contains(id)) << id.toStdString() << " became " << ids[k - 1].toStdString();
+    }
+}
+
+// Scroll-bar arrows down 8, entry 7's note clicked, arrows up 8: the page selects an entry it
+// shows, framed, and Copy and Delete take that one; entry 7 stays.
+TEST_F(ShownRows, CopyAndDeleteAfterScrollingActOnAShownEntry)
+{
+    auto w = Open(0);
+    ASSERT_TRUE(w);
+    QelVerticalScroll* bar = w->ScrollAcc();
+    const QPoint downArrow(bar->width() / 2, bar->height() - 5);
+    const QPoint upArrow(bar->width() / 2, 5);
+    for (int k = 0; k < 8; ++k) QTest::mouseClick(bar, Qt::LeftButton, {}, downArrow);
+    ASSERT_EQ(bar->Value(), 8);
+    QTest::mouseClick(NoteOf(*w, 7), Qt::LeftButton);
+    ASSERT_EQ(project.EntryFirstLine, FirstLine(7));
+    for (int k = 0; k < 8; ++k) QTest::mouseClick(bar, Qt::LeftButton, {}, upArrow);
+    ASSERT_EQ(bar->Value(), 0);
+
+    const QSet<QString> shown = ShownEntries(*w, project);
+    EXPECT_FALSE(shown.contains(QStringLiteral("E7")));
+    const QString selected = project.JournalLines[static_cast<size_t>(project.EntryFirstLine)].EntryId.TrimmedText();
+    EXPECT_TRUE(shown.contains(selected)) << selected.toStdString();
+    EXPECT_TRUE(w->CurrentPage().selection.has_value());
+    EXPECT_EQ(w->Text1(1)->text(), selected);
+
+    // The entry's text names it by its note.
+    ClickTool(*w, 2);
+    const QString selectedNote = QStringLiteral("note %1_").arg(selected.mid(1));
+    EXPECT_TRUE(clipboard.text.contains(selectedNote)) << clipboard.text.toStdString();
+    EXPECT_FALSE(clipboard.text.contains(QStringLiteral("note 7_")));
+    ClickTool(*w, 4);
+    Save(*w);
+    const QStringList ids = SavedEntryIds();
+    ASSERT_EQ(ids.size(), Entries - 1);
+    EXPECT_FALSE(ids.contains(selected));
+    EXPECT_TRUE(ids.contains(QStringLiteral("E7")));
+}
+
+// After Ctrl+D, or the tool bar's Delete with or without a box in focus, the page selects an
+// entry it shows, the ID# box shows that entry's ID, and the focus is in one of its boxes:
+// letters typed next land there, and Ctrl+S saves.
+TEST_F(ShownRows, AfterDeleteTheFocusAndTheIdBoxAreInTheSelectedEntry)
+{
+    enum class Way { CtrlD, ToolWithBox, ToolFromScrollBar };
+    const struct {
+        const char* how;
+        Way way;
+    } cases[] = {{"Ctrl+D in a note", Way::CtrlD}, {"tool bar, note in focus", Way::ToolWithBox},
+                 {"tool bar, scroll bar in focus", Way::ToolFromScrollBar}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        auto w = Open(FirstLine(4));
+        ASSERT_TRUE(w);
+        QLineEdit* note = NoteOf(*w, 5);
+        QTest::mouseClick(note, Qt::LeftButton);
+        ASSERT_EQ(project.EntryFirstLine, FirstLine(5));
+        if (c.way == Way::ToolFromScrollBar) Focus(w->ScrollAcc());
+        if (c.way == Way::CtrlD)
+            KeyRollover::CtrlLetGoFirst(Qt::Key_D);
+        else
+            ClickTool(*w, 4);
+        WindowSystemInput::Deliver();
+
+        ASSERT_EQ(project.LastLine, LastLine(Entries) - LineCount(5));
+        // Entry 6 moved into entry 5's place and is selected.
+        const QString selected = project.JournalLines[static_cast<size_t>(project.EntryFirstLine)].EntryId.TrimmedText();
+        EXPECT_EQ(selected, QStringLiteral("E6"));
+        EXPECT_TRUE(w->CurrentPage().selection.has_value());
+        EXPECT_EQ(w->Text1(1)->text(), selected);
+        ExpectFocusInSelectedEntry(*w);
+        const std::optional<RowBox> at = RowBoxOf(*w, QApplication::focusWidget());
+        ASSERT_TRUE(at);
+        KeyRollover::Type(QStringLiteral("abc"));
+        const int line = w->ShownTop() + at->row;
+        KeyRollover::CtrlLetGoFirst(Qt::Key_S);
+        ASSERT_TRUE(QFile::exists(project.ProjectPath));
+        const Project saved = Saved();
+        const JournalLine& typed = saved.JournalLines[static_cast<size_t>(line)];
+        if (at->column == 0) EXPECT_TRUE(typed.EntryId.TrimmedText().endsWith(QStringLiteral("ABC")));
+        else EXPECT_TRUE(typed.Notes.startsWith(QStringLiteral("note 6abc"))) << typed.Notes.toStdString();
+        EXPECT_FALSE(SavedEntryIds().contains(QStringLiteral("E5")));
+        QFile::remove(project.ProjectPath);
+    }
+}
+
+// A page key pressed in a row box moves the page on its first press. The focus is then on the
+// scroll bar, where a letter is refused with the sound and changes nothing; the key pressed again
+// moves the page again.
+TEST_F(ShownRows, PageKeysActOnTheirFirstPressAndLettersAfterThemAreTold)
+{
+    using namespace JournalNavigation;
+    const struct {
+        const char* name;
+        Qt::Key key;
+        int code;
+    } keys[] = {{"Page Down", Qt::Key_PageDown, KeyPageDown}, {"Page Up", Qt::Key_PageUp, KeyPageUp},
+                {"Down", Qt::Key_Down, KeyDown},             {"Up", Qt::Key_Up, KeyUp},
+                {"End", Qt::Key_End, KeyEnd}};
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.name);
+        auto w = Open(FirstLine(20));
+        ASSERT_TRUE(w);
+        const int lastRow = w->LastJournalRow();
+        Save(*w);
+        const QByteArray savedBefore = [&] {
+            QFile f(project.ProjectPath);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        QTest::mouseClick(NoteOf(*w, 21), Qt::LeftButton);
+        const int value = w->ScrollAcc()->Value();
+        KeyRollover::Down(k.key);
+        KeyRollover::Up(k.key);
+        const int once = std::clamp(*ScrollKeyTarget(k.code, value, lastRow, project.LastLine), 0, project.LastLine);
+        EXPECT_EQ(w->ScrollAcc()->Value(), once);
+        EXPECT_EQ(w->ShownTop(), once);
+
+        const int sounds = prompt.Sounds();
+        KeyRollover::Type(QStringLiteral("abc"));
+        const QWidget* focus = QApplication::focusWidget();
+        const std::optional<RowBox> at = RowBoxOf(*w, focus);
+        if (at) {
+            EXPECT_LT(at->row, w->ShownRowCount());
+        } else {
+            EXPECT_EQ(focus, w->ScrollAcc());
+            EXPECT_EQ(prompt.Sounds(), sounds + 3);
+        }
+        KeyRollover::Down(k.key);
+        KeyRollover::Up(k.key);
+        EXPECT_EQ(w->ScrollAcc()->Value(), std::clamp(*ScrollKeyTarget(k.code, once, lastRow, project.LastLine), 0, project.LastLine));
+        if (!at) {
+            Save(*w);
+            QFile f(project.ProjectPath);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), savedBefore);
+        }
+        QFile::remove(project.ProjectPath);
+    }
+}
+
+// A window made smaller hides the rows it no longer shows; the entry selected on one of them
+// gives way to one the page shows, framed.
+TEST_F(ShownRows, AWindowMadeSmallerKeepsTheSelectionOnItsPage)
+{
+    auto w = Open(0);
+    ASSERT_TRUE(w);
+    const int shownBefore = w->ShownRowCount();
+    const int lastShownEntry = [&] {
+        int entry = 1;
+        while (entry < Entries && LastLine(entry + 1) < shownBefore) ++entry;
+        return entry;
+    }();
+    QTest::mouseClick(NoteOf(*w, lastShownEntry), Qt::LeftButton);
+    w->resize(WindowSize.width(), WindowSize.height() - 100);
+    QApplication::processEvents();
+    ASSERT_LT(w->ShownRowCount(), shownBefore);
+    for (int r = w->ShownRowCount(); r < w->RowCount(); ++r)
+        for (int c = 0; c < 5; ++c) EXPECT_FALSE(BoxAt(*w, r, c)->isVisible()) << "row " << r << ", box " << c;
+    EXPECT_LE(project.EntryFirstLine, w->ShownTop() + w->ShownRowCount() - 1);
+    EXPECT_GE(project.SelectedLine, w->ShownTop());
+    EXPECT_LT(project.SelectedLine, w->ShownTop() + w->ShownRowCount());
+    EXPECT_TRUE(w->CurrentPage().selection.has_value());
+}
