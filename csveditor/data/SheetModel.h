@@ -76,7 +76,8 @@ public:
     // The table's count of its changes: every change of what a save writes (cells, titles,
     // rows, columns, order, the table's width) gives a value not seen before; no path stores a
     // cell without counting. Moving the current cell, growing the room, totals and find count
-    // nothing, nor does a click unless the table it grows makes a save write more.
+    // nothing, nor does a click unless the table it grows makes a save write more, nor a row,
+    // column or sort command after which a save writes the same bytes.
     uint64_t Revision() const { return revision_.Value(); }
 
     const QString& FilePath() const { return filePath_; }
