@@ -105,6 +105,11 @@ Currency Currency::FromDouble(double value)
     const double product = value * scale;
     if (!std::isfinite(product) || std::fabs(product) < TwoToThe53)
         return FromRaw(RoundHalfEven(product));
+    // From 2^64 on no rounding error brings the product back into range, and one past what
+    // 128 bits hold has no conversion at all (a folio of forty figures in a text project).
+    constexpr double TwoToThe64 = 18446744073709551616.0;
+    if (std::fabs(product) >= TwoToThe64)
+        ThrowOverflow();
     // The product is an even whole number here, so rounding the error alone keeps halves
     // going to the even neighbour.
     const double error = std::fma(value, scale, -product);

@@ -84,18 +84,6 @@ DelimitedWriter::Form DelimitedWriter::FormOf(const SheetModel& model, int lastR
     return {TextEncoding::CodePage, false, false};
 }
 
-int DelimitedWriter::FieldsToWrite(const SheetModel& model, int row) {
-    const uint32_t read = model.fieldCounts_[static_cast<size_t>(row)];
-    // A row from the file keeps its own length, a row made here the file's, unless an edit
-    // reached past it.
-    const int own = read == SheetModel::WholeRow ? model.fileWidth_ : static_cast<int>(read);
-    int count = std::min(own, model.lastCol_);
-    // Past the cells a row holds lie only empty texts and unset cells.
-    for (int k = std::min(model.lastCol_, model.RowWidth(row)) - 1; k >= count; --k)
-        if (!SheetModel::IsBlank(model.At(k, row))) return k + 1;
-    return std::max(count, 1);
-}
-
 void DelimitedWriter::AppendCell(const SheetModel& model, const Form& form, QByteArray& out, int col, int row,
                                  char delimiter) {
     const SheetModel::Cell cell = model.At(col, row);
@@ -135,7 +123,7 @@ DelimitedWriter::Form DelimitedWriter::Write(const SheetModel& model, QIODevice&
             AppendRead(buffer, QByteArrayView(model.bytes_.constData() + span.offset, static_cast<qsizetype>(span.length)),
                        form);
         } else {
-            const int fields = FieldsToWrite(model, r);
+            const int fields = model.FieldsWritten(r);
             for (int k = 0; k < fields; ++k) {
                 if (k > 0) buffer += d;
                 AppendCell(model, form, buffer, k, r, d);

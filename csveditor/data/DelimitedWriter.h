@@ -28,7 +28,6 @@ private:
     // that walks the rows tells `progress` how far it has come.
     static Form FormOf(const SheetModel& model, int lastRow, const Progress& progress);
     static bool HoldsCharacterOutsideCodePage(const SheetModel& model, int lastRow, const Progress& progress);
-    static int FieldsToWrite(const SheetModel& model, int row);
     static void AppendCell(const SheetModel& model, const Form& form, QByteArray& out, int col, int row,
                            char delimiter);
 };

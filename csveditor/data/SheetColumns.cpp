@@ -15,20 +15,31 @@ constexpr int HalfWay = 50, ShiftEnd = 95;
 }  // namespace
 
 void SheetModel::InsertCol(const std::function<void(int percent)>& progress) {
-    revision_.Count();
-    std::fill(rowSpans_.begin(), rowSpans_.end(), ChangedRow);
+    const int lastFilled = LastFilledRow();
+    const int oldFileWidth = fileWidth_;
     ++lastCol_;
     ++curCol_;
+    const int newFileWidth = fileWidth_ + (curCol_ < fileWidth_ ? 1 : 0);
     EnsureColumns(std::max(lastCol_, curCol_) + 1);
     WidenRowsForNewColumn(progress);
+    // A save writes the table as before unless a written row reaches the new column or is
+    // written wider: an empty column past every line changes no byte.
+    bool changed = false;
     RowProgress rows(progress, 0, lastRow_, HalfWay, ShiftEnd);
     for (int r = 0; r <= lastRow_; ++r) {
         rows.At(r);
+        const int before = r <= lastFilled && !changed ? FieldsWritten(r, lastCol_ - 1, oldFileWidth) : 0;
         InsertColInRow(r);
         uint32_t& fields = fieldCounts_[static_cast<size_t>(r)];
         if (fields != WholeRow && static_cast<uint32_t>(curCol_) < fields) ++fields;
+        if (r <= lastFilled && !changed)
+            changed = before > curCol_ || FieldsWritten(r, lastCol_, newFileWidth) != before;
     }
-    if (curCol_ < fileWidth_) ++fileWidth_;
+    fileWidth_ = newFileWidth;
+    if (changed || LastFilledRow() != lastFilled) {
+        revision_.Count();
+        std::fill(rowSpans_.begin(), rowSpans_.end(), ChangedRow);
+    }
     const auto at = static_cast<size_t>(curCol_), last = static_cast<size_t>(lastCol_);
     ShiftTableFills([at, last](FillPattern& pattern) {
         pattern.resize(std::max(pattern.size(), std::max(at, last) + 1), false);
@@ -98,27 +109,37 @@ bool SheetModel::DelCol(const std::function<void(int percent)>& progress) {
         DelColPastTable(progress);
         return true;
     }
-    revision_.Count();
     const int oldLast = lastCol_;
+    const int lastFilled = LastFilledRow();
+    const int oldFileWidth = fileWidth_;
+    const int newFileWidth = fileWidth_ - (curCol_ < fileWidth_ ? 1 : 0);
     const bool counted = totalsShown_ && !totalsStale_;
     if (counted) UncountColumn(curCol_, oldLast, progress);
     --lastCol_;
-    std::fill(rowSpans_.begin(), rowSpans_.end(), ChangedRow);
     // The spare column goes, but the table narrows over the column left of it only when that
     // one holds nothing: a column the grid shows a cell in stays in the table and in the file.
     const bool spare = curCol_ == oldLast;
     bool keepsWidth = false;
+    // A save writes the table as before unless a written row reaches the column or is then
+    // written narrower; which width the table keeps is known once every row has been seen.
+    bool writesColumn = false, narrowerIfNarrowed = false, otherIfKept = false;
     // Either the numbers of the column leave the totals or, shown but not up to date, the
     // totals are counted anew at the end: one walk besides the shift.
     RowProgress rows(progress, 0, lastRow_, HalfWay * (counted ? 1 : 0), HalfWay * (counted ? 2 : 1));
     for (int r = 0; r <= lastRow_; ++r) {
         rows.At(r);
+        const bool compare = r <= lastFilled && !writesColumn && !(narrowerIfNarrowed && otherIfKept);
+        const int before = compare ? FieldsWritten(r, oldLast, oldFileWidth) : 0;
         DelColInRow(r, oldLast);
         uint32_t& fields = fieldCounts_[static_cast<size_t>(r)];
         if (fields != WholeRow && static_cast<uint32_t>(curCol_) < fields) --fields;
         if (spare && !keepsWidth) keepsWidth = !IsBlank(At(oldLast - 1, r));
+        if (!compare) continue;
+        writesColumn = before > curCol_;
+        narrowerIfNarrowed = narrowerIfNarrowed || FieldsWritten(r, oldLast - 1, newFileWidth) != before;
+        otherIfKept = otherIfKept || (spare && FieldsWritten(r, oldLast, newFileWidth) != before);
     }
-    if (curCol_ < fileWidth_) --fileWidth_;
+    fileWidth_ = newFileWidth;
     const auto at = static_cast<size_t>(curCol_), vacated = static_cast<size_t>(oldLast);
     ShiftTableFills([at, vacated](FillPattern& pattern) {
         pattern.resize(std::max(pattern.size(), vacated + 1), false);
@@ -126,6 +147,10 @@ bool SheetModel::DelCol(const std::function<void(int percent)>& progress) {
         pattern[vacated] = true;
     });
     if (keepsWidth) lastCol_ = oldLast;
+    if (writesColumn || (keepsWidth ? otherIfKept : narrowerIfNarrowed) || LastFilledRow() != lastFilled) {
+        revision_.Count();
+        std::fill(rowSpans_.begin(), rowSpans_.end(), ChangedRow);
+    }
     // Counted totals have lost the column; others are counted anew while they are shown.
     if (!counted) {
         MarkTotalsStale();
@@ -139,6 +164,9 @@ void SheetModel::DelColPastTable(const std::function<void(int percent)>& progres
     // Every column past the spare one is empty, so no cell moves and no total changes. The
     // table narrows by one, as a deletion narrows it, unless that would leave a cell outside.
     const int last = lastCol_;
+    const int lastFilled = LastFilledRow();
+    // Narrowed, the table writes a row narrower only when the row was written to its edge.
+    bool narrower = false;
     RowProgress rows(progress, 0, lastRow_);
     for (int r = 0; r <= lastRow_; ++r) {
         rows.At(r);
@@ -146,8 +174,10 @@ void SheetModel::DelColPastTable(const std::function<void(int percent)>& progres
             if (progress) progress(100);
             return;
         }
+        if (r <= lastFilled && !narrower)
+            narrower = FieldsWritten(r, last - 1, fileWidth_) != FieldsWritten(r, last, fileWidth_);
     }
-    revision_.Count();
+    if (narrower) revision_.Count();
     --lastCol_;
     if (progress) progress(100);
 }

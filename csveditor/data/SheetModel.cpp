@@ -240,6 +240,10 @@ void SheetModel::SetDate(int col, int row, double serial) {
 void SheetModel::SetUnset(int col, int row) { Store(col, row, Cell{}); }
 
 void SheetModel::TypeInto(int col, int row, const QString& text) {
+    // Titles keep their own rule whichever editor typed them: a number typed as a title stays
+    // the text it was typed as.
+    if (row == 0) return SetText(col, row, text);
+    if (col == 0) return TypeRowTitle(row, text);
     const TypedText typed = TypingRule::Classify(text, locale_);
     if (typed.kind == CellKind::Number) return SetNumber(col, row, typed.number);
     if (typed.kind == CellKind::Date) return SetDate(col, row, typed.date);
@@ -329,7 +333,8 @@ void MoveEntries(std::vector<Entry>& entries, int from, int to, int count) {
 bool SheetModel::InsertRow() {
     const int below = std::max(curRow_, 1) + 1;
     if (lastRow_ + 1 > rowCapacity_ || below > rowCapacity_) return false;
-    revision_.Count();
+    // An empty row among the empty ones a save leaves out changes nothing it writes.
+    if (below <= LastFilledRow()) revision_.Count();
     ++lastRow_;
     curRow_ = below;
     // The row that joins the table is cleared to unset cells; rows below it then take its place.
@@ -352,7 +357,7 @@ bool SheetModel::InsertRow() {
 bool SheetModel::DelRow(int pageRows) {
     // The title row stays, and a current row below the table names no row to delete.
     if (curRow_ == 0 || curRow_ > lastRow_) return false;
-    revision_.Count();
+    if (curRow_ <= LastFilledRow()) revision_.Count();
     TotalsLeaveRow(curRow_);
     ReleaseRow(curRow_);
     if (lastRow_ > curRow_) {

@@ -76,7 +76,8 @@ public:
     // The table's count of its changes: every change of what a save writes (cells, titles,
     // rows, columns, order, the table's width) gives a value not seen before; no path stores a
     // cell without counting. Moving the current cell, growing the room, totals and find count
-    // nothing, nor does a click unless the table it grows makes a save write more.
+    // nothing, nor does a click unless the table it grows makes a save write more, nor a row,
+    // column or sort command after which a save writes the same bytes.
     uint64_t Revision() const { return revision_.Value(); }
 
     const QString& FilePath() const { return filePath_; }
@@ -115,8 +116,10 @@ public:
     void SetNumber(int col, int row, Currency value);
     void SetDate(int col, int row, double serial);
     void SetUnset(int col, int row);
-    void TypeInto(int col, int row, const QString& text);  // the typing rule
-    void TypeRowTitle(int row, const QString& text);       // a date or a text
+    // The typing rule; the titles by theirs: a column title (the corner too) is a text, a row
+    // title a date or a text, never a number.
+    void TypeInto(int col, int row, const QString& text);
+    void TypeRowTitle(int row, const QString& text);  // a date or a text
     // Puts `inserted` in place of `removed` at `at` of a cell's typed text, in place: a key
     // typed into a text of megabytes costs what it changes, not a copy of the text. False, and
     // no change, when the cell holds no typed text or not `removed` there.
@@ -214,6 +217,16 @@ private:
     // Unset, or the empty text no one typed: nothing a save has to write.
     static bool IsBlank(const Cell& cell);
     bool RowHoldsCell(int row) const;
+    // What a save writes of a row: its own count of fields (its line's, or the file's for a row
+    // made here), and the fields written, given the table's LastCol and the file's width. The
+    // commands that move columns ask with the values from before and after them.
+    int OwnFields(int row, int fileWidth) const;
+    int FieldsWritten(int row, int lastCol, int fileWidth) const;
+    int FieldsWritten(int row) const { return FieldsWritten(row, lastCol_, fileWidth_); }
+    // Whether a save writes the two cells, or rows, as the same bytes. Cells that reach them
+    // by different routes (a field as read, a value set since) count as unlike.
+    bool WrittenAlike(const Cell& a, const Cell& b) const;
+    bool RowsWrittenAlike(int a, int b) const;
     // Whether a click's growth of the table from the spare column `oldLastCol` changes what a
     // save writes. By the table's rule it brings only blank cells in, so only the file's width
     // and the new table's title over its spare column can.

@@ -54,7 +54,6 @@ constexpr int KindsEnd = 5, KeysEnd = 25, SortEnd = 85;
 }  // namespace
 
 void SheetModel::SortRows(int AZ, const std::function<void(int percent)>& progress) {
-    revision_.Count();
     // Rows kept below the data for a click or a short page are no data: an empty one sorted in
     // among the rows would be saved there.
     const int n = LastFilledRow();
@@ -118,6 +117,14 @@ void SheetModel::SortRows(int AZ, const std::function<void(int percent)>& progre
     std::vector<int32_t> sourceOf(static_cast<size_t>(n) + 1, 0);
     for (int j = 1; j <= n; ++j)
         sourceOf[static_cast<size_t>(j)] = sortIndex[static_cast<size_t>(AZ == 1 ? n + 1 - j : j)];
+    // Rows already in order, or moved only among rows a save writes alike, change no byte.
+    for (int j = 1; j <= n; ++j) {
+        const int from = sourceOf[static_cast<size_t>(j)];
+        if (from != j && !RowsWrittenAlike(j, from)) {
+            revision_.Count();
+            break;
+        }
+    }
 
     // Rows move as their slots, with their line form and, while they are counted, their totals.
     const bool alike = RowsAlikePastLast(n);

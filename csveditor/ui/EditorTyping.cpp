@@ -57,6 +57,7 @@ bool Overflows(const QString& text, const LocaleInfo& locale) {
 }
 
 void TypeCell(SheetModel& model, int col, int row, const QString& text) {
+    if (row == 0 || col == 0) return model.TypeInto(col, row, text);  // a title: never "Overflow"
     if (Overflows(text, model.Locale())) return model.SetText(col, row, text);
     model.TypeInto(col, row, text);
 }
@@ -75,6 +76,10 @@ bool TakenInPlace(SheetModel& model, int col, int row, const QString& text, cons
 }  // namespace
 
 void TypeCell(SheetModel& model, int col, int row, const QString& text, const TextChange& change) {
+    // The cell editor reaches the titles too (Left into the row titles, a find in the title
+    // row); they follow the title editors' rules.
+    if (row == 0) return TypeColumnTitle(model, col, text, change);
+    if (col == 0) return TypeRowTitle(model, row, text, change);
     // A text the rule keeps as text is stored as it stands, whatever Overflows says.
     const bool staysText = TypingRule::Classify(text, model.Locale()).kind == CellKind::Text;
     if (staysText && TakenInPlace(model, col, row, text, change)) return;

@@ -16,7 +16,7 @@ inline constexpr double OverflowFrom = 922337203685477.0;
 double LeadingNumber(const QString& text);
 // True when `text` is a number by the locale's reading that the cell cannot hold.
 bool Overflows(const QString& text, const LocaleInfo& locale);
-// Stores the editor's text into the cell by the typing rule.
+// Stores the editor's text into the cell by the typing rule, into a title by the title's rule.
 void TypeCell(SheetModel& model, int col, int row, const QString& text);
 // The same after an edit that made `change` to the text: a text that stays text takes the
 // change in place, so a key in a field of megabytes does not copy the field.

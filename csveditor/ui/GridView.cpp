@@ -4,6 +4,7 @@
 #include "csveditor/data/SheetGeometry.h"
 
 #include <algorithm>
+#include <cstdint>
 
 void GridView::Layout(int surfaceWidth, int surfaceHeight) {
     SurfaceWidth = surfaceWidth;
@@ -46,6 +47,14 @@ std::optional<QPoint> GridView::SlotAt(double x, double y) const {
     const auto y0 = SlotStart(y, RowHeight, GridHeight);
     if (!x0 || !y0) return std::nullopt;
     return QPoint(*x0, *y0);
+}
+
+std::optional<QPoint> GridView::SlotOf(int col, int row) const {
+    if (col < FirstCol || row < FirstRow) return std::nullopt;
+    const int64_t x0 = int64_t{col - FirstCol} * CellWidth, y0 = int64_t{row - FirstRow} * RowHeight;
+    // The slots SlotAt finds: those that start within the cell area.
+    if (x0 > GridWidth || y0 > GridHeight) return std::nullopt;
+    return QPoint(static_cast<int>(x0), static_cast<int>(y0));
 }
 
 std::optional<int> GridView::ColumnStripSlot(double x) const { return SlotStart(x, CellWidth, GridWidth); }

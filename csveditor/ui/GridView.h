@@ -42,6 +42,8 @@ struct GridView {
     // The top-left corner of the slot strictly inside which the point lies; nullopt on a grid
     // line or outside the cell area.
     std::optional<QPoint> SlotAt(double x, double y) const;
+    // The top-left corner of the slot that shows the cell; nullopt when the view does not.
+    std::optional<QPoint> SlotOf(int col, int row) const;
     // The first slot of the title strips containing x (column strip) or y (row strip).
     std::optional<int> ColumnStripSlot(double x) const;
     std::optional<int> RowStripSlot(double y) const;

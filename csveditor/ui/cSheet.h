@@ -61,6 +61,10 @@ public:
     // --- Editing ---------------------------------------------------------------------------
     // A press on the cell area at (x, y): opens the cell editor on the slot hit.
     void OpenCellAt(double x, double y, int16_t button = 1, int16_t shift = 0);
+    // After a command of the main window: the cell editor opens on the current cell, so that
+    // typing and the editor's keys reach it as after a command's own key. With the cell out of
+    // view the grid takes the focus alone.
+    void FocusCurrentCell();
     void InsertRow();
     void DelRow();
     void InsertCol();

@@ -73,6 +73,12 @@ void cSheet::OpenCellAt(double x, double y, int16_t button, int16_t shift) {
     editGrid_->setFocus();
 }
 
+void cSheet::FocusCurrentCell() {
+    const std::optional<QPoint> slot = view_.SlotOf(model_.CurCol(), model_.CurRow());
+    if (!slot) return setFocus();
+    OpenCellAt(slot->x() + view_.CellWidth / 2.0, slot->y() + view_.RowHeight / 2.0);
+}
+
 void cSheet::ColumnTitlePress(double x) {
     const std::optional<int> x0 = view_.ColumnStripSlot(x);
     if (!x0) return;

@@ -100,13 +100,16 @@ void mySpread::MakeTools() {
     busy("SortColumnZA", [this] { sheet_->SortRows(1); });
     connect(Tool(QStringLiteral("LockTitles")), &SpreadButton::Click, this, [this] {
         sheet_->TitleOffs();
-        sheet_->setFocus();
+        GiveKeysToCurrentCell();
     });
     connect(Tool(QStringLiteral("uSx")), &SpreadButton::Click, this, [this] {
         sheet_->TotalOff();
-        sheet_->setFocus();
+        GiveKeysToCurrentCell();
     });
-    connect(Tool(QStringLiteral("CellWth")), &SpreadButton::Click, this, [this] { sheet_->SetCellSz(); });
+    connect(Tool(QStringLiteral("CellWth")), &SpreadButton::Click, this, [this] {
+        sheet_->SetCellSz();
+        GiveKeysToCurrentCell();
+    });
     connect(Tool(QStringLiteral("SearchFn")), &SpreadButton::Click, this, [this] {
         searchFrm_->show();
         searchFrm_->raise();
@@ -126,7 +129,13 @@ void mySpread::RunBusy(SpreadButton* button, const std::function<void()>& operat
         const DisabledWhile busy(*button, {.hourglass = true});
         operation();
     }
-    sheet_->setFocus();
+    GiveKeysToCurrentCell();
+}
+
+void mySpread::GiveKeysToCurrentCell() {
+    // A command started under a held key runs once the key has been handled; the cell takes
+    // the keys after it, or the command would close the editor again.
+    PendingEvents::RunUnheld(sheet_, [this] { sheet_->FocusCurrentCell(); });
 }
 
 void mySpread::MakeFindPanel() {

@@ -46,8 +46,10 @@ private:
     void MakeTools();
     void MakeFindPanel();
     void MakePictures();
-    // A tool that may take a while: hourglass, the button disabled, then the focus to the grid.
+    // A tool that may take a while: hourglass, the button disabled, then the keys to the cell.
     void RunBusy(SpreadButton* button, const std::function<void()>& operation);
+    // After a tool: the current cell takes the keys, as after the same command from its key.
+    void GiveKeysToCurrentCell();
     void PictureMouse(QLabel* picture, QEvent::Type type);
 
     cSheet* sheet_ = nullptr;

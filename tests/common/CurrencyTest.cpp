@@ -215,6 +215,15 @@ TEST(CurrencyConversion, FromDoubleReportsUnrepresentableValues)
     ExpectOverflow([] { (void)Currency::FromDouble(922337203685477.625); });
     ExpectOverflow([] { (void)Currency::FromDouble(-922337203685477.625); });
     ExpectOverflow([] { (void)Currency::FromDouble(-1e300); });
+    // Checked before any conversion: these lie past every whole number type, even 128 bits.
+    ExpectOverflow([] { (void)Currency::FromDouble(1e35); });
+    ExpectOverflow([] { (void)Currency::FromDouble(-1e35); });
+    ExpectOverflow([] { (void)Currency::FromDouble(std::numeric_limits<double>::max()); });
+    ExpectOverflow([] { (void)Currency::FromDouble(-std::numeric_limits<double>::max()); });
+    // Ten-thousandths of 2^64, on either side of it.
+    ExpectOverflow([] { (void)Currency::FromDouble(1844674407370955.2); });
+    ExpectOverflow([] { (void)Currency::FromDouble(-1844674407370955.2); });
+    ExpectOverflow([] { (void)Currency::FromDouble(1844674407370954.8); });
 }
 
 TEST(CurrencyConversion, PartsAndDouble)

@@ -560,6 +560,11 @@ TEST(TextProjectFile, MalformedLinesAreFileErrors)
         {"five fields", {"1-1020,Cash"}, {"1,2017-03-05,1020, 1 ,"}, RuntimeErrorNumber::TypeMismatch},
         {"amount out of range", {"1-1020,Cash"}, {"1,2017-03-05,1020, 99999999999999999999 ,,n"}, RuntimeErrorNumber::Overflow},
         {"folio out of range", {"1-1020,Cash"}, {"1,2017-03-05,99999999999999999999,1,,n"}, RuntimeErrorNumber::Overflow},
+        // Past what any whole number type holds: refused before it is converted.
+        {"account folio of forty figures", {"1-" + QString(40, u'9') + ",Cash"}, {}, RuntimeErrorNumber::Overflow},
+        {"account folio of 35 figures, negative", {"1--" + QString(35, u'9') + ",Cash"}, {}, RuntimeErrorNumber::Overflow},
+        {"entry folio of forty figures", {"1-1020,Cash"}, {"1,2017-03-05," + QString(40, u'9') + ",1,,n"},
+         RuntimeErrorNumber::Overflow},
     };
     for (const Case& c : cases) {
         QuietProjectHost host;

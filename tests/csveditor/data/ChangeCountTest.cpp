@@ -1,9 +1,13 @@
 // The table counts its own changes: whatever the user does, whenever the bytes a save would
-// write differ from those of the last save, the count differs from the one recorded then.
+// write differ from those of the last save, the count differs from the one recorded then; and a
+// command that leaves those bytes as they were counts nothing.
 #include "ModelSession.h"
 #include "SheetTestSupport.h"
 
 #include "csveditor/data/DelimitedReader.h"
+
+#include <set>
+#include <string>
 
 namespace {
 
@@ -98,4 +102,32 @@ TEST(ChangeCount, MovingFindingAndTotalsCountNothing)
     model.AddTotals();
     (void)model.TextForm(1, 1);
     EXPECT_EQ(model.Revision(), revision);
+}
+
+// The other way round for the commands: one after which a save writes the same bytes counts
+// nothing, so that an empty row or column put in or taken out where no line reaches, or a sort
+// that leaves the rows in their order, does not mark the table changed.
+TEST(ChangeCount, ACommandThatLeavesWhatASaveWritesAsItWasCountsNothing)
+{
+    const std::set<std::string> commands{"cell clicked", "row inserted", "row deleted", "column inserted",
+                                         "column deleted", "sorted"};
+    int unchanged = 0;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        Session session(seed);
+        if (seed % 2 == 0)
+            session.model = Loaded("Name,Amount,Date\r\nRent,30,3/4/2046\r\nPower,20,\r\n\"a,b\",10,1/1/2000\r\n");
+        for (int i = 0; i < 150; ++i) {
+            const QByteArray before = SheetSaveBytes(session.model);
+            const uint64_t revision = session.model.Revision();
+            const std::string command = session.Step();
+            if (commands.count(command) == 0 || SheetSaveBytes(session.model) != before)
+                continue;
+            ++unchanged;
+            ASSERT_EQ(session.model.Revision(), revision) << "step " << i << ": " << command << "\n"
+                                                          << before.left(400).toStdString();
+        }
+    }
+    // The sessions do meet such commands.
+    EXPECT_GT(unchanged, 200);
 }

@@ -161,7 +161,8 @@ TEST_F(WholeTableJobsTest, DeleteColumnShowsItsProgressAndDropsAClickMadeMeanwhi
     const int lastCol = table.LastCol();
     table.SetCurrentCell(1, 1);
     ClickWithAClickMeanwhile("DeleteCol", [&] {
-        EXPECT_EQ(table.LastCol(), lastCol - 1);
+        // One column fewer; the cell editor, back on column 1, keeps two columns right of it.
+        EXPECT_EQ(table.LastCol(), std::max(lastCol - 1, 1 + 2));
         EXPECT_EQ(table.TextForm(0, Rows), "t" + QString::number(Rows));
         EXPECT_EQ(table.TextForm(1, Rows), "");  // the key column has gone
     });
@@ -249,7 +250,10 @@ TEST_F(WholeTableJobsTest, ACellClickAndTypingDuringInsertColumnLeaveNoTraceAndT
     ASSERT_TRUE(input.made) << "no progress window showed while the column went in";
     EXPECT_GE(watch.widths.size(), 3u);
     WindowSystemInput::Deliver();
-    EXPECT_FALSE(grid->EditGrid()->isVisible());
+    // The click made meanwhile opened nothing: the cell editor stands on the current cell, the
+    // new column, as after every tool.
+    EXPECT_EQ(table.CurCol(), 1);
+    EXPECT_EQ(table.CurRow(), 1);
     for (int r = 0; r <= 3; ++r)
         for (int c = 0; c <= table.LastCol(); ++c) EXPECT_FALSE(table.TextForm(c, r).contains("q")) << c << "," << r;
     WindowSystemInput::QueueClick(grid, slot);

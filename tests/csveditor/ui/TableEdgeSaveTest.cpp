@@ -35,7 +35,7 @@ TEST_F(TableEdgeSaveTest, TheFileHoldsWhatTheGridShowsAfterEditsAtTheEdges) {
              ColumnTitle(4);
              s.DelCol();
          },
-         Table},
+         Table, false},
         {"Delete Column on a column past the table",
          [this](cSheet& s) {
              ColumnTitle(6);
