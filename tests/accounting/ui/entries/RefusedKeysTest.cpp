@@ -68,7 +68,8 @@ TEST_F(EntriesWindowTest, EveryKeyABoxLeavesOutIsToldAndTheLineKeepsWhatTheBoxSh
         {"keys that move or command", [&] { return w->DebitAmountText(0); },
          [](QLineEdit* box) {
              Type(box, QStringLiteral("12"));
-             for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End, Qt::Key_F2})
+             // End is left out: in a row box it pages the journal.
+             for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_F2})
                  QTest::keyClick(box, key);
              QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
              QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
