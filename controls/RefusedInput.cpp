@@ -8,15 +8,6 @@
 #include <QKeySequence>
 #include <QLineEdit>
 
-bool TypesCharacter(const QKeyEvent& key)
-{
-    const Qt::KeyboardModifiers held = key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (held && held != (Qt::ControlModifier | Qt::AltModifier))
-        return false;
-    const QString text = key.text();
-    return !text.isEmpty() && text.front().isPrint();
-}
-
 namespace {
 
 // Notes whether the edit the box is about to make comes from a paste (the paste key, the

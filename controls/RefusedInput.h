@@ -3,16 +3,14 @@
 // through the program's refusal notice (the sound, with the reason where the box does not show
 // it); the keys that move, edit or command (arrows, Tab, Enter, Backspace, Ctrl and Alt keys,
 // function keys) are no typed characters and are never refused so.
+#include "platform/TypingKey.h"
+
 #include <cstdint>
 
 class Prompt;
 class QKeyEvent;
 class QLineEdit;
 struct LocaleInfo;
-
-// Whether the key press types a character into a box: printable text, neither Ctrl nor Alt held
-// (AltGr, which some systems give as Ctrl and Alt together, types).
-bool TypesCharacter(const QKeyEvent& key);
 
 // The box tells every key its length limit or its check leaves out with the sound alone, as
 // the box shows why, and a paste cut short with the reason, as what was left out is unseen.

@@ -1,6 +1,7 @@
 #include "platform/TypingKey.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 
 namespace {
 
@@ -25,21 +26,15 @@ bool MovesOrEdits(int key)
     }
 }
 
-// Ctrl with a letter gives a control character, which types nothing; with Alt it is the
-// character key of some layouts (AltGr, as one system reports it), which does type.
-bool TypesACharacter(const QKeyEvent& key)
-{
-    const QString text = key.text();
-    if (text.isEmpty())
-        return false;
-    for (const QChar c : text)
-        if (!c.isPrint())
-            return false;
-    const Qt::KeyboardModifiers modifiers = key.modifiers();
-    const bool command = (modifiers & (Qt::ControlModifier | Qt::MetaModifier)) && !(modifiers & Qt::AltModifier);
-    return !command;
-}
-
 }  // namespace
 
-bool IsTypingKey(const QKeyEvent& key) { return MovesOrEdits(key.key()) || TypesACharacter(key); }
+bool TypesCharacter(const QKeyEvent& key)
+{
+    const Qt::KeyboardModifiers held = key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (held && held != (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    const QString text = key.text();
+    return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isPrint(); });
+}
+
+bool IsTypingKey(const QKeyEvent& key) { return MovesOrEdits(key.key()) || TypesCharacter(key); }

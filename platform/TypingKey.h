@@ -14,4 +14,8 @@
 // calculator's tape); it asks HeldKeys itself.
 class QKeyEvent;
 
+// Whether the press types a character into a box: printable text, neither Ctrl, Alt nor Meta
+// held, except Ctrl and Alt together, which some systems give for AltGr, and which type.
+bool TypesCharacter(const QKeyEvent& key);
+
 bool IsTypingKey(const QKeyEvent& key);
