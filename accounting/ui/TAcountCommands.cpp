@@ -3,7 +3,7 @@
 #include "accounting/dialogs/ControlHandOvers.h"
 #include "controls/LoadSave.h"
 #include "controls/Printformer.h"
-#include "controls/SaveChangesQuestion.h"
+#include "controls/SessionEndAnswer.h"
 #include "controls/QelVerticalScroll.h"
 #include "controls/SuperButton.h"
 #include "accounting/dialogs/ConfigAccounts.h"
@@ -31,7 +31,7 @@ struct JournalCommandTools {
         : loadSave(FileDialogHandOverOf(s.state), s.prompt, ProgramFont{&s.project.UserFontName, &s.project.UserFontCharset},
                    s.screen),
           project(ProjectCommandServices{s.project, s.state, s.prompt, s.exit, s.locale, loadSave, window, s.screen}),
-          services(s)
+          services(s), sessionAnswer([&s] { return s.project.Revision(); })
     {
     }
 
@@ -65,9 +65,8 @@ struct JournalCommandTools {
     std::unique_ptr<LedgerOpeners> ledgers;
     std::unique_ptr<StatementOpeners> statements;
     std::array<QPixmap, 8> toolPictures;  // the resting look of tool images 1 to 7
-    // The session's end has had its answer for the project as it then stood: the close that
-    // ends the program asks no more, unless the project was edited since.
-    std::optional<uint64_t> sessionAnsweredAt;
+    // The session's end as the user answered it: the quit it makes asks no more.
+    SessionEndAnswer sessionAnswer;
 
 private:
     std::optional<Printers> ownPrinters;
@@ -159,9 +158,8 @@ void TAcount::WatchProjectEdits()
 
 bool TAcount::SessionEnding(const SaveChangesQuestion::SessionEnd& session)
 {
-    const bool answered = tools_->project.MayEndSession(session);
-    tools_->sessionAnsweredAt = answered ? std::optional<uint64_t>(s_.project.Revision()) : std::nullopt;
-    return answered;
+    return tools_->sessionAnswer.Ask(
+        session, [this](const SaveChangesQuestion::SessionEnd& asking) { return tools_->project.MayEndSession(asking); });
 }
 
 bool TAcount::MayLeaveProject()
@@ -170,7 +168,7 @@ bool TAcount::MayLeaveProject()
         return true;
     // Typed after the session's question was answered: that answer does not cover it.
     StoreTypedBox();
-    if (tools_->sessionAnsweredAt == s_.project.Revision())
+    if (tools_->sessionAnswer.CoversClose())
         return true;
     return tools_->project.MayLeaveProject();
 }

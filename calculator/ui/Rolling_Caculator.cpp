@@ -89,6 +89,7 @@ Rolling_Caculator::Rolling_Caculator(CalculatorServices services, QWidget* paren
     ApplyFunctionButtons();
     ShowTape();
     changes_.Reset();
+    sessionAnswer_ = new SessionEndAnswer([this] { return controller_->TapeData().Revision(); }, this);
     connect(qApp, &QGuiApplication::commitDataRequest, this,
             [this](QSessionManager& manager) { SessionEnding(SaveChangesQuestion::SessionEndOf(manager)); });
 }

@@ -8,7 +8,7 @@
 #include "calculator/ui/TapeController.h"
 #include "calculator/ui/VoxaGame.h"
 #include "common/DocumentChanges.h"
-#include "controls/SaveChangesQuestion.h"
+#include "controls/SessionEndAnswer.h"
 #include "platform/ScreenMetrics.h"
 
 #include <QMainWindow>
@@ -202,9 +202,8 @@ private:
     QString openCalculation_;
     // The tape's changes since it was opened or saved, or the window was made.
     DocumentChanges changes_;
-    // The tape's revision when the session's end had its answer: the close that follows asks
-    // no more unless the tape changed since.
-    std::optional<uint64_t> sessionAnsweredAt_;
+    // The session's end as the user answered it: the quit it makes asks no more.
+    SessionEndAnswer* sessionAnswer_ = nullptr;
     VoxaGame game_;
     // What the total box shows instead of the total (a game's digits, its score) until the
     // total is next recomputed.

@@ -16,13 +16,12 @@ bool Rolling_Caculator::MayLeaveTape() {
 }
 
 bool Rolling_Caculator::SessionEnding(const SaveChangesQuestion::SessionEnd& session) {
-    if (Reduced()) return true;
-    const bool answered = controller_->TapeData().Blank() ||
-                          SaveChangesQuestion::MayEndSession(session, services_.prompt, changes_,
-                                                             SaveChangesQuestion::DocumentName(openCalculation_),
-                                                             [this] { return SaveOnWayOut(); });
-    sessionAnsweredAt_ = answered ? std::optional<uint64_t>(controller_->TapeData().Revision()) : std::nullopt;
-    return answered;
+    if (Reduced() || controller_->TapeData().Blank()) return true;
+    return sessionAnswer_->Ask(session, [this](const SaveChangesQuestion::SessionEnd& asking) {
+        return SaveChangesQuestion::MayEndSession(asking, services_.prompt, changes_,
+                                                  SaveChangesQuestion::DocumentName(openCalculation_),
+                                                  [this] { return SaveOnWayOut(); });
+    });
 }
 
 bool Rolling_Caculator::SaveOnWayOut() {
@@ -31,9 +30,9 @@ bool Rolling_Caculator::SaveOnWayOut() {
 }
 
 void Rolling_Caculator::closeEvent(QCloseEvent* event) {
-    // Once the session's end has had its answer, the close that ends the program asks no more,
-    // unless the tape changed since.
-    if (sessionAnsweredAt_ != controller_->TapeData().Revision() && !MayLeaveTape()) {
+    // The session's end that the user answered quits the program without a second question.
+    const bool answered = sessionAnswer_ && sessionAnswer_->CoversClose();
+    if (!answered && !MayLeaveTape()) {
         event->ignore();
         return;
     }

@@ -32,7 +32,7 @@ struct ToolDesign {
 mySpread::mySpread(SheetServices services, QString commandLine, QWidget* parent)
     : QWidget(parent), commandLine_(std::move(commandLine)) {
     const int tpp = services.twipsPerPixel;
-    Prompt* prompt = &services.prompt;
+    prompt_ = &services.prompt;
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, ToolBarBack);
@@ -44,14 +44,20 @@ mySpread::mySpread(SheetServices services, QString commandLine, QWidget* parent)
     MakePictures();
     MakeTools();
     MakeFindPanel();
-    for (SpreadButton* button : findChildren<SpreadButton*>()) button->SetRefusalPrompt(*prompt);
+    for (SpreadButton* button : findChildren<SpreadButton*>()) button->SetRefusalPrompt(*prompt_);
     resize(14400 / tpp, 6810 / tpp);
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this, prompt](QSessionManager& manager) {
-        cSheet& sheet = *sheet_;
-        const bool answered = SaveChangesQuestion::MayEndSession(
-            SaveChangesQuestion::SessionEndOf(manager), *prompt, sheet.Changes(),
-            SaveChangesQuestion::DocumentName(sheet.Model().FilePath()), [&sheet] { return sheet.SaveFile(1); });
-        sessionAnsweredAt_ = answered ? std::optional<uint64_t>(sheet.Model().Revision()) : std::nullopt;
+    sessionAnswer_ = new SessionEndAnswer([this] { return sheet_->Model().Revision(); }, this);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+        SessionEnding(SaveChangesQuestion::SessionEndOf(manager));
+    });
+}
+
+bool mySpread::SessionEnding(const SaveChangesQuestion::SessionEnd& session) {
+    cSheet& sheet = *sheet_;
+    return sessionAnswer_->Ask(session, [this, &sheet](const SaveChangesQuestion::SessionEnd& asking) {
+        return SaveChangesQuestion::MayEndSession(asking, *prompt_, sheet.Changes(),
+                                                  SaveChangesQuestion::DocumentName(sheet.Model().FilePath()),
+                                                  [&sheet] { return sheet.SaveFile(1); });
     });
 }
 
@@ -249,9 +255,8 @@ void mySpread::resizeEvent(QResizeEvent*) {
 }
 
 void mySpread::closeEvent(QCloseEvent* event) {
-    // Once the session's end has had its answer, the close that ends the program asks no more,
-    // unless the table was edited since.
-    if (sessionAnsweredAt_ != sheet_->Model().Revision() && !sheet_->MayLeave()) {
+    // The session's end that the user answered quits the program without a second question.
+    if (!sessionAnswer_->CoversClose() && !sheet_->MayLeave()) {
         event->ignore();
         return;
     }

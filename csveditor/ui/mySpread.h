@@ -2,6 +2,7 @@
 // The CSV editor's main window: a tool bar of push buttons and the open and save pictures,
 // a find panel over the left of the tool bar, and the grid filling the rest. The window holds
 // no table data: every tool calls one operation of the grid.
+#include "controls/SessionEndAnswer.h"
 #include "csveditor/ui/cSheet.h"
 
 #include <QWidget>
@@ -33,6 +34,9 @@ public:
 
     // The first activation hands the command-line file to the grid; later ones do nothing.
     void Form_Activate();
+    // The session is ending: the question about a changed table, when the session lets the
+    // program ask; true when it may end.
+    bool SessionEnding(const SaveChangesQuestion::SessionEnd& session);
 
 protected:
     bool event(QEvent* event) override;
@@ -62,6 +66,7 @@ private:
     SpreadButton* findCancel_ = nullptr;
     std::array<QLabel*, 2> loadSpread_{};
     std::array<QLabel*, 2> saveSpread_{};
-    // The table's count when the session's end had its answer.
-    std::optional<uint64_t> sessionAnsweredAt_;
+    // The session's end as the user answered it: the quit it makes asks no more.
+    SessionEndAnswer* sessionAnswer_ = nullptr;
+    Prompt* prompt_ = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "controls/SuperButton.h"
 #include "platform/Clipboard.h"
 #include "platform/ScriptedPrompt.h"
+#include "tests/support/SessionQuit.h"
 #include "tests/support/WindowSystemInput.h"
 
 #include <QAction>
@@ -121,6 +122,7 @@ protected:
         return false;
     }
 
+    SessionQuit sessionQuit;  // before any window
     QTemporaryDir folder;
     MainsVars vars;
     MemoryClipboard clipboard;
@@ -208,9 +210,9 @@ TEST_F(TapeWaysOutTest, EveryWayOutAsksAboutAChangedTapeAndEachAnswerDoesWhatItS
                     EXPECT_EQ(prompt.MessageTexts().size(), 1);
                     EXPECT_TRUE(Closed(*window));
                 } else if (way == Way::SessionEnd) {
-                    // The session's answer covers the close that ends the program.
+                    // The session's answer covers the quit that ends the program.
                     prompt.Clear();
-                    window->close();
+                    sessionQuit.Send(*window);
                     EXPECT_TRUE(prompt.Messages().isEmpty());
                     EXPECT_TRUE(Closed(*window));
                 }
