@@ -66,7 +66,8 @@ void TapeController::KeypadOperator(QChar op) {
 }
 
 void TapeController::FinalStore() {
-    if (ElementShown(curTapeRow_)) StoreNumberOf(CurrentElement(), RowAt(curTapeRow_).text);
+    if (ElementShown(curTapeRow_) && !RowShowsItsElement(curTapeRow_))
+        StoreNumberOf(CurrentElement(), RowAt(curTapeRow_).text);
 }
 
 void TapeController::DigitKey(KeypadKey key) {
@@ -106,7 +107,7 @@ std::pair<int, int> TapeController::RowSelection(qsizetype length) const {
 }
 
 void TapeController::PercentKey() {
-    QString text = RowAt(curTapeRow_).text;
+    QString text = FigureText(curTapeRow_);
     if (text.contains(u'%')) text.remove(u'%');
     else text += u'%';
     const std::optional<TapeValue> value = EntryValueOf(text);
@@ -125,7 +126,8 @@ void TapeController::PercentKey() {
 // button's "(5)" included), in front of a percent entry or a number. A text the tape would not
 // hold as the row shows it is refused and nothing changes.
 void TapeController::SignKey() {
-    const QString text = RowAt(curTapeRow_).text;
+    const bool drawn = RowShowsItsElement(curTapeRow_);
+    const QString text = FigureText(curTapeRow_);
     if (text.isEmpty()) {
         SetElement(CurrentElement(), TapeValue::Of(Decimal()));
         MoveFocus(curTapeRow_, 0);
@@ -148,10 +150,10 @@ void TapeController::SignKey() {
         MoveFocus(curTapeRow_, caretPos_);
         return;
     }
-    RowAt(curTapeRow_).text = turned;
     SetElement(CurrentElement(), *value);
+    RowAt(curTapeRow_).text = drawn ? DrawnText(CurrentElement()) : turned;
     // The caret waits before a function entry's closing bracket, else at the end.
-    MoveFocus(curTapeRow_, std::max(0, static_cast<int>(turned.size()) - (function ? 1 : 0)));
+    MoveFocus(curTapeRow_, std::max(0, static_cast<int>(RowAt(curTapeRow_).text.size()) - (function ? 1 : 0)));
     InkFromText(curTapeRow_);
     MailCalc();
 }
@@ -299,26 +301,39 @@ void TapeController::PasteNumbers(const QString& clipboardText, const JobProgres
     if (journal) lines.removeLast();
     int element = 0;
     int skipped = 0;
+    int cut = 0;
     size_t read = 0;
     for (const QString& line : lines) {
-        if (progress) progress(++read, static_cast<size_t>(lines.size()));
+        ++read;
+        if (progress) progress(read, static_cast<size_t>(lines.size()));
         const std::optional<PastedLine> pasted = ReadPastedLine(line, journal);
         if (!pasted) {
             ++skipped;
             continue;
         }
-        if (element > lastTapeRow_ && !GrowTape()) break;
+        if (element > lastTapeRow_ && !GrowTape()) {
+            cut = static_cast<int>(lines.size() - read) + 1;
+            break;
+        }
         tape_.SetOp(element, pasted->op);
         if (pasted->value) tape_.SetValue(element, *pasted->value);
         ++element;
-        if (!journal && scrollMax_ > PasteScrollLimit) break;
+        if (!journal && scrollMax_ > PasteScrollLimit) {
+            cut = static_cast<int>(lines.size() - read);
+            break;
+        }
     }
-    if (skipped > 0) {
-        const QString earlier = refusal_.value_or(QString());
-        refusal_ = earlier.isEmpty() ? PasteSkippedNotice(skipped) : earlier + u'\n' + PasteSkippedNotice(skipped);
-    }
+    // A list copied with a line end after its last line leaves nothing behind that end.
+    if (cut > 0 && lines.last().isEmpty()) --cut;
+    if (skipped > 0) TellAfterPaste(PasteSkippedNotice(skipped));
+    if (cut > 0) TellAfterPaste(PasteCutNotice(cut));
     SetScroll(0);
     MailCalc();
+}
+
+void TapeController::TellAfterPaste(const QString& notice) {
+    const QString earlier = refusal_.value_or(QString());
+    refusal_ = earlier.isEmpty() ? notice : earlier + u'\n' + notice;
 }
 
 // Journal lines give "+" for debits and "-" for credits (an empty first field) and their
@@ -357,7 +372,7 @@ void TapeController::SortNumbers(const JobProgress& progress) {
 
 void TapeController::Stific_Click(int k) {
     if (k < 0 || k >= static_cast<int>(buttons_.size()) || !ElementShown(curTapeRow_)) return;
-    QString argument = RowAt(curTapeRow_).text;
+    QString argument = FigureText(curTapeRow_);
     if (argument.contains(u'(') || argument.contains(u')')) {
         // An entry already there gives up everything but its digits and decimal separator.
         QString digits;

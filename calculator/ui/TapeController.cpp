@@ -312,6 +312,26 @@ void TapeController::RowKeyUp(int row, int caret) {
     MailCalc();
 }
 
+QString TapeController::DrawnText(int element) const {
+    const TapeValue& value = tape_.Value(element);
+    return Reduced() ? ReducedRowTextOf(value, Decimals(), separators_) : RowTextOf(value, Decimals(), separators_);
+}
+
+bool TapeController::RowShowsItsElement(int row) const {
+    if (!ElementShown(row)) return false;
+    const int e = scrollValue_ + row;
+    const TapeValue& value = tape_.Value(e);
+    const QString& text = Row(row).text;
+    // The memory's recall shows a zero as its figures, the tape as a blank row.
+    return value.IsNumber() && (text == DrawnText(e) || text == FormattedNumberOrText(value, Decimals(), separators_));
+}
+
+QString TapeController::FigureText(int row) const {
+    const QString& text = Row(row).text;
+    if (!RowShowsItsElement(row)) return text;
+    return text.isEmpty() ? text : tape_.Value(scrollValue_ + row).Text(separators_.decimal);
+}
+
 void TapeController::StoreRowText(int row) {
     if (!ElementShown(row)) return;
     const int e = scrollValue_ + row;

@@ -26,6 +26,12 @@ inline QString PasteSkippedNotice(int lines) {
                      .arg(lines);
 }
 
+// Told once after a paste that stopped at the tape's end, of the lines it never reached.
+inline QString PasteCutNotice(int lines) {
+    return lines == 1 ? QStringLiteral("1 line was not pasted: the tape is full.")
+                      : QStringLiteral("%1 lines were not pasted: the tape is full.").arg(lines);
+}
+
 // Told when a row would take a text that a calculation file could not give back: a row holds a
 // number, a function or percent entry, or nothing, always on one line.
 inline const QString RowTextRefusedNotice =
@@ -181,6 +187,14 @@ private:
     // The row takes back what it showed, the caret where it stood, and the user is told why.
     void RefuseRowText(int row, const QString& text, int caret, const QString& notice);
     void FinalStore();
+    // Whether a row shows its element's number as the tape draws it, rounded to the decimals
+    // shown, rather than a text typed into it: such a row holds no figure of its own to store.
+    bool RowShowsItsElement(int row) const;
+    // The figure a key works on: the text typed into the row, or the element's own number,
+    // every figure of it, where the row only shows it.
+    QString FigureText(int row) const;
+    // The text the tape draws for an element at the decimals shown.
+    QString DrawnText(int element) const;
     void StoreNumberOf(int element, const QString& text);
     void DigitKey(KeypadKey key);
     std::pair<int, int> RowSelection(qsizetype length) const;
@@ -195,6 +209,8 @@ private:
         std::optional<TapeValue> value;  // none: a journal line without an amount
     };
     std::optional<PastedLine> ReadPastedLine(const QString& line, bool journal) const;
+    // Adds a notice to what the paste already has to tell.
+    void TellAfterPaste(const QString& notice);
 
     NumberSeparators separators_;
     Tape tape_;

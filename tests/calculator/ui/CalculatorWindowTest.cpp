@@ -1,6 +1,9 @@
 #include "TapeTyping.h"
 #include "WindowTyping.h"
+#include "calculator/engine/CalculationFile.h"
+#include "calculator/ui/ButtonDesign.h"
 #include "calculator/ui/CalculatorLayout.h"
+#include "calculator/ui/RowDisplay.h"
 #include "calculator/ui/Rolling_Caculator.h"
 #include "controls/QelVerticalScroll.h"
 #include "controls/SuperButton.h"
@@ -12,7 +15,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -174,6 +179,82 @@ TEST_F(CalculatorWindowTest, KeypadMemoryAndPasteWorkThroughTheirControls) {
     EXPECT_TRUE(clipboard.text.startsWith(QStringLiteral("100.5\r\n100.5\r\n0\r\n")));
 }
 
+// Every keypad key (the memory keys, Pi and a function button too, the keyboard's Return and
+// + beside them) over a tape shown rounded: a key that types no figure leaves every figure
+// the file holds as it was, the sign and percent keys turn the figure itself, and a key that
+// types into the row gives the figure the row then shows.
+TEST_F(CalculatorWindowTest, KeysThatTypeNoFigureLeaveTheFiguresAsOpened) {
+    using Act = std::function<void(Rolling_Caculator&)>;
+    const auto keypad = [](int key) -> Act { return [key](Rolling_Caculator& w) { w.CalC_Button(key)->Click(); }; };
+    const QString typed = QStringLiteral("typed");  // the figure the row shows after the key
+    // The separator types only into a row that shows none.
+    const QString typedIfWhole = QStringLiteral("typed if whole");
+    const struct {
+        const char* name;
+        Act act;
+        QString first;   // the first row's line, or `typed`
+        QString second;  // the second row's line
+    } keys[] = {
+        {"+", keypad(12), "+1.23456", "+2.71828"},
+        {"-", keypad(13), "+1.23456", "-2.71828"},
+        {"x", keypad(14), "+1.23456", "x2.71828"},
+        {"/", keypad(15), "+1.23456", "/2.71828"},
+        {"^", keypad(18), "+1.23456", "^2.71828"},
+        {"+/-", keypad(19), "+-1.23456", "+2.71828"},
+        {"%", keypad(20), "+1.23456%", "+2.71828"},
+        {"C", keypad(16), "+0", "+2.71828"},
+        {"Clear All", keypad(11), "+0", "+0"},
+        {"Pi", [](Rolling_Caculator& w) { w.PieValue()->Click(); }, "+3.14159265358979", "+2.71828"},
+        {"M+, then MR in the second row",
+         [](Rolling_Caculator& w) {
+             w.MemoryRc(0)->Click();
+             QTest::mouseClick(w.CalAmount(1), Qt::LeftButton);
+             w.MemoryRc(1)->Click();
+         },
+         "+1.23456", "+1.23456"},
+        {"M=", [](Rolling_Caculator& w) { w.MemoryRc(2)->Click(); }, "+1.23456", "+2.71828"},
+        {"a function button",
+         [](Rolling_Caculator& w) { w.Stific(0)->Click(); },
+         "+" + DefaultFunctionButtons().front().caption + "(1.23456)", "+2.71828"},
+        {"Return", [](Rolling_Caculator&) { WindowKey(Qt::Key_Return); }, "+1.23456", "+2.71828"},
+        {"the keyboard's +", [](Rolling_Caculator&) { WindowType(QStringLiteral("+")); }, "+1.23456", "+2.71828"},
+        {"7", keypad(7), typed, "+2.71828"},
+        {"the separator", keypad(10), typedIfWhole, "+2.71828"},
+        {"Delete", keypad(17), typed, "+2.71828"},
+    };
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("tape.Clc"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Ferrowin 6\r\n+1.23456\r\n+2.71828\r\n");
+    }
+    for (int decimals : {0, 2, 4})
+        for (const auto& key : keys) {
+            SCOPED_TRACE(std::to_string(decimals) + " decimals, " + key.name);
+            auto window = Shown();
+            vars.ChosenFileName = path;
+            window->LD_Click(5);
+            window->dp1(decimals)->trigger();
+            QTest::mouseClick(window->CalAmount(0), Qt::LeftButton);
+            key.act(*window);
+            const QList<QByteArray> lines =
+                CalculationFile::Encode(window->Controller().TapeData(), PointLocale()).split('\n');
+            ASSERT_GE(lines.size(), 3);
+            QString first = key.first;
+            if (first == typedIfWhole) first = decimals == 0 ? typed : QStringLiteral("+1.23456");
+            if (first == typed) {
+                // A row left blank stands for 0.
+                const QString row = window->CalAmount(0)->text();
+                const std::optional<Decimal> shown = row.isEmpty() ? Decimal() : RowNumber(row, PointLocale());
+                ASSERT_TRUE(shown.has_value()) << row.toStdString();
+                first = "+" + TapeValue::Of(*shown).Text(u'.');
+            }
+            EXPECT_EQ(QString::fromLatin1(lines[1].trimmed()), first);
+            EXPECT_EQ(QString::fromLatin1(lines[2].trimmed()), key.second);
+        }
+}
+
 TEST_F(CalculatorWindowTest, AKeypadDigitReplacesWhatTheRowHadSelected) {
     auto window = Shown();
     Type(QStringLiteral("12345"));
@@ -258,14 +339,42 @@ TEST_F(CalculatorWindowTest, AFigureTypedAfterAKeypadKeyGoesIntoTheRow) {
     EXPECT_TRUE(prompt.Messages().isEmpty()) << prompt.MessageTexts().join(u'|').toStdString();
 }
 
-TEST_F(CalculatorWindowTest, ATapeThatCannotGrowSaysSo) {
-    auto window = Shown();
-    QStringList lines(40000, QStringLiteral("1\t\tCash\t1\t"));
-    lines << QStringLiteral("QX");
-    clipboard.SetText(lines.join(QStringLiteral("\r\n")));
-    window->P_m()->trigger();
-    EXPECT_EQ(prompt.MessageTexts(), QStringList{TapeFullNotice});
-    EXPECT_EQ(window->TotalAmount()->text(), QString::number(MaxTapeLength));
+// A paste that stops at the tape's end says how many lines it left out: a journal's lines at
+// the tape's limit, a plain list where the tape stops taking lines, with or without a line end
+// after its last line.
+TEST_F(CalculatorWindowTest, APasteThatStopsAtTheTapesEndSaysHowManyLinesItLeftOut) {
+    QStringList journal(40000, QStringLiteral("1\t\tCash\t1\t"));
+    journal << QStringLiteral("QX");
+    QStringList numbers;
+    for (int i = 1; i <= 32768; ++i) numbers << QString::number(i);
+    const struct {
+        const char* name;
+        QString clipboard;
+        bool journal;
+    } cases[] = {
+        {"journal", journal.join(QStringLiteral("\r\n")), true},
+        {"32768 numbers", numbers.join(QStringLiteral("\r\n")), false},
+        {"32768 numbers and a line end", numbers.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompt.Clear();
+        auto window = Shown();
+        clipboard.SetText(c.clipboard);
+        window->P_m()->trigger();
+        const Tape& tape = window->Controller().TapeData();
+        if (c.journal) {
+            EXPECT_EQ(prompt.MessageTexts(),
+                      QStringList{TapeFullNotice + u'\n' + PasteCutNotice(40000 - MaxTapeLength)});
+            EXPECT_EQ(window->TotalAmount()->text(), QString::number(MaxTapeLength));
+            continue;
+        }
+        // The numbers stand in their order: the last one on the tape tells how far the paste went.
+        const int last = tape.Value(tape.Length() - 1).Text(u'.').toInt();
+        ASSERT_GT(last, 30000);
+        ASSERT_LT(last, 32768);
+        EXPECT_EQ(prompt.MessageTexts(), QStringList{PasteCutNotice(32768 - last)});
+    }
 }
 
 QRect InClient(const QWidget* control, const QWidget* client) {

@@ -366,6 +366,7 @@ TEST_F(TapeTest, LongPlainPasteStopsPastTheScrollLimit) {
     EXPECT_EQ(tape.ScrollMax(), 32001);
     EXPECT_EQ(tape.TotalText(), QStringLiteral("32013"));
     EXPECT_EQ(tape.ScrollValue(), 0);
+    EXPECT_EQ(tape.TakeNotice(), PasteCutNotice(40000 - 32013));
 }
 
 TEST_F(TapeTest, TheTapeRefusesToGrowPastItsLimitAndLosesNothing) {
@@ -373,7 +374,7 @@ TEST_F(TapeTest, TheTapeRefusesToGrowPastItsLimitAndLosesNothing) {
     lines << QStringLiteral("QX");
     tape.PasteNumbers(lines.join(QStringLiteral("\r\n")));
     EXPECT_EQ(tape.TapeData().Length(), MaxTapeLength);
-    EXPECT_EQ(tape.TakeNotice(), TapeFullNotice);
+    EXPECT_EQ(tape.TakeNotice(), TapeFullNotice + u'\n' + PasteCutNotice(40000 - MaxTapeLength));
 
     tape.ScrollChanged(tape.ScrollMax());
     FocusLastRow();
