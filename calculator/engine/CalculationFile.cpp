@@ -50,6 +50,20 @@ bool HasLineBreak(const QString& text) {
     return text.contains(u'\n') || text.contains(u'\r');
 }
 
+// A line of a UTF-8 file in bytes. The reader drops a mark at the start of a line, and files
+// written before and elsewhere are read that way: a row whose operator is the mark's own
+// character is written with a mark before it, so that the character comes back.
+QByteArray Utf8Line(const QString& line) {
+    const QByteArray bytes = line.toUtf8();
+    return line.startsWith(QChar(0xFEFF)) ? Utf8Mark.toByteArray() + bytes : bytes;
+}
+
+// A row's line that reads back as the same operator and value: one line, and characters whole
+// (a half of a surrogate pair would be written as a question mark).
+bool Writable(const QString& line) {
+    return !line.contains(u'\n') && QStringView(line).isValidUtf16();
+}
+
 // The file's lines after the header; a last line without its line end counts too.
 QList<QByteArray> DataLines(const QByteArray& bytes) {
     QList<QByteArray> lines = bytes.split('\n');
@@ -81,13 +95,14 @@ QByteArray Encode(const Tape& tape, NumberSeparators separators) {
     bool codePage = true;
     for (int i = 0; i < tape.Length(); ++i) {
         lines.append(QString(tape.Op(i)) + tape.Value(i).Text(separators.decimal));
+        if (!Writable(lines.last())) NotACalculation();
         codePage = codePage && CodePage::Holds(lines.last());
     }
     // An entry of a button named with characters the code page lacks would come back with
     // question marks: such a tape is written in UTF-8, marked so at the file's start.
     QByteArray bytes = codePage ? QByteArray() : Utf8Mark.toByteArray();
     for (const QString& line : lines) {
-        bytes += codePage ? CodePage::Encode(line) : line.toUtf8();
+        bytes += codePage ? CodePage::Encode(line) : Utf8Line(line);
         bytes += LineEnd;
     }
     return bytes;

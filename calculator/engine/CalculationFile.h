@@ -2,8 +2,10 @@
 // Calculation files (".Clc"): a header line, then one line per tape row, the row's operator
 // followed by its value as text in the locale's number format (nothing for a row without
 // value), lines ending in CR LF, texts in the 8-bit code page; a tape holding characters the
-// code page lacks is written in UTF-8 after a byte-order mark. A calculation is read into a
-// tape of its own, so that a file that fails leaves the user's tape as it was.
+// code page lacks is written in UTF-8 after a byte-order mark (a line's own leading mark is
+// dropped by the reader, so a row that begins with that character is written behind one
+// more). A calculation is read into a tape of its own, so that a file that fails leaves the
+// user's tape as it was.
 #include "calculator/engine/Tape.h"
 #include "common/DecimalText.h"
 
@@ -20,7 +22,8 @@ namespace CalculationFile {
 // entry's text, or no value; never a text with a line break, which would split its line.
 bool Holds(const TapeValue& value, NumberSeparators separators);
 
-// The file's bytes for a tape.
+// The file's bytes for a tape. Throws RuntimeError for a row that no file gives back as it
+// is: a line break or half a character in its operator or value.
 QByteArray Encode(const Tape& tape, NumberSeparators separators);
 // The tape a file's bytes hold; a number in exponent form is a double's text and reads as
 // that double. Throws RuntimeError when a line is no row (a value that is neither a number

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <cmath>
+#include <iterator>
+#include <random>
 
 namespace {
 
@@ -180,3 +182,75 @@ TEST(CalculationFileTest, SavingReplacesTheFileWholeAndAFailedSaveKeepsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// A tape of random rows the program can hold: any operator, odd characters included, over a
+// number, a double, an entry or no value.
+Tape RandomTape(std::mt19937& random) {
+    static const char16_t operators[] = {u'+', u'-', u'x', u'/', u'^', 0xFEFF, 0xFFFE, 0xFFFD, 0x00A0, 0x00E9,
+                                         0x03A9, 0x20AC, u'\r', u'\t', u' ', u'1', u'(', u'%', u'E', 0x0081, 0};
+    const auto pick = [&random](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
+    Tape tape(1 + pick(12));
+    for (int i = 0; i < tape.Length(); ++i) {
+        // Now and then a character of any plane's first half: any that is a whole character.
+        char16_t op = operators[pick(std::size(operators))];
+        if (pick(4) == 0) op = static_cast<char16_t>(random() % 0xD800);
+        if (op == u'\n') op = u'+';  // refused at the save: the test below
+        tape.SetOp(i, QChar(op));
+        switch (pick(5)) {
+        case 0: tape.SetValue(i, TapeValue()); break;
+        case 1: tape.SetValue(i, TapeValue::Of(static_cast<double>(random()) / 7.0e9)); break;
+        case 2: tape.SetValue(i, TapeValue::Text(QStringLiteral("\u03a9m(%1)").arg(pick(1000)))); break;
+        default: {
+            const QString text = QString::number(static_cast<int64_t>(random()) - 2147483648LL) + u'.' +
+                                 QString::number(pick(100000));
+            tape.SetValue(i, TapeValue::Of(*Decimal::FromText(text, Point)));
+        }
+        }
+    }
+    return tape;
+}
+
+}  // namespace
+
+// Whatever operator a row has, the file gives it back: saved, opened and saved again, the rows
+// and the bytes are the same.
+TEST(CalculationFileTest, AnyTapeSavesAndOpensToTheSameRowsAndBytes) {
+    std::mt19937 random(20461);
+    for (int run = 0; run < 3000; ++run) {
+        const Tape tape = RandomTape(random);
+        const QByteArray bytes = CalculationFile::Encode(tape, Point);
+        const Tape opened = CalculationFile::Decode(bytes, Point);
+        ASSERT_EQ(opened.Length(), tape.Length()) << run;
+        for (int i = 0; i < tape.Length(); ++i) {
+            ASSERT_EQ(opened.Op(i), tape.Op(i)) << run << " row " << i;
+            ASSERT_EQ(opened.Value(i).Text(u'.'), tape.Value(i).Text(u'.')) << run << " row " << i;
+        }
+        ASSERT_EQ(CalculationFile::Encode(opened, Point), bytes) << run;
+    }
+}
+
+// A row whose operator is the byte-order mark's character, as another program wrote it, opens,
+// saves and opens again as that row; an operator no file gives back, a line break or half a
+// character, is refused at the save, never written to come back as another row.
+TEST(CalculationFileTest, AnOperatorThatIsTheByteOrderMarkComesBackAndOneNoFileHoldsIsRefused) {
+    const QByteArray foreign("\xEF\xBB\xBF\n\xEF\xBB\xBF\xEF\xBB\xBF" "1");
+    const Tape opened = CalculationFile::Decode(foreign, Point);
+    ASSERT_EQ(opened.Length(), 1);
+    EXPECT_EQ(opened.Op(0), QChar(0xFEFF));
+    EXPECT_EQ(TextOf(opened, 0).mid(1), QStringLiteral("1"));
+    const QByteArray saved = CalculationFile::Encode(opened, Point);
+    EXPECT_EQ(saved, QByteArray("\xEF\xBB\xBF" "Ferrowin 6\r\n\xEF\xBB\xBF\xEF\xBB\xBF" "1\r\n"));
+    const Tape reopened = CalculationFile::Decode(saved, Point);
+    EXPECT_EQ(reopened.Op(0), QChar(0xFEFF));
+    EXPECT_EQ(TextOf(reopened, 0), TextOf(opened, 0));
+
+    for (char16_t op : {u'\n', char16_t(0xD800), char16_t(0xDC00)}) {
+        SCOPED_TRACE(static_cast<int>(op));
+        Tape tape(2);
+        tape.SetValue(0, TapeValue::Of(Decimal::FromInt64(5)));
+        tape.SetOp(1, QChar(op));
+        EXPECT_THROW(CalculationFile::Encode(tape, Point), RuntimeError);
+    }
+}
