@@ -120,9 +120,10 @@ void cSheet::RowTitlePress(double y) {
 // --- Keys ------------------------------------------------------------------------------------------
 
 bool cSheet::eventFilter(QObject* watched, QEvent* event) {
-    // The toolkit's bar would step a page at most and pass the turn on at its ends.
-    if (watched == hScroll_ && event->type() == QEvent::Wheel) {
-        TurnWheel(*static_cast<QWheelEvent*>(event), true);
+    // The wheel over the bars and the editors moves the view as over the grid: the toolkit's
+    // bar would step a page at most and pass the turn on to the grid at its ends.
+    if (event->type() == QEvent::Wheel) {
+        TurnWheel(*static_cast<QWheelEvent*>(event), watched == hScroll_);
         return true;
     }
     const bool press = event->type() == QEvent::KeyPress;

@@ -42,17 +42,10 @@ protected:
         Press(Slot(col - sheet->View().FirstCol, row - sheet->View().FirstRow));
     }
     // The saved file's fields, line by line.
-    QList<QList<QByteArray>> Saved() {
+    FileFields Saved() {
         dialog.answers = {QStringLiteral("out.csv")};
         EXPECT_TRUE(sheet->SaveFile());
-        QList<QList<QByteArray>> lines;
-        for (const QByteArray& line : ReadFile(QDir(dir.path()).filePath(QStringLiteral("out.csv"))).split('\n'))
-            if (!line.isEmpty()) lines << line.chopped(line.endsWith('\r') ? 1 : 0).split(',');
-        return lines;
-    }
-    static QByteArray Field(const QList<QList<QByteArray>>& lines, int line, int field) {
-        if (line >= lines.size() || field >= lines[line].size()) return "<none>";
-        return lines[line][field];
+        return FieldsOf(ReadFile(QDir(dir.path()).filePath(QStringLiteral("out.csv"))));
     }
 };
 
@@ -83,9 +76,9 @@ TEST_F(TableReachTest, TabAndRightStepThroughEveryColumnAndPastTheTable) {
                 if (col == view.fields) QTest::keyClicks(Editor(), QStringLiteral("zz"));
             }
             const auto lines = Saved();
-            EXPECT_EQ(Field(lines, 1, view.fields), "zz");
-            EXPECT_EQ(Field(lines, 1, view.fields - 1), "r1c" + QByteArray::number(view.fields - 1));
-            EXPECT_EQ(Field(lines, 2, view.fields - 1), "r2c" + QByteArray::number(view.fields - 1));
+            EXPECT_EQ(FieldAt(lines, 1, view.fields), "zz");
+            EXPECT_EQ(FieldAt(lines, 1, view.fields - 1), "r1c" + QByteArray::number(view.fields - 1));
+            EXPECT_EQ(FieldAt(lines, 2, view.fields - 1), "r2c" + QByteArray::number(view.fields - 1));
             EXPECT_FALSE(s.HScrollTable()->value() > s.HScrollTable()->maximum());
         }
     }
@@ -108,9 +101,9 @@ TEST_F(TableReachTest, TheHorizontalBarReachesTheColumnsTheTableGrowsBy) {
             col += 2;  // the spare column right of the one clicked
         }
         const auto lines = Saved();
-        EXPECT_EQ(Field(lines, 1, view.fields), "zz");
-        EXPECT_EQ(Field(lines, 1, view.fields + 2), "yy");
-        EXPECT_EQ(Field(lines, 1, view.fields + 4), "xx");
+        EXPECT_EQ(FieldAt(lines, 1, view.fields), "zz");
+        EXPECT_EQ(FieldAt(lines, 1, view.fields + 2), "yy");
+        EXPECT_EQ(FieldAt(lines, 1, view.fields + 4), "xx");
     }
 }
 
@@ -128,9 +121,9 @@ TEST_F(TableReachTest, TheVerticalBarReachesTheRowsTheTableGrowsBy) {
             QTest::keyClicks(Editor(), QStringLiteral("z") + QString::number(row));
         }
         const auto lines = Saved();
-        EXPECT_EQ(Field(lines, 40, 2), "r40c2z40");
-        EXPECT_EQ(Field(lines, 41, 2), "z41");
-        EXPECT_EQ(Field(lines, 42, 2), "z42");
+        EXPECT_EQ(FieldAt(lines, 40, 2), "r40c2z40");
+        EXPECT_EQ(FieldAt(lines, 41, 2), "z41");
+        EXPECT_EQ(FieldAt(lines, 42, 2), "z42");
     }
 }
 
