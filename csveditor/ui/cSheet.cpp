@@ -183,7 +183,10 @@ void cSheet::Layout() {
     vScroll_->setGeometry(view_.VScrollTable());
     fontZ_->setGeometry(view_.FontZ());
     FollowExtent();
-    if (view_.LastScrollPosition(model_.LastRow()) > 0) vScroll_->SetValue(vScroll_->ValueMax());
+    // A view grown to hold the whole table shows it from the top, rather than stay scrolled
+    // past a bar that no longer moves.
+    if (view_.LastScrollPosition(model_.LastRow()) > 0 || vScroll_->Value() > vScroll_->ValueMax())
+        vScroll_->SetValue(vScroll_->ValueMax());
     PrintTable();
 }
 
@@ -245,6 +248,8 @@ void cSheet::DelRow() {
     if (model_.LastRow() > pageRows - 1) {
         vScroll_->SetValue(vScroll_->Value());
     } else {
+        // The table now fits the page: a view scrolled down comes back to its top.
+        if (vScroll_->Value() > vScroll_->ValueMax()) vScroll_->SetValue(vScroll_->ValueMax());
         AddTotals();
         PrintTable();
     }

@@ -6,6 +6,7 @@
 #include "controls/QelVerticalScroll.h"
 
 #include <QScrollBar>
+#include <functional>
 
 namespace {
 
@@ -124,6 +125,36 @@ TEST_F(TableReachTest, TheVerticalBarReachesTheRowsTheTableGrowsBy) {
         EXPECT_EQ(FieldAt(lines, 40, 2), "r40c2z40");
         EXPECT_EQ(FieldAt(lines, 41, 2), "z41");
         EXPECT_EQ(FieldAt(lines, 42, 2), "z42");
+    }
+}
+
+// A view scrolled down that grows to hold the whole table, or whose table shrinks to one page,
+// shows the table from its top: it is not left scrolled past a bar with nowhere to go.
+TEST_F(TableReachTest, AViewThatHoldsTheWholeTableShowsItFromTheTop) {
+    struct Case {
+        const char* what;
+        std::function<void(cSheet&)> fit;
+    };
+    const Case cases[] = {
+        {"the window made taller", [](cSheet& s) { s.resize(800, 1000); }},
+        {"rows deleted", [this](cSheet& s) {
+             while (Model().LastRow() > s.View().PageRows() - 1) {
+                 OpenCell(1, s.View().FirstRow + 1);
+                 s.DelRow();
+             }
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cSheet& s = Loaded(QSize(800, 400), 4, 30);
+        s.VScrollTable()->SetValue(s.VScrollTable()->ValueMax());
+        ASSERT_GT(s.View().FirstRow, 0);
+        c.fit(s);
+        ASSERT_LE(Model().LastRow(), s.View().PageRows() - 1);
+        EXPECT_EQ(s.View().FirstRow, 0);
+        EXPECT_LE(s.VScrollTable()->Value(), s.VScrollTable()->ValueMax());
+        PressCell(2, 1);
+        EXPECT_TRUE(EditorShown());
     }
 }
 
