@@ -1,6 +1,5 @@
 #include "csveditor/ui/GridView.h"
 
-#include "common/Rounding.h"
 #include "csveditor/data/SheetGeometry.h"
 
 #include <algorithm>
@@ -24,10 +23,41 @@ int GridView::LastVisibleCol(int lastCol) const { return std::min(FirstCol + Slo
 
 int GridView::LastVisibleRow(int lastRow) const { return std::min(FirstRow + PageRows(), lastRow); }
 
-std::optional<int> GridView::HorizontalMax(int lastCol) const {
-    const double m = lastCol - static_cast<double>(GridWidth) / CellWidth;
-    if (m <= 0) return std::nullopt;
-    return static_cast<int>(RoundHalfEven(m));
+namespace {
+// Whole slots of a strip, never fewer than one besides a title slot, so a view too small for a
+// cell still steps through the table one cell at a time.
+int WholeSlots(int whole, bool titlesShown) { return std::max(whole, titlesShown ? 2 : 1); }
+
+// Whether the cell at `index` of a strip (columns or rows) from `first` stands in one of its
+// whole slots, clear of the title slot.
+bool InStrip(int index, int first, int whole, bool titlesShown) {
+    const int covered = titlesShown && index > 0 ? 1 : 0;
+    return index >= first + covered && index < first + whole;
+}
+
+// The strip's first index that shows the cell at `index`, moved only as far as that needs.
+int FirstInStrip(int index, int first, int whole, bool titlesShown) {
+    const int covered = titlesShown && index > 0 ? 1 : 0;
+    if (index < first + covered) return std::max(index - covered, 0);
+    if (index >= first + whole) return index - (whole - 1);
+    return first;
+}
+}  // namespace
+
+int GridView::HorizontalMax(int lastCol) const {
+    return std::max(lastCol - (WholeSlots(SlotsAcross(), TitlesShown) - 1), 0);
+}
+
+int GridView::VerticalMax(int lastRow) const { return std::max(LastScrollPosition(lastRow), 0); }
+
+bool GridView::Shows(int col, int row) const {
+    return InStrip(col, FirstCol, WholeSlots(SlotsAcross(), TitlesShown), TitlesShown) &&
+           InStrip(row, FirstRow, WholeSlots(PageRows(), TitlesShown), TitlesShown);
+}
+
+QPoint GridView::FirstShowing(int col, int row) const {
+    return QPoint(FirstInStrip(col, FirstCol, WholeSlots(SlotsAcross(), TitlesShown), TitlesShown),
+                  FirstInStrip(row, FirstRow, WholeSlots(PageRows(), TitlesShown), TitlesShown));
 }
 
 namespace {

@@ -36,8 +36,20 @@ struct GridView {
     int SlotsAcross() const;
     int LastVisibleCol(int lastCol) const;
     int LastVisibleRow(int lastRow) const;
-    // The horizontal scroll maximum the table needs; nullopt when it fits.
-    std::optional<int> HorizontalMax(int lastCol) const;
+    // The scroll maxima that bring the table's last column, and its last row, into the last
+    // whole slot of the view; 0 when the table fits. The slot past SlotsAcross lies under the
+    // row totals or the vertical bar, so the last column needs one more step than the strip
+    // of slots suggests.
+    int HorizontalMax(int lastCol) const;
+    int VerticalMax(int lastRow) const;
+
+    // Whether the view shows the cell in a whole slot, clear of the title strips: with titles
+    // shown the first slot across and down holds them, and a cell scrolled under them is not
+    // shown (the titles themselves, column 0 and row 0, are).
+    bool Shows(int col, int row) const;
+    // The first column (x) and row (y) of a view that shows the cell, moved as little as
+    // possible from the view as it stands.
+    QPoint FirstShowing(int col, int row) const;
 
     // The top-left corner of the slot strictly inside which the point lies; nullopt on a grid
     // line or outside the cell area.

@@ -110,12 +110,14 @@ void cSheet::CreateChildren() {
     vScroll_->SetValueLargeChange(10);
     connect(vScroll_, &QelVerticalScroll::Change, this, &cSheet::SelectCu);
     connect(vScroll_, &QelVerticalScroll::KeyDown, this, &cSheet::VScrollTable_KeyDown);
+    vScroll_->installEventFilter(this);
 
     hScroll_ = new QScrollBar(Qt::Horizontal, this);
     hScroll_->setRange(0, 6);
     hScroll_->setSingleStep(1);
     hScroll_->setPageStep(1);
     connect(hScroll_, &QScrollBar::valueChanged, this, [this](int) { SelectCu(); });
+    hScroll_->installEventFilter(this);
 
     fontZ_ = new QToolButton(this);
     fontZ_->setIcon(FontPicture());
@@ -153,7 +155,20 @@ void cSheet::XYScroll(int32_t col, int32_t row) {
     PrintTable();
 }
 
-void cSheet::PrintTable() { update(); }
+void cSheet::PrintTable() {
+    // Every change of the table's extent or of the view's size ends in a redraw, so the scroll
+    // bars' ranges follow them from here.
+    FollowExtent();
+    update();
+}
+
+void cSheet::FollowExtent() {
+    const int across = view_.HorizontalMax(model_.LastCol());
+    if (hScroll_->maximum() != across) hScroll_->setMaximum(across);
+    // The bar's value stays where it is: the commands that narrow the table set it themselves.
+    const int down = view_.VerticalMax(model_.LastRow());
+    if (vScroll_->ValueMax() != down) vScroll_->SetValueMax(down);
+}
 
 void cSheet::resizeEvent(QResizeEvent*) { Layout(); }
 
@@ -167,12 +182,11 @@ void cSheet::Layout() {
     hScroll_->setGeometry(view_.HScrollTable());
     vScroll_->setGeometry(view_.VScrollTable());
     fontZ_->setGeometry(view_.FontZ());
-    if (const auto max = view_.HorizontalMax(model_.LastCol())) hScroll_->setMaximum(*max);
-    const int lastScroll = view_.LastScrollPosition(model_.LastRow());
-    if (lastScroll > 0) {
-        vScroll_->SetValueMax(lastScroll);
-        vScroll_->SetValue(lastScroll);
-    }
+    FollowExtent();
+    // A view grown to hold the whole table shows it from the top, rather than stay scrolled
+    // past a bar that no longer moves.
+    if (view_.LastScrollPosition(model_.LastRow()) > 0 || vScroll_->Value() > vScroll_->ValueMax())
+        vScroll_->SetValue(vScroll_->ValueMax());
     PrintTable();
 }
 
@@ -215,14 +229,11 @@ void cSheet::InsertRow() {
     editGrid_->hide();
     rowTextEdit_->hide();
     AddTotals();
-    const int lastScroll = view_.LastScrollPosition(model_.LastRow());
-    if (lastScroll > 0) {
-        vScroll_->SetValueMax(lastScroll);
+    FollowExtent();
+    if (view_.LastScrollPosition(model_.LastRow()) > 0)
         vScroll_->SetValue(vScroll_->Value() + 1);
-    } else {
-        vScroll_->SetValueMax(model_.LastRow());
+    else
         PrintTable();
-    }
 }
 
 void cSheet::DelRow() {
@@ -233,11 +244,12 @@ void cSheet::DelRow() {
     NoteEdit();
     editGrid_->hide();
     AddTotals();
+    FollowExtent();
     if (model_.LastRow() > pageRows - 1) {
-        vScroll_->SetValueMax(model_.LastRow() - (pageRows - 1));
         vScroll_->SetValue(vScroll_->Value());
     } else {
-        vScroll_->SetValueMax(model_.LastRow());
+        // The table now fits the page: a view scrolled down comes back to its top.
+        if (vScroll_->Value() > vScroll_->ValueMax()) vScroll_->SetValue(vScroll_->ValueMax());
         AddTotals();
         PrintTable();
     }
@@ -253,13 +265,11 @@ void cSheet::InsertCol() {
     // The current column moves on to the new one, away from an open column title.
     editGrid_->hide();
     colTextEdit_->hide();
-    const int across = view_.SlotsAcross();
-    if (model_.LastCol() > across) {
-        hScroll_->setMaximum(model_.LastCol() - across);
-        hScroll_->setValue(std::min(hScroll_->value() + 1, hScroll_->maximum()));
-    } else {
+    FollowExtent();
+    if (model_.LastCol() > view_.SlotsAcross())
+        hScroll_->setValue(hScroll_->value() + 1);
+    else
         PrintTable();
-    }
 }
 
 void cSheet::DelCol() {
@@ -274,13 +284,12 @@ void cSheet::DelCol() {
     }
     editGrid_->hide();
     AddTotals();
-    const int across = view_.SlotsAcross();
-    if (hScroll_->value() > 0 && model_.LastCol() > across) {
-        hScroll_->setMaximum(model_.LastCol() - across);
-        hScroll_->setValue(hScroll_->value() - 1);
-    } else {
+    const int before = hScroll_->value();
+    FollowExtent();
+    if (before > 0 && model_.LastCol() > view_.SlotsAcross())
+        hScroll_->setValue(before - 1);
+    else
         PrintTable();
-    }
 }
 
 void cSheet::SetCellSz() {

@@ -8,6 +8,7 @@
 #include "csveditor/data/SheetModel.h"
 #include "csveditor/ui/GridView.h"
 #include "csveditor/ui/SlicedLineEdit.h"
+#include "csveditor/ui/WheelSteps.h"
 #include "csveditor/ui/MySpreadGlobal.h"
 #include "platform/LocaleInfo.h"
 
@@ -21,6 +22,7 @@ class Prompt;
 class QLineEdit;
 class QScrollBar;
 class QToolButton;
+class QWheelEvent;
 class QelVerticalScroll;
 class SettingsStore;
 class SheetFileDialog;
@@ -61,9 +63,10 @@ public:
     // --- Editing ---------------------------------------------------------------------------
     // A press on the cell area at (x, y): opens the cell editor on the slot hit.
     void OpenCellAt(double x, double y, int16_t button = 1, int16_t shift = 0);
-    // After a command of the main window: the cell editor opens on the current cell, so that
-    // typing and the editor's keys reach it as after a command's own key. With the cell out of
-    // view the grid takes the focus alone.
+    // After a command of the main window: the view scrolls to the current cell where the
+    // command left it out of view, and the cell editor opens on it, so that typing and the
+    // editor's keys reach it as after a command's own key. A cell no scroll can show (past the
+    // table's last column) leaves the focus with the grid, which still takes Ctrl+O and Ctrl+S.
     void FocusCurrentCell();
     void InsertRow();
     void DelRow();
@@ -121,12 +124,21 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // The wheel over the grid, its editors and its scroll bars moves the view.
+    void wheelEvent(QWheelEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateChildren();
     void ApplyFonts();
     void HideEditors();
+    // The scroll bars' ranges from the table's extent and the view's size.
+    void FollowExtent();
+    // Moves the view by the bars, as their arrows would, to the first column and row given.
+    void ScrollTo(QPoint first);
+    // A wheel turn; `overHorizontalBar`: a turn up or down over that bar moves the columns.
+    void TurnWheel(const QWheelEvent& event, bool overHorizontalBar);
     QFont SurfaceFont(bool bold) const;
 
     // Drawing, one part each.
@@ -145,8 +157,9 @@ private:
     // `repeated`: the key's auto-repeat, which a command ignores.
     bool GridCommandKey(const KeyCodes::KeyArgs& k, bool repeated);
     bool RowTextKeyDown(QKeyEvent* event);
-    // Ctrl+O and Ctrl+S in a title editor, as in the cell editor; true when handled.
-    bool TitleFileKey(const QKeyEvent& event);
+    // Ctrl+O and Ctrl+S in a title editor, on the vertical bar or on the grid itself, as in
+    // the cell editor; true when handled.
+    bool FileKey(const QKeyEvent& event);
     void ColumnTitlePress(double x);
     void RowTitlePress(double y);
     void MoveUp();
@@ -179,6 +192,8 @@ private:
     bool firstShown_ = false;
     int32_t lastKeyRow_ = 0;  // the row the scroll keys last gave the scroll bar
     int16_t ctrlPressedKey_ = 0;  // the key last pressed with Ctrl held, until its release
+    WheelSteps wheelRows_;
+    WheelSteps wheelCols_;
 
     SlicedLineEdit* editGrid_ = nullptr;
     SlicedLineEdit* rowTextEdit_ = nullptr;

@@ -61,9 +61,7 @@ bool cSheet::LoadFile(const QString& SaveFileName) {
 }
 
 void cSheet::ShowLoadedTable() {
-    const int lastScroll = view_.LastScrollPosition(model_.LastRow());
-    if (lastScroll > 0) vScroll_->SetValueMax(lastScroll);
-    if (const auto max = view_.HorizontalMax(model_.LastCol())) hScroll_->setMaximum(*max);
+    FollowExtent();
     model_.AddTotals();
     view_.FirstCol = view_.FirstRow = 0;
     model_.SetCurrentCell(0, 0);

@@ -50,6 +50,12 @@ void cSheet::mouseReleaseEvent(QMouseEvent* event) {
 
 void cSheet::mouseDoubleClickEvent(QMouseEvent*) { emit DblClick(); }
 
+void cSheet::keyPressEvent(QKeyEvent* event) {
+    // The grid holds the focus when no editor is open on the current cell; the keys an editor
+    // or a scroll bar passes on end here too.
+    if (!FileKey(*event)) QWidget::keyPressEvent(event);
+}
+
 void cSheet::OpenCellAt(double x, double y, int16_t button, int16_t shift) {
     float fx = static_cast<float>(x), fy = static_cast<float>(y);
     emit MouseDown(button, shift, fx, fy);
@@ -74,8 +80,10 @@ void cSheet::OpenCellAt(double x, double y, int16_t button, int16_t shift) {
 }
 
 void cSheet::FocusCurrentCell() {
-    const std::optional<QPoint> slot = view_.SlotOf(model_.CurCol(), model_.CurRow());
-    if (!slot) return setFocus();
+    const int col = model_.CurCol(), row = model_.CurRow();
+    if (!view_.Shows(col, row)) ScrollTo(view_.FirstShowing(col, row));
+    const std::optional<QPoint> slot = view_.SlotOf(col, row);
+    if (!slot || !view_.Shows(col, row)) return setFocus();
     OpenCellAt(slot->x() + view_.CellWidth / 2.0, slot->y() + view_.RowHeight / 2.0);
 }
 
@@ -112,6 +120,12 @@ void cSheet::RowTitlePress(double y) {
 // --- Keys ------------------------------------------------------------------------------------------
 
 bool cSheet::eventFilter(QObject* watched, QEvent* event) {
+    // The wheel over the bars and the editors moves the view as over the grid: the toolkit's
+    // bar would step a page at most and pass the turn on to the grid at its ends.
+    if (event->type() == QEvent::Wheel) {
+        TurnWheel(*static_cast<QWheelEvent*>(event), watched == hScroll_);
+        return true;
+    }
     const bool press = event->type() == QEvent::KeyPress;
     const bool release = event->type() == QEvent::KeyRelease;
     if (!press && !release) return QWidget::eventFilter(watched, event);
@@ -128,7 +142,7 @@ bool cSheet::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (press && watched == rowTextEdit_ && RowTextKeyDown(key)) return true;
-    if (press && watched == colTextEdit_ && TitleFileKey(*key)) return true;
+    if (press && (watched == colTextEdit_ || watched == vScroll_) && FileKey(*key)) return true;
     if (release && !HeldKeys::Repeats(*key) && (watched == rowTextEdit_ || watched == colTextEdit_)) PrintTable();
     return QWidget::eventFilter(watched, event);
 }
@@ -182,10 +196,14 @@ bool cSheet::EditGridKeyDown(QKeyEvent* event) {
 void cSheet::TabRight() {
     const QRect editor = editGrid_->geometry();
     const double across = static_cast<double>(view_.GridWidth) / view_.CellWidth;
-    if (model_.CurCol() < model_.LastCol() - (across - 2) && hScroll_->value() < hScroll_->maximum()) {
+    // While the table goes on far enough right the view moves under the editor; the editor
+    // moves on instead, until the next cell would be out of view.
+    const bool tableGoesOn = model_.CurCol() < model_.LastCol() - (across - 2);
+    const bool nextShown = view_.Shows(model_.CurCol() + 1, model_.CurRow());
+    if ((tableGoesOn || !nextShown) && hScroll_->value() < hScroll_->maximum()) {
         hScroll_->setValue(hScroll_->value() + 1);
         OpenCellAt(editor.left() + 10, editor.top() + 10);
-    } else {
+    } else if (nextShown) {
         OpenCellAt(editor.left() + editor.width() + 10, editor.top() + 10);
     }
 }
@@ -307,10 +325,10 @@ bool cSheet::RowTextKeyDown(QKeyEvent* event) {
         PassPageKey(k.keyCode);
         return true;
     }
-    return TitleFileKey(*event);
+    return FileKey(*event);
 }
 
-bool cSheet::TitleFileKey(const QKeyEvent& event) {
+bool cSheet::FileKey(const QKeyEvent& event) {
     const KeyCodes::KeyArgs k = KeyCodes::KeyArgsOf(event);
     if (k.shift != CtrlShift || (k.keyCode != 79 && k.keyCode != 83)) return false;
     // A held key opens or saves once.

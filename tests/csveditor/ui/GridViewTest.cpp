@@ -86,6 +86,59 @@ TEST(GridViewTest, ScrollKeysStayWithinTheTable) {
     EXPECT_EQ(ScrollKeyRow(35, 2, 20, -14), 0);
 }
 
+// 800 x 400 at row height 20: 4 whole column slots (the fifth lies under the row totals) and
+// 17 whole row slots; with titles shown the first of each holds them.
+TEST(GridViewTest, TheViewMovesJustFarEnoughToShowACell) {
+    struct Case {
+        const char* what;
+        bool titles;
+        int firstCol, firstRow, col, row;
+        QPoint first;
+    } const cases[] = {
+        {"in view", true, 2, 10, 4, 20, QPoint(2, 10)},
+        {"right of the view", true, 2, 10, 6, 20, QPoint(3, 10)},
+        {"in the slot under the row totals", true, 0, 0, 4, 5, QPoint(1, 0)},
+        {"under the row titles", true, 5, 10, 5, 12, QPoint(4, 10)},
+        {"left of the view", true, 5, 10, 2, 12, QPoint(1, 10)},
+        {"below the view", true, 0, 10, 2, 30, QPoint(0, 14)},
+        {"under the column titles", true, 0, 10, 2, 10, QPoint(0, 9)},
+        {"the column titles' row", true, 0, 10, 2, 0, QPoint(0, 0)},
+        {"in the first slots without titles", false, 5, 10, 5, 10, QPoint(5, 10)},
+        {"left of the view without titles", false, 5, 10, 2, 12, QPoint(2, 10)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GridView view;
+        view.RowHeight = 20;
+        view.TitlesShown = c.titles;
+        view.Layout(800, 400);
+        view.FirstCol = c.firstCol;
+        view.FirstRow = c.firstRow;
+        const QPoint first = view.FirstShowing(c.col, c.row);
+        EXPECT_EQ(first, c.first);
+        EXPECT_EQ(view.Shows(c.col, c.row), first == QPoint(c.firstCol, c.firstRow));
+        view.FirstCol = first.x();
+        view.FirstRow = first.y();
+        EXPECT_TRUE(view.Shows(c.col, c.row));
+    }
+}
+
+// At the bars' ends the table's last column and row stand in the last whole slots.
+TEST(GridViewTest, TheScrollMaximaShowTheLastColumnAndRow) {
+    GridView view;
+    view.RowHeight = 20;
+    view.Layout(800, 400);
+    EXPECT_EQ(view.HorizontalMax(4), 1);
+    EXPECT_EQ(view.HorizontalMax(3), 0);
+    EXPECT_EQ(view.HorizontalMax(1), 0);
+    EXPECT_EQ(view.VerticalMax(100), 84);
+    EXPECT_EQ(view.VerticalMax(5), 0);
+    view.FirstCol = view.HorizontalMax(30);
+    view.FirstRow = view.VerticalMax(100);
+    EXPECT_TRUE(view.Shows(30, 100));
+    EXPECT_FALSE(view.Shows(31, 101));
+}
+
 TEST(GridTextTest, NumbersShowTwoDecimalsWithGrouping) {
     EXPECT_EQ(GridText::NumberText(Currency::FromRaw(12345678900), LocaleInfo::MonthFirst()), "1,234,567.89");
     EXPECT_EQ(GridText::NumberText(Currency::FromRaw(-5000), LocaleInfo::DayFirst()), "-0,50");

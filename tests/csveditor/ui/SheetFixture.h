@@ -101,4 +101,16 @@ protected:
         file.open(QIODevice::ReadOnly);
         return file.readAll();
     }
+    // A comma-separated file's fields, line by line, and one of them ("<none>" past the file).
+    using FileFields = QList<QList<QByteArray>>;
+    static FileFields FieldsOf(const QByteArray& file) {
+        FileFields lines;
+        for (const QByteArray& line : file.split('\n'))
+            if (!line.isEmpty()) lines << line.chopped(line.endsWith('\r') ? 1 : 0).split(',');
+        return lines;
+    }
+    static QByteArray FieldAt(const FileFields& lines, int line, int field) {
+        if (line >= lines.size() || field >= lines[line].size()) return "<none>";
+        return lines[line][field];
+    }
 };
