@@ -7,12 +7,13 @@ function(suite_library name)
 endfunction()
 
 # suite_test(name [QT_APP] DEPS ...): one GoogleTest program from every .cpp in the current folder.
-# QT_APP: the program runs under a QApplication (tests/support/QtTestMain.cpp) instead of gtest's main.
+# QT_APP: the program runs under a QApplication (tests/support/QtTestMain.cpp) instead of gtest's main,
+# with a guard that fails a test which leaves a dialog or menu unanswered (tests/support/ModalGuard.h).
 function(suite_test name)
   cmake_parse_arguments(ARG "QT_APP" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(ARG_QT_APP)
-    list(APPEND sources ${CMAKE_SOURCE_DIR}/tests/support/QtTestMain.cpp)
+    list(APPEND sources ${CMAKE_SOURCE_DIR}/tests/support/QtTestMain.cpp ${CMAKE_SOURCE_DIR}/tests/support/ModalGuard.cpp)
     set(test_main GTest::gtest Qt6::Widgets controls platform)
   else()
     set(test_main GTest::gtest GTest::gtest_main)
