@@ -325,7 +325,7 @@ TEST_F(LoadSaveTest, TheReplaceQuestionAHeldReturnBringsUpWaitsForAFreshPress)
     saveAs.txtSearchSpec()->setText(QStringLiteral("b"));
     QString question;
     const HeldOverDialog seen = HoldOverDialog(Qt::Key_Return, [&] { return MessageBoxShown(question); });
-    EXPECT_EQ(question, QStringLiteral("b.cvn already exists.\nDo you want to replace it?"));
+    EXPECT_EQ(question, QDir(folder_).filePath(QStringLiteral("b.cvn")) + QStringLiteral(" already exists.\nDo you want to replace it?"));
     EXPECT_TRUE(seen.upAfterRelease);
     EXPECT_FALSE(seen.upAfterFreshPress);
     // No: the dialog stays for another name.

@@ -189,7 +189,7 @@ TEST_F(MainWindowTest, ASaveAsksBeforeReplacingAnotherFileAndNoKeepsIt) {
     prompt.QueueAnswer(MessageAnswer::No);
     saveAs("Bank.txt", true);
     ASSERT_EQ(prompt.Messages().size(), 1);
-    EXPECT_TRUE(prompt.Messages()[0].text.startsWith("Bank.csv"));
+    EXPECT_TRUE(prompt.Messages()[0].text.startsWith(QDir::current().absoluteFilePath("Bank.csv")));
     EXPECT_EQ(prompt.Messages()[0].buttons, MessageButtons::YesNoDefaultNo);
     EXPECT_EQ(ReadFile("Bank.csv").toStdString(), bank.toStdString());
 

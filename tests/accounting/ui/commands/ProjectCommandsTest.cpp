@@ -652,7 +652,7 @@ TEST_F(ProjectCommandsTest, ASaveAsksBeforeReplacingAnotherFileAndNoKeepsIt)
         ASSERT_EQ(prompt.Messages().size(), step.asks ? 1 : 0);
         if (step.asks) {
             EXPECT_EQ(prompt.Messages()[0].buttons, MessageButtons::YesNoDefaultNo);
-            EXPECT_TRUE(prompt.Messages()[0].text.startsWith(file));
+            EXPECT_TRUE(prompt.Messages()[0].text.startsWith(InFolder(file) + QStringLiteral(" already exists")));
         }
         EXPECT_EQ(FileBytes(file) != before, step.writes);
         if (step.writes)

@@ -197,7 +197,7 @@ TEST_F(JournalWiringTest, AnExportAsksBeforeReplacingAFileAndNoKeepsIt)
     }
     ASSERT_EQ(prompt.Messages().size(), 1);
     EXPECT_EQ(prompt.Messages()[0].buttons, MessageButtons::YesNoDefaultNo);
-    EXPECT_TRUE(prompt.Messages()[0].text.startsWith(QStringLiteral("journal.csv")));
+    EXPECT_TRUE(prompt.Messages()[0].text.startsWith(QDir::current().absoluteFilePath(QStringLiteral("journal.csv"))));
     ASSERT_TRUE(other.open(QIODevice::ReadOnly));
     EXPECT_EQ(other.readAll(), QByteArray("other figures"));
 }
