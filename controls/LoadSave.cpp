@@ -119,7 +119,8 @@ void LoadSave::CreateDriveList()
 {
     driveList_ = new DriveControl(this, programFont_, metrics_, sources_);
     driveList_->move(0, 0);
-    connect(driveList_, &DriveControl::Listed, this, &LoadSave::ShowFolder);
+    // Held by the line itself: a variant that takes over the list's signals keeps it.
+    connect(driveList_, &DriveControl::Listed, folderLine_, [this] { ShowFolder(); });
     connect(driveList_, &DriveControl::MouseUp, this, [this](int16_t&, int16_t&, float&, float&) { TakeListFileName(); });
     connect(driveList_, &DriveControl::DblClick, this, [this] {
         TakeListFileName();

@@ -374,12 +374,7 @@ void ProjectCommands::LoadDATA(int32_t Ld)
             EndOfOpen(false);
         return;
     }
-    const bool replaced = ReadIntoFresh(kind, Ld);
-    // A project named on the command line makes its folder the last one used, as an open
-    // through the dialog does: the dialogs then start beside it, a text project's included.
-    if (replaced && Ld == 1)
-        QDir::setCurrent(QFileInfo(chosen).absolutePath());
-    EndOfOpen(replaced);
+    EndOfOpen(ReadIntoFresh(kind, Ld));
 }
 
 void ProjectCommands::CloseWindowsOfOldProject()

@@ -12,9 +12,11 @@
 #include "tests/support/RunInEventLoop.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -668,4 +670,146 @@ TEST_F(ProjectCommandsTest, ASaveThatHadToShortenATextSaysSo)
     ASSERT_EQ(prompt.MessageTexts().size(), 1);
     EXPECT_TRUE(prompt.MessageTexts().first().startsWith(QStringLiteral("These texts were too long for the file")));
     EXPECT_TRUE(QFileInfo::exists(QStringLiteral("long.cvn")));
+}
+
+namespace {
+
+// What the open/save dialog showed when it came up.
+struct DialogSeen {
+    QString folder;
+    QString folderLine;
+};
+
+}  // namespace
+
+// A project opened from another folder is saved and opened beside itself, whatever folder was
+// used last: the dialog comes up in the project's folder and names it, a project of the same
+// name in the other folder is left alone, and an extension alone saves nothing.
+TEST_F(ProjectCommandsTest, TheDialogOpensBesideTheOpenProject)
+{
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("a")));
+    const QString a = QDir(QStringLiteral("a")).absolutePath();
+    const QString here = QDir::currentPath();
+    SaveAs(QStringLiteral("books"), 0);
+    ASSERT_TRUE(QFile::copy(QStringLiteral("books.cvn"), QStringLiteral("a/books.cvn")));
+    const QByteArray booksHere = FileBytes(QStringLiteral("books.cvn"));
+
+    DialogSeen seen;
+    const auto through = [&](const QString& name, int item, const std::function<void()>& command) {
+        auto driver = WhenModal<LoadSave>([&](LoadSave& d) {
+            seen = {QDir::currentPath(), d.FolderLine()->toolTip()};
+            d.Combo1()->setCurrentIndex(item);
+            d.Combo1_Click();
+            d.txtSearchSpec()->setText(name);
+            d.Command1_Click(1);
+            if (d.isVisible())
+                d.Command1_Click(2);
+        });
+        command();
+        EXPECT_EQ(driver->Runs(), 1);
+    };
+    const auto openFromCommandLine = [&](const QString& path) {
+        commands->NewJEntries_Click();
+        state.ChosenFileName = path;
+        commands->LoadDATA(1);
+    };
+
+    openFromCommandLine(QDir(a).filePath(QStringLiteral("books.cvn")));
+    ASSERT_EQ(project.ProjectPath, QDir::toNativeSeparators(QDir(a).filePath(QStringLiteral("books.cvn"))));
+    ASSERT_TRUE(QDir::setCurrent(here));  // another folder used since
+    project.BusinessName = QStringLiteral("Saved beside itself");
+    prompt.Clear();
+    through(QStringLiteral("books"), 0, [&] { commands->SaveFile(1); });
+    EXPECT_EQ(seen.folder, a);
+    EXPECT_EQ(seen.folderLine, QDir::toNativeSeparators(a));
+    EXPECT_TRUE(prompt.Messages().isEmpty());  // its own file: nothing asked
+    EXPECT_TRUE(FileBytes(QDir(a).filePath(QStringLiteral("books.cvn"))).contains("Saved beside itself"));
+    EXPECT_TRUE(FileBytes(QDir(here).filePath(QStringLiteral("books.cvn"))) == booksHere);
+
+    ASSERT_TRUE(QDir::setCurrent(here));
+    through(QStringLiteral("books"), 0, [&] { commands->LoadDATA(0); });
+    EXPECT_EQ(seen.folder, a);
+    EXPECT_EQ(project.BusinessName, QStringLiteral("Saved beside itself"));
+
+    // An extension alone: the dialog says so and stays; nothing is written.
+    for (const QString& bare : {QStringLiteral(".cvn"), QStringLiteral(".txt")}) {
+        prompt.Clear();
+        through(bare, bare == QStringLiteral(".cvn") ? 0 : 2, [&] { commands->SaveFile(1); });
+        EXPECT_EQ(prompt.Sounds(), 1);
+        EXPECT_EQ(prompt.Messages().size(), 1);
+        EXPECT_FALSE(QFile::exists(QDir(a).filePath(bare)) || QFile::exists(QDir(here).filePath(bare)));
+    }
+}
+
+// The question before a save names the very file the save then writes, on a folder where names
+// differ by case: the file there whose extension differs only in case is the one asked about
+// and replaced, and no second file is made beside it. The legacy export's companion file goes
+// beside the file asked about.
+TEST_F(ProjectCommandsTest, TheReplaceQuestionNamesTheFileTheSaveWrites)
+{
+    const struct {
+        int item;
+        const char* present;
+        QStringList madeBeside;
+    } cases[] = {
+        {3, "notes.qxa", {QStringLiteral("notes.ENT")}},
+        {1, "sheet.CSV", {}},
+        {2, "text.TXT", {}},
+        {0, "ledger.CVN", {}},
+    };
+    for (const auto& c : cases) {
+        const QString present = QString::fromLatin1(c.present);
+        const QString base = present.left(present.indexOf(u'.'));
+        SCOPED_TRACE(c.present);
+        WriteBytes(present, "old");
+        prompt.Clear();
+        prompt.QueueAnswer(MessageAnswer::Yes);
+        SaveAs(base, c.item);
+        ASSERT_EQ(prompt.Messages().size(), 1);
+        const QString question = prompt.Messages()[0].text;
+        EXPECT_EQ(question, InFolder(present) + QStringLiteral(" already exists.\nDo you want to replace it?"));
+        EXPECT_NE(FileBytes(present), QByteArray("old"));
+        QStringList expected = QStringList{present} + c.madeBeside;
+        expected.sort();
+        EXPECT_EQ(QDir::current().entryList({base + QStringLiteral(".*")}, QDir::Files), expected);
+    }
+}
+
+// A name typed whole with the extension of a project type the program opens names that file,
+// whatever type the list shows, and the file is read as the type its extension names: what
+// opens is what the open of that type gives.
+TEST_F(ProjectCommandsTest, ANameTypedWithAnotherOpenedTypesExtensionOpensThatFile)
+{
+    project.BusinessName = QStringLiteral("The text project");
+    SaveAs(QStringLiteral("studio-nov"), 2);
+    project.JournalLines[0].Notes = QStringLiteral("Only in the binary_");
+    project.BusinessName = QStringLiteral("The binary project");
+    SaveAs(QStringLiteral("books"), 0);
+    const struct {
+        const char* typed;
+        int ownType;
+        int listed;
+        const char* businessName;
+    } cases[] = {
+        {"studio-nov.txt", 1, 0, "The text project"},
+        {"books.cvn", 0, 1, "The binary project"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString typed = QString::fromLatin1(c.typed);
+        commands->NewJEntries_Click();
+        Open(typed, c.ownType);
+        const std::string journal = JournalOf(project);
+        const auto businessName = project.BusinessName;
+        const QString projectPath = project.ProjectPath;
+        ASSERT_EQ(businessName, QString::fromLatin1(c.businessName));
+
+        commands->NewJEntries_Click();
+        prompt.Clear();
+        Open(typed, c.listed);
+        EXPECT_TRUE(MessagesBesidesTheQuestion().isEmpty()) << MessagesBesidesTheQuestion().join(u'|').toStdString();
+        EXPECT_EQ(project.BusinessName, businessName);
+        EXPECT_EQ(JournalOf(project), journal);
+        EXPECT_EQ(project.ProjectPath, projectPath);
+    }
 }

@@ -12,6 +12,10 @@
 #include "accounting/ui/JournalListingOpeners.h"
 #include "accounting/ui/LedgerOpeners.h"
 #include "accounting/ui/ProjectCommands.h"
+#include "accounting/ui/RunningOpeners.h"
+#include "accounting/ui/StatementOpeners.h"
+#include "accounting/ledgers/windows/Running_Balance.h"
+#include "accounting/statements/windows/Trial_Balance.h"
 #include "platform/PrinterRecorder.h"
 #include "tests/controls/opensave/ModalDriver.h"
 #include "tests/accounting/ui/JournalWindowFixture.h"
@@ -19,7 +23,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <functional>
 #include <QtTest/QTest>
 
 namespace {
@@ -484,4 +490,97 @@ TEST_F(JournalWiringTest, AFileThatCannotBeOpenedLeavesTheRowsShowingTheirOwnAcc
     EXPECT_EQ(project.LastLine, 5);  // the user's project stays
     EXPECT_EQ(w->DebitAccName(0)->currentText(), before0);
     EXPECT_EQ(w->DebitAccName(1)->currentText(), before1);
+}
+
+namespace {
+
+QByteArray BytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void PutBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+}  // namespace
+
+// Every export of every type comes up in the folder of the project's file, whatever folder was
+// used last, and its question names the very file the export then writes: on a folder where
+// names differ by case, the file whose extension differs only in case is the one asked about
+// and replaced, no second file is made beside it, and a file of that name in the folder used
+// last is left alone.
+TEST_F(JournalWiringTest, EveryExportOpensBesideTheProjectAndAsksAboutTheFileItWrites)
+{
+    FillJournal(3);
+    const QString here = QDir::currentPath();
+    ASSERT_TRUE(QDir(here).mkdir(QStringLiteral("a")));
+    const QString a = QDir(here).filePath(QStringLiteral("a"));
+    auto w = StartWired();
+    ASSERT_TRUE(w);
+    project.ProjectPath = QDir::toNativeSeparators(QDir(a).filePath(QStringLiteral("books.cvn")));
+
+    GeneralJournal* listing = w->Ledgers().Listings().JESelection_Click();
+    ASSERT_NE(listing, nullptr);
+    auto* runningOpeners = w->findChild<RunningOpeners*>();
+    ASSERT_NE(runningOpeners, nullptr);
+    Running_Balance* running = runningOpeners->RunningBselect_Click();
+    ASSERT_NE(running, nullptr);
+    running->FolioChoiceTx()->setFocus();
+    running->FolioChoiceTx()->setText(QStringLiteral("1000"));
+    QTest::keyClick(running->FolioChoiceTx(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return running->Ledger().RowCount > 0; }));
+    Trial_Balance* trial = w->Statements().Trial_Button_Click();
+    ASSERT_NE(trial, nullptr);
+
+    const std::function<void()> listingExport = [&] { listing->SaveJournal(); };
+    const std::function<void()> runningExport = [&] { running->ExportAccount(); };
+    const std::function<void()> trialExport = [&] { trial->RunTool(StatementWindow::ExportTool); };
+    const struct {
+        const char* present;  // in the project's folder and in the folder used last
+        int item;             // in the dialog's type list
+        const std::function<void()>* command;
+    } cases[] = {
+        {"listing.XLS", 0, &listingExport}, {"listing.Csv", 1, &listingExport},
+        {"running.XLS", 0, &runningExport}, {"running.CSV", 1, &runningExport}, {"running.HTM", 2, &runningExport},
+        {"trial.XLS", 0, &trialExport},     {"trial.CSV", 1, &trialExport},     {"trial.RTF", 2, &trialExport},
+        {"trial.Htm", 3, &trialExport},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.present);
+        const QString present = QString::fromLatin1(c.present);
+        const QString base = present.left(present.indexOf(u'.'));
+        PutBytes(QDir(a).filePath(present), "old");
+        PutBytes(QDir(here).filePath(present), "elsewhere");
+        ASSERT_TRUE(QDir::setCurrent(here));  // the folder used last
+        prompt.Clear();
+        prompt.QueueAnswer(MessageAnswer::Yes);
+        QString folder;
+        QString folderLine;
+        auto answer = WhenModal<LoadSave>([&](LoadSave& d) {
+            folder = QDir::currentPath();
+            folderLine = d.FolderLine()->toolTip();
+            d.Combo1()->setCurrentIndex(c.item);
+            d.Combo1_Click();
+            d.txtSearchSpec()->setText(base);
+            d.Command1_Click(1);
+            if (d.isVisible())
+                d.Command1_Click(2);
+        });
+        (*c.command)();
+        EXPECT_EQ(answer->Runs(), 1);
+        EXPECT_EQ(folder, a);
+        EXPECT_EQ(folderLine, QDir::toNativeSeparators(a));
+        ASSERT_EQ(prompt.Messages().size(), 1);
+        EXPECT_EQ(prompt.Messages()[0].text, QDir::toNativeSeparators(QDir(a).filePath(present)) +
+                                                 QStringLiteral(" already exists.\nDo you want to replace it?"));
+        EXPECT_NE(BytesOf(QDir(a).filePath(present)), QByteArray("old"));
+        EXPECT_EQ(QDir(a).entryList({base + QStringLiteral(".*")}, QDir::Files), QStringList{present});
+        EXPECT_EQ(BytesOf(QDir(here).filePath(present)), QByteArray("elsewhere"));
+        QFile::remove(QDir(a).filePath(present));
+    }
 }
