@@ -9,6 +9,7 @@
 #include "accounting/model/ReportFileError.h"
 #include "controls/SuperButton.h"
 #include "tests/controls/opensave/TypedName.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/RunInEventLoop.h"
 
 #include <QFile>
@@ -21,18 +22,6 @@
 
 namespace {
 
-QByteArray FileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 // The journal as readable lines: ID, date, side, folio, amount, notes and mark.
 std::string JournalOf(const Project& p)
@@ -696,15 +685,7 @@ TEST_F(ProjectCommandsTest, TheDialogOpensBesideTheOpenProject)
 
     DialogSeen seen;
     const auto through = [&](const QString& name, int item, const std::function<void()>& command) {
-        auto driver = WhenModal<LoadSave>([&](LoadSave& d) {
-            seen = {QDir::currentPath(), d.FolderLine()->toolTip()};
-            d.Combo1()->setCurrentIndex(item);
-            d.Combo1_Click();
-            d.txtSearchSpec()->setText(name);
-            d.Command1_Click(1);
-            if (d.isVisible())
-                d.Command1_Click(2);
-        });
+        auto driver = Answer(name, item, true, [&](LoadSave& d) { seen = {QDir::currentPath(), d.FolderLine()->toolTip()}; });
         command();
         EXPECT_EQ(driver->Runs(), 1);
     };

@@ -18,6 +18,7 @@
 #include "accounting/statements/windows/Trial_Balance.h"
 #include "platform/PrinterRecorder.h"
 #include "tests/controls/opensave/ModalDriver.h"
+#include "tests/support/FileBytes.h"
 #include "tests/accounting/ui/JournalWindowFixture.h"
 
 #include <QComboBox>
@@ -80,9 +81,13 @@ protected:
 
     // The open/save dialog answered with a name and the type at `item`; a save the user would
     // not let replace a file leaves the dialog open, and the user then cancels.
-    static std::unique_ptr<ModalDriver<LoadSave>> AnswerFileDialog(const QString& name, int item = 0)
+    // `look` sees the dialog as it came up.
+    static std::unique_ptr<ModalDriver<LoadSave>> AnswerFileDialog(const QString& name, int item = 0,
+                                                                   std::function<void(LoadSave&)> look = {})
     {
-        return WhenModal<LoadSave>([name, item](LoadSave& d) {
+        return WhenModal<LoadSave>([name, item, look](LoadSave& d) {
+            if (look)
+                look(d);
             d.Combo1()->setCurrentIndex(item);
             d.Combo1_Click();
             d.txtSearchSpec()->setText(name);
@@ -492,23 +497,6 @@ TEST_F(JournalWiringTest, AFileThatCannotBeOpenedLeavesTheRowsShowingTheirOwnAcc
     EXPECT_EQ(w->DebitAccName(1)->currentText(), before1);
 }
 
-namespace {
-
-QByteArray BytesOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void PutBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-}  // namespace
-
 // Every export of every type comes up in the folder of the project's file, whatever folder was
 // used last, and its question names the very file the export then writes: on a folder where
 // names differ by case, the file whose extension differs only in case is the one asked about
@@ -554,22 +542,16 @@ TEST_F(JournalWiringTest, EveryExportOpensBesideTheProjectAndAsksAboutTheFileItW
         SCOPED_TRACE(c.present);
         const QString present = QString::fromLatin1(c.present);
         const QString base = present.left(present.indexOf(u'.'));
-        PutBytes(QDir(a).filePath(present), "old");
-        PutBytes(QDir(here).filePath(present), "elsewhere");
+        WriteBytes(QDir(a).filePath(present), "old");
+        WriteBytes(QDir(here).filePath(present), "elsewhere");
         ASSERT_TRUE(QDir::setCurrent(here));  // the folder used last
         prompt.Clear();
         prompt.QueueAnswer(MessageAnswer::Yes);
         QString folder;
         QString folderLine;
-        auto answer = WhenModal<LoadSave>([&](LoadSave& d) {
+        auto answer = AnswerFileDialog(base, c.item, [&](LoadSave& d) {
             folder = QDir::currentPath();
             folderLine = d.FolderLine()->toolTip();
-            d.Combo1()->setCurrentIndex(c.item);
-            d.Combo1_Click();
-            d.txtSearchSpec()->setText(base);
-            d.Command1_Click(1);
-            if (d.isVisible())
-                d.Command1_Click(2);
         });
         (*c.command)();
         EXPECT_EQ(answer->Runs(), 1);
@@ -578,9 +560,9 @@ TEST_F(JournalWiringTest, EveryExportOpensBesideTheProjectAndAsksAboutTheFileItW
         ASSERT_EQ(prompt.Messages().size(), 1);
         EXPECT_EQ(prompt.Messages()[0].text, QDir::toNativeSeparators(QDir(a).filePath(present)) +
                                                  QStringLiteral(" already exists.\nDo you want to replace it?"));
-        EXPECT_NE(BytesOf(QDir(a).filePath(present)), QByteArray("old"));
+        EXPECT_NE(FileBytes(QDir(a).filePath(present)), QByteArray("old"));
         EXPECT_EQ(QDir(a).entryList({base + QStringLiteral(".*")}, QDir::Files), QStringList{present});
-        EXPECT_EQ(BytesOf(QDir(here).filePath(present)), QByteArray("elsewhere"));
+        EXPECT_EQ(FileBytes(QDir(here).filePath(present)), QByteArray("elsewhere"));
         QFile::remove(QDir(a).filePath(present));
     }
 }
