@@ -411,6 +411,7 @@ TEST_F(CalculatorPeripheryTest, TheFileDialogOpensBesideTheOpenTape) {
     ASSERT_TRUE(QDir::setCurrent(b));
     const Seen open = throughDialog(0, QStringLiteral("nosuch"));
     EXPECT_EQ(open.folder, a);
+    ASSERT_FALSE(prompt.MessageTexts().isEmpty());
     EXPECT_EQ(prompt.MessageTexts().last(), QDir::toNativeSeparators(a + QStringLiteral("/nosuch.Clc")) +
                                                 QStringLiteral(" file not found"));
     EXPECT_EQ(window->CalAmount(0)->text(), QStringLiteral("71"));
