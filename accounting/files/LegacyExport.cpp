@@ -2,6 +2,7 @@
 
 #include "common/RuntimeError.h"
 #include "common/StripExtension.h"
+#include "platform/FileOfType.h"
 #include "accounting/files/AtomicSave.h"
 #include "accounting/files/ByteSink.h"
 #include "accounting/files/NoteParts.h"
@@ -91,7 +92,7 @@ TextCuts WriteLegacyExport(const QString& qxaPath, Project& project, ProgressHoo
 {
     TextCuts cuts;
     SaveAtomically(qxaPath, [&](QIODevice& device) { WriteQxa(device, project, cuts); });
-    SaveAtomically(StripExtension(qxaPath) + QStringLiteral(".ENT"),
+    SaveAtomically(SpelledOnDisk(StripExtension(qxaPath) + QStringLiteral(".ENT")),
                    [&](QIODevice& device) { WriteEnt(device, project, progress, cuts); });
     // Group files are written only for groups of more than two lines; every group holds
     // exactly two, so the groups pass through the working copy and no file is written.

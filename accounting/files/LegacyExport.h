@@ -15,7 +15,8 @@ QByteArray LegacyQxaBytes(const Project& project, TextCuts& cuts);
 QByteArray LegacyEntBytes(const Project& project, ProgressHook& progress, TextCuts& cuts);
 
 // Writes `qxaPath` itself, the file the user named and was asked about, whatever the case of
-// its extension, and the ".ENT" file beside it under the same name; each through a temporary
+// its extension, and the ".ENT" file beside it under the same name (one there whose extension
+// differs only in case is the one replaced, as on the home platform); each through a temporary
 // file that replaces the old one only when complete. Copies each entry group into EntryGroupBuffer
 // in turn, leaving the last one there. Throws RuntimeError; a failure on the ".ENT" file
 // leaves the ".QXA" file complete.

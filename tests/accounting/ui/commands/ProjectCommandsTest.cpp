@@ -725,24 +725,29 @@ TEST_F(ProjectCommandsTest, TheDialogOpensBesideTheOpenProject)
 // The question before a save names the very file the save then writes, on a folder where names
 // differ by case: the file there whose extension differs only in case is the one asked about
 // and replaced, and no second file is made beside it. The legacy export's companion file goes
-// beside the file asked about.
+// beside the file asked about, and replaces one there whatever the case of its extension.
 TEST_F(ProjectCommandsTest, TheReplaceQuestionNamesTheFileTheSaveWrites)
 {
     const struct {
         int item;
         const char* present;
-        QStringList madeBeside;
+        const char* companion;  // written beside it; "" none
+        bool companionThere;
     } cases[] = {
-        {3, "notes.qxa", {QStringLiteral("notes.ENT")}},
-        {1, "sheet.CSV", {}},
-        {2, "text.TXT", {}},
-        {0, "ledger.CVN", {}},
+        {3, "notes.qxa", "notes.ENT", false},
+        {3, "books.QxA", "books.ent", true},
+        {1, "sheet.CSV", "", false},
+        {2, "text.TXT", "", false},
+        {0, "ledger.CVN", "", false},
     };
     for (const auto& c : cases) {
         const QString present = QString::fromLatin1(c.present);
+        const QString companion = QString::fromLatin1(c.companion);
         const QString base = present.left(present.indexOf(u'.'));
         SCOPED_TRACE(c.present);
         WriteBytes(present, "old");
+        if (c.companionThere)
+            WriteBytes(companion, "old");
         prompt.Clear();
         prompt.QueueAnswer(MessageAnswer::Yes);
         SaveAs(base, c.item);
@@ -750,9 +755,15 @@ TEST_F(ProjectCommandsTest, TheReplaceQuestionNamesTheFileTheSaveWrites)
         const QString question = prompt.Messages()[0].text;
         EXPECT_EQ(question, InFolder(present) + QStringLiteral(" already exists.\nDo you want to replace it?"));
         EXPECT_NE(FileBytes(present), QByteArray("old"));
-        QStringList expected = QStringList{present} + c.madeBeside;
+        QStringList expected{present};
+        if (!companion.isEmpty()) {
+            expected << companion;
+            EXPECT_NE(FileBytes(companion), QByteArray("old"));
+        }
         expected.sort();
-        EXPECT_EQ(QDir::current().entryList({base + QStringLiteral(".*")}, QDir::Files), expected);
+        QStringList files = QDir::current().entryList({base + QStringLiteral(".*")}, QDir::Files);
+        files.sort();
+        EXPECT_EQ(files, expected);
     }
 }
 
