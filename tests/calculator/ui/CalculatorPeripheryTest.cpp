@@ -306,6 +306,15 @@ TEST_F(CalculatorPeripheryTest, ASaveAsksBeforeReplacingAnotherCalculationAndNoK
     save(QStringLiteral("sums"), std::nullopt);
     EXPECT_TRUE(prompt.Messages().isEmpty());
     EXPECT_EQ(Bytes("sums.Clc"), saved);
+
+    // On a folder where names differ by case, the question names the file the save replaces.
+    Written("lower.clc", kept);
+    save(QStringLiteral("lower"), MessageAnswer::Yes);
+    ASSERT_EQ(prompt.Messages().size(), 1);
+    EXPECT_EQ(prompt.Messages()[0].text,
+              Path("lower.clc") + QStringLiteral(" already exists.\nDo you want to replace it?"));
+    EXPECT_NE(Bytes("lower.clc"), kept);
+    EXPECT_FALSE(QFile::exists(Path("lower.Clc")));
 }
 
 // "small" and "small.Clc" save and open one calculation, and so do dotted names; a calculation

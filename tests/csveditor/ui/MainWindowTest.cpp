@@ -202,6 +202,16 @@ TEST_F(MainWindowTest, ASaveAsksBeforeReplacingAnotherFileAndNoKeepsIt) {
     saveAs("Bank.txt", false);
     EXPECT_EQ(prompt.Messages().size(), 2);
     EXPECT_TRUE(ReadFile("Bank.csv").contains("Till"));
+
+    // On a folder where names differ by case, the question names the file the save replaces.
+    WriteFile("Upper.CSV", bank);
+    prompt.QueueAnswer(MessageAnswer::Yes);
+    saveAs("Upper", false);
+    ASSERT_EQ(prompt.Messages().size(), 3);
+    EXPECT_EQ(prompt.Messages()[2].text,
+              QDir(dir.path()).filePath("Upper.CSV") + " already exists.\nDo you want to replace it?");
+    EXPECT_TRUE(ReadFile(QDir(dir.path()).filePath("Upper.CSV")).contains("Till"));
+    EXPECT_FALSE(QFile::exists(QDir(dir.path()).filePath("Upper.csv")));
 }
 
 // A table opened from another folder is saved and opened beside itself, whatever folder was
