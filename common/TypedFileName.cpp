@@ -34,3 +34,9 @@ QString NameOfType(const QString& typed, const QString& extension, TypedNameUse 
     }
     return name + extension;
 }
+
+bool IsOnlyAnExtension(const QString& typed)
+{
+    return typed == QStringLiteral(".") ||
+           (typed.startsWith(u'.') && SuiteExtensions.contains(typed.mid(1), Qt::CaseInsensitive));
+}

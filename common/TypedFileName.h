@@ -17,3 +17,8 @@ enum class TypedNameUse {
 // `typed` ending in `extension` (".cvn"): `typed` itself when it ends in it already. A
 // trailing "." is no extension and is dropped, as the home platform drops it.
 QString NameOfType(const QString& typed, const QString& extension, TypedNameUse use);
+
+// True when `typed` is only an extension of one of the suite's types (".Clc") or a lone dot:
+// the file it would name has no name, and on this platform it would be a hidden file that no
+// list of the programs shows.
+bool IsOnlyAnExtension(const QString& typed);

@@ -127,6 +127,7 @@ void DriveControl::Rebuild()
     selectedIndex_ = -1;
     Canvas().Clear();
     UserControl_Resize();
+    emit Listed();
 }
 
 QString DriveControl::FileExtention(QString& Pattern)

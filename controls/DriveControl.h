@@ -70,6 +70,8 @@ public:
 
 signals:
     void DblClick();
+    // Raised after the list of the current folder is built afresh, whatever made it current.
+    void Listed();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

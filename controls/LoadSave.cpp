@@ -2,6 +2,7 @@
 
 #include "controls/RefusedInput.h"
 #include "controls/SuperButton.h"
+#include "common/TypedFileName.h"
 #include "platform/FileOfType.h"
 #include "platform/Prompt.h"
 
@@ -25,6 +26,7 @@ const QString RefusedNameCharacters = QStringLiteral("|*\"/:<>?\\");
 // The box shows nothing of why such a character was left out.
 const QString RefusedNameCharacterNotice =
     QStringLiteral("A file name cannot hold any of the characters | * \" / : < > ? \\");
+const QString NoNameNotice = QStringLiteral("Type a name for the file before its extension.");
 
 // The save caption that follows a chosen type; "" keeps the caption.
 QString SaveCaptionFor(const LoadSaveTexts& texts, const QString& type)
@@ -71,6 +73,11 @@ LoadSave::LoadSave(FileDialogHandOver handOver, Prompt& prompt, ProgramFont prog
     labelPalette.setColor(QPalette::WindowText, QColor(0x40, 0x40, 0x40));
     fileLabel_->setPalette(labelPalette);
 
+    folderLine_ = new QLabel(this);
+    folderLine_->setFont(ArialFont(QStringLiteral("Arial"), 8.25, false));
+    folderLine_->setPalette(labelPalette);
+    folderLine_->setAttribute(Qt::WA_TranslucentBackground);
+
     txtSearchSpec_ = new QLineEdit(this);
     txtSearchSpec_->setMaxLength(256);
     txtSearchSpec_->installEventFilter(this);
@@ -112,6 +119,8 @@ void LoadSave::CreateDriveList()
 {
     driveList_ = new DriveControl(this, programFont_, metrics_, sources_);
     driveList_->move(0, 0);
+    // Held by the line itself: a variant that takes over the list's signals keeps it.
+    connect(driveList_, &DriveControl::Listed, folderLine_, [this] { ShowFolder(); });
     connect(driveList_, &DriveControl::MouseUp, this, [this](int16_t&, int16_t&, float&, float&) { TakeListFileName(); });
     connect(driveList_, &DriveControl::DblClick, this, [this] {
         TakeListFileName();
@@ -120,6 +129,7 @@ void LoadSave::CreateDriveList()
     });
     driveList_->show();
     Layout();
+    ShowFolder();
 }
 
 void LoadSave::Load()
@@ -155,6 +165,31 @@ void LoadSave::Prepare(const QStringList& patterns, const QString& caption, cons
     ok_->SetCaption(okCaption);
     saving_ = okCaption == texts_.SaveButtonCaption;
     openFile_.clear();
+    documentPath_.clear();
+}
+
+void LoadSave::SetOpenFile(const QString& path)
+{
+    openFile_ = path;
+    OpenInFolderOf(path);
+}
+
+void LoadSave::EnterDocumentFolder()
+{
+    if (documentPath_.isEmpty())
+        return;
+    // A folder gone since the document was opened leaves the last one used.
+    const QString folder = QFileInfo(documentPath_).absolutePath();
+    if (QFileInfo(folder).isDir())
+        QDir::setCurrent(folder);
+}
+
+void LoadSave::ShowFolder()
+{
+    // The whole path is in the tip; the line keeps both ends of a long one.
+    const QString folder = QDir::toNativeSeparators(QDir::currentPath());
+    folderLine_->setToolTip(folder);
+    folderLine_->setText(folderLine_->fontMetrics().elidedText(folder, Qt::ElideMiddle, std::max(folderLine_->width(), 1)));
 }
 
 void LoadSave::ShowModal(QWidget* owner)
@@ -187,6 +222,7 @@ void LoadSave::showEvent(QShowEvent* event)
     if (handOver_.FileTypeExt)
         *handOver_.FileTypeExt = fileType.ToQString();
     combo1_->setEditText(QStringLiteral("*.") + fileType.ToQString());
+    EnterDocumentFolder();
     driveList_->FileExtention(QStringLiteral(".") + fileType.ToQString());
     QDialog::showEvent(event);
 }
@@ -245,7 +281,8 @@ bool LoadSave::MayWrite(const QString& name)
         return true;
     if (!openFile_.isEmpty() && QFileInfo(openFile_).canonicalFilePath() == target.canonicalFilePath())
         return true;
-    const QString question = QDir::toNativeSeparators(target.fileName()) +
+    // Named with its folder: the folder shown may not be the one the user thinks of.
+    const QString question = QDir::toNativeSeparators(target.absoluteFilePath()) +
                              QStringLiteral(" already exists.\nDo you want to replace it?");
     if (prompt_.Message(question, MessageButtons::YesNoDefaultNo, MessageIcon::Exclamation) == MessageAnswer::Yes)
         return true;
@@ -258,6 +295,11 @@ void LoadSave::Command1_Click(int index)
     if (index == 1) {
         if (txtSearchSpec_->text().isEmpty())
             return;
+        if (IsOnlyAnExtension(txtSearchSpec_->text())) {
+            prompt_.TellRefused(NoNameNotice);
+            StartInNameBox();
+            return;
+        }
         if (saving_ && !MayWrite(txtSearchSpec_->text()))
             return;
         if (handOver_.ChosenFileName)
@@ -344,6 +386,9 @@ void LoadSave::Layout()
         driveList_->resize(std::max(0, w - 10), std::max(0, h - 100));
     const int nameHeight = txtSearchSpec_->sizeHint().height();
     txtSearchSpec_->setGeometry(96, h - 80, std::max(0, w - 190), nameHeight);
+    // In the strip between the list and the name box.
+    folderLine_->setGeometry(96, h - 99, std::max(0, w - 190), 18);
+    ShowFolder();
     borderture_->move(w - 90, txtSearchSpec_->y());
     fileLabel_->move(std::max(0, 92 - fileLabel_->width()), h - 75);
     ok_->move(w - 110, h - 42);

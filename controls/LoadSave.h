@@ -63,14 +63,21 @@ public:
     // The file a save writes for `name`, as every save forms it: the name with the chosen
     // type's extension (FileOfType), in the current folder (the one browsed to).
     QString SaveTarget(const QString& name) const;
-    // The file open in the program, which a save may write again without a question; each
-    // Prepare forgets it.
-    void SetOpenFile(const QString& path) { openFile_ = path; }
+    // The file open in the program, which a save may write again without a question; the
+    // showing opens in its folder (OpenInFolderOf). Each Prepare forgets it.
+    void SetOpenFile(const QString& path);
+    // The document open in the program ("" when it has no file): the next showing opens in
+    // its folder, or where the last use left the current folder when there is none, so that
+    // a name typed there lands beside the document rather than in the folder the program was
+    // started from. Each Prepare forgets it.
+    void OpenInFolderOf(const QString& documentPath) { documentPath_ = documentPath; }
 
     DriveControl* DriveList() const { return driveList_; }
     QLabel* FileLabel() const { return fileLabel_; }
     QLineEdit* txtSearchSpec() const { return txtSearchSpec_; }
     QWidget* Borderture() const { return borderture_; }
+    // The line that names the folder the list shows and a name typed is read in.
+    QLabel* FolderLine() const { return folderLine_; }
     QComboBox* Combo1() const { return combo1_; }
     SuperButton* Command1(int index) const { return index == 1 ? ok_ : cancel_; }
     bool Loaded() const { return loaded_; }
@@ -98,6 +105,8 @@ private:
     void Layout();
     void TakeListFileName();
     void StartInNameBox();
+    void EnterDocumentFolder();
+    void ShowFolder();
     bool NameBoxKey(QKeyEvent* event);
     QString ChosenExtension() const;  // ".cvn"
     // False when the save would replace another existing file and the user does not want it.
@@ -111,10 +120,12 @@ private:
     bool loaded_ = false;
     bool saving_ = false;
     QString openFile_;
+    QString documentPath_;
     Prompt& prompt_;
 
     DriveControl* driveList_ = nullptr;
     QLabel* fileLabel_ = nullptr;
+    QLabel* folderLine_ = nullptr;
     QLineEdit* txtSearchSpec_ = nullptr;
     QWidget* borderture_ = nullptr;
     QComboBox* combo1_ = nullptr;

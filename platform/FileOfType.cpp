@@ -25,3 +25,18 @@ QString FileOfType(const QString& typed, const QString& extension, TypedNameUse 
 {
     return SpelledOnDisk(NameOfType(typed, extension, use));
 }
+
+QString FileToOpenOfType(const QString& typed, const QString& extension, const QStringList& alsoOpened)
+{
+    const QString ofType = FileOfType(typed, extension, TypedNameUse::Open);
+    if (QFileInfo(ofType).isFile())
+        return ofType;
+    for (const QString& other : alsoOpened) {
+        if (!typed.endsWith(other, Qt::CaseInsensitive))
+            continue;
+        const QString asTyped = SpelledOnDisk(typed);
+        if (QFileInfo(asTyped).isFile())
+            return asTyped;
+    }
+    return ofType;
+}

@@ -6,6 +6,7 @@
 #include "common/TypedFileName.h"
 
 #include <QString>
+#include <QStringList>
 
 // `path` itself when a file of that name exists, or when no file in its folder differs from
 // it only in the case of its extension; otherwise that file (the first in name order), in
@@ -15,3 +16,10 @@ QString SpelledOnDisk(const QString& path);
 // The file `typed` names under the type `extension` (".cvn"), relative to the current folder
 // when `typed` is relative.
 QString FileOfType(const QString& typed, const QString& extension, TypedNameUse use);
+
+// The file `typed` opens when the open dialog lists the type `extension` (".cvn"): the file of
+// that type, its extension typed or not; when there is none and `typed` ends in one of
+// `alsoOpened` (the other types the program opens, ".txt"), the file of the name as typed, so
+// that a name typed whole opens whatever type the list shows. Else the listed type's file,
+// which is not there.
+QString FileToOpenOfType(const QString& typed, const QString& extension, const QStringList& alsoOpened);

@@ -1,6 +1,8 @@
 #include "accounting/files/LegacyExport.h"
 
 #include "common/RuntimeError.h"
+#include "common/StripExtension.h"
+#include "platform/FileOfType.h"
 #include "accounting/files/AtomicSave.h"
 #include "accounting/files/ByteSink.h"
 #include "accounting/files/NoteParts.h"
@@ -86,11 +88,11 @@ QByteArray LegacyEntBytes(const Project& project, ProgressHook& progress, TextCu
     return BytesWrittenBy([&](QIODevice& device) { WriteEnt(device, project, progress, cuts); });
 }
 
-TextCuts WriteLegacyExport(const QString& basePath, Project& project, ProgressHook& progress)
+TextCuts WriteLegacyExport(const QString& qxaPath, Project& project, ProgressHook& progress)
 {
     TextCuts cuts;
-    SaveAtomically(basePath + QStringLiteral(".QXA"), [&](QIODevice& device) { WriteQxa(device, project, cuts); });
-    SaveAtomically(basePath + QStringLiteral(".ENT"),
+    SaveAtomically(qxaPath, [&](QIODevice& device) { WriteQxa(device, project, cuts); });
+    SaveAtomically(SpelledOnDisk(StripExtension(qxaPath) + QStringLiteral(".ENT")),
                    [&](QIODevice& device) { WriteEnt(device, project, progress, cuts); });
     // Group files are written only for groups of more than two lines; every group holds
     // exactly two, so the groups pass through the working copy and no file is written.

@@ -14,8 +14,10 @@ inline constexpr qint64 LegacyChartOffset = 10000003;
 QByteArray LegacyQxaBytes(const Project& project, TextCuts& cuts);
 QByteArray LegacyEntBytes(const Project& project, ProgressHook& progress, TextCuts& cuts);
 
-// Writes basePath + ".QXA" and basePath + ".ENT", each through a temporary file that
-// replaces the old one only when complete. Copies each entry group into EntryGroupBuffer
+// Writes `qxaPath` itself, the file the user named and was asked about, whatever the case of
+// its extension, and the ".ENT" file beside it under the same name (one there whose extension
+// differs only in case is the one replaced, as on the home platform); each through a temporary
+// file that replaces the old one only when complete. Copies each entry group into EntryGroupBuffer
 // in turn, leaving the last one there. Throws RuntimeError; a failure on the ".ENT" file
 // leaves the ".QXA" file complete.
-TextCuts WriteLegacyExport(const QString& basePath, Project& project, ProgressHook& progress);
+TextCuts WriteLegacyExport(const QString& qxaPath, Project& project, ProgressHook& progress);

@@ -1,6 +1,7 @@
 #include "accounting/ui/JournalListingOpeners.h"
 
 #include "accounting/dialogs/ControlHandOvers.h"
+#include "accounting/ui/ExportDialogShowing.h"
 #include "accounting/ui/HelpPopup.h"
 #include "accounting/ui/JournalServices.h"
 #include "accounting/ui/LedgerOpeners.h"
@@ -60,9 +61,7 @@ GeneralJournalServices JournalListingOpeners::Services()
             saveDialog_ = std::make_unique<LoadSave>(FileDialogHandOverOf(s_.state), s_.prompt,
                                                      ProgramFont{&s_.project.UserFontName, &s_.project.UserFontCharset},
                                                      s_.screen);
-        saveDialog_->Prepare(patterns, caption, okCaption);
-        saveDialog_->Combo1()->setEditText(patterns.value(0));
-        saveDialog_->ShowModal(owner);
+        ShowExportDialog(*saveDialog_, owner, patterns, caption, okCaption, s_.project.ProjectPath);
     };
     return GeneralJournalServices{ledgers_.Services(), showSaveDialog};
 }

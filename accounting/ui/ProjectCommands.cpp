@@ -32,6 +32,8 @@ const QString CaptionEnd = QString(10, u' ');
 const QStringList SaveTypes{QStringLiteral("*.cvn"), QStringLiteral("*.csv"), QStringLiteral("*.txt"),
                             QStringLiteral("*.QXA")};
 const QStringList OpenTypes{QStringLiteral("*.cvn"), QStringLiteral("*.txt")};
+const QString BinaryExtension = QStringLiteral(".cvn");
+const QString TextExtension = QStringLiteral(".txt");
 constexpr int WindowsClosedPerList = 21;
 
 // `name` in the current folder, as the user sees the path.
@@ -324,7 +326,7 @@ void ProjectCommands::WriteChosenType(int16_t Index, ProgressHook& progress)
     const QString type = s_.state.FileTypeExt.ToQString();
     TextCuts cuts;
     if (type == QLatin1String("QXA")) {
-        cuts = WriteLegacyExport(StripExtension(chosen), project, progress);
+        cuts = WriteLegacyExport(chosen, project, progress);
     } else if (type == QLatin1String("cvn")) {
         // Only the binary form gives the project its path: a later Save writes there again.
         if (project.ProjectPath.isEmpty() || Index != 0)
@@ -360,8 +362,7 @@ void ProjectCommands::LoadDATA(int32_t Ld)
     if (Ld == 0) {
         if (!AskForFileToOpen())
             return;
-        const QString pattern = s_.dialog.Combo1()->currentText();
-        kind = pattern == OpenTypes[0] ? ReadKind::Binary : pattern == OpenTypes[1] ? ReadKind::Text : ReadKind::Other;
+        kind = KindOfFile(s_.state.ChosenFileName);
     }
 
     const QString& chosen = s_.state.ChosenFileName;
@@ -404,13 +405,25 @@ bool ProjectCommands::AskForFileToOpen()
 {
     // The name box keeps what it had.
     s_.dialog.Prepare(OpenTypes, LoadResString(111), LoadResString(285));
+    s_.dialog.OpenInFolderOf(s_.project.ProjectPath);
     s_.dialog.Combo1()->setEditText(OpenTypes.first());
     s_.dialog.ShowModal(s_.window.Window());
     QString& chosen = s_.state.ChosenFileName;
     if (chosen.isEmpty())
         return false;
-    chosen = FileOfType(chosen, QString(s_.dialog.Combo1()->currentText()).remove(u'*'), TypedNameUse::Open);
+    chosen = FileToOpenOfType(chosen, QString(s_.dialog.Combo1()->currentText()).remove(u'*'),
+                              {BinaryExtension, TextExtension});
     return true;
+}
+
+ProjectCommands::ReadKind ProjectCommands::KindOfFile(const QString& path)
+{
+    // The file chosen ends in the listed type's extension, or in the one typed with it.
+    if (path.endsWith(BinaryExtension, Qt::CaseInsensitive))
+        return ReadKind::Binary;
+    if (path.endsWith(TextExtension, Qt::CaseInsensitive))
+        return ReadKind::Text;
+    return ReadKind::Other;
 }
 
 bool ProjectCommands::ReadIntoFresh(ReadKind kind, int32_t Ld)

@@ -83,6 +83,7 @@ private:
     void CloseWindowsOfReplacedProject();
     bool AskForFileToOpen();
     bool ReadIntoFresh(ReadKind kind, int32_t Ld);
+    static ReadKind KindOfFile(const QString& path);
     void EndOfOpen(bool replaced);
     // SaveFile's steps; true when the chosen file was written whole, in whichever form.
     bool WriteFile(int16_t Index);

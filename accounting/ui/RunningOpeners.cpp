@@ -1,6 +1,7 @@
 #include "accounting/ui/RunningOpeners.h"
 
 #include "accounting/ledgers/windows/Running_Balance.h"
+#include "accounting/ui/ExportDialogShowing.h"
 #include "accounting/ui/LedgerOpeners.h"
 #include "accounting/ui/TAcount.h"
 #include "accounting/ui/WindowWaits.h"
@@ -26,9 +27,7 @@ RunningBalanceServices RunningOpeners::Services()
 {
     ExportDialogOpener showSaveDialog = [this](QWidget* owner, const QStringList& patterns, const QString& caption,
                                                const QString& okCaption) {
-        saveDialog_.Prepare(patterns, caption, okCaption);
-        saveDialog_.Combo1()->setEditText(patterns.value(0));
-        saveDialog_.ShowModal(owner);
+        ShowExportDialog(saveDialog_, owner, patterns, caption, okCaption, s_.project.ProjectPath);
     };
     RunningBalanceServices services{ledgers_.Services(), std::move(showSaveDialog), clipboard_};
     services.shell = &shell_;

@@ -2,6 +2,7 @@
 // editor and the settings window: the tool images, the project panel and the panel buttons.
 #include "accounting/dialogs/ControlHandOvers.h"
 #include "controls/LoadSave.h"
+#include "accounting/ui/ExportDialogShowing.h"
 #include "controls/Printformer.h"
 #include "controls/SessionEndAnswer.h"
 #include "controls/QelVerticalScroll.h"
@@ -290,10 +291,7 @@ void TAcount::AttachStatementOpeners()
     JournalCommandTools& t = *tools_;
     SaveDialogOpener saveDialog = [this](QWidget* owner, const QStringList& patterns, const QString& caption,
                                          const QString& okCaption) {
-        LoadSave& dialog = tools_->loadSave;
-        dialog.Prepare(patterns, caption, okCaption);
-        dialog.Combo1()->setEditText(patterns.value(0));
-        dialog.ShowModal(owner);
+        ShowExportDialog(tools_->loadSave, owner, patterns, caption, okCaption, s_.project.ProjectPath);
     };
     t.statements = std::make_unique<StatementOpeners>(
         *this, s_,

@@ -10,6 +10,11 @@ QString CalculationFileName(const QString& name) {
     return NameOfType(name, CalculationExtension, TypedNameUse::Save);
 }
 
+namespace {
+// The box holds a name with its extension, or nothing: an extension alone is no name.
+QString NameBoxText(const QString& name) { return name.isEmpty() ? name : CalculationFileName(name); }
+}  // namespace
+
 CalcLoadSave::CalcLoadSave(MainsVars& vars, Prompt& prompt, ScreenMetrics metrics, DriveSources sources)
     : LoadSave(FileDialogHandOver{&vars.ChosenFileName, nullptr, nullptr}, prompt, {}, metrics, std::move(sources)),
       vars_(vars) {
@@ -46,11 +51,11 @@ void CalcLoadSave::ListDoubleClicked() {
 void CalcLoadSave::showEvent(QShowEvent* event) {
     LoadSave::showEvent(event);
     FollowDriveList();
-    txtSearchSpec()->setText(CalculationFileName(txtSearchSpec()->text()));
+    txtSearchSpec()->setText(NameBoxText(txtSearchSpec()->text()));
 }
 
 void CalcLoadSave::TakePickedName() {
-    txtSearchSpec()->setText(CalculationFileName(DriveList()->FileName()));
+    txtSearchSpec()->setText(NameBoxText(DriveList()->FileName()));
 }
 
 void CalcLoadSave::EndWithCalculationName() {

@@ -1,7 +1,7 @@
 #pragma once
 // The calculator's open/save dialog: the shared dialog with one file type, ".Clc", and no
-// type list. Every name it hands back ends in ".Clc"; the name box shows ".Clc" behind the
-// name as it opens and whenever a file is picked in the list.
+// type list. Every name it hands back ends in ".Clc"; the name box shows ".Clc" behind a
+// name as it opens and whenever a file is picked in the list, and stays empty without one.
 #include "calculator/ui/Rolling_Caculator.h"
 #include "controls/LoadSave.h"
 

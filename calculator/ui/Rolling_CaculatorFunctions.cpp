@@ -15,12 +15,15 @@
 #include "platform/PdfWriteError.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 
 namespace {
 const QString FileFailure = QStringLiteral("Cannot write to read only file or drive...");
 const QString PrintFailure = QStringLiteral("Printer Error");
+// Said after the path looked for, as the suite's other programs say it.
+const QString NotFound = QStringLiteral(" file not found");
 constexpr int EditButton = 23;
 }  // namespace
 
@@ -66,6 +69,7 @@ void Rolling_Caculator::LD_Click(int index) {
     const bool exists = file.isFile() && !file.isHidden();
     if (exists && index != 1) OpenCalculation(chosen);
     else if (index == 1) SaveCalculation(chosen);
+    else if (index == 0) services_.prompt.Message(QDir::toNativeSeparators(file.absoluteFilePath()) + NotFound);
 }
 
 bool Rolling_Caculator::ChooseCalculationFile(int index) {

@@ -4,6 +4,7 @@
 #include "platform/FileOfType.h"
 
 #include <QFileInfo>
+#include <utility>
 
 namespace {
 // A list value edited outside the program names no delimiter; the comma is the default choice.
@@ -30,13 +31,16 @@ QString FileToOpen(const SheetFileDialog& dialog, const QString& chosen) {
 }  // namespace
 
 FileOutcome LoadFileFlow(SheetModel& model, const QString& SaveFileName, SheetFileDialog& dialog,
-                         const DelimitedReader::Progress& progress) {
+                         const DelimitedReader::Progress& progress, const QString& openFile) {
     const bool handedIn = !SaveFileName.isEmpty();
     QString message;
     QString path;
+    // Another round after a name not found stays in the folder the user went to.
+    QString startBeside = openFile;
     for (;;) {
-        const QString chosen =
-            handedIn ? SaveFileName : dialog.Ask(QStringLiteral("Open Project As..."), QStringLiteral("Open"), message, {});
+        const QString chosen = handedIn ? SaveFileName
+                                        : dialog.Ask(QStringLiteral("Open Project As..."), QStringLiteral("Open"),
+                                                     message, std::exchange(startBeside, QString()));
         if (chosen.isEmpty()) return {FileOutcome::Status::Cancelled, {}};
         path = handedIn ? chosen : FileToOpen(dialog, chosen);
         if (QFileInfo(path).isFile()) break;

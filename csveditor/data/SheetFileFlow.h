@@ -7,7 +7,8 @@ class SheetFileDialog {
 public:
     virtual ~SheetFileDialog() = default;
     // Shows the dialog with these captions and error text; the chosen name, "" when cancelled.
-    // A save may write `openFile`, the grid's own file, again without being asked to replace it.
+    // `openFile` is the grid's own file ("" when it has none): the dialog opens in its folder,
+    // and a save may write it again without being asked to replace it.
     virtual QString Ask(const QString& caption, const QString& okCaption, const QString& errorMessage,
                         const QString& openFile) = 0;
     virtual QString CurrentFolder() const = 0;
@@ -20,9 +21,9 @@ public:
 // An empty name asks; a name handed in (the command line) is loaded without asking, and when
 // it names no file the outcome is NotFound with its message instead of another round. A name
 // chosen in the dialog opens the file of the chosen type whether or not its extension was
-// typed, or else a file of exactly the typed name.
+// typed, or else a file of exactly the typed name. `openFile` is the file the grid shows now.
 FileOutcome LoadFileFlow(SheetModel& model, const QString& SaveFileName, SheetFileDialog& dialog,
-                         const DelimitedReader::Progress& progress = {});
+                         const DelimitedReader::Progress& progress = {}, const QString& openFile = {});
 // SaveNm 1 writes to the grid's file path without asking, when it has one. A name chosen in
 // the dialog saves the file of the chosen type, whether or not its extension was typed.
 FileOutcome SaveFileFlow(SheetModel& model, int SaveNm, SheetFileDialog& dialog,

@@ -39,7 +39,7 @@ bool cSheet::LoadFile(const QString& SaveFileName) {
     FileOutcome outcome;
     {
         SpreadProgress progress(window(), services_.global, QStringLiteral("Loading"));
-        outcome = LoadFileFlow(loaded, SaveFileName, FileDialog(), progress.Callback());
+        outcome = LoadFileFlow(loaded, SaveFileName, FileDialog(), progress.Callback(), model_.FilePath());
         // The totals of a long file are counted while its progress window still shows.
         if (outcome.status == FileOutcome::Status::Done) loaded.AddTotals();
     }

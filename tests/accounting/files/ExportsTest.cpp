@@ -96,7 +96,7 @@ TEST(LegacyExport, FilesAreWrittenBesideTheBaseNameAndReplacedWhole)
     ProgressCounters counters;
     ProgressHook progress(counters);
     for (int time = 0; time < 2; ++time)
-        WriteLegacyExport(base, project, progress);
+        WriteLegacyExport(base + ".QXA", project, progress);
     EXPECT_EQ(QFileInfo(base + ".QXA").size(), LegacyChartOffset + Fixture("small.QXA.chart").size());
     EXPECT_EQ(ReadAll(base + ".ENT"), Fixture("small.ENT"));
     EXPECT_FALSE(QFileInfo::exists(base + "01.Grp"));
@@ -117,7 +117,7 @@ TEST(LegacyExport, ReadOnlyEntFileFailsAfterACompleteQxaFile)
     ProgressCounters counters;
     ProgressHook progress(counters);
     try {
-        WriteLegacyExport(base, project, progress);
+        WriteLegacyExport(base + ".QXA", project, progress);
         ADD_FAILURE();
     } catch (const RuntimeError& error) {
         EXPECT_EQ(error.Number(), RuntimeErrorNumber::PathFileAccess);

@@ -15,7 +15,7 @@ TEST(CalcLoadSaveTest, EveryNameComesBackAsACalculation) {
     CalcLoadSave dialog(vars, prompt, ScreenMetrics(QSize(1024, 768), 15));
     dialog.Prepare(QStringLiteral("Save Calculation..."), QStringLiteral("Save"));
     dialog.show();
-    EXPECT_EQ(dialog.txtSearchSpec()->text(), QStringLiteral(".Clc"));
+    EXPECT_EQ(dialog.txtSearchSpec()->text(), QString());  // no name, no extension alone
     EXPECT_EQ(dialog.DriveList()->ExtensionFilter(), QStringLiteral(".Clc"));
     EXPECT_FALSE(dialog.Borderture()->isVisible());
 
@@ -30,9 +30,18 @@ TEST(CalcLoadSaveTest, EveryNameComesBackAsACalculation) {
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(vars.ChosenFileName, QString::fromLatin1(c.chosen));
     }
-    dialog.show();
-    emit dialog.Command1(2)->Click();
-    EXPECT_EQ(vars.ChosenFileName, QString());
+    // An extension alone names no calculation: the dialog stays and says why.
+    for (const char* typed : {".Clc", ".clc", "."}) {
+        prompt.Clear();
+        dialog.show();
+        dialog.txtSearchSpec()->setText(QString::fromLatin1(typed));
+        emit dialog.Command1(1)->Click();
+        EXPECT_TRUE(dialog.isVisible()) << typed;
+        EXPECT_EQ(prompt.Sounds(), 1) << typed;
+        EXPECT_EQ(prompt.Messages().size(), 1) << typed;
+        emit dialog.Command1(2)->Click();
+        EXPECT_EQ(vars.ChosenFileName, QString());
+    }
 }
 
 }  // namespace

@@ -211,7 +211,7 @@ TEST_F(CalculatorPeripheryTest, AFailedOpenLeavesTheTapeAndSaysSo) {
     }
     prompt.Clear();
 
-    // A short file is padded to cover the rows shown; a missing one does nothing.
+    // A short file is padded to cover the rows shown; a missing one is named as missing.
     dialogAnswer = Written("short.Clc", "Ferrowin 6\r\n+7\r\nx3\r\n");
     prompt.QueueAnswer(MessageAnswer::No);
     window->LD(0)->trigger();
@@ -221,6 +221,8 @@ TEST_F(CalculatorPeripheryTest, AFailedOpenLeavesTheTapeAndSaysSo) {
     dialogAnswer = Path("none.Clc");
     window->LD(0)->trigger();
     EXPECT_EQ(window->TotalAmount()->text(), QStringLiteral("21"));
+    EXPECT_EQ(prompt.MessageTexts(), QStringList{Path("none.Clc") + QStringLiteral(" file not found")});
+    prompt.Clear();
     dialogAnswer.clear();  // cancelled
     window->LD(1)->trigger();
     EXPECT_TRUE(prompt.MessageTexts().isEmpty());
@@ -304,6 +306,15 @@ TEST_F(CalculatorPeripheryTest, ASaveAsksBeforeReplacingAnotherCalculationAndNoK
     save(QStringLiteral("sums"), std::nullopt);
     EXPECT_TRUE(prompt.Messages().isEmpty());
     EXPECT_EQ(Bytes("sums.Clc"), saved);
+
+    // On a folder where names differ by case, the question names the file the save replaces.
+    Written("lower.clc", kept);
+    save(QStringLiteral("lower"), MessageAnswer::Yes);
+    ASSERT_EQ(prompt.Messages().size(), 1);
+    EXPECT_EQ(prompt.Messages()[0].text,
+              Path("lower.clc") + QStringLiteral(" already exists.\nDo you want to replace it?"));
+    EXPECT_NE(Bytes("lower.clc"), kept);
+    EXPECT_FALSE(QFile::exists(Path("lower.Clc")));
 }
 
 // "small" and "small.Clc" save and open one calculation, and so do dotted names; a calculation
@@ -352,6 +363,67 @@ TEST_F(CalculatorPeripheryTest, ANameWithOrWithoutItsExtensionSavesAndOpensOneCa
     EXPECT_EQ(calculations(QStringLiteral("UP")), QStringList{QStringLiteral("UP.CLC")});
     EXPECT_NE(Bytes("UP.CLC"), up);
     EXPECT_TRUE(prompt.MessageTexts().isEmpty());
+}
+
+// A tape opened from another folder is saved beside itself: the dialog opens in its folder
+// and names it, whatever folder the program started in, and a tape of the same name there is
+// left alone. An extension alone names nothing, and a name that names no tape is said to.
+TEST_F(CalculatorPeripheryTest, TheFileDialogOpensBesideTheOpenTape) {
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("a")) && QDir(folder.path()).mkdir(QStringLiteral("b")));
+    const QByteArray elsewhere = "Ferrowin 6\r\n+999\r\n+888\r\n";
+    const QString tape = Written("a/tape.Clc", "Ferrowin 6\r\n+111\r\n+222\r\n");
+    Written("b/tape.Clc", elsewhere);
+    const QString a = QDir(Path("a")).absolutePath();
+    const QString b = QDir(Path("b")).absolutePath();
+    const CurrentFolderScope inFolder(b);
+    ASSERT_TRUE(inFolder.Entered());
+    ownFileDialog = true;
+    auto window = Make(tape);
+    ASSERT_EQ(window->CalAmount(0)->text(), QStringLiteral("111"));
+    window->Clear_Total()->trigger();
+    Type(window->CalAmount(0), QStringLiteral("71"));
+
+    struct Seen {
+        QString folder, folderLine, nameBox;
+        bool keptByExtensionAlone = false;
+    };
+    const auto throughDialog = [&](int index, const QString& name) {
+        Seen seen;
+        auto driver = WhenModal<CalcLoadSave>([&](CalcLoadSave& d) {
+            seen = {QDir::currentPath(), d.FolderLine()->toolTip(), d.txtSearchSpec()->text()};
+            d.txtSearchSpec()->setText(CalculationExtension);
+            emit d.Command1(1)->Click();
+            seen.keptByExtensionAlone = d.isVisible();
+            d.txtSearchSpec()->setText(name);
+            emit d.Command1(1)->Click();
+            if (d.isVisible()) d.Command1_Click(2);
+        });
+        window->LD(index)->trigger();
+        EXPECT_EQ(driver->Runs(), 1);
+        return seen;
+    };
+
+    const Seen save = throughDialog(1, QStringLiteral("tape"));
+    EXPECT_EQ(save.folder, a);
+    EXPECT_EQ(save.folderLine, QDir::toNativeSeparators(a));
+    EXPECT_EQ(save.nameBox, QString());
+    EXPECT_TRUE(save.keptByExtensionAlone);
+    EXPECT_TRUE(Bytes("a/tape.Clc").startsWith("Ferrowin 6\r\n+71\r\n")) << Bytes("a/tape.Clc").constData();
+    EXPECT_EQ(Bytes("b/tape.Clc"), elsewhere);
+    EXPECT_FALSE(QFile::exists(Path("a/.Clc")) || QFile::exists(Path("b/.Clc")));
+    // Saved over its own file: no question, only the refusal of the extension alone.
+    EXPECT_EQ(prompt.Sounds(), 1);
+    EXPECT_EQ(prompt.Messages().size(), 1);
+
+    // The open dialog too, though another folder has been made current meanwhile.
+    prompt.Clear();
+    ASSERT_TRUE(QDir::setCurrent(b));
+    const Seen open = throughDialog(0, QStringLiteral("nosuch"));
+    EXPECT_EQ(open.folder, a);
+    ASSERT_FALSE(prompt.MessageTexts().isEmpty());
+    EXPECT_EQ(prompt.MessageTexts().last(), QDir::toNativeSeparators(a + QStringLiteral("/nosuch.Clc")) +
+                                                QStringLiteral(" file not found"));
+    EXPECT_EQ(window->CalAmount(0)->text(), QStringLiteral("71"));
 }
 
 TEST_F(CalculatorPeripheryTest, PrintingGoesToTheCurrentPrinter) {

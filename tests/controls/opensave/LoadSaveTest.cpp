@@ -325,7 +325,7 @@ TEST_F(LoadSaveTest, TheReplaceQuestionAHeldReturnBringsUpWaitsForAFreshPress)
     saveAs.txtSearchSpec()->setText(QStringLiteral("b"));
     QString question;
     const HeldOverDialog seen = HoldOverDialog(Qt::Key_Return, [&] { return MessageBoxShown(question); });
-    EXPECT_EQ(question, QStringLiteral("b.cvn already exists.\nDo you want to replace it?"));
+    EXPECT_EQ(question, QDir(folder_).filePath(QStringLiteral("b.cvn")) + QStringLiteral(" already exists.\nDo you want to replace it?"));
     EXPECT_TRUE(seen.upAfterRelease);
     EXPECT_FALSE(seen.upAfterFreshPress);
     // No: the dialog stays for another name.
@@ -346,4 +346,33 @@ TEST_F(LoadSaveTest, ShowModalReturnsOnceTheUserHasChosen)
     EXPECT_EQ(driver->Runs(), 1);
     EXPECT_EQ(state.ChosenFileName, QStringLiteral("proj"));
     EXPECT_FALSE(dialog->isVisible());
+}
+
+// The line under the list names the folder a typed name is read in: the one the showing came
+// up in (the open document's, when the caller names one) and every folder opened in the list.
+TEST_F(LoadSaveTest, TheFolderLineFollowsTheFolderShown)
+{
+    const QString beta = QDir(folder_).filePath(QStringLiteral("beta"));
+    const QString alpha = QDir(folder_).filePath(QStringLiteral("Alpha"));
+    dialog->Prepare(OpenTypes, QStringLiteral("Open Project..."), QStringLiteral("Open"));
+    dialog->OpenInFolderOf(QDir(beta).filePath(QStringLiteral("books.cvn")));
+    dialog->show();
+    EXPECT_EQ(QDir::currentPath(), beta);
+    EXPECT_EQ(dialog->FolderLine()->toolTip(), QDir::toNativeSeparators(beta));
+    ClickFile(QDir::toNativeSeparators(beta) + QDir::separator() + "..");
+    EXPECT_EQ(dialog->FolderLine()->toolTip(), QDir::toNativeSeparators(folder_));
+    ClickFile(QStringLiteral("Alpha"));
+    EXPECT_EQ(dialog->FolderLine()->toolTip(), QDir::toNativeSeparators(alpha));
+    dialog->Command1_Click(2);
+
+    // Without a document the showing stays where the last one left off; a document's folder
+    // that is gone leaves it there too.
+    for (const QString& document : {QString(), QDir(folder_).filePath(QStringLiteral("gone/books.cvn"))}) {
+        dialog->Prepare(OpenTypes, QStringLiteral("Open Project..."), QStringLiteral("Open"));
+        dialog->OpenInFolderOf(document);
+        dialog->show();
+        EXPECT_EQ(QDir::currentPath(), alpha) << document.toStdString();
+        EXPECT_EQ(dialog->FolderLine()->toolTip(), QDir::toNativeSeparators(alpha));
+        dialog->Command1_Click(2);
+    }
 }

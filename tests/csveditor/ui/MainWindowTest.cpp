@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <functional>
 
 namespace {
@@ -189,7 +190,7 @@ TEST_F(MainWindowTest, ASaveAsksBeforeReplacingAnotherFileAndNoKeepsIt) {
     prompt.QueueAnswer(MessageAnswer::No);
     saveAs("Bank.txt", true);
     ASSERT_EQ(prompt.Messages().size(), 1);
-    EXPECT_TRUE(prompt.Messages()[0].text.startsWith("Bank.csv"));
+    EXPECT_TRUE(prompt.Messages()[0].text.startsWith(QDir::current().absoluteFilePath("Bank.csv")));
     EXPECT_EQ(prompt.Messages()[0].buttons, MessageButtons::YesNoDefaultNo);
     EXPECT_EQ(ReadFile("Bank.csv").toStdString(), bank.toStdString());
 
@@ -201,6 +202,66 @@ TEST_F(MainWindowTest, ASaveAsksBeforeReplacingAnotherFileAndNoKeepsIt) {
     saveAs("Bank.txt", false);
     EXPECT_EQ(prompt.Messages().size(), 2);
     EXPECT_TRUE(ReadFile("Bank.csv").contains("Till"));
+
+    // On a folder where names differ by case, the question names the file the save replaces.
+    WriteFile("Upper.CSV", bank);
+    prompt.QueueAnswer(MessageAnswer::Yes);
+    saveAs("Upper", false);
+    ASSERT_EQ(prompt.Messages().size(), 3);
+    EXPECT_EQ(prompt.Messages()[2].text,
+              QDir(dir.path()).filePath("Upper.CSV") + " already exists.\nDo you want to replace it?");
+    EXPECT_TRUE(ReadFile(QDir(dir.path()).filePath("Upper.CSV")).contains("Till"));
+    EXPECT_FALSE(QFile::exists(QDir(dir.path()).filePath("Upper.csv")));
+}
+
+// A table opened from another folder is saved and opened beside itself, whatever folder was
+// used last: the dialog comes up in the table's folder and names it, a file of the same name in
+// the other folder is left alone, and an extension alone saves nothing.
+TEST_F(MainWindowTest, TheFileDialogOpensBesideTheOpenTable) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir("a"));
+    const QString a = QDir(dir.path()).filePath("a");
+    const QByteArray elsewhere = "Other,Table\r\n1,2\r\n";
+    WriteFile("sales.csv", elsewhere);
+    const QString open = WriteFile("a/sales.csv", "Month,Sales\r\nMay,5\r\n");
+    const CurrentFolderScope inFolder(dir.path());
+    ASSERT_TRUE(inFolder.Entered());
+    MakeWindow({}, true);
+    cSheet& grid = *window->cSheet1();
+    ASSERT_TRUE(grid.LoadFile(open));
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));  // the folder used last
+
+    QString folder;
+    QString folderLine;
+    bool keptByExtensionAlone = false;
+    auto driver = WhenModal<SpreadLoadSave>([&](SpreadLoadSave& d) {
+        folder = QDir::currentPath();
+        folderLine = d.FolderLine()->toolTip();
+        d.txtSearchSpec()->setText(".csv");
+        d.Command1_Click(1);
+        keptByExtensionAlone = d.isVisible();
+        d.txtSearchSpec()->setText("sales");
+        d.Command1_Click(1);
+        if (d.isVisible()) d.Command1_Click(2);
+    });
+    Table().SetText(1, 1, "June");
+    grid.SaveFile();
+    EXPECT_EQ(driver->Runs(), 1);
+    EXPECT_EQ(folder, a);
+    EXPECT_EQ(folderLine, QDir::toNativeSeparators(a));
+    EXPECT_TRUE(keptByExtensionAlone);
+    EXPECT_EQ(prompt.Sounds(), 1);  // the extension alone; its own file asks nothing
+    EXPECT_TRUE(ReadFile(open).contains("June"));
+    EXPECT_EQ(ReadFile(QDir(dir.path()).filePath("sales.csv")), elsewhere);
+    EXPECT_FALSE(QFile::exists(QDir(a).filePath(".csv")) || QFile::exists(QDir(dir.path()).filePath(".csv")));
+
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    auto opening = WhenModal<SpreadLoadSave>([&](SpreadLoadSave& d) {
+        folder = QDir::currentPath();
+        d.Command1_Click(2);
+    });
+    grid.LoadFile();
+    EXPECT_EQ(opening->Runs(), 1);
+    EXPECT_EQ(folder, a);
 }
 
 // "small" and "small.csv" save and open one file, in either type, and so do dotted names; a

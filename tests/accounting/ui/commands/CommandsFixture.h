@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 // The journal window as far as the commands see it, with what they did to it.
@@ -118,11 +119,15 @@ protected:
         p.EntryGroupNames[0] = QStringLiteral("Rent");
     }
 
-    // What the user types into the open/save dialog: a name and the type at `item`. A save
-    // the user would not let replace a file leaves the dialog open: the user then cancels.
-    std::unique_ptr<ModalDriver<LoadSave>> Answer(const QString& name, int item, bool ok = true)
+    // What the user types into the open/save dialog: a name and the type at `item`, after
+    // `look` has seen the dialog as it came up. A save the user would not let replace a file
+    // leaves the dialog open: the user then cancels.
+    std::unique_ptr<ModalDriver<LoadSave>> Answer(const QString& name, int item, bool ok = true,
+                                                  std::function<void(LoadSave&)> look = {})
     {
-        return WhenModal<LoadSave>([name, item, ok](LoadSave& d) {
+        return WhenModal<LoadSave>([name, item, ok, look](LoadSave& d) {
+            if (look)
+                look(d);
             d.Combo1()->setCurrentIndex(item);
             d.Combo1_Click();
             d.txtSearchSpec()->setText(name);

@@ -9,28 +9,19 @@
 #include "accounting/model/ReportFileError.h"
 #include "controls/SuperButton.h"
 #include "tests/controls/opensave/TypedName.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/RunInEventLoop.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <functional>
 #include <optional>
 
 namespace {
 
-QByteArray FileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 // The journal as readable lines: ID, date, side, folio, amount, notes and mark.
 std::string JournalOf(const Project& p)
@@ -652,7 +643,7 @@ TEST_F(ProjectCommandsTest, ASaveAsksBeforeReplacingAnotherFileAndNoKeepsIt)
         ASSERT_EQ(prompt.Messages().size(), step.asks ? 1 : 0);
         if (step.asks) {
             EXPECT_EQ(prompt.Messages()[0].buttons, MessageButtons::YesNoDefaultNo);
-            EXPECT_TRUE(prompt.Messages()[0].text.startsWith(file));
+            EXPECT_TRUE(prompt.Messages()[0].text.startsWith(InFolder(file) + QStringLiteral(" already exists")));
         }
         EXPECT_EQ(FileBytes(file) != before, step.writes);
         if (step.writes)
@@ -668,4 +659,149 @@ TEST_F(ProjectCommandsTest, ASaveThatHadToShortenATextSaysSo)
     ASSERT_EQ(prompt.MessageTexts().size(), 1);
     EXPECT_TRUE(prompt.MessageTexts().first().startsWith(QStringLiteral("These texts were too long for the file")));
     EXPECT_TRUE(QFileInfo::exists(QStringLiteral("long.cvn")));
+}
+
+namespace {
+
+// What the open/save dialog showed when it came up.
+struct DialogSeen {
+    QString folder;
+    QString folderLine;
+};
+
+}  // namespace
+
+// A project opened from another folder is saved and opened beside itself, whatever folder was
+// used last: the dialog comes up in the project's folder and names it, a project of the same
+// name in the other folder is left alone, and an extension alone saves nothing.
+TEST_F(ProjectCommandsTest, TheDialogOpensBesideTheOpenProject)
+{
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("a")));
+    const QString a = QDir(QStringLiteral("a")).absolutePath();
+    const QString here = QDir::currentPath();
+    SaveAs(QStringLiteral("books"), 0);
+    ASSERT_TRUE(QFile::copy(QStringLiteral("books.cvn"), QStringLiteral("a/books.cvn")));
+    const QByteArray booksHere = FileBytes(QStringLiteral("books.cvn"));
+
+    DialogSeen seen;
+    const auto through = [&](const QString& name, int item, const std::function<void()>& command) {
+        auto driver = Answer(name, item, true, [&](LoadSave& d) { seen = {QDir::currentPath(), d.FolderLine()->toolTip()}; });
+        command();
+        EXPECT_EQ(driver->Runs(), 1);
+    };
+    const auto openFromCommandLine = [&](const QString& path) {
+        commands->NewJEntries_Click();
+        state.ChosenFileName = path;
+        commands->LoadDATA(1);
+    };
+
+    openFromCommandLine(QDir(a).filePath(QStringLiteral("books.cvn")));
+    ASSERT_EQ(project.ProjectPath, QDir::toNativeSeparators(QDir(a).filePath(QStringLiteral("books.cvn"))));
+    ASSERT_TRUE(QDir::setCurrent(here));  // another folder used since
+    project.BusinessName = QStringLiteral("Saved beside itself");
+    prompt.Clear();
+    through(QStringLiteral("books"), 0, [&] { commands->SaveFile(1); });
+    EXPECT_EQ(seen.folder, a);
+    EXPECT_EQ(seen.folderLine, QDir::toNativeSeparators(a));
+    EXPECT_TRUE(prompt.Messages().isEmpty());  // its own file: nothing asked
+    EXPECT_TRUE(FileBytes(QDir(a).filePath(QStringLiteral("books.cvn"))).contains("Saved beside itself"));
+    EXPECT_TRUE(FileBytes(QDir(here).filePath(QStringLiteral("books.cvn"))) == booksHere);
+
+    ASSERT_TRUE(QDir::setCurrent(here));
+    through(QStringLiteral("books"), 0, [&] { commands->LoadDATA(0); });
+    EXPECT_EQ(seen.folder, a);
+    EXPECT_EQ(project.BusinessName, QStringLiteral("Saved beside itself"));
+
+    // An extension alone: the dialog says so and stays; nothing is written.
+    for (const QString& bare : {QStringLiteral(".cvn"), QStringLiteral(".txt")}) {
+        prompt.Clear();
+        through(bare, bare == QStringLiteral(".cvn") ? 0 : 2, [&] { commands->SaveFile(1); });
+        EXPECT_EQ(prompt.Sounds(), 1);
+        EXPECT_EQ(prompt.Messages().size(), 1);
+        EXPECT_FALSE(QFile::exists(QDir(a).filePath(bare)) || QFile::exists(QDir(here).filePath(bare)));
+    }
+}
+
+// The question before a save names the very file the save then writes, on a folder where names
+// differ by case: the file there whose extension differs only in case is the one asked about
+// and replaced, and no second file is made beside it. The legacy export's companion file goes
+// beside the file asked about, and replaces one there whatever the case of its extension.
+TEST_F(ProjectCommandsTest, TheReplaceQuestionNamesTheFileTheSaveWrites)
+{
+    const struct {
+        int item;
+        const char* present;
+        const char* companion;  // written beside it; "" none
+        bool companionThere;
+    } cases[] = {
+        {3, "notes.qxa", "notes.ENT", false},
+        {3, "books.QxA", "books.ent", true},
+        {1, "sheet.CSV", "", false},
+        {2, "text.TXT", "", false},
+        {0, "ledger.CVN", "", false},
+    };
+    for (const auto& c : cases) {
+        const QString present = QString::fromLatin1(c.present);
+        const QString companion = QString::fromLatin1(c.companion);
+        const QString base = present.left(present.indexOf(u'.'));
+        SCOPED_TRACE(c.present);
+        WriteBytes(present, "old");
+        if (c.companionThere)
+            WriteBytes(companion, "old");
+        prompt.Clear();
+        prompt.QueueAnswer(MessageAnswer::Yes);
+        SaveAs(base, c.item);
+        ASSERT_EQ(prompt.Messages().size(), 1);
+        const QString question = prompt.Messages()[0].text;
+        EXPECT_EQ(question, InFolder(present) + QStringLiteral(" already exists.\nDo you want to replace it?"));
+        EXPECT_NE(FileBytes(present), QByteArray("old"));
+        QStringList expected{present};
+        if (!companion.isEmpty()) {
+            expected << companion;
+            EXPECT_NE(FileBytes(companion), QByteArray("old"));
+        }
+        expected.sort();
+        QStringList files = QDir::current().entryList({base + QStringLiteral(".*")}, QDir::Files);
+        files.sort();
+        EXPECT_EQ(files, expected);
+    }
+}
+
+// A name typed whole with the extension of a project type the program opens names that file,
+// whatever type the list shows, and the file is read as the type its extension names: what
+// opens is what the open of that type gives.
+TEST_F(ProjectCommandsTest, ANameTypedWithAnotherOpenedTypesExtensionOpensThatFile)
+{
+    project.BusinessName = QStringLiteral("The text project");
+    SaveAs(QStringLiteral("studio-nov"), 2);
+    project.JournalLines[0].Notes = QStringLiteral("Only in the binary_");
+    project.BusinessName = QStringLiteral("The binary project");
+    SaveAs(QStringLiteral("books"), 0);
+    const struct {
+        const char* typed;
+        int ownType;
+        int listed;
+        const char* businessName;
+    } cases[] = {
+        {"studio-nov.txt", 1, 0, "The text project"},
+        {"books.cvn", 0, 1, "The binary project"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString typed = QString::fromLatin1(c.typed);
+        commands->NewJEntries_Click();
+        Open(typed, c.ownType);
+        const std::string journal = JournalOf(project);
+        const auto businessName = project.BusinessName;
+        const QString projectPath = project.ProjectPath;
+        ASSERT_EQ(businessName, QString::fromLatin1(c.businessName));
+
+        commands->NewJEntries_Click();
+        prompt.Clear();
+        Open(typed, c.listed);
+        EXPECT_TRUE(MessagesBesidesTheQuestion().isEmpty()) << MessagesBesidesTheQuestion().join(u'|').toStdString();
+        EXPECT_EQ(project.BusinessName, businessName);
+        EXPECT_EQ(JournalOf(project), journal);
+        EXPECT_EQ(project.ProjectPath, projectPath);
+    }
 }

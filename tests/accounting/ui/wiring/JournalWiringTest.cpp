@@ -12,14 +12,21 @@
 #include "accounting/ui/JournalListingOpeners.h"
 #include "accounting/ui/LedgerOpeners.h"
 #include "accounting/ui/ProjectCommands.h"
+#include "accounting/ui/RunningOpeners.h"
+#include "accounting/ui/StatementOpeners.h"
+#include "accounting/ledgers/windows/Running_Balance.h"
+#include "accounting/statements/windows/Trial_Balance.h"
 #include "platform/PrinterRecorder.h"
 #include "tests/controls/opensave/ModalDriver.h"
+#include "tests/support/FileBytes.h"
 #include "tests/accounting/ui/JournalWindowFixture.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <functional>
 #include <QtTest/QTest>
 
 namespace {
@@ -74,9 +81,13 @@ protected:
 
     // The open/save dialog answered with a name and the type at `item`; a save the user would
     // not let replace a file leaves the dialog open, and the user then cancels.
-    static std::unique_ptr<ModalDriver<LoadSave>> AnswerFileDialog(const QString& name, int item = 0)
+    // `look` sees the dialog as it came up.
+    static std::unique_ptr<ModalDriver<LoadSave>> AnswerFileDialog(const QString& name, int item = 0,
+                                                                   std::function<void(LoadSave&)> look = {})
     {
-        return WhenModal<LoadSave>([name, item](LoadSave& d) {
+        return WhenModal<LoadSave>([name, item, look](LoadSave& d) {
+            if (look)
+                look(d);
             d.Combo1()->setCurrentIndex(item);
             d.Combo1_Click();
             d.txtSearchSpec()->setText(name);
@@ -197,7 +208,7 @@ TEST_F(JournalWiringTest, AnExportAsksBeforeReplacingAFileAndNoKeepsIt)
     }
     ASSERT_EQ(prompt.Messages().size(), 1);
     EXPECT_EQ(prompt.Messages()[0].buttons, MessageButtons::YesNoDefaultNo);
-    EXPECT_TRUE(prompt.Messages()[0].text.startsWith(QStringLiteral("journal.csv")));
+    EXPECT_TRUE(prompt.Messages()[0].text.startsWith(QDir::current().absoluteFilePath(QStringLiteral("journal.csv"))));
     ASSERT_TRUE(other.open(QIODevice::ReadOnly));
     EXPECT_EQ(other.readAll(), QByteArray("other figures"));
 }
@@ -484,4 +495,74 @@ TEST_F(JournalWiringTest, AFileThatCannotBeOpenedLeavesTheRowsShowingTheirOwnAcc
     EXPECT_EQ(project.LastLine, 5);  // the user's project stays
     EXPECT_EQ(w->DebitAccName(0)->currentText(), before0);
     EXPECT_EQ(w->DebitAccName(1)->currentText(), before1);
+}
+
+// Every export of every type comes up in the folder of the project's file, whatever folder was
+// used last, and its question names the very file the export then writes: on a folder where
+// names differ by case, the file whose extension differs only in case is the one asked about
+// and replaced, no second file is made beside it, and a file of that name in the folder used
+// last is left alone.
+TEST_F(JournalWiringTest, EveryExportOpensBesideTheProjectAndAsksAboutTheFileItWrites)
+{
+    FillJournal(3);
+    const QString here = QDir::currentPath();
+    ASSERT_TRUE(QDir(here).mkdir(QStringLiteral("a")));
+    const QString a = QDir(here).filePath(QStringLiteral("a"));
+    auto w = StartWired();
+    ASSERT_TRUE(w);
+    project.ProjectPath = QDir::toNativeSeparators(QDir(a).filePath(QStringLiteral("books.cvn")));
+
+    GeneralJournal* listing = w->Ledgers().Listings().JESelection_Click();
+    ASSERT_NE(listing, nullptr);
+    auto* runningOpeners = w->findChild<RunningOpeners*>();
+    ASSERT_NE(runningOpeners, nullptr);
+    Running_Balance* running = runningOpeners->RunningBselect_Click();
+    ASSERT_NE(running, nullptr);
+    running->FolioChoiceTx()->setFocus();
+    running->FolioChoiceTx()->setText(QStringLiteral("1000"));
+    QTest::keyClick(running->FolioChoiceTx(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return running->Ledger().RowCount > 0; }));
+    Trial_Balance* trial = w->Statements().Trial_Button_Click();
+    ASSERT_NE(trial, nullptr);
+
+    const std::function<void()> listingExport = [&] { listing->SaveJournal(); };
+    const std::function<void()> runningExport = [&] { running->ExportAccount(); };
+    const std::function<void()> trialExport = [&] { trial->RunTool(StatementWindow::ExportTool); };
+    const struct {
+        const char* present;  // in the project's folder and in the folder used last
+        int item;             // in the dialog's type list
+        const std::function<void()>* command;
+    } cases[] = {
+        {"listing.XLS", 0, &listingExport}, {"listing.Csv", 1, &listingExport},
+        {"running.XLS", 0, &runningExport}, {"running.CSV", 1, &runningExport}, {"running.HTM", 2, &runningExport},
+        {"trial.XLS", 0, &trialExport},     {"trial.CSV", 1, &trialExport},     {"trial.RTF", 2, &trialExport},
+        {"trial.Htm", 3, &trialExport},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.present);
+        const QString present = QString::fromLatin1(c.present);
+        const QString base = present.left(present.indexOf(u'.'));
+        WriteBytes(QDir(a).filePath(present), "old");
+        WriteBytes(QDir(here).filePath(present), "elsewhere");
+        ASSERT_TRUE(QDir::setCurrent(here));  // the folder used last
+        prompt.Clear();
+        prompt.QueueAnswer(MessageAnswer::Yes);
+        QString folder;
+        QString folderLine;
+        auto answer = AnswerFileDialog(base, c.item, [&](LoadSave& d) {
+            folder = QDir::currentPath();
+            folderLine = d.FolderLine()->toolTip();
+        });
+        (*c.command)();
+        EXPECT_EQ(answer->Runs(), 1);
+        EXPECT_EQ(folder, a);
+        EXPECT_EQ(folderLine, QDir::toNativeSeparators(a));
+        ASSERT_EQ(prompt.Messages().size(), 1);
+        EXPECT_EQ(prompt.Messages()[0].text, QDir::toNativeSeparators(QDir(a).filePath(present)) +
+                                                 QStringLiteral(" already exists.\nDo you want to replace it?"));
+        EXPECT_NE(FileBytes(QDir(a).filePath(present)), QByteArray("old"));
+        EXPECT_EQ(QDir(a).entryList({base + QStringLiteral(".*")}, QDir::Files), QStringList{present});
+        EXPECT_EQ(FileBytes(QDir(here).filePath(present)), QByteArray("elsewhere"));
+        QFile::remove(QDir(a).filePath(present));
+    }
 }
