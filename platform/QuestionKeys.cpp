@@ -1,0 +1,68 @@
+#include "platform/QuestionKeys.h"
+
+#include "platform/Prompt.h"
+#include "platform/TypingKey.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QWindow>
+#include <QScopedValueRollback>
+
+namespace {
+
+// A character that would press the button it underlines; Space is the buttons' own key.
+bool AnswersByLetter(const QKeyEvent& key)
+{
+    return key.key() != Qt::Key_Space && TypesCharacter(key);
+}
+
+}  // namespace
+
+QuestionKeys::QuestionKeys(QMessageBox& box, Prompt& prompt) : box_(box), prompt_(prompt)
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+QuestionKeys::~QuestionKeys()
+{
+    QCoreApplication::instance()->removeEventFilter(this);
+}
+
+void QuestionKeys::ShowPastTypedAhead()
+{
+    box_.setWindowModality(Qt::ApplicationModal);
+    box_.show();
+    const QScopedValueRollback<bool> refusing(typedAhead_, true);
+    QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
+}
+
+bool QuestionKeys::InBox(QObject* watched) const
+{
+    if (watched == static_cast<QObject*>(box_.windowHandle()))
+        return true;
+    return watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == &box_;
+}
+
+bool QuestionKeys::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
+        return false;
+    if (!InBox(watched))
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    // Taking the shortcut check keeps an underlined letter typed ahead, even with Alt, from
+    // pressing its button; the press itself comes next and is refused.
+    if (typedAhead_) {
+        if (type == QEvent::KeyPress && !key->text().isEmpty())
+            prompt_.TellRefused();
+        key->accept();
+        return true;
+    }
+    if (type == QEvent::KeyPress && AnswersByLetter(*key)) {
+        prompt_.TellRefused();
+        return true;
+    }
+    return false;
+}
