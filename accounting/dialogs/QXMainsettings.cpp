@@ -345,6 +345,22 @@ void QXMainsettings::closeEvent(QCloseEvent* event)
         event->ignore();
 }
 
+namespace {
+
+bool LeavesList(const QKeyEvent& key)
+{
+    switch (key.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
 bool QXMainsettings::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
@@ -355,8 +371,10 @@ bool QXMainsettings::eventFilter(QObject* watched, QEvent* event)
             s_.prompt.TellRefused();
             return true;
         }
+        // The character-set list takes no key, but lets on those that leave it or the dialog: a
+        // keyboard user must get past it.
         if (watched == combo1_)
-            return true;
+            return !LeavesList(*key);
     }
     return QDialog::eventFilter(watched, event);
 }
