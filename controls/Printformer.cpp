@@ -2,7 +2,6 @@
 
 #include "common/Colour.h"
 #include "common/RuntimeError.h"
-#include "controls/ButtonKeys.h"
 #include "controls/PrintformerChoices.h"
 #include "controls/PrintformerPicture.h"
 #include "controls/RefusedInput.h"
@@ -187,8 +186,6 @@ void Printformer::BuildControls()
     command1_->setFont(bold);
     command1_->setDefault(true);
     connect(command1_, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    for (QPushButton* button : {check1_, command2_, command1_})
-        ButtonKeys::Apply(*button, prompt_);
 
     // The pictures lie above their marks.
     for (auto* picture : porL_) picture->raise();

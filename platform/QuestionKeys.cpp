@@ -29,12 +29,19 @@ QuestionKeys::~QuestionKeys()
     QCoreApplication::instance()->removeEventFilter(this);
 }
 
+QuestionKeys* QuestionKeys::showing_ = nullptr;
+
 void QuestionKeys::ShowPastTypedAhead()
 {
     box_.setWindowModality(Qt::ApplicationModal);
     box_.show();
-    const QScopedValueRollback<bool> refusing(typedAhead_, true);
+    const QScopedValueRollback<QuestionKeys*> refusing(showing_, this);
     QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
+}
+
+bool QuestionKeys::DropsTypedAhead(QObject* receiver, QEvent* event)
+{
+    return showing_ && receiver && event && showing_->RefusesTypedAhead(receiver, event);
 }
 
 bool QuestionKeys::InBox(QObject* watched) const
@@ -44,23 +51,27 @@ bool QuestionKeys::InBox(QObject* watched) const
     return watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == &box_;
 }
 
-bool QuestionKeys::eventFilter(QObject* watched, QEvent* event)
+// Taking the shortcut check keeps an underlined letter typed ahead, even with Alt, from
+// pressing its button; the press itself comes next and is refused.
+bool QuestionKeys::RefusesTypedAhead(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
-        return false;
-    if (!InBox(watched))
+    if (showing_ != this || (type != QEvent::KeyPress && type != QEvent::ShortcutOverride) || !InBox(watched))
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    // Taking the shortcut check keeps an underlined letter typed ahead, even with Alt, from
-    // pressing its button; the press itself comes next and is refused.
-    if (typedAhead_) {
-        if (type == QEvent::KeyPress && !key->text().isEmpty())
-            prompt_.TellRefused();
-        key->accept();
+    if (type == QEvent::KeyPress && !key->text().isEmpty())
+        prompt_.TellRefused();
+    key->accept();
+    return true;
+}
+
+bool QuestionKeys::eventFilter(QObject* watched, QEvent* event)
+{
+    if (RefusesTypedAhead(watched, event))
         return true;
-    }
-    if (type == QEvent::KeyPress && AnswersByLetter(*key)) {
+    if (event->type() != QEvent::KeyPress || !InBox(watched))
+        return false;
+    if (AnswersByLetter(*static_cast<QKeyEvent*>(event))) {
         prompt_.TellRefused();
         return true;
     }

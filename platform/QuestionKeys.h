@@ -28,13 +28,19 @@ public:
     // Shows the box and delivers the events waiting for the program, refusing their keys.
     void ShowPastTypedAhead();
 
+    // Whether `event` is a key typed ahead of the question being shown now, refused here; the
+    // application object asks it before any other rule of keys can act on the key (a focused
+    // button's Return).
+    static bool DropsTypedAhead(QObject* receiver, QEvent* event);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool InBox(QObject* watched) const;
+    bool RefusesTypedAhead(QObject* watched, QEvent* event);
 
     QMessageBox& box_;
     Prompt& prompt_;
-    bool typedAhead_ = false;
+    static QuestionKeys* showing_;
 };

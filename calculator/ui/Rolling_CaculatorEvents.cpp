@@ -5,7 +5,7 @@
 #include "calculator/ui/RowDisplay.h"
 #include "calculator/ui/TapeJob.h"
 #include "controls/BoxText.h"
-#include "controls/ButtonKeys.h"
+#include "platform/ButtonKeys.h"
 #include "controls/KeyCodes.h"
 #include "controls/QelVerticalScroll.h"
 #include "controls/RefusedInput.h"

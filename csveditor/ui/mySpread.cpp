@@ -44,7 +44,6 @@ mySpread::mySpread(SheetServices services, QString commandLine, QWidget* parent)
     MakePictures();
     MakeTools();
     MakeFindPanel();
-    for (SpreadButton* button : findChildren<SpreadButton*>()) button->SetRefusalPrompt(*prompt);
     resize(14400 / tpp, 6810 / tpp);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this, prompt](QSessionManager& manager) {
         cSheet& sheet = *sheet_;

@@ -1,7 +1,6 @@
 // The toolkit's buttons under the rule of every focused button: Space, Return and Enter press a
 // push button once per press however long the key is held, Escape goes on to the window, and a
 // typed character is refused aloud.
-#include "controls/ButtonKeys.h"
 
 #include "platform/ScriptedPrompt.h"
 #include "tests/support/HeldKey.h"
@@ -32,7 +31,6 @@ protected:
         auto* button = new Button(QStringLiteral("Go"), parent ? parent : &window);
         button->setGeometry(10, 10, 80, 25);
         button->show();
-        ButtonKeys::Apply(*button, prompt);
         button->setFocus();
         return button;
     }

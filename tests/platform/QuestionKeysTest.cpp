@@ -2,6 +2,7 @@
 // letter answers it, typed or typed ahead: the toolkit's box pressed the button whose underlined
 // letter was typed. Escape, Return and Alt with the underlined letter answer it as they always
 // have.
+#include "platform/ProgramPrompt.h"
 #include "platform/Prompt.h"
 #include "tests/support/WindowSystemInput.h"
 
@@ -18,8 +19,11 @@
 
 namespace {
 
+// The program's own prompt, as a program names it at its start, with its sounds counted.
 class HeardPrompt : public QtPrompt {
 public:
+    HeardPrompt() { ProgramPrompt::BeginStandIn(*this); }
+    ~HeardPrompt() override { ProgramPrompt::EndStandIn(*this); }
     int sounds = 0;
 
 protected:
