@@ -44,7 +44,8 @@ constexpr char16_t Del = 127;
 
 // The character a key press types, as a row's key filter sees it: Enter, Backspace and the
 // copy and paste keys included; nothing for keys that type nothing. Delete carries the DEL
-// character as its text, yet it is an editing key like the arrows, left to the box.
+// character as its text, yet it is an editing key like the arrows, left to the box. It hands the
+// tape its commands with its characters, so it is the row's own, wider than a typed character.
 QChar TypedCharacter(const QKeyEvent& event) {
     switch (event.key()) {
     case Qt::Key_Return:

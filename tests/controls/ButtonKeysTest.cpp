@@ -5,6 +5,7 @@
 #include "platform/ScriptedPrompt.h"
 #include "tests/support/HeldKey.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QPushButton>
@@ -71,6 +72,33 @@ TEST_F(ToolkitButtonKeys, SpaceReturnAndEnterPressAPushButtonAndTypedCharactersA
         QTest::keyClick(button, c.key);
         EXPECT_EQ(clicks.count(), c.clicks);
         EXPECT_EQ(button->isChecked(), c.clicks == 1);
+        EXPECT_EQ(prompt.Sounds(), c.sounds);
+        delete button;
+    }
+}
+
+// A character typed with AltGr, which some systems give as Ctrl and Alt, is typing like any
+// other; Alt or Ctrl alone with a letter is a shortcut, the window's.
+TEST_F(ToolkitButtonKeys, ACharacterTypedWithAltGrIsRefusedAndShortcutsGoOn)
+{
+    const struct {
+        const char* name;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+        int sounds;
+    } cases[] = {
+        {"AltGr", Qt::ControlModifier | Qt::AltModifier, QStringLiteral("@"), 1},
+        {"Alt", Qt::AltModifier, QStringLiteral("q"), 0},
+        {"Ctrl", Qt::ControlModifier, QString(QChar(17)), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompt.Clear();
+        auto* button = Make<QPushButton>();
+        QSignalSpy clicks(button, &QAbstractButton::clicked);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Q, c.modifiers, c.text);
+        QApplication::sendEvent(button, &press);
+        EXPECT_EQ(clicks.count(), 0);
         EXPECT_EQ(prompt.Sounds(), c.sounds);
         delete button;
     }
