@@ -14,7 +14,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <functional>
+#include <algorithm>
+#include <optional>
+#include <utility>
 #include <gtest/gtest.h>
 
 namespace {
@@ -80,7 +82,7 @@ private:
 
 // Asks `buttons` and gives it `keys`, typed once the box is up or typed ahead of it. Keys that
 // are to answer nothing (`answers` false) are followed by a look at the box, which is then
-// closed; keys that answer are given until a guard closes the box, so that no failure hangs.
+// closed; a guard closes a box still up long after, so that no failure hangs.
 Outcome Ask(MessageButtons buttons, const QList<Key>& keys, When when, bool answers)
 {
     HeardPrompt prompt;
@@ -88,6 +90,7 @@ Outcome Ask(MessageButtons buttons, const QList<Key>& keys, When when, bool answ
     std::optional<TypeAhead> typeAhead;
     if (when == When::TypedAhead)
         typeAhead.emplace(keys);
+    // Both end with the question: nothing of them is left to run after it.
     QTimer guard;
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, [&] {
@@ -96,12 +99,13 @@ Outcome Ask(MessageButtons buttons, const QList<Key>& keys, When when, bool answ
             box->done(-1);
         }
     });
-    std::function<void()> whenUp = [&] {
+    guard.start(10000);
+    QTimer whenUp;
+    QObject::connect(&whenUp, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || QApplication::activeWindow() != box) {
-            QTimer::singleShot(0, whenUp);
+        if (!box || !box->isVisible() || QApplication::activeWindow() != box)
             return;
-        }
+        whenUp.stop();
         const QPointer<QMessageBox> shown = box;
         if (when == When::Typed) {
             for (const Key& k : keys) {
@@ -113,12 +117,10 @@ Outcome Ask(MessageButtons buttons, const QList<Key>& keys, When when, bool answ
         }
         WindowSystemInput::Deliver();
         outcome.answeredByKeys = !shown || !shown->isVisible() || AnyButtonDown(*shown);
-        if (answers)
-            guard.start(10000);
-        else if (shown && shown->isVisible())
+        if (!answers && shown && shown->isVisible())
             shown->done(-1);
-    };
-    QTimer::singleShot(0, whenUp);
+    });
+    whenUp.start(0);
     outcome.answer = prompt.Message(QStringLiteral("Save changes to Books.cvn?"), buttons, MessageIcon::Question,
                                     QStringLiteral("Calvorn"));
     outcome.sounds = prompt.sounds;
