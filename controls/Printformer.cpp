@@ -469,10 +469,11 @@ bool Printformer::eventFilter(QObject* watched, QEvent* event)
     if (watched == combo1_ && event->type() == QEvent::KeyPress) {
         // The printer changes only by a choice from the list, never by typing.
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (TypesCharacter(*key)) {
+        if (TypesCharacter(*key))
             prompt_.TellRefused();
+        // Tab and Shift+Tab leave the list: a keyboard user must get past it.
+        if (!key->text().isEmpty() && !MovesFocusOn(*key))
             return true;
-        }
     }
     if ((watched == pxSize_ || watched == pxSize_->lineEdit()) && event->type() == QEvent::FocusOut)
         PxSize_LostFocus();

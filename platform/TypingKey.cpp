@@ -55,3 +55,9 @@ bool LineBoxEnters(const QKeyEvent& key)
 }
 
 bool IsTypingKey(const QKeyEvent& key) { return MovesOrEdits(key.key()) || TypesCharacter(key); }
+
+bool MovesFocusOn(const QKeyEvent& key)
+{
+    const bool command = key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    return !command && (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab);
+}

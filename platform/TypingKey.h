@@ -25,3 +25,7 @@ bool TypesCharacter(const QKeyEvent& key);
 bool LineBoxEnters(const QKeyEvent& key);
 
 bool IsTypingKey(const QKeyEvent& key);
+
+// Tab and Shift+Tab, which take the focus on to the next or the previous control: a control that
+// takes no key still lets these leave it.
+bool MovesFocusOn(const QKeyEvent& key);

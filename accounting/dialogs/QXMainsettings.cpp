@@ -341,22 +341,6 @@ void QXMainsettings::closeEvent(QCloseEvent* event)
         event->ignore();
 }
 
-namespace {
-
-bool LeavesList(const QKeyEvent& key)
-{
-    switch (key.key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return true;
-    default: return false;
-    }
-}
-
-}  // namespace
-
 bool QXMainsettings::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
@@ -367,10 +351,10 @@ bool QXMainsettings::eventFilter(QObject* watched, QEvent* event)
             s_.prompt.TellRefused();
             return true;
         }
-        // The character-set list takes no key, but lets on those that leave it or the dialog: a
-        // keyboard user must get past it.
+        // The character-set list takes no key, but lets Tab and Shift+Tab on: a keyboard user
+        // must get past it.
         if (watched == combo1_)
-            return !LeavesList(*key);
+            return !MovesFocusOn(*key);
     }
     return QDialog::eventFilter(watched, event);
 }
