@@ -109,14 +109,6 @@ CalanderForm::CalanderForm(QWidget* parent, DateFormatting formatting, ProgramFo
     resize(ClosedSize());
 }
 
-void CalanderForm::SetRefusalPrompt(Prompt& prompt)
-{
-    for (SuperButton* cell : calandera_)
-        cell->SetRefusalPrompt(prompt);
-    for (SuperButton* change : mchange_)
-        change->SetRefusalPrompt(prompt);
-}
-
 QRect CalanderForm::Pixels(int left, int top, int width, int height) const
 {
     return QRect(metrics_.ToPixels(left), metrics_.ToPixels(top), metrics_.ToPixels(width), metrics_.ToPixels(height));

@@ -18,7 +18,6 @@
 #include <functional>
 #include <optional>
 
-class Prompt;
 class QLineEdit;
 class SuperButton;
 
@@ -81,9 +80,6 @@ public:
     QLineEdit* DateX() const { return dateX_; }
     QSize ClosedSize() const;
     QSize OpenSize() const;
-
-    // Sounds the characters the grid's focused buttons refuse.
-    void SetRefusalPrompt(Prompt& prompt);
 
     // Tests fix the day that counts as today.
     void SetTodaySource(std::function<DateSerial()> today) { today_ = std::move(today); }

@@ -25,6 +25,8 @@ KeyArgs KeyArgsOf(const QKeyEvent& event);
 int16_t KeyAsciiOf(const QKeyEvent& event);
 // The character a key press carries for a control without text of its own, control characters
 // (Enter, Escape) included; 0 for a key without one, Delete among them.
+// Both are the codes a control's host is handed, commands among them, not whether a character
+// was typed: that one rule tells (TypingKey).
 int16_t CharacterKeyOf(const QKeyEvent& event);
 struct MouseArgs {
     int16_t button;

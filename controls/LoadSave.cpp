@@ -104,7 +104,6 @@ LoadSave::LoadSave(FileDialogHandOver handOver, Prompt& prompt, ProgramFont prog
         (*button)->SetFontSize(11.25);
         (*button)->SetBorder(3);
         (*button)->setFocusPolicy(Qt::StrongFocus);
-        (*button)->SetRefusalPrompt(prompt_);
     }
     connect(ok_, &SuperButton::Click, this, [this] { Command1_Click(1); });
     connect(cancel_, &SuperButton::Click, this, [this] { Command1_Click(2); });

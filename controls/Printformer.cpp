@@ -2,7 +2,6 @@
 
 #include "common/Colour.h"
 #include "common/RuntimeError.h"
-#include "controls/ButtonKeys.h"
 #include "controls/PrintformerChoices.h"
 #include "controls/PrintformerPicture.h"
 #include "controls/RefusedInput.h"
@@ -187,8 +186,6 @@ void Printformer::BuildControls()
     command1_->setFont(bold);
     command1_->setDefault(true);
     connect(command1_, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    for (QPushButton* button : {check1_, command2_, command1_})
-        ButtonKeys::Apply(*button, prompt_);
 
     // The pictures lie above their marks.
     for (auto* picture : porL_) picture->raise();
@@ -474,7 +471,8 @@ bool Printformer::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         if (TypesCharacter(*key))
             prompt_.TellRefused();
-        if (!key->text().isEmpty())
+        // Tab and Shift+Tab leave the list: a keyboard user must get past it.
+        if (!key->text().isEmpty() && !MovesFocusOn(*key))
             return true;
     }
     if ((watched == pxSize_ || watched == pxSize_->lineEdit()) && event->type() == QEvent::FocusOut)

@@ -1,7 +1,8 @@
 #include "controls/SuperButton.h"
 
 #include "common/Rounding.h"
-#include "controls/ButtonKeys.h"
+#include "platform/ButtonKeys.h"
+#include "platform/ProgramPrompt.h"
 #include "controls/KeyCodes.h"
 #include "platform/HeldKeys.h"
 #include "platform/PendingEvents.h"
@@ -244,8 +245,7 @@ void SuperButton::keyPressEvent(QKeyEvent* event)
         PendingEvents::RunUnheld(this, [this] { emit Click(); });
         return;
     case ButtonKeys::Meaning::Refuse:
-        if (prompt_)
-            prompt_->TellRefused();
+        ProgramPrompt::TellRefused();
         return;
     case ButtonKeys::Meaning::PassOn:
         event->ignore();

@@ -12,7 +12,6 @@
 #include <QTimer>
 #include <cstdint>
 
-class Prompt;
 
 class SuperButton : public PointerControl {
     Q_OBJECT
@@ -46,12 +45,11 @@ public:
     QRgb DarkEdgeColor() const { return darkEdge_; }
     const QFont& SurfaceFont() const { return font_; }
 
-    // Space, Return and Enter click the focused button (ButtonKeys). A key held on it clicks it
+    // Space, Return and Enter click the focused button (ButtonKeys), and the characters it
+    // refuses sound through the program's prompt (ProgramPrompt). A key held on it clicks it
     // once, as a command acts once; a button that types, such as a calculator's figure key,
     // clicks again on every repeat.
     void SetClicksWhileHeld(bool clicks) { clicksWhileHeld_ = clicks; }
-    // Sounds the characters the focused button refuses; without one they are refused unheard.
-    void SetRefusalPrompt(Prompt& prompt) { prompt_ = &prompt; }
 
     // One tick of the hover timer: ends the hover look once the pointer is elsewhere.
     void TimerTick();
@@ -96,7 +94,6 @@ private:
     bool hovering_ = false;
     bool releaseEndsDoubleClick_ = false;
     bool clicksWhileHeld_ = false;
-    Prompt* prompt_ = nullptr;
     QTimer timer1_;
     QImage image1_;
     QFont font_;

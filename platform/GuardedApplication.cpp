@@ -1,10 +1,12 @@
 #include "platform/GuardedApplication.h"
 
+#include "platform/ButtonKeys.h"
 #include "platform/EscapedErrors.h"
 #include "platform/HeldIntoDialog.h"
 #include "platform/HeldKeys.h"
 #include "platform/JobInput.h"
 #include "platform/PendingEvents.h"
+#include "platform/QuestionKeys.h"
 
 #include <QEvent>
 #include <optional>
@@ -18,7 +20,10 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event)
         HeldKeys::Note(*event);
         HeldIntoDialog::Note(receiver, *event);
     }
-    if (JobInput::Drops(receiver, event) || HeldIntoDialog::Drops(receiver, event))
+    if (JobInput::Drops(receiver, event) || HeldIntoDialog::Drops(receiver, event) ||
+        QuestionKeys::DropsTypedAhead(receiver, event))
+        return true;
+    if (ButtonKeys::Takes(receiver, event))
         return true;
     std::optional<PendingEvents::Hold> hold;
     if (event && PendingEvents::IsWindowUpkeep(event->type()))

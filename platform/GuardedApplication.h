@@ -5,6 +5,17 @@
 // HeldKeys, so that every window can tell a held key's repeats, and keeps a held key's repeats
 // from a dialog shown while it was down (HeldIntoDialog). Once given a prompt, it also shows
 // any error that a handler let through, and the program goes on (EscapedErrors.h).
+//
+// The rules of input that hold for every window live here, once, so that a new window cannot
+// miss them:
+// - a held key's repeats are told apart (HeldKeys), and a dialog shown while a key is held takes
+//   none of its repeats (HeldIntoDialog);
+// - input made during a job is dropped, keys typed during a save, export or print kept for after
+//   it (JobInput);
+// - a question takes no key typed before it was shown (QuestionKeys);
+// - a focused button is pressed by Space, Return and Enter only, once per press, and refuses a
+//   typed character with the sound of the program's prompt (ButtonKeys, ProgramPrompt). What a
+//   typed character is, one rule tells for all (TypingKey).
 #include <QApplication>
 
 class Prompt;

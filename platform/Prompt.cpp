@@ -1,5 +1,7 @@
 #include "platform/Prompt.h"
 
+#include "platform/QuestionKeys.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -97,7 +99,10 @@ MessageAnswer QtPrompt::Message(const QString& text, MessageButtons buttons, Mes
     box.setDefaultButton(FirstButton(buttons));
     if (buttons == MessageButtons::YesNoCancelDefaultCancel)
         box.setEscapeButton(QMessageBox::Cancel);
-    return AnswerFor(box.exec(), buttons);
+    QuestionKeys keys(box, *this);
+    keys.ShowPastTypedAhead();
+    // What came before the keys may have answered it already (a click queued on its button).
+    return AnswerFor(box.isVisible() ? box.exec() : box.result(), buttons);
 }
 
 std::optional<QString> QtPrompt::Input(const QString& question, const QString& title,

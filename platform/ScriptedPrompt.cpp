@@ -1,5 +1,7 @@
 #include "platform/ScriptedPrompt.h"
 
+#include "platform/ProgramPrompt.h"
+
 namespace {
 
 // With nothing queued the script presses the box's first button, except that it never retries
@@ -18,6 +20,10 @@ MessageAnswer UnscriptedAnswer(MessageButtons buttons)
 }
 
 }  // namespace
+
+ScriptedPrompt::ScriptedPrompt() { ProgramPrompt::BeginStandIn(*this); }
+
+ScriptedPrompt::~ScriptedPrompt() { ProgramPrompt::EndStandIn(*this); }
 
 MessageAnswer ScriptedPrompt::Message(const QString& text, MessageButtons buttons, MessageIcon icon,
                                       const QString& title)

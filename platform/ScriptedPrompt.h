@@ -1,6 +1,7 @@
 #pragma once
 // A Prompt for tests: records every message and sound and answers from a script (Ok/Yes by
-// default).
+// default). While it lives it is the program's prompt (ProgramPrompt), as the one prompt of a
+// program is; the one made last stands until it goes.
 #include "platform/Prompt.h"
 #include <QList>
 #include <QStringList>
@@ -9,6 +10,11 @@
 class ScriptedPrompt : public Prompt {
 public:
     struct Shown { QString text; QString title; MessageButtons buttons; MessageIcon icon; };
+
+    ScriptedPrompt();
+    ~ScriptedPrompt() override;
+    ScriptedPrompt(const ScriptedPrompt&) = delete;
+    ScriptedPrompt& operator=(const ScriptedPrompt&) = delete;
 
     void QueueAnswer(MessageAnswer answer) { answers_.push_back(answer); }
     void QueueInput(std::optional<QString> input) { inputs_.push_back(std::move(input)); }

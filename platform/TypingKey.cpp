@@ -37,4 +37,27 @@ bool TypesCharacter(const QKeyEvent& key)
     return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isPrint(); });
 }
 
+bool LineBoxEnters(const QKeyEvent& key)
+{
+    const QString text = key.text();
+    if (text.isEmpty())
+        return false;
+    const QChar c = text.front();
+    // Joiners and direction marks, which some layouts give with Ctrl and Shift.
+    if (c.category() == QChar::Other_Format)
+        return true;
+    const Qt::KeyboardModifiers modifiers = key.modifiers();
+    if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
+        return false;
+    if (c.isHighSurrogate())
+        return text.size() > 1 && text.at(1).isLowSurrogate();
+    return c.isPrint() || c.category() == QChar::Other_PrivateUse;
+}
+
 bool IsTypingKey(const QKeyEvent& key) { return MovesOrEdits(key.key()) || TypesCharacter(key); }
+
+bool MovesFocusOn(const QKeyEvent& key)
+{
+    const bool command = key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    return !command && (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab);
+}

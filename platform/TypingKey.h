@@ -18,4 +18,14 @@ class QKeyEvent;
 // held, except Ctrl and Alt together, which some systems give for AltGr, and which type.
 bool TypesCharacter(const QKeyEvent& key);
 
+// Whether a line box of the toolkit enters the press as text. It enters more than a typed
+// character: a character held with Alt or Meta too, where no shortcut took the key first. A box
+// that checks what it takes asks this rather than TypesCharacter, so that nothing it enters
+// passes its check unseen.
+bool LineBoxEnters(const QKeyEvent& key);
+
 bool IsTypingKey(const QKeyEvent& key);
+
+// Tab and Shift+Tab, which take the focus on to the next or the previous control: a control that
+// takes no key still lets these leave it.
+bool MovesFocusOn(const QKeyEvent& key);

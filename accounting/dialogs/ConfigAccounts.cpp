@@ -6,7 +6,6 @@
 #include "controls/SuperButton.h"
 #include "accounting/dialogs/AccountTypeFrame.h"
 #include "controls/BoxText.h"
-#include "controls/ButtonKeys.h"
 #include "accounting/dialogs/ChartCloseChecks.h"
 #include "accounting/dialogs/ChartText.h"
 #include "accounting/dialogs/FolioText.h"
@@ -150,7 +149,6 @@ SuperButton* ConfigAccounts::MakeButton(int left, int top, int width, int height
     button->SetRenderColor(renderColour);
     button->SetBorder(3);
     button->SetFontSize(9.75);
-    button->SetRefusalPrompt(s_.prompt);
     return button;
 }
 
@@ -172,7 +170,6 @@ void ConfigAccounts::BuildControls()
     // A toggle, not a command: Enter in the last row must not reach it as the dialog's default.
     dsh_->setAutoDefault(false);
     dsh_->setGeometry(Twips(5800, 90, 1000, 420));
-    ButtonKeys::Apply(*dsh_, s_.prompt);
     connect(printAccounts_, &SuperButton::Click, this, &ConfigAccounts::PrintAccounts_Click);
     connect(copyAll_, &SuperButton::Click, this, &ConfigAccounts::Copy_All_Click);
     connect(deleteAccount_, &SuperButton::Click, this, &ConfigAccounts::Delete_Account_Click);

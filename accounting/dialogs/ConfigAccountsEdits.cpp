@@ -7,6 +7,7 @@
 #include "accounting/dialogs/LineEnds.h"
 #include "accounting/model/RowValueParsing.h"
 #include "platform/HeldKeys.h"
+#include "platform/TypingKey.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -17,14 +18,6 @@ namespace {
 
 const QString InUseTitle = QStringLiteral("Cannot continue until fixed :");
 
-// Editing keys pass; of the characters, only those of an account number.
-bool FolioKeyAccepted(const QString& typed, QChar decimalSeparator)
-{
-    if (typed.isEmpty())
-        return true;
-    const QChar c = typed.front();
-    return c.unicode() < 32 || c.unicode() == 127 || FolioBoxAccepts(c, decimalSeparator);
-}
 
 }  // namespace
 
@@ -53,8 +46,10 @@ bool ConfigAccounts::eventFilter(QObject* watched, QEvent* event)
                 auto* key = static_cast<QKeyEvent*>(event);
                 if (KeyDown(kind, r, *key))
                     return true;
-                if (kind == BoxKind::Folio && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
-                    !FolioKeyAccepted(key->text(), Separator())) {
+                // What the box would enter, Alt and a letter included: of the characters, only
+                // those of an account number.
+                if (kind == BoxKind::Folio && LineBoxEnters(*key) &&
+                    !FolioBoxAccepts(key->text().front(), Separator())) {
                     s_.prompt.TellRefused();
                     return true;
                 }

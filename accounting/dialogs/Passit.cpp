@@ -62,7 +62,6 @@ Passit::Passit(const QString& userPassword, std::optional<QString>& passwordEnte
     command1_->SetRenderColor(0x01B207);
     command1_->SetFontSize(12);
     command1_->SetBorder(3);
-    command1_->SetRefusalPrompt(s_.prompt);
     connect(command1_, &SuperButton::Click, this, &Passit::Command1_Click);
 
     // Load.

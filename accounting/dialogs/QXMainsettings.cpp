@@ -2,7 +2,6 @@
 
 #include "common/Colour.h"
 #include "controls/BoxText.h"
-#include "controls/ButtonKeys.h"
 #include "accounting/dialogs/LineEnds.h"
 #include "controls/ArialFont.h"
 #include "controls/RefusedInput.h"
@@ -128,7 +127,6 @@ void QXMainsettings::BuildControls()
             SetTextColour(option, 0x404040);
             option->setToolTip(OptionTips[static_cast<size_t>(places)]);
             group->addButton(option, places);
-            ButtonKeys::Apply(*option, s_.prompt);
         }
         connect(group, &QButtonGroup::idClicked, this,
                 [this, report](int places) { DecimalsOf(report) = static_cast<int16_t>(places); });
@@ -160,8 +158,6 @@ void QXMainsettings::BuildControls()
     oku_->setFont(ArialFont(9, true, true));
     // Enter in a text box stays in the box; only a click or the space bar presses OK.
     oku_->setAutoDefault(false);
-    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{aincress_, oku_})
-        ButtonKeys::Apply(*button, s_.prompt);
 
     for (QComboBox* list : {combo2_, combo1_, dateStyle_})
         list->installEventFilter(this);
@@ -355,8 +351,10 @@ bool QXMainsettings::eventFilter(QObject* watched, QEvent* event)
             s_.prompt.TellRefused();
             return true;
         }
+        // The character-set list takes no key, but lets Tab and Shift+Tab on: a keyboard user
+        // must get past it.
         if (watched == combo1_)
-            return true;
+            return !MovesFocusOn(*key);
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -8,6 +8,7 @@
 #include "platform/DateStyles.h"
 #include "platform/HeldKeys.h"
 #include "platform/PendingEvents.h"
+#include "platform/TypingKey.h"
 #include "accounting/model/RowEdits.h"
 #include "accounting/model/RowValueParsing.h"
 #include "accounting/model/StringTable.h"
@@ -28,13 +29,13 @@ bool IsPagingKey(int key)
     return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
 }
 
-// A typed character, as opposed to editing and control keys.
+// The character a row's box would enter for the key, which its check must see first: the box
+// enters a character held with Alt too, so a typed character alone (TypesCharacter) would let
+// Alt and a letter into a folio unchecked.
 std::optional<QChar> TypedCharacter(const QKeyEvent* key)
 {
-    if (key->text().isEmpty() || (key->modifiers() & Qt::ControlModifier)) return std::nullopt;
-    const QChar c = key->text().at(0);
-    if (c.unicode() < 0x20 || c.unicode() == 0x7F) return std::nullopt;
-    return c;
+    if (!LineBoxEnters(*key)) return std::nullopt;
+    return key->text().at(0);
 }
 
 }  // namespace
@@ -226,7 +227,7 @@ void EntryEditing::TextEdited(const RowControl& control)
 // there is told, once for a held key, instead of being lost without a word.
 void EntryEditing::ScrollBarKey(const QKeyEvent* key)
 {
-    if (TypedCharacter(key) && !HeldKeys::Repeats(*key)) s_.prompt.TellRefused();
+    if (TypesCharacter(*key) && !HeldKeys::Repeats(*key)) s_.prompt.TellRefused();
 }
 
 void EntryEditing::ShortcutKeys(QKeyEvent* key)

@@ -75,7 +75,6 @@ SuperButton* TAcount::MakeButton(QWidget* parent, int left, int top, int width, 
     b->SetRenderColor(renderColour);
     b->SetBorder(3);
     b->SetFontSize(fontSize);
-    b->SetRefusalPrompt(s_.prompt);
     return b;
 }
 
@@ -233,7 +232,6 @@ void TAcount::CreatePage()
     datetext_ = new CalanderForm(xFrame1_, DateFormatting{&s_.project.DateStyleIndex, s_.locale},
                                  ProgramFont{&s_.project.UserFontName, &s_.project.UserFontCharset}, s_.screen);
     datetext_->SetFontName(QStringLiteral("Arial"));
-    datetext_->SetRefusalPrompt(s_.prompt);
     datetext_->SetFontSize(11.25f);
     datetext_->SetBackColor(0xFFFFFF);
     datetext_->SetDateToolTipText(QStringLiteral("Date the Journal Entry... "));

@@ -8,6 +8,7 @@
 #include "controls/Printformer.h"
 #include "platform/CommandLineFile.h"
 #include "platform/GuardedApplication.h"
+#include "platform/ProgramPrompt.h"
 #include "platform/Printers.h"
 #include "platform/ProgramExit.h"
 #include "platform/Prompt.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv)
     QtPrompt prompt;
     GuardedApplication app(argc, argv);
     app.ReportEscapesThrough(&prompt);
+    ProgramPrompt::Set(&prompt);
     Project project;
     ProgramState state;
     SettingsStore settings;

@@ -4,6 +4,7 @@
 #include "platform/Clipboard.h"
 #include "platform/CommandLineFile.h"
 #include "platform/GuardedApplication.h"
+#include "platform/ProgramPrompt.h"
 #include "platform/LocaleInfo.h"
 #include "platform/Printers.h"
 #include "platform/Prompt.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
     QtPrompt prompt;
     GuardedApplication app(argc, argv);
     app.ReportEscapesThrough(&prompt);
+    ProgramPrompt::Set(&prompt);
     MainsVars vars;
     SystemClipboard clipboard;
     Printers printers = Printers::Installed();

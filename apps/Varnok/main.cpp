@@ -3,6 +3,7 @@
 #include "csveditor/ui/mySpread.h"
 #include "platform/CommandLineFile.h"
 #include "platform/GuardedApplication.h"
+#include "platform/ProgramPrompt.h"
 #include "platform/LocaleInfo.h"
 #include "platform/Printers.h"
 #include "platform/Prompt.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
     QtPrompt prompt;
     GuardedApplication app(argc, argv);
     app.ReportEscapesThrough(&prompt);
+    ProgramPrompt::Set(&prompt);
     SettingsStore settings;
     MySpreadGlobal global;
     Printers printers = Printers::Installed();

@@ -71,7 +71,6 @@ void EFbutton::CreateControls() {
         button->SetRenderColor(builtin ? BuiltinBase : CustomBase);
         button->SetFontSize(12);
         button->SetBorder(3);
-        button->SetRefusalPrompt(prompt_);
         connect(button, &SuperButton::Click, this, [this, i] { Stific_Click(i); });
         stific_.push_back(button);
     }
@@ -106,7 +105,6 @@ void EFbutton::CreateControls() {
         button->SetFontSize(12);
         button->SetBorder(3);
         button->SetCaption(QString::fromLatin1(okDesign[i].caption));
-        button->SetRefusalPrompt(prompt_);
         connect(button, &SuperButton::Click, this, [this, i] { OK_Click(i); });
         ok_[i] = button;
     }

@@ -109,7 +109,6 @@ SuperButton* Rolling_Caculator::MakeButton(const ButtonDesign& design, QWidget* 
     button->SetBorder(design.border);
     button->SetCaption(design.caption);
     if (!design.toolTip.isEmpty()) button->setToolTip(design.toolTip);
-    button->SetRefusalPrompt(services_.prompt);
     return button;
 }
 
@@ -169,7 +168,6 @@ void Rolling_Caculator::CreateTapeRows() {
         op->SetBorder(3);
         op->SetRenderColor(OperatorColour(u'+'));
         op->SetCaption(QStringLiteral("+"));
-        op->SetRefusalPrompt(services_.prompt);
         op->raise();
         connect(op, &SuperButton::Click, this, [this, k] { Op_Click(k); });
         op_.push_back(op);

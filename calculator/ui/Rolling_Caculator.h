@@ -187,6 +187,8 @@ private:
     int Px(int twips) const { return services_.screen.ToPixels(twips); }
     int RowOf(QObject* watched) const;
     bool RowEvent(int row, QEvent* event);
+    void NoteKeyPress(QObject* watched, const QKeyEvent& key);
+    void TellRowRefusal(const QKeyEvent& key);
     void ApplyRow(int i);
     void ApplyFocus();
     void ToggleMaximise();
@@ -215,6 +217,9 @@ private:
     bool showing_ = false;  // ShowTape is running: the controls' own notifications are ours
     // The keys held down, each with the row it was pressed in.
     std::map<int, int> keysDown_;
+    // The held key whose refusal has been told, or that a keypad key took: its repeats, which
+    // come to the row once the keypad has given the focus back, are refused without a sound.
+    int heldKeyTold_ = 0;
     int rowHeight_ = 26;
     int firstRowTop_ = 73;
 

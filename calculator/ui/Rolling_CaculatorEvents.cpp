@@ -5,7 +5,7 @@
 #include "calculator/ui/RowDisplay.h"
 #include "calculator/ui/TapeJob.h"
 #include "controls/BoxText.h"
-#include "controls/ButtonKeys.h"
+#include "platform/ButtonKeys.h"
 #include "controls/KeyCodes.h"
 #include "controls/QelVerticalScroll.h"
 #include "controls/RefusedInput.h"
@@ -44,7 +44,8 @@ constexpr char16_t Del = 127;
 
 // The character a key press types, as a row's key filter sees it: Enter, Backspace and the
 // copy and paste keys included; nothing for keys that type nothing. Delete carries the DEL
-// character as its text, yet it is an editing key like the arrows, left to the box.
+// character as its text, yet it is an editing key like the arrows, left to the box. It hands the
+// tape its commands with its characters, so it is the row's own, wider than a typed character.
 QChar TypedCharacter(const QKeyEvent& event) {
     switch (event.key()) {
     case Qt::Key_Return:
@@ -72,6 +73,7 @@ int Rolling_Caculator::RowOf(QObject* watched) const {
 
 bool Rolling_Caculator::eventFilter(QObject* watched, QEvent* event) {
     if (inputPaused_ && DropsInput(watched, event)) return true;
+    if (event->type() == QEvent::KeyPress) NoteKeyPress(watched, *static_cast<QKeyEvent*>(event));
     const int row = RowOf(watched);
     if (row >= 0) return RowEvent(row, event);
     if (event->type() == QEvent::KeyPress && IsKeypadKey(watched) &&
@@ -104,6 +106,23 @@ bool Rolling_Caculator::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+// A fresh press starts anew; a keypad key that takes the press (Space, Return) has answered
+// for the whole of it.
+void Rolling_Caculator::NoteKeyPress(QObject* watched, const QKeyEvent& key) {
+    if (HeldKeys::Repeats(key)) return;
+    heldKeyTold_ = IsKeypadKey(watched) && ButtonKeys::Of(key) == ButtonKeys::Meaning::Press ? key.key() : 0;
+}
+
+// A held key that the row refuses rings once, on its press or on the first repeat refused, not
+// on each repeat.
+void Rolling_Caculator::TellRowRefusal(const QKeyEvent& key) {
+    const std::optional<QString> refusal = controller_->TakeRefusal();
+    if (!refusal) return;
+    if (HeldKeys::Repeats(key) && key.key() == heldKeyTold_) return;
+    heldKeyTold_ = key.key();
+    services_.prompt.TellRefused(*refusal);
 }
 
 bool Rolling_Caculator::IsKeypadKey(QObject* watched) const {
@@ -140,6 +159,7 @@ bool Rolling_Caculator::RowEvent(int row, QEvent* event) {
         if (HeldKeys::Repeats(*key) && RowKeyActsOnce(typed)) return true;
         const bool take = controller_->RowKeyPress(row, typed);
         if (take) box->event(event);
+        TellRowRefusal(*key);
         ShowTape();
         return true;
     }

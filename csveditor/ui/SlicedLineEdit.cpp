@@ -1,5 +1,7 @@
 #include "csveditor/ui/SlicedLineEdit.h"
 
+#include "platform/TypingKey.h"
+
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -11,10 +13,6 @@
 #include <algorithm>
 
 namespace {
-// A key the box would enter as text.
-bool EntersText(const QKeyEvent& event) {
-    return !event.text().isEmpty() && event.text().at(0).isPrint() && !(event.modifiers() & Qt::ControlModifier);
-}
 bool RedoKey(const QKeyEvent& event) {
     const Qt::KeyboardModifiers held = event.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
     return event.matches(QKeySequence::Redo) || (held == Qt::ControlModifier && event.key() == Qt::Key_Y) ||
@@ -123,7 +121,7 @@ void SlicedLineEdit::RevealFor(const QKeyEvent& event) {
 
 void SlicedLineEdit::keyPressEvent(QKeyEvent* event) {
     if (!isReadOnly() && UndoKey(*event)) return;
-    if (!EntersText(*event)) history_.Close();
+    if (!LineBoxEnters(*event)) history_.Close();
     if (!isReadOnly() && HasHidden() && DeleteLine(*event)) return;
     if (ReachesHidden(WholeSelection()) && ActOnWholeSelection(event)) return;
     // The box's own paste cuts a text short at the limit without a word; this one tells.
@@ -174,7 +172,7 @@ bool SlicedLineEdit::ActOnWholeSelection(QKeyEvent* event) {
         PasteOverSelection();
         return true;
     }
-    if (!EntersText(*event)) return false;
+    if (!LineBoxEnters(*event)) return false;
     ReplaceSelection(event->text());
     return true;
 }

@@ -44,7 +44,6 @@ mySpread::mySpread(SheetServices services, QString commandLine, QWidget* parent)
     MakePictures();
     MakeTools();
     MakeFindPanel();
-    for (SpreadButton* button : findChildren<SpreadButton*>()) button->SetRefusalPrompt(*prompt_);
     resize(14400 / tpp, 6810 / tpp);
     sessionAnswer_ = new SessionEndAnswer([this] { return sheet_->Model().Revision(); }, this);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {

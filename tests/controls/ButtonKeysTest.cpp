@@ -1,11 +1,11 @@
 // The toolkit's buttons under the rule of every focused button: Space, Return and Enter press a
 // push button once per press however long the key is held, Escape goes on to the window, and a
 // typed character is refused aloud.
-#include "controls/ButtonKeys.h"
 
 #include "platform/ScriptedPrompt.h"
 #include "tests/support/HeldKey.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QPushButton>
@@ -32,7 +32,6 @@ protected:
         auto* button = new Button(QStringLiteral("Go"), parent ? parent : &window);
         button->setGeometry(10, 10, 80, 25);
         button->show();
-        ButtonKeys::Apply(*button, prompt);
         button->setFocus();
         return button;
     }
@@ -73,6 +72,33 @@ TEST_F(ToolkitButtonKeys, SpaceReturnAndEnterPressAPushButtonAndTypedCharactersA
         QTest::keyClick(button, c.key);
         EXPECT_EQ(clicks.count(), c.clicks);
         EXPECT_EQ(button->isChecked(), c.clicks == 1);
+        EXPECT_EQ(prompt.Sounds(), c.sounds);
+        delete button;
+    }
+}
+
+// A character typed with AltGr, which some systems give as Ctrl and Alt, is typing like any
+// other; Alt or Ctrl alone with a letter is a shortcut, the window's.
+TEST_F(ToolkitButtonKeys, ACharacterTypedWithAltGrIsRefusedAndShortcutsGoOn)
+{
+    const struct {
+        const char* name;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+        int sounds;
+    } cases[] = {
+        {"AltGr", Qt::ControlModifier | Qt::AltModifier, QStringLiteral("@"), 1},
+        {"Alt", Qt::AltModifier, QStringLiteral("q"), 0},
+        {"Ctrl", Qt::ControlModifier, QString(QChar(17)), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompt.Clear();
+        auto* button = Make<QPushButton>();
+        QSignalSpy clicks(button, &QAbstractButton::clicked);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Q, c.modifiers, c.text);
+        QApplication::sendEvent(button, &press);
+        EXPECT_EQ(clicks.count(), 0);
         EXPECT_EQ(prompt.Sounds(), c.sounds);
         delete button;
     }

@@ -298,7 +298,6 @@ TEST_F(DateBox, MonthButtonsWrapTheYearAndStopAtTheCalendarsEnds)
 TEST_F(DateBox, TheFocusedMonthButtonTakesOnlyItsPressKeys)
 {
     ScriptedPrompt prompt;
-    box->SetRefusalPrompt(prompt);
     box->SetTheDate(Serial(2024, 3, 10));
     box->UserControl_Click();
     SuperButton* next = box->MonthChange(1);

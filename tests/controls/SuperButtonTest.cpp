@@ -221,7 +221,6 @@ TEST_F(ButtonOnWindow, CharacterKeysRaiseKeyPressAndOnlySpaceReturnAndEnterClick
 TEST_F(ButtonOnWindow, FocusedButtonTakesSpaceReturnAndEnterAndRefusesWhatIsTyped)
 {
     ScriptedPrompt prompt;
-    button->SetRefusalPrompt(prompt);
     struct WindowKeys : QObject {
         QList<int> keys;
         bool eventFilter(QObject*, QEvent* event) override

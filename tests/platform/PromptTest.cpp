@@ -54,12 +54,12 @@ TEST(ScriptedPrompt, InputAnswersFromTheQueueThenWithTheDefaultText)
 
 namespace {
 
-// Acts on the modal box once it is showing, as the user would.
+// Acts on the modal box once it is showing and has the keyboard, as the user would.
 void WhenModalShows(std::function<void(QWidget*)> act)
 {
     QTimer::singleShot(0, [act] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) {
+        if (!modal || QApplication::activeWindow() != modal) {
             WhenModalShows(act);
             return;
         }

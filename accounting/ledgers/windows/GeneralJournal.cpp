@@ -95,7 +95,6 @@ void GeneralJournal::CreateToolBar()
                                      ProgramFont{&s_.ledger.project.UserFontName, &s_.ledger.project.UserFontCharset},
                                      screen);
         box->SetDateToolTipText(tips[static_cast<size_t>(k)]);
-        box->SetRefusalPrompt(s_.ledger.prompt);
         box->SetFontSize(11.25f);
         box->SetBackColor(0xFFFFFF);
         if (!userFont.isEmpty())

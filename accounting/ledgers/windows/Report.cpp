@@ -7,7 +7,6 @@
 #include "accounting/ledgers/windows/ReportToolBar.h"
 #include "accounting/ledgers/windows/TAccountRowTexts.h"
 #include "controls/ArialFont.h"
-#include "controls/ButtonKeys.h"
 #include "controls/ButtonUd.h"
 #include "controls/CalanderForm.h"
 #include "controls/QelVerticalScroll.h"
@@ -112,7 +111,6 @@ void Report::CreateToolBar()
         auto* box = new CalanderForm(surface_, DateFormatting{&s_.project.DateStyleIndex, s_.locale},
                                      ProgramFont{&s_.project.UserFontName, &s_.project.UserFontCharset}, s_.screen);
         box->SetDateToolTipText(tips[static_cast<size_t>(k)]);
-        box->SetRefusalPrompt(s_.prompt);
         box->SetFontSize(11.25f);
         box->SetBackColor(0xFFFFFF);
         if (!userFont.isEmpty())
@@ -154,7 +152,6 @@ void Report::CreateToolBar()
     bfYes_->setChecked(true);
     bfYes_->setToolTip(QStringLiteral("Include balance brought forwards amounts..."));
     bfYes_->resize(34, 25);
-    ButtonKeys::Apply(*bfYes_, s_.prompt);
 
     for (int k = 0; k < 2; ++k) {
         pnPage_[static_cast<size_t>(k)] = new PageImage(surface_, k, 32);

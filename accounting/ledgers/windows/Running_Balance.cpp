@@ -7,7 +7,6 @@
 #include "accounting/ledgers/windows/ReportToolBar.h"
 #include "accounting/ledgers/windows/RunningBalancePictures.h"
 #include "controls/ArialFont.h"
-#include "controls/ButtonKeys.h"
 #include "controls/ButtonUd.h"
 #include "controls/CalanderForm.h"
 #include "controls/ImageSurface.h"
@@ -145,7 +144,6 @@ void Running_Balance::CreateToolBar()
         auto* box = new CalanderForm(surface_, DateFormatting{&p.DateStyleIndex, s_.ledger.locale},
                                      ProgramFont{&p.UserFontName, &p.UserFontCharset}, s_.ledger.screen);
         box->SetDateToolTipText(tips[static_cast<size_t>(k)]);
-        box->SetRefusalPrompt(s_.ledger.prompt);
         box->SetFontSize(11.25f);
         box->SetBackColor(0xFFFFFF);
         if (!userFont.isEmpty())
@@ -193,8 +191,6 @@ void Running_Balance::CreateToolBar()
     bfYes_->setChecked(true);
     bfYes_->setToolTip(QStringLiteral("Include balance brought forwards amounts..."));
     bfYes_->resize(34, 25);
-    for (QPushButton* button : {command1_, bfYes_})
-        ButtonKeys::Apply(*button, s_.ledger.prompt);
 
     // Centred in the tool-bar band, then left to right after the date boxes.
     for (QWidget* w : std::initializer_list<QWidget*>{tReportAcc_, folioChoiceTx_, command1_, bfYes_, toLable_})

@@ -46,7 +46,6 @@ Balance_Sheet::Balance_Sheet(StatementWindowServices services, QWidget* owner, s
 
     isCalander_ = new CalanderForm(Surface(), DateFormatting{&s_.project.DateStyleIndex, s_.locale},
                                    ProgramFont{&s_.project.UserFontName, &s_.project.UserFontCharset}, s_.screen);
-    isCalander_->SetRefusalPrompt(s_.prompt);
     isCalander_->SetFontSize(11.25f);
     isCalander_->SetBackColor(0xFFFFFF);
     PlaceAtTwips(isCalander_, 2445, 90);

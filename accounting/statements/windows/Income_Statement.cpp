@@ -47,7 +47,6 @@ Income_Statement::Income_Statement(StatementWindowServices services, QWidget* ow
         auto* box = new CalanderForm(Surface(), DateFormatting{&s_.project.DateStyleIndex, s_.locale},
                                      ProgramFont{&s_.project.UserFontName, &s_.project.UserFontCharset}, s_.screen);
         box->SetDateToolTipText(tips[static_cast<size_t>(k)]);
-        box->SetRefusalPrompt(s_.prompt);
         box->SetFontSize(11.25f);
         box->SetBackColor(0xFFFFFF);
         PlaceAtTwips(box, left[static_cast<size_t>(k)], 90);

@@ -34,7 +34,6 @@ Trial_Balance::Trial_Balance(StatementWindowServices services, QWidget* owner)
 
     isCalander_ = new CalanderForm(Surface(), DateFormatting{&s_.project.DateStyleIndex, s_.locale},
                                    ProgramFont{&s_.project.UserFontName, &s_.project.UserFontCharset}, s_.screen);
-    isCalander_->SetRefusalPrompt(s_.prompt);
     isCalander_->SetFontSize(11.25f);
     isCalander_->SetBackColor(0xFFFFFF);
     PlaceAtTwips(isCalander_, 2205, 90);

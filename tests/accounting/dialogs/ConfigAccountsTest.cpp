@@ -301,6 +301,28 @@ TEST_F(ChartEditorTest, NewAccountAfterTheLastScrollsToTheEndAndStopsAtTheLimit)
     EXPECT_EQ(Chart().AccountLast(), 32001);
 }
 
+// A letter held with Alt, or typed with AltGr (Ctrl and Alt), is entered by the box as any
+// letter is, so the number box must refuse it as well: it went into the account number unheard.
+TEST_F(ChartEditorTest, NumberBoxRefusesALetterHeldWithAltOrAltGr)
+{
+    auto editor = Open();
+    Focus(editor->Folio(2));
+    editor->Folio(2)->setText(QStringLiteral("1020"));
+    editor->Folio(2)->end(false);
+    const struct {
+        const char* name;
+        Qt::KeyboardModifiers modifiers;
+    } cases[] = {{"Alt", Qt::AltModifier}, {"AltGr", Qt::ControlModifier | Qt::AltModifier}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompt.Clear();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Q, c.modifiers, QStringLiteral("q"));
+        QApplication::sendEvent(editor->Folio(2), &press);
+        EXPECT_EQ(editor->Folio(2)->text(), QStringLiteral("1020"));
+        EXPECT_EQ(prompt.Sounds(), 1);
+    }
+}
+
 TEST_F(ChartEditorTest, NumberBoxTakesNumberKeysAndReadsDashAsTheSeparator)
 {
     state.DecimalSeparator = u',';

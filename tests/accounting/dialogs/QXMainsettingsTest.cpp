@@ -17,6 +17,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "tests/support/TabLeaves.h"
+
 namespace {
 
 // Four fonts: Arial shows Western, Baltic and Greek; Courier only Western; a symbol font and
@@ -268,4 +270,15 @@ TEST_F(SettingsWindowTest, OpeningAndLeavingTheFontBoxKeepTheFontAndItsCharacter
         EXPECT_EQ(TextOf(project.UserFontName), QString::fromLatin1(stored));
         EXPECT_EQ(Stored("FontChr"), QStringLiteral("0"));
     }
+}
+
+// The character-set list takes no key, yet a keyboard user must get past it either way.
+TEST_F(SettingsWindowTest, TabAndShiftTabLeaveTheCharacterSetList)
+{
+    QPointer<QXMainsettings> window = Open();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    window->Combo2_Click(Items(window->Combo2()).indexOf(QStringLiteral("Courier")));
+    ExpectTabAndShiftTabLeave(window->Combo1(), prompt);
+    window->OKu_Click();
 }

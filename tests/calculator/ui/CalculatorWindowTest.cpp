@@ -9,6 +9,7 @@
 #include "controls/SuperButton.h"
 #include "platform/Clipboard.h"
 #include "platform/ScriptedPrompt.h"
+#include "tests/support/KeyRollover.h"
 
 #include <QAction>
 #include <QApplication>
@@ -305,6 +306,47 @@ TEST_F(CalculatorWindowTest, FocusedButtonsArePressedBySpaceAndReturnOnly) {
         EXPECT_EQ(window->CalAmount(0)->text(), c.row);
         EXPECT_EQ(::Shown(window->Controller().TapeData().Value(0)), c.row.isEmpty() ? QStringLiteral("0") : c.row);
         EXPECT_EQ(prompt.Sounds(), c.sounds);
+    }
+}
+
+// A key held on a keypad key presses it once and gives the focus back to the row; the repeats
+// of the same held key, which then reach the row, rang the bell one by one (26 a second).
+TEST_F(CalculatorWindowTest, AKeyHeldOnAKeypadKeyPressesItOnceAndRingsAtMostOnce) {
+    auto window = Shown();
+    const auto rows = [&window] {
+        QStringList shown;
+        for (int i = 0; i < 3; ++i) shown << window->Op(i)->Caption() + window->CalAmount(i)->text();
+        return shown;
+    };
+    const struct {
+        const char* name;
+        SuperButton* key;
+    } keys[] = {{"7", window->CalC_Button(7)},
+                {"+", window->CalC_Button(static_cast<int>(KeypadKey::Plus))},
+                {"Pi", window->PieValue()}};
+    const struct {
+        const char* name;
+        Qt::Key key;
+        QString text;
+    } held[] = {{"Space", Qt::Key_Space, QStringLiteral(" ")}, {"Return", Qt::Key_Return, QStringLiteral("\r")}};
+    for (const auto& k : keys) {
+        window->Clear_Total()->trigger();
+        QTest::mouseClick(k.key, Qt::LeftButton);
+        const QStringList pressedOnce = rows();
+        for (const auto& h : held) {
+            SCOPED_TRACE(QStringLiteral("%1 held on %2").arg(h.name, k.name).toStdString());
+            window->Clear_Total()->trigger();
+            prompt.Clear();
+            k.key->setFocus();
+            ASSERT_EQ(QApplication::focusWidget(), k.key);
+            KeyRollover::Send(QEvent::KeyPress, h.key, Qt::NoModifier, h.text, false);
+            EXPECT_EQ(QApplication::focusWidget(), window->CalAmount(window->Controller().CurTapeRow()));
+            for (int i = 0; i < 20; ++i)
+                KeyRollover::SendRepeat(h.key, Qt::NoModifier, h.text, false, WindowSystemInput::NextKeyTime());
+            KeyRollover::Send(QEvent::KeyRelease, h.key, Qt::NoModifier, h.text, false);
+            EXPECT_EQ(rows(), pressedOnce);
+            EXPECT_LE(prompt.Sounds(), 1);
+        }
     }
 }
 

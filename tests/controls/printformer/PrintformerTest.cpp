@@ -13,6 +13,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "tests/support/TabLeaves.h"
+
 namespace {
 
 RecorderCapabilities Papers(std::set<int> papers)
@@ -338,4 +340,15 @@ TEST(Printformer, NoPrinterMeansPrinterTroubleAndNoCopies)
     EXPECT_EQ(f.prompt.MessageTexts(), QStringList{"Printer Trouble"});
     EXPECT_FALSE(f.dialog.Loaded());
     EXPECT_EQ(f.state.PrintCopies, 0);
+}
+
+// The printer list takes no typing, yet a keyboard user must get past it either way.
+TEST(Printformer, TabAndShiftTabLeaveThePrinterList)
+{
+    Fixture f(OnePrinter(Papers({9}), OnPaper(9)));
+    f.dialog.Load();
+    f.dialog.show();
+    f.dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.dialog));
+    ExpectTabAndShiftTabLeave(f.dialog.Combo1(), f.prompt);
 }

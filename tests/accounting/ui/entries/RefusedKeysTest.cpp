@@ -39,6 +39,14 @@ TEST_F(EntriesWindowTest, EveryKeyABoxLeavesOutIsToldAndTheLineKeepsWhatTheBoxSh
         {"a letter in an account number", [&] { return w->DebitFolio(0); },
          [](QLineEdit* box) { Type(box, QStringLiteral("10x00")); }, QStringLiteral("1000"), 1, {},
          [&] { return Line(0).AccountFolio == Currency::FromWhole(1000); }},
+        {"a letter typed with AltGr in an account number", [&] { return w->DebitFolio(0); },
+         [](QLineEdit* box) {
+             Type(box, QStringLiteral("10"));
+             QKeyEvent altGr(QEvent::KeyPress, Qt::Key_X, Qt::ControlModifier | Qt::AltModifier, QStringLiteral("x"));
+             QApplication::sendEvent(box, &altGr);
+             QTest::keyClicks(box, QStringLiteral("00"));
+         },
+         QStringLiteral("1000"), 1, {}, [&] { return Line(0).AccountFolio == Currency::FromWhole(1000); }},
         {"\"_\" in a note", [&] { return w->AccNote(1); }, [](QLineEdit* box) { Type(box, QStringLiteral("a_b")); },
          QStringLiteral("ab"), 1, {NoteSeparatorRefusedNotice}, [&] { return Line(1).Notes == QStringLiteral("ab_"); }},
         {"\"_\" pasted into a note", [&] { return w->AccNote(1); },

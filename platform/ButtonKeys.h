@@ -4,14 +4,18 @@
 // cancel takes it. Any other character is refused with the warning sound: it was meant for a
 // box, and pressing the button on it acts where the user meant to type (a Tab too many, then
 // a figure, would open a window or delete an account). Keys that type nothing (arrows, Tab,
-// Delete, function keys) and characters held with Ctrl or Alt are no typing and are left to
-// the control and the window.
+// Delete, function keys) and characters held with Ctrl or Alt (TypesCharacter) are no typing
+// and are left to the control and the window.
 //
 // A press acts once however long the key is held, unless the button types (a calculator's
 // figure key): a toggle changes once per press.
-class Prompt;
-class QAbstractButton;
+//
+// The application object gives the toolkit's buttons the rule (GuardedApplication), so that no
+// button of any window can miss it; our drawn buttons (controls/SuperButton) follow the same
+// meaning in their own key handler, as their hosts hear each of their keys first.
+class QEvent;
 class QKeyEvent;
+class QObject;
 
 namespace ButtonKeys {
 
@@ -24,9 +28,10 @@ enum class Meaning {
 
 Meaning Of(const QKeyEvent& key);
 
-// Gives a toolkit button the rule; `prompt` sounds what it refuses. Check boxes and option
-// buttons are pressed by Space alone: Return and Enter go on to the dialog, as they always
-// have on those.
-void Apply(QAbstractButton& button, Prompt& prompt);
+// Applies the rule to a key press for a toolkit button, sounding what it refuses through the
+// program's prompt (ProgramPrompt); true when the press was taken here. Check boxes and option
+// buttons are pressed by Space alone: Return and Enter go on to the dialog, as they always have
+// on those.
+bool Takes(QObject* receiver, QEvent* event);
 
 }  // namespace ButtonKeys
