@@ -51,13 +51,6 @@ std::unique_ptr<ModalDriver<LoadSave>> DialogAnswers(const QString& name, int ty
     });
 }
 
-void BackToJournal(TAcount& w)
-{
-    WindowSystemInput::Deliver();
-    QApplication::setActiveWindow(&w);
-    QApplication::processEvents();
-}
-
 bool Shown(const QWidget* box) { return box->isVisibleTo(box->parentWidget()); }
 
 void ClickAndTypeOver(QLineEdit* box, const QString& text)

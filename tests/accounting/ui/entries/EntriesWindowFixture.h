@@ -7,6 +7,7 @@
 #include "controls/SuperButton.h"
 #include "accounting/ui/HelpPopup.h"
 #include "platform/Clipboard.h"
+#include "tests/support/WindowSystemInput.h"
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -25,6 +26,15 @@ struct WindowsShown : QObject {
         return false;
     }
 };
+
+// The window manager hands the activation back to the journal once a command's own windows
+// (a progress window, a dialog) have closed; the offscreen screen does not.
+inline void BackToJournal(TAcount& w)
+{
+    WindowSystemInput::Deliver();
+    QApplication::setActiveWindow(&w);
+    QApplication::processEvents();
+}
 
 class EntriesWindowTest : public JournalWindowTest {
 protected:

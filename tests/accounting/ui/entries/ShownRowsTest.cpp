@@ -114,15 +114,6 @@ protected:
         return w.AccNote(row);
     }
 
-    // The window manager hands the activation back once the progress window has closed; the
-    // offscreen screen does not.
-    static void BackToJournal(TAcount& w)
-    {
-        WindowSystemInput::Deliver();
-        QApplication::setActiveWindow(&w);
-        QApplication::processEvents();
-    }
-
     static void Save(TAcount& w)
     {
         w.SaveFile(0);
