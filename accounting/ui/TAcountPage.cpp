@@ -254,9 +254,9 @@ int TAcount::ShownRowsFrom(int top) const
 
 void TAcount::PageStep(PageTrail::Size size, bool down)
 {
+    using namespace JournalNavigation;
     const int value = scrollAcc_->Value();
     const JournalNavigation::ShownRowsFrom shown = [this](int top) { return ShownRowsFrom(top); };
-    using namespace JournalNavigation;
     const std::optional<int> back = pageTrail_.Back(size, down, value, shown);
     const int target = back                            ? *back
                        : size == PageTrail::Size::Image ? PageImageTarget(down ? 1 : 0, value, shown)
