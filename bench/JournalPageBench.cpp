@@ -1,7 +1,10 @@
 // The page model of the journal window at the start, middle and end of a journal of a
-// million lines: a page costs the same wherever it is and however long the journal is.
+// million lines: a page costs the same wherever it is and however long the journal is. And a
+// page key, which finds its step from the rows the pages around show, on a journal of a
+// thousand lines and of a million.
 #include "platform/DateStyles.h"
 #include "accounting/model/StartupDefaults.h"
+#include "accounting/ui/JournalNavigation.h"
 #include "accounting/ui/JournalPage.h"
 #include "generators/JournalGenerator.h"
 #include <benchmark/benchmark.h>
@@ -12,10 +15,10 @@ struct PageFixture {
     Project project;
     LocaleInfo locale = LocaleInfo::MonthFirst();
 
-    PageFixture()
+    explicit PageFixture(int32_t lines = 1000000)
     {
         LoadDefaultChart(project.Chart);
-        GenerateJournal(project, 1000000);
+        GenerateJournal(project, lines);
     }
 
     JournalPageInput Input(int value) const
@@ -38,6 +41,12 @@ const PageFixture& Fixture()
     return fixture;
 }
 
+const PageFixture& SmallFixture()
+{
+    static const PageFixture fixture(1000);
+    return fixture;
+}
+
 void BM_JournalPage(benchmark::State& state)
 {
     const PageFixture& f = Fixture();
@@ -50,5 +59,32 @@ void BM_JournalPage(benchmark::State& state)
     }
 }
 BENCHMARK(BM_JournalPage)->Arg(0)->Arg(1)->Arg(2)->ArgName("start_middle_end")->Unit(benchmark::kMicrosecond);
+
+// range(0): 0 = a thousand lines, 1 = a million; range(1): 0 start, 1 middle, 2 end;
+// range(2): 0 Page Down, 1 Page Up. The step's target and the page it lands on.
+void BM_PageKey(benchmark::State& state)
+{
+    const PageFixture& f = state.range(0) == 0 ? SmallFixture() : Fixture();
+    const int last = f.project.LastLine;
+    const int value = state.range(1) == 0 ? 40 : state.range(1) == 1 ? last / 2 : last - 34;
+    const int key = state.range(2) == 0 ? JournalNavigation::KeyPageDown : JournalNavigation::KeyPageUp;
+    JournalPageInput in = f.Input(value);
+    in.metrics.shownHeight = 4500;  // a window of some ten lines on the screen's rows
+    const JournalNavigation::ShownRowsFrom shown = [&in](int top) {
+        JournalPageInput at = in;
+        at.scrollValue = top;
+        return ShownRowCount(at);
+    };
+    for (auto _ : state) {
+        JournalPageInput landed = in;
+        landed.scrollValue = *JournalNavigation::ScrollKeyTarget(key, value, shown, last);
+        JournalPage page = BuildJournalPage(landed);
+        benchmark::DoNotOptimize(page);
+    }
+}
+BENCHMARK(BM_PageKey)
+    ->ArgsProduct({{0, 1}, {0, 1, 2}, {0, 1}})
+    ->ArgNames({"million", "start_middle_end", "up"})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include "common/Rounding.h"
 #include "controls/ControlColour.h"
+#include "controls/FocusMark.h"
 #include "controls/KeyCodes.h"
 #include "controls/ScrollPictures.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 using namespace VerticalScrollMath;
 
@@ -188,7 +190,25 @@ void QelVerticalScroll::keyReleaseEvent(QKeyEvent* event)
     emit KeyUp(k.keyCode, k.shift);
 }
 
+void QelVerticalScroll::focusInEvent(QFocusEvent*)
+{
+    update();
+}
+
 void QelVerticalScroll::focusOutEvent(QFocusEvent*)
 {
     PaintThumb();
+}
+
+void QelVerticalScroll::paintEvent(QPaintEvent* event)
+{
+    ScrollBarBase::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // Over the track between the arrows, inside the box a click draws around it.
+    const QRect track(2, 21, width() - 4, height() - 42);
+    if (!track.isValid())
+        return;
+    QPainter painter(this);
+    FocusMark::Draw(painter, *this, track);
 }

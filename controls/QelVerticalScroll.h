@@ -2,6 +2,7 @@
 // The vertical scroll bar of all three programs: arrows, a checkered track and a picture
 // thumb; arrow and track presses step with auto-repeat, the thumb drags, and Change is raised
 // whenever the bar has acted. Hosts page with the keys themselves in their KeyDown handlers.
+// While it holds the focus the bar shows the desktop's focus mark over its track.
 #include "controls/ScrollBarBase.h"
 #include "controls/VerticalScrollMath.h"
 
@@ -44,7 +45,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     VerticalScrollMath::Scroll State() const;

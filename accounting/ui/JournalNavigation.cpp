@@ -1,16 +1,45 @@
 #include "accounting/ui/JournalNavigation.h"
 
-namespace JournalNavigation {
+#include <algorithm>
 
-std::optional<int> ScrollKeyTarget(int keyCode, int value, int lastJournalRow, int lastLine)
+namespace JournalNavigation {
+namespace {
+
+// How far a page key or a page image moves from a page that shows `shownRows` rows.
+int KeyPageRows(int shownRows) { return std::max(1, shownRows / 2); }
+
+int ImagePageRows(int shownRows) { return std::max(1, shownRows); }
+
+int PageBelow(int value, const ShownRowsFrom& shown, int (*pageRows)(int))
 {
-    // Page Up deliberately moves two lines further than Page Down: the rows are counted
-    // from a half page on both sides and users are used to the overlap.
-    const int half = lastJournalRow / 2;
+    return value + pageRows(shown(value));
+}
+
+int PageAbove(int value, const ShownRowsFrom& shown, int (*pageRows)(int))
+{
+    // One line up always reaches back; each line further up is taken while its page's step
+    // down still does, so no line between it and `value` goes unshown.
+    int top = value - 1;
+    while (top > 0 && top - 1 + pageRows(shown(top - 1)) >= value) --top;
+    return top;
+}
+
+// The last three lines, or as many of them as the page shows, so that the last line is shown.
+int EndTop(int lastLine, const ShownRowsFrom& shown)
+{
+    int top = lastLine - 2;
+    while (top >= 0 && top < lastLine && top + shown(top) <= lastLine) ++top;
+    return top;
+}
+
+}  // namespace
+
+std::optional<int> ScrollKeyTarget(int keyCode, int value, const ShownRowsFrom& shown, int lastLine)
+{
     switch (keyCode) {
-    case KeyPageUp: return value - half - 1;
-    case KeyPageDown: return value + half - 1;
-    case KeyEnd: return lastLine - 2;
+    case KeyPageUp: return PageAbove(value, shown, KeyPageRows);
+    case KeyPageDown: return PageBelow(value, shown, KeyPageRows);
+    case KeyEnd: return EndTop(lastLine, shown);
     case KeyHome: return 0;
     case KeyUp: return value - 1;
     case KeyDown: return value + 1;
@@ -25,9 +54,9 @@ std::optional<int> WindowKeyTarget(int keyCode, int value)
     return std::nullopt;
 }
 
-int PageImageTarget(int k, int value, int lastJournalRow)
+int PageImageTarget(int k, int value, const ShownRowsFrom& shown)
 {
-    return k == 1 ? value + lastJournalRow : value - lastJournalRow;
+    return k == 1 ? PageBelow(value, shown, ImagePageRows) : PageAbove(value, shown, ImagePageRows);
 }
 
 }  // namespace JournalNavigation

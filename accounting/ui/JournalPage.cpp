@@ -183,6 +183,15 @@ JournalPage BuildJournalPage(const JournalPageInput& input)
     return PageBuilder(input).Build();
 }
 
+int ShownRowCount(JournalPageInput input)
+{
+    input.chart = nullptr;
+    input.formatDate = nullptr;
+    input.entryFirstLine = -1;
+    input.entryLastLine = -1;
+    return PageBuilder(input).Build().shownRows;
+}
+
 int PageFrameBottom(const JournalPageMetrics& metrics)
 {
     return metrics.pageHeight - 880;

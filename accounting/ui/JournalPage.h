@@ -117,6 +117,9 @@ struct JournalPage {
 
 JournalPage BuildJournalPage(const JournalPageInput& input);
 
+// How many rows the page of `input` shows, without the texts, which take no room of their own.
+int ShownRowCount(JournalPageInput input);
+
 // The selection box around the entry of a freshly selected row, found from what the page
 // shows: up to the nearest header at or above the row, down to the nearest note at or below.
 SelectionFrame SelectionFrameForRow(const JournalPage& page, int row, const JournalPageMetrics& metrics);

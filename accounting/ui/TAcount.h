@@ -13,6 +13,7 @@
 #include "accounting/ui/AccountNameModel.h"
 #include "accounting/ui/JournalPage.h"
 #include "accounting/ui/JournalServices.h"
+#include "accounting/ui/PageTrail.h"
 #include "accounting/ui/ProjectCommandsWindow.h"
 #include "controls/SaveChangesQuestion.h"
 #include <QComboBox>
@@ -114,6 +115,8 @@ public:
     int RowCount() const { return static_cast<int>(rows_.size()); }
     // The rows the page shows, from row 0; the rows after them show nothing.
     int ShownRowCount() const { return page_.shownRows; }
+    // The rows the page would show with the given line on its first row.
+    int ShownRowsFrom(int top) const;
     QelVerticalScroll* ScrollAcc() const { return scrollAcc_; }
     const JournalPage& CurrentPage() const { return page_; }
     const JournalPageMetrics& PageMetrics() const { return metrics_; }
@@ -227,6 +230,9 @@ private:
     void ApplyRow(int r, const PageRow& pageRow);
     QLabel* CaptionLabel(int n);
     bool KeepSelectionOnPage(const JournalPage& next);
+    // A page key or a page image: back where the last page step the other way came from, or on
+    // by the rows the page shows.
+    void PageStep(PageTrail::Size size, bool down);
     // The go-to-ID box shows the selected entry's ID, unless the user is typing in it.
     void ShowSelectedEntryId();
     void PlaceCompoundImages(int index);
@@ -281,6 +287,7 @@ private:
     JournalPageMetrics metrics_;
     JournalPage page_;
     int lastJournalRow_ = 0;
+    PageTrail pageTrail_;
     int currentRow_ = 0;
     int shownTop_ = 0;
     int previousRow_ = -1;

@@ -245,9 +245,34 @@ void TAcount::PlaceCompoundImages(int index)
     e->raise();
 }
 
+int TAcount::ShownRowsFrom(int top) const
+{
+    JournalPageInput in = PageInput();
+    in.scrollValue = top;
+    return ::ShownRowCount(in);
+}
+
+void TAcount::PageStep(PageTrail::Size size, bool down)
+{
+    using namespace JournalNavigation;
+    const int value = scrollAcc_->Value();
+    const JournalNavigation::ShownRowsFrom shown = [this](int top) { return ShownRowsFrom(top); };
+    const std::optional<int> back = pageTrail_.Back(size, down, value, shown);
+    const int target = back                            ? *back
+                       : size == PageTrail::Size::Image ? PageImageTarget(down ? 1 : 0, value, shown)
+                                                        : *ScrollKeyTarget(down ? KeyPageDown : KeyPageUp, value, shown, s_.project.LastLine);
+    scrollAcc_->SetValue(target);
+    pageTrail_.Record(size, down, value, scrollAcc_->Value());
+}
+
 void TAcount::ScrollAcc_KeyDown(int keyCode)
 {
-    const auto target = JournalNavigation::ScrollKeyTarget(keyCode, scrollAcc_->Value(), lastJournalRow_, s_.project.LastLine);
+    if (keyCode == JournalNavigation::KeyPageDown || keyCode == JournalNavigation::KeyPageUp) {
+        PageStep(PageTrail::Size::Key, keyCode == JournalNavigation::KeyPageDown);
+        return;
+    }
+    const auto target = JournalNavigation::ScrollKeyTarget(keyCode, scrollAcc_->Value(),
+                                                           [this](int top) { return ShownRowsFrom(top); }, s_.project.LastLine);
     if (target) scrollAcc_->SetValue(*target);
 }
 
@@ -261,7 +286,7 @@ void TAcount::keyPressEvent(QKeyEvent* event)
 void TAcount::PageImageClick(int k)
 {
     pnPage_[static_cast<size_t>(k)]->show();
-    scrollAcc_->SetValue(JournalNavigation::PageImageTarget(k, scrollAcc_->Value(), lastJournalRow_));
+    PageStep(PageTrail::Size::Image, k == 1);
 }
 
 void TAcount::PageImageHover(int k)

@@ -44,6 +44,12 @@ bool TypingSpot::IsTypingBox(const QWidget* widget) const
     return combo && combo->isEditable();
 }
 
+bool TypingSpot::HoldsKeys(const QWidget* widget) const
+{
+    if (IsTypingBox(widget)) return true;
+    return widget && w_.isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus);
+}
+
 QLineEdit* TypingSpot::EditOf(QWidget* box)
 {
     if (auto* combo = qobject_cast<QComboBox*>(box)) return combo->lineEdit();
@@ -63,7 +69,7 @@ void TypingSpot::Keep()
 
 void TypingSpot::KeepBox(QWidget* box)
 {
-    if (kept_.box || !IsTypingBox(box)) return;
+    if (kept_.box || !HoldsKeys(box)) return;
     Spot spot;
     spot.box = box;
     for (int r = 0; r < w_.RowCount() && spot.row < 0; ++r)
@@ -122,14 +128,14 @@ void TypingSpot::FocusChanged(QWidget* old, QWidget* now)
 {
     if (givingBack_) return;
     // A button clicked takes the focus on the press; its command runs on the release.
-    if (std::exchange(buttonClicked_, false) && IsTypingBox(old)) {
+    if (std::exchange(buttonClicked_, false) && HoldsKeys(old)) {
         KeepBox(old);
         GiveBackSoon();
         return;
     }
     // A disabled window hands the focus of its boxes on along the tab order, even into other
     // boxes still to be disabled; the box the user was in is the first to lose it.
-    if (old && !old->isEnabled() && IsTypingBox(old)) {
+    if (old && !old->isEnabled() && HoldsKeys(old)) {
         KeepBox(old);
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The box the user was typing in, kept while a command takes the keyboard focus away from it
-// and given back when the command is done, the caret where it was.
+// and given back when the command is done, the caret where it was. The scroll bar and the
+// buttons are kept and given back alike: the page keys and Tab go on from where they were.
 //
 // The focus goes away in ways the user did not ask for: the window is disabled for a piece of
 // work (a save, an open, a ledger being made), which hands the focus on along the tab order;
@@ -31,8 +32,8 @@ public:
     // guards (DisabledWhile) hand their focus keeping to it.
     TypingSpot(TAcount& window, const Project& project, QObject* owner);
 
-    // Keeps the box that has the focus now, when it is a typing box of the journal window and
-    // none is kept yet.
+    // Keeps the control that has the focus now, when it is one of the journal window's and none
+    // is kept yet.
     void Keep() override;
     // Keeps the box that has the focus, and gives it back once `borrower` lets the focus go to
     // something that is not a typing box (the project panel hiding itself).
@@ -69,6 +70,8 @@ private:
     QWidget* BoxToGiveBack() const;
     QWidget* RowBox(int row, int column) const;
     bool IsTypingBox(const QWidget* widget) const;
+    // A control of the window that takes the keys: a typing box, the scroll bar, a button.
+    bool HoldsKeys(const QWidget* widget) const;
     static QLineEdit* EditOf(QWidget* box);
     bool Kept() const { return kept_.box || kept_.selectedEntry; }
     // A box of a row the page shows, or a box outside the rows, visible and enabled.

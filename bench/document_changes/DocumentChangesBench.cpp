@@ -12,6 +12,7 @@
 #include "bench/generators/CsvGenerator.h"
 #include "bench/generators/HeadlessApp.h"
 #include "bench/generators/JournalGenerator.h"
+#include "bench/generators/JournalWindowBench.h"
 #include "controls/QelVerticalScroll.h"
 #include "csveditor/data/SheetFile.h"
 #include "csveditor/ui/SpreadFileDialog.h"
@@ -50,44 +51,10 @@ const QString& ProjectPath()
     return path;
 }
 
-struct JournalWindow {
-    Project project;
-    ProgramState state;
-    ScriptedPrompt prompt;
-    RecordingExit exit;
-    SettingsStore settings{Folder().filePath(QStringLiteral("journal-settings"))};
-    std::unique_ptr<TAcount> window;
-
-    JournalWindow()
-    {
-        HeadlessApp();
-        ApplyStartupDefaults(project, state, settings);
-        window = std::make_unique<TAcount>(JournalServices{
-            project, state, prompt, exit, settings, LocaleInfo::MonthFirst(),
-            QLocale(QLocale::English, QLocale::UnitedStates), ScreenMetrics(QSize(1280, 1024), 15), Folder().path(),
-            QStringLiteral("Calvorn"), ProjectPath(), [](const FileTypeInfo&) { return true; },
-            [] { return QPoint(100, 100); }});
-        window->Load();
-        window->CompleteStartup();
-        window->show();
-        QApplication::processEvents();
-    }
-};
-
-void Key(QWidget* target, Qt::Key key)
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-    QApplication::sendEvent(target, &release);
-    // Whatever the key posted runs too: a look started by the key is part of its cost.
-    QApplication::processEvents();
-}
-
 // range(0): 0 = the project as opened, 1 = after one change typed into the journal.
 void BM_JournalBrowsingKey(benchmark::State& run)
 {
-    JournalWindow journal;
+    JournalWindowBench journal(QStringLiteral("journal-settings"), ProjectPath());
     if (journal.project.LastLine < JournalLines - 1) run.SkipWithError("project not opened");
     if (run.range(0) == 1) {
         journal.project.NSelEntry(0);
@@ -98,7 +65,7 @@ void BM_JournalBrowsingKey(benchmark::State& run)
     scroll->SetValue(JournalLines / 2);
     const Qt::Key keys[] = {Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Down, Qt::Key_Up};
     size_t k = 0;
-    for (auto _ : run) Key(scroll, keys[k++ % 4]);
+    for (auto _ : run) BenchKey(scroll, keys[k++ % 4]);
 }
 BENCHMARK(BM_JournalBrowsingKey)->Arg(0)->Arg(1)->ArgName("changed")->Unit(benchmark::kMicrosecond)->Iterations(400);
 

@@ -152,9 +152,13 @@ TEST_F(JournalWindowTest, KeysAndPageImagesMoveTheScrollValue)
     FillJournal(30);  // LastLine 59, LastJournalRow 20
     auto w = Start();
     QelVerticalScroll* bar = w->ScrollAcc();
+    // The window shows seven lines of this journal wherever it starts a page but at its end: a
+    // page key moves three.
+    bar->SetValue(0);
+    ASSERT_EQ(w->ShownRowCount(), 7);
     struct Step { int key; int from; int to; };
     const Step steps[] = {
-        {Qt::Key_PageDown, 0, 9},  {Qt::Key_PageUp, 30, 19}, {Qt::Key_PageUp, 5, 0},
+        {Qt::Key_PageDown, 0, 3},  {Qt::Key_PageUp, 30, 27}, {Qt::Key_PageUp, 5, 2}, {Qt::Key_PageUp, 2, 0},
         {Qt::Key_End, 3, 57},      {Qt::Key_Home, 33, 0},    {Qt::Key_Up, 7, 6},
         {Qt::Key_Down, 7, 8},      {Qt::Key_Down, 59, 59},   {Qt::Key_Left, 7, 7},
     };
@@ -172,9 +176,11 @@ TEST_F(JournalWindowTest, KeysAndPageImagesMoveTheScrollValue)
 
     bar->SetValue(10);
     w->PageImageClick(1);
-    EXPECT_EQ(bar->Value(), 30);
+    EXPECT_EQ(bar->Value(), 17);
     w->PageImageClick(0);
     EXPECT_EQ(bar->Value(), 10);
+    w->PageImageClick(0);
+    EXPECT_EQ(bar->Value(), 3);
     w->PageImageClick(0);
     EXPECT_EQ(bar->Value(), 0);
     // The page follows the value.

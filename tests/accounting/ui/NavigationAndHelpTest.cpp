@@ -1,28 +1,41 @@
 #include "accounting/ui/HelpPlacement.h"
 #include "accounting/ui/JournalNavigation.h"
+#include "accounting/ui/PageTrail.h"
 #include <gtest/gtest.h>
 
 namespace {
 using namespace JournalNavigation;
 
+// Pages of eight rows throughout, and pages whose first ten lines are so tall that only two
+// of them fit on a page.
+int EightRows(int) { return 8; }
+int TallTop(int top) { return top < 10 ? 2 : 10; }
+int TwoRows(int) { return 2; }
+
 TEST(JournalNavigation, ScrollBarKeys)
 {
-    struct Case { int key; int value; int lastRow; int lastLine; std::optional<int> target; };
+    struct Case { int key; int value; int (*shown)(int); int lastLine; std::optional<int> target; };
     const Case cases[] = {
-        {KeyPageDown, 0, 25, 40, 11},
-        {KeyPageUp, 30, 25, 40, 17},
-        {KeyPageDown, 5, 20, 40, 14},
-        {KeyPageUp, 5, 20, 40, -6},   // the scroll bar clamps to 0
-        {KeyEnd, 3, 20, 40, 38},
-        {KeyEnd, 0, 20, 1, -1},
-        {KeyHome, 33, 20, 40, 0},
-        {KeyUp, 7, 20, 40, 6},
-        {KeyDown, 7, 20, 40, 8},
-        {65, 7, 20, 40, std::nullopt},
-        {37, 7, 20, 40, std::nullopt},
+        {KeyPageDown, 0, EightRows, 40, 4},
+        {KeyPageUp, 30, EightRows, 40, 26},
+        {KeyPageUp, 2, EightRows, 40, 0},
+        {KeyPageUp, 0, EightRows, 40, -1},  // the scroll bar clamps to 0
+        {KeyPageDown, 4, TallTop, 40, 5},
+        {KeyPageDown, 12, TallTop, 40, 17},
+        // Page 9 shows lines 9 and 10 only: a step up from 12 stops at line 10's page.
+        {KeyPageUp, 12, TallTop, 40, 10},
+        {KeyPageUp, 10, TallTop, 40, 9},
+        {KeyEnd, 3, EightRows, 40, 38},
+        {KeyEnd, 0, EightRows, 1, -1},
+        {KeyEnd, 3, TwoRows, 40, 39},  // a page of two rows shows the last line from 39 on
+        {KeyHome, 33, EightRows, 40, 0},
+        {KeyUp, 7, EightRows, 40, 6},
+        {KeyDown, 7, EightRows, 40, 8},
+        {65, 7, EightRows, 40, std::nullopt},
+        {37, 7, EightRows, 40, std::nullopt},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ScrollKeyTarget(c.key, c.value, c.lastRow, c.lastLine), c.target) << c.key << " " << c.value;
+        EXPECT_EQ(ScrollKeyTarget(c.key, c.value, c.shown, c.lastLine), c.target) << c.key << " " << c.value;
 }
 
 TEST(JournalNavigation, WindowKeysAndPageImages)
@@ -30,8 +43,49 @@ TEST(JournalNavigation, WindowKeysAndPageImages)
     EXPECT_EQ(WindowKeyTarget(KeyUp, 4), 3);
     EXPECT_EQ(WindowKeyTarget(KeyDown, 4), 5);
     EXPECT_EQ(WindowKeyTarget(KeyPageDown, 4), std::nullopt);
-    EXPECT_EQ(PageImageTarget(1, 4, 20), 24);
-    EXPECT_EQ(PageImageTarget(0, 4, 20), -16);
+    EXPECT_EQ(PageImageTarget(1, 4, EightRows), 12);
+    EXPECT_EQ(PageImageTarget(0, 12, EightRows), 4);
+    EXPECT_EQ(PageImageTarget(0, 3, EightRows), 0);
+    EXPECT_EQ(PageImageTarget(1, 8, TallTop), 10);
+    EXPECT_EQ(PageImageTarget(0, 20, TallTop), 10);
+    EXPECT_EQ(PageImageTarget(0, 10, TallTop), 8);
+}
+
+// Paging back the other way returns to where the last page step came from, while nothing else
+// moved the page and no line in between would go unshown.
+TEST(PageTrail, PagingBackReturnsWhereTheStepCameFrom)
+{
+    using Size = PageTrail::Size;
+    struct Case {
+        const char* what;
+        int (*shown)(int);
+        Size backSize;
+        bool backDown;
+        int at;
+        std::optional<int> back;
+    };
+    const Case cases[] = {
+        {"up after down", EightRows, Size::Key, false, 14, 10},
+        {"up by an image after a key", EightRows, Size::Image, false, 14, std::nullopt},
+        {"down again", EightRows, Size::Key, true, 14, std::nullopt},
+        {"up from another place", EightRows, Size::Key, false, 15, std::nullopt},
+        {"up where page 10 now shows too few rows", TwoRows, Size::Key, false, 14, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PageTrail trail;
+        trail.Record(Size::Key, true, 10, 14);
+        EXPECT_EQ(trail.Back(c.backSize, c.backDown, c.at, c.shown), c.back);
+    }
+    // Two steps down, two back up, and the trail is spent.
+    PageTrail trail;
+    trail.Record(Size::Image, true, 0, 8);
+    trail.Record(Size::Image, true, 8, 16);
+    ASSERT_EQ(trail.Back(Size::Image, false, 16, EightRows), 8);
+    trail.Record(Size::Image, false, 16, 8);
+    ASSERT_EQ(trail.Back(Size::Image, false, 8, EightRows), 0);
+    trail.Record(Size::Image, false, 8, 0);
+    EXPECT_EQ(trail.Back(Size::Image, true, 0, EightRows), std::nullopt);
 }
 
 TEST(HelpPlacement, OpensBesideThePointerAndFlipsAtTheEdges)

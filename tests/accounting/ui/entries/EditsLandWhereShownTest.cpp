@@ -51,13 +51,6 @@ std::unique_ptr<ModalDriver<LoadSave>> DialogAnswers(const QString& name, int ty
     });
 }
 
-void BackToJournal(TAcount& w)
-{
-    WindowSystemInput::Deliver();
-    QApplication::setActiveWindow(&w);
-    QApplication::processEvents();
-}
-
 bool Shown(const QWidget* box) { return box->isVisibleTo(box->parentWidget()); }
 
 void ClickAndTypeOver(QLineEdit* box, const QString& text)
@@ -349,8 +342,8 @@ TEST_F(EditsLandWhereShown, AfterThePageMovesTheFocusIsInAShownBoxOfTheSelectedE
         bool note;        // the note box, else the entry ID
         QString typedIn;  // what the box holds after "k"
     } cases[] = {
-        // Line 3 is gone from the page: entry 10 is the first one shown.
-        {"the page-down image", [](TAcount& w) { w.PageImageClick(1); }, 20, 20, false, QStringLiteral("E10K")},
+        // Line 3 is gone from the page, which now starts with entry 3's second line.
+        {"the page-down image", [](TAcount& w) { w.PageImageClick(1); }, 7, 7, true, QStringLiteral("note 3k")},
         // Line 3 is still shown, one row higher.
         {"one line down", [](TAcount& w) { w.ScrollAcc()->SetValue(1); }, 1, 3, true, QStringLiteral("note 1k")},
         // The box typed in is the go-to box itself, which keeps the focus.

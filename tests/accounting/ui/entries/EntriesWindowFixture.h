@@ -7,6 +7,7 @@
 #include "controls/SuperButton.h"
 #include "accounting/ui/HelpPopup.h"
 #include "platform/Clipboard.h"
+#include "tests/support/WindowSystemInput.h"
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -25,6 +26,15 @@ struct WindowsShown : QObject {
         return false;
     }
 };
+
+// The window manager hands the activation back to the journal once a command's own windows
+// (a progress window, a dialog) have closed; the offscreen screen does not.
+inline void BackToJournal(TAcount& w)
+{
+    WindowSystemInput::Deliver();
+    QApplication::setActiveWindow(&w);
+    QApplication::processEvents();
+}
 
 class EntriesWindowTest : public JournalWindowTest {
 protected:
@@ -65,6 +75,30 @@ protected:
     }
 
     static void ClickTool(TAcount& w, int image) { QTest::mouseClick(w.CalcButton(image), Qt::LeftButton); }
+
+    // Entry k (from 1) has LineCount(k) lines, ID "E<k>", debits of 10 and a credit of their
+    // sum last, with the note "note k".
+    static int LineCount(int entry) { return 2 + (entry - 1) % 3; }
+    void FillEntriesOfTwoToFourLines(int entries)
+    {
+        project.NewStart();
+        int line = 0;
+        for (int k = 1; k <= entries; ++k) {
+            const int lines = LineCount(k);
+            for (int j = 0; j < lines; ++j, ++line) {
+                JournalLine& l = project.JournalLines[static_cast<size_t>(line)];
+                l = JournalLine();
+                l.EntryId = QStringLiteral("E%1").arg(k);
+                l.EntryDate = 45000 + k;
+                const bool credit = j == lines - 1;
+                l.Side = credit ? LineSide::Credit : LineSide::Debit;
+                l.AccountFolio = Currency::FromWhole(credit ? 4000 : 1000);
+                l.Amount = Currency::FromWhole(credit ? 10 * (lines - 1) : 10);
+                l.Notes = credit ? QStringLiteral("note %1_").arg(k) : QString();
+            }
+        }
+        project.LastLine = line - 1;
+    }
 
     const JournalLine& Line(int i) const { return project.JournalLines[static_cast<size_t>(i)]; }
 

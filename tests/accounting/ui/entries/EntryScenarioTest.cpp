@@ -156,9 +156,10 @@ TEST_F(EntriesWindowTest, RowBoxNoticesAndShortcuts)
     Type(w->DebitAmountText(0), QStringLiteral("-1,234.5"));
     EXPECT_EQ(w->DebitAmountText(0)->text(), QStringLiteral("1,234.5"));
     EXPECT_EQ(Line(value).Amount, Currency::Parse(u"1234.5").value());
+    ASSERT_GT(value, 0);
     QTest::keyClick(w->DebitAmountText(0), Qt::Key_PageUp);
     EXPECT_TRUE(w->ScrollAcc()->hasFocus());
-    EXPECT_EQ(w->ScrollAcc()->Value(), 0);
+    EXPECT_LT(w->ScrollAcc()->Value(), value);
     EXPECT_EQ(Line(value).Amount, Currency::Parse(u"1234.5").value());
     w->ScrollAcc()->SetValue(value);
     Type(w->DebitAmountText(0), QString());

@@ -65,7 +65,7 @@ TEST_F(EntriesWindowTest, KeysActWhenTheyGoDownOnTheEntrySelectedThen)
         {"Ctrl+D in an amount, next key rolled", Box::Amount, Qt::Key_D, true, Order::NextRolled, false, false, false, false},
         {"Down in an amount, next key rolled", Box::Amount, Qt::Key_Down, false, Order::NextRolled, false, false, false, true, 1},
         {"Up in an ID, next key rolled", Box::Id, Qt::Key_Up, false, Order::NextRolled, false, false, false, true},
-        {"Page Down in a note, next key rolled", Box::Note, Qt::Key_PageDown, false, Order::NextRolled, false, false, false, true, 5},
+        {"Page Down in a note, next key rolled", Box::Note, Qt::Key_PageDown, false, Order::NextRolled, false, false, false, true, 3},
         {"Page Up in a number, next key rolled", Box::Folio, Qt::Key_PageUp, false, Order::NextRolled, false, false, false, true},
     };
     for (const KeyCase& c : cases) {

@@ -64,26 +64,9 @@ void Tab()
 
 class ShownRows : public EntriesWindowTest {
 protected:
-    // Entry k (1 to 60) has 2, 3 or 4 lines, ID "E<k>" and the note "note k".
     void MakeJournal()
     {
-        project.NewStart();
-        int line = 0;
-        for (int k = 1; k <= Entries; ++k) {
-            const int lines = LineCount(k);
-            for (int j = 0; j < lines; ++j, ++line) {
-                JournalLine& l = project.JournalLines[static_cast<size_t>(line)];
-                l = JournalLine();
-                l.EntryId = QStringLiteral("E%1").arg(k);
-                l.EntryDate = 45000 + k;
-                const bool credit = j == lines - 1;
-                l.Side = credit ? LineSide::Credit : LineSide::Debit;
-                l.AccountFolio = Currency::FromWhole(credit ? 4000 : 1000);
-                l.Amount = Currency::FromWhole(credit ? 10 * (lines - 1) : 10);
-                l.Notes = credit ? QStringLiteral("note %1_").arg(k) : QString();
-            }
-        }
-        project.LastLine = line - 1;
+        FillEntriesOfTwoToFourLines(Entries);
         project.ProjectPath = dir.filePath(QStringLiteral("books.cvn"));
     }
 
@@ -105,7 +88,6 @@ protected:
         return w;
     }
 
-    static int LineCount(int entry) { return 2 + (entry - 1) % 3; }
     static int FirstLine(int entry)
     {
         int line = 0;
@@ -130,15 +112,6 @@ protected:
         EXPECT_GE(row, 0);
         EXPECT_LT(row, w.ShownRowCount());
         return w.AccNote(row);
-    }
-
-    // The window manager hands the activation back once the progress window has closed; the
-    // offscreen screen does not.
-    static void BackToJournal(TAcount& w)
-    {
-        WindowSystemInput::Deliver();
-        QApplication::setActiveWindow(&w);
-        QApplication::processEvents();
     }
 
     static void Save(TAcount& w)
@@ -345,7 +318,7 @@ TEST_F(ShownRows, PageKeysActOnTheirFirstPressAndLettersAfterThemAreTold)
         SCOPED_TRACE(k.name);
         auto w = Open(FirstLine(20));
         ASSERT_TRUE(w);
-        const int lastRow = w->LastJournalRow();
+        const ShownRowsFrom shown = [&w](int top) { return w->ShownRowsFrom(top); };
         Save(*w);
         const QByteArray savedBefore = [&] {
             QFile f(project.ProjectPath);
@@ -355,7 +328,7 @@ TEST_F(ShownRows, PageKeysActOnTheirFirstPressAndLettersAfterThemAreTold)
         const int value = w->ScrollAcc()->Value();
         KeyRollover::Down(k.key);
         KeyRollover::Up(k.key);
-        const int once = std::clamp(*ScrollKeyTarget(k.code, value, lastRow, project.LastLine), 0, project.LastLine);
+        const int once = std::clamp(*ScrollKeyTarget(k.code, value, shown, project.LastLine), 0, project.LastLine);
         EXPECT_EQ(w->ScrollAcc()->Value(), once);
         EXPECT_EQ(w->ShownTop(), once);
 
@@ -371,7 +344,7 @@ TEST_F(ShownRows, PageKeysActOnTheirFirstPressAndLettersAfterThemAreTold)
         }
         KeyRollover::Down(k.key);
         KeyRollover::Up(k.key);
-        EXPECT_EQ(w->ScrollAcc()->Value(), std::clamp(*ScrollKeyTarget(k.code, once, lastRow, project.LastLine), 0, project.LastLine));
+        EXPECT_EQ(w->ScrollAcc()->Value(), std::clamp(*ScrollKeyTarget(k.code, once, shown, project.LastLine), 0, project.LastLine));
         if (!at) {
             Save(*w);
             QFile f(project.ProjectPath);

@@ -24,14 +24,6 @@ std::unique_ptr<ModalDriver<LoadSave>> DialogAnswers(const QString& name)
     });
 }
 
-// The journal window is the active window again, as after a click on it.
-void BackToJournal(TAcount& w)
-{
-    WindowSystemInput::Deliver();
-    QApplication::setActiveWindow(&w);
-    QApplication::processEvents();
-}
-
 // The window manager hands the activation back to the journal once the command's own windows
 // (the progress window, a dialog) have closed; the offscreen screen does not.
 void ActivationBack(TAcount& w)
