@@ -2,8 +2,10 @@
 // The vertical scroll bar of all three programs: arrows, a checkered track and a picture
 // thumb; arrow and track presses step with auto-repeat, the thumb drags, and Change is raised
 // whenever the bar has acted. Hosts page with the keys themselves in their KeyDown handlers.
+// The wheel steps as the arrows do, WheelSteps arrow clicks at a time.
 #include "controls/ScrollBarBase.h"
 #include "controls/VerticalScrollMath.h"
+#include "controls/WheelSteps.h"
 
 #include <QImage>
 #include <cstdint>
@@ -24,6 +26,8 @@ public:
 
     // One auto-repeat step, as each tick of the 100 ms timer runs it.
     void TimerTick();
+    // What a click on the up or the down arrow does.
+    void ClickArrow(bool down);
 
 signals:
     void KeyDown(int16_t& KeyCode, int16_t& Shift);
@@ -42,6 +46,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -52,6 +57,8 @@ private:
     // Moves the value and thumb one auto-repeat step towards the press: each tick, and once
     // for a press let go before the first tick.
     VerticalScrollMath::RepeatStep TakeRepeatStep();
+    // The end of a press on the bar: the thumb and the track's box redrawn, and Change.
+    void EndPress();
 
     int thumbTop_ = 22;
     int thumbHeight_ = 20;
@@ -60,6 +67,7 @@ private:
     bool repeatTicked_ = false;  // the auto-repeat has ticked since the last press
     float lastDragY_ = 0;
     int32_t dragChanged_ = 0;
+    WheelSteps wheelSteps_;
     QImage image1_;
     QImage image2_;
     QImage image3_;

@@ -5,6 +5,7 @@
 #include "platform/HeldKeys.h"
 #include "platform/JobInput.h"
 #include "platform/PendingEvents.h"
+#include "platform/WheelRule.h"
 
 #include <QEvent>
 #include <optional>
@@ -19,6 +20,8 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event)
         HeldIntoDialog::Note(receiver, *event);
     }
     if (JobInput::Drops(receiver, event) || HeldIntoDialog::Drops(receiver, event))
+        return true;
+    if (WheelRule::Redirects(receiver, event))
         return true;
     std::optional<PendingEvents::Hold> hold;
     if (event && PendingEvents::IsWindowUpkeep(event->type()))

@@ -3,8 +3,10 @@
 // show, focus, keys) as a PendingEvents::Hold, so that a long job reached from such a handler runs
 // to its end without pumping events under the handler's feet. It shows every key event to
 // HeldKeys, so that every window can tell a held key's repeats, and keeps a held key's repeats
-// from a dialog shown while it was down (HeldIntoDialog). Once given a prompt, it also shows
-// any error that a handler let through, and the program goes on (EscapedErrors.h).
+// from a dialog shown while it was down (HeldIntoDialog). A wheel turn changes no box that lacks
+// the focus and no box of a scrolled page: it goes on to the page (WheelRule). Once given a
+// prompt, it also shows any error that a handler let through, and the program goes on
+// (EscapedErrors.h).
 #include <QApplication>
 
 class Prompt;
