@@ -54,9 +54,12 @@ QWidget* ScrolledPageAbove(QWidget* widget)
     QWidget* page = NearestWithin(widget->parentWidget(), [](QWidget* w) {
         return ScrollBarOf(w) || qobject_cast<QAbstractScrollArea*>(w);
     });
-    if (page && ScrollBarOf(page))
-        return ScrollBarOf(page);
-    return page;
+    if (!page)
+        return nullptr;
+    if (QWidget* bar = ScrollBarOf(page))
+        return bar;
+    // A scroll area scrolls by the turns its viewport takes.
+    return static_cast<QAbstractScrollArea*>(page)->viewport();
 }
 
 void SendOn(QWidget* target, QWheelEvent& wheel)
