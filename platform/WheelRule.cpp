@@ -32,11 +32,13 @@ QWidget* ScrollBarOf(const QWidget* page)
 
 bool IsValueBox(const QWidget* w)
 {
+    if (w->property(ChoosesValue).toBool())
+        return true;
     // A scroll bar moves a view and chooses nothing; the other sliders choose a value.
     if (qobject_cast<const QScrollBar*>(w))
         return false;
     return qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
-           qobject_cast<const QAbstractSlider*>(w) || w->property(ChoosesValue).toBool();
+           qobject_cast<const QAbstractSlider*>(w);
 }
 
 bool HoldsFocus(const QWidget* box)

@@ -18,7 +18,8 @@ namespace WheelRule {
 // Marks `page` once: the wheel over it and over anything on it goes to `scrollBar`.
 void MarkScrolledPage(QWidget& page, QWidget& scrollBar);
 
-// Marks a box of our own that chooses a value, as the toolkit's combo and spin boxes do.
+// Marks a box of our own that chooses a value, as the toolkit's combo and spin boxes do; the
+// box may be made of other widgets, a scroll bar among them.
 void MarkValueBox(QWidget& box);
 
 // Delivers a wheel event elsewhere, or drops it, as the rule says. True when the event has been

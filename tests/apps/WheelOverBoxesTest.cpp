@@ -20,6 +20,7 @@
 #include "tests/support/WindowSystemInput.h"
 
 #include <QAbstractSpinBox>
+#include <QScrollBar>
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
@@ -271,6 +272,18 @@ TEST_F(WheelOverBoxes, PrintSetUp)
     Printformer dialog(*printers, PrintSetupHandOver{&copies, &scale}, prompt);
     WhileShownModal<Printformer>([&] { dialog.ShowModal(nullptr); }, [&](Printformer& shown) {
         EXPECT_GT(ExpectTheWheelChoosesOnlyWithFocus(shown, [&] { return QStringLiteral("%1 %2").arg(copies).arg(scale); }), 0);
+
+        // The copies are a spin box made of a line and the bar beside it.
+        QLineEdit* count = shown.Copying();
+        QWidget* bar = shown.VScroll1();
+        ASSERT_EQ(WindowSystemInput::WidgetOnTop(bar), bar);
+        TakeFocus(count);
+        const QString before = count->text();
+        Turn(bar, -Notch);
+        EXPECT_EQ(count->text(), before) << "without the focus";
+        GiveFocus(count);
+        Turn(bar, -Notch);
+        EXPECT_NE(count->text(), before) << "with the focus";
     });
 }
 
