@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <cstdlib>
+#include <utility>
 
 using namespace VerticalScrollMath;
 
@@ -188,8 +189,10 @@ void QelVerticalScroll::ClickArrow(bool down)
 {
     if (valueMin_ == valueMax_)
         return;
-    pressY_ = down ? Canvas().ScaleHeight() - 1 : 0;
+    // A press the user holds on the bar meanwhile keeps its place.
+    const int held = std::exchange(pressY_, down ? Canvas().ScaleHeight() - 1 : 0);
     TakeRepeatStep();
+    pressY_ = held;
     EndPress();
 }
 

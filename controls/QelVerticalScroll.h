@@ -26,8 +26,6 @@ public:
 
     // One auto-repeat step, as each tick of the 100 ms timer runs it.
     void TimerTick();
-    // What a click on the up or the down arrow does.
-    void ClickArrow(bool down);
 
 signals:
     void KeyDown(int16_t& KeyCode, int16_t& Shift);
@@ -59,6 +57,8 @@ private:
     VerticalScrollMath::RepeatStep TakeRepeatStep();
     // The end of a press on the bar: the thumb and the track's box redrawn, and Change.
     void EndPress();
+    // What a click on the up or the down arrow does.
+    void ClickArrow(bool down);
 
     int thumbTop_ = 22;
     int thumbHeight_ = 20;

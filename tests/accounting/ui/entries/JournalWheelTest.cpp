@@ -110,40 +110,39 @@ protected:
 // number of arrow clicks shows and selects, and no line of the journal changes.
 TEST_F(JournalWheel, ANotchMovesThePageAsTheArrowClicksDo)
 {
-    const int clicksPerNotch = QApplication::wheelScrollLines();
-    ASSERT_GT(clicksPerNotch, 0);
+    // The desktop's setting: three arrow clicks a notch.
+    ASSERT_EQ(QApplication::wheelScrollLines(), 3);
     const struct {
         const char* name;
         Over over;
         std::vector<int> turns;  // one event each
-        int notches;             // signed, down negative
+        int clicks;              // on the arrows, signed: up positive
     } cases[] = {
-        {"page, a notch down", Over::Page, {-Notch}, -1},
-        {"page, a notch up", Over::Page, {Notch}, 1},
-        {"account box, a notch down", Over::AccountBox, {-Notch}, -1},
-        {"account box, a notch up", Over::AccountBox, {Notch}, 1},
-        {"focused account box, a notch down", Over::FocusedAccountBox, {-Notch}, -1},
-        {"focused account box, a notch up", Over::FocusedAccountBox, {Notch}, 1},
-        {"note box, a notch down", Over::NoteBox, {-Notch}, -1},
-        {"scroll bar, a notch down", Over::ScrollBar, {-Notch}, -1},
-        {"scroll bar, a notch up", Over::ScrollBar, {Notch}, 1},
-        {"page, two notches down in one turn", Over::Page, {-2 * Notch}, -2},
-        {"touchpad, four quarter notches down", Over::Page, {-30, -30, -30, -30}, -1},
-        {"touchpad, six sixths of a notch up", Over::Page, {20, 20, 20, 20, 20, 20}, 1},
-        {"touchpad, a quarter down and back up", Over::Page, {-30, 30}, 0},
+        {"page, a notch down", Over::Page, {-Notch}, -3},
+        {"page, a notch up", Over::Page, {Notch}, 3},
+        {"account box, a notch down", Over::AccountBox, {-Notch}, -3},
+        {"account box, a notch up", Over::AccountBox, {Notch}, 3},
+        {"focused account box, a notch down", Over::FocusedAccountBox, {-Notch}, -3},
+        {"focused account box, a notch up", Over::FocusedAccountBox, {Notch}, 3},
+        {"note box, a notch down", Over::NoteBox, {-Notch}, -3},
+        {"scroll bar, a notch down", Over::ScrollBar, {-Notch}, -3},
+        {"scroll bar, a notch up", Over::ScrollBar, {Notch}, 3},
+        {"page, two notches down in one turn", Over::Page, {-2 * Notch}, -6},
+        {"touchpad, four quarter notches down", Over::Page, {-30, -30, -30, -30}, -3},
+        {"touchpad, six sixths of a notch up", Over::Page, {20, 20, 20, 20, 20, 20}, 3},
+        // A turn back starts afresh: what the quarter down had gathered does not take away.
+        {"touchpad, a quarter down and a half back up", Over::Page, {-30, 30, 30}, 1},
     };
-    // The page starts at entry 20's first line with entry 20 selected: a few lines down take it
-    // off the page; the last entry the page shows whole is selected for the way up.
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const bool down = c.notches < 0;
+        const bool down = c.clicks < 0;
         const int start = FirstLine(20);
         const int entry = down ? 20 : 0;
 
         auto clicked = OpenSelecting(start, entry);
         ASSERT_TRUE(clicked);
         PointerTarget(*clicked, c.over);
-        for (int k = 0; k < std::abs(c.notches) * clicksPerNotch; ++k) ClickArrow(*clicked, down);
+        for (int k = 0; k < std::abs(c.clicks); ++k) ClickArrow(*clicked, down);
         const PageState afterClicks = State(*clicked);
         const std::vector<JournalLine> linesAfterClicks = Lines();
         clicked.reset();
@@ -158,7 +157,7 @@ TEST_F(JournalWheel, ANotchMovesThePageAsTheArrowClicksDo)
             WindowSystemInput::QueueWheel(target, turn, at);
             WindowSystemInput::Deliver();
         }
-        EXPECT_EQ(w->ScrollAcc()->Value(), start - c.notches * clicksPerNotch);
+        EXPECT_EQ(w->ScrollAcc()->Value(), start - c.clicks);
         EXPECT_EQ(State(*w), afterClicks);
         EXPECT_EQ(Lines(), linesAfterClicks);
         // The selection is an entry the page shows, framed.
