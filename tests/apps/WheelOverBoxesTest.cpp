@@ -246,9 +246,9 @@ TEST_F(WheelOverBoxes, CalvornsWindowsAndDialogs)
     ASSERT_TRUE(settingsWindow);
     EXPECT_GT(ExpectTheWheelChoosesOnlyWithFocus(*settingsWindow, document), 0);
 
-    for (TAcount::Panel panel : {TAcount::Panel::JESelection, TAcount::Panel::TAcountSelection,
-                                 TAcount::Panel::RunningBselect, TAcount::Panel::Trial_Button,
-                                 TAcount::Panel::Income_Button, TAcount::Panel::Balance_Button}) {
+    using Panel = TAcount::Panel;
+    for (Panel panel : {Panel::JESelection, Panel::TAcountSelection, Panel::RunningBselect, Panel::Trial_Button,
+                        Panel::Income_Button, Panel::Balance_Button, Panel::RA1}) {
         const QWidgetList before = QApplication::topLevelWidgets();
         Activate(*journal);
         QTest::mouseClick(journal->PanelButton(panel), Qt::LeftButton);
