@@ -5,6 +5,7 @@
 #include "controls/KeyCodes.h"
 #include "controls/SuperButton.h"
 #include "platform/DateStyles.h"
+#include "platform/WheelRule.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -38,6 +39,7 @@ CalanderForm::CalanderForm(QWidget* parent, DateFormatting formatting, ProgramFo
     : DrawnControl(parent, qRgb(0xF4, 0xF6, 0xFA)), formatting_(std::move(formatting)), programFont_(programFont),
       metrics_(metrics), today_(&DateSerials::Today)
 {
+    WheelRule::MarkValueBox(*this);
     dateX_ = new QLineEdit(this);
     dateX_->setFrame(false);
     dateX_->setAlignment(Qt::AlignCenter);

@@ -6,6 +6,7 @@
 #include "controls/PrintformerPicture.h"
 #include "controls/RefusedInput.h"
 #include "platform/MousePointer.h"
+#include "platform/WheelRule.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -166,6 +167,8 @@ void Printformer::BuildControls()
     vScroll1_->setGeometry(Twips(945, 135, 240, 450));
     vScroll1_->setRange(1, 999);
     connect(vScroll1_, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });
+    // The line and its bar make one spin box of copies, which chooses like any other.
+    WheelRule::MarkValueBox(*copies);
 
     check1_ = new QPushButton(QStringLiteral("Duplex"), this);
     check1_->setCheckable(true);

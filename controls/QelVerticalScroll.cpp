@@ -6,9 +6,13 @@
 #include "controls/KeyCodes.h"
 #include "controls/ScrollPictures.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
+#include <cstdlib>
+#include <utility>
 
 using namespace VerticalScrollMath;
 
@@ -172,10 +176,37 @@ void QelVerticalScroll::mouseReleaseEvent(QMouseEvent*)
     if (timer1_.isActive() && !repeatTicked_)
         TakeRepeatStep();
     timer1_.stop();
+    EndPress();
+}
+
+void QelVerticalScroll::EndPress()
+{
     PaintThumb();
     MarkTrack(qRgb(0, 0, 0));
     dragChanged_ = 0;
     emit Change();
+}
+
+void QelVerticalScroll::ClickArrow(bool down)
+{
+    if (valueMin_ == valueMax_)
+        return;
+    // A press the user holds on the bar meanwhile keeps its place.
+    const int held = std::exchange(pressY_, down ? Canvas().ScaleHeight() - 1 : 0);
+    TakeRepeatStep();
+    pressY_ = held;
+    EndPress();
+}
+
+void QelVerticalScroll::wheelEvent(QWheelEvent* event)
+{
+    // One click at a time, so that the host keeps its rules after each as after the arrows';
+    // a turn past the end stops there.
+    const int steps = wheelSteps_.Take(event->angleDelta().y(), QApplication::wheelScrollLines());
+    const bool down = steps < 0;
+    for (int k = std::abs(steps); k > 0 && (down ? m_Value < valueMax_ : m_Value > valueMin_); --k)
+        ClickArrow(down);
+    event->accept();
 }
 
 void QelVerticalScroll::keyPressEvent(QKeyEvent* event)

@@ -3,8 +3,10 @@
 // thumb; arrow and track presses step with auto-repeat, the thumb drags, and Change is raised
 // whenever the bar has acted. Hosts page with the keys themselves in their KeyDown handlers.
 // While it holds the focus the bar shows the desktop's focus mark over its track.
+// The wheel steps as the arrows do, WheelSteps arrow clicks at a time.
 #include "controls/ScrollBarBase.h"
 #include "controls/VerticalScrollMath.h"
+#include "controls/WheelSteps.h"
 
 #include <QImage>
 #include <cstdint>
@@ -43,6 +45,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -55,6 +58,10 @@ private:
     // Moves the value and thumb one auto-repeat step towards the press: each tick, and once
     // for a press let go before the first tick.
     VerticalScrollMath::RepeatStep TakeRepeatStep();
+    // The end of a press on the bar: the thumb and the track's box redrawn, and Change.
+    void EndPress();
+    // What a click on the up or the down arrow does.
+    void ClickArrow(bool down);
 
     int thumbTop_ = 22;
     int thumbHeight_ = 20;
@@ -63,6 +70,7 @@ private:
     bool repeatTicked_ = false;  // the auto-repeat has ticked since the last press
     float lastDragY_ = 0;
     int32_t dragChanged_ = 0;
+    WheelSteps wheelSteps_;
     QImage image1_;
     QImage image2_;
     QImage image3_;

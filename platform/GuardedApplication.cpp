@@ -7,6 +7,7 @@
 #include "platform/JobInput.h"
 #include "platform/PendingEvents.h"
 #include "platform/QuestionKeys.h"
+#include "platform/WheelRule.h"
 
 #include <QEvent>
 #include <optional>
@@ -24,6 +25,8 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event)
         QuestionKeys::DropsTypedAhead(receiver, event))
         return true;
     if (ButtonKeys::Takes(receiver, event))
+        return true;
+    if (WheelRule::Redirects(receiver, event))
         return true;
     std::optional<PendingEvents::Hold> hold;
     if (event && PendingEvents::IsWindowUpkeep(event->type()))

@@ -15,7 +15,9 @@
 // - a question takes no key typed before it was shown (QuestionKeys);
 // - a focused button is pressed by Space, Return and Enter only, once per press, and refuses a
 //   typed character with the sound of the program's prompt (ButtonKeys, ProgramPrompt). What a
-//   typed character is, one rule tells for all (TypingKey).
+//   typed character is, one rule tells for all (TypingKey);
+// - a wheel turn changes no box that lacks the focus and no box of a scrolled page: it goes on
+//   to the page (WheelRule).
 #include <QApplication>
 
 class Prompt;

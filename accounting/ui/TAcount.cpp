@@ -8,6 +8,7 @@
 #include "controls/QelVerticalScroll.h"
 #include "controls/RefusedInput.h"
 #include "controls/SuperButton.h"
+#include "platform/WheelRule.h"
 #include "accounting/ui/WindowStrings.h"
 #include "accounting/ui/HelpPopup.h"
 #include "accounting/ui/JournalLayout.h"
@@ -270,6 +271,8 @@ void TAcount::CreatePage()
     scrollAcc_->SetValueMax(0);
     scrollAcc_->SetValueLargeChange(1);
     connect(scrollAcc_, &QelVerticalScroll::Change, this, &TAcount::ScrollAcc_Change);
+    // The rows are the journal's: the wheel over any of them moves the journal, never a box.
+    WheelRule::MarkScrolledPage(*xFrame1_, *scrollAcc_);
     connect(scrollAcc_, &QelVerticalScroll::KeyDown, this,
             [this](int16_t& keyCode, int16_t&) { ScrollAcc_KeyDown(keyCode); });
 }

@@ -30,6 +30,9 @@ public:
                                Qt::KeyboardModifiers modifiers, const QString& text, bool autorep, ushort count);
     template <typename Delivery>
     static bool handleCloseEvent(QWindow* window);
+    static bool handleWheelEvent(QWindow* window, const QPointF& local, const QPointF& global, QPoint pixelDelta,
+                                 QPoint angleDelta, Qt::KeyboardModifiers mods, Qt::ScrollPhase phase,
+                                 Qt::MouseEventSource source);
     static bool flushWindowSystemEvents(QEventLoop::ProcessEventsFlags flags);
 };
 
@@ -109,6 +112,29 @@ inline void QueueTypedInOneTick(QWidget* widget, const QString& text)
         QueueStampedKey(widget, QEvent::KeyPress, key, time, QString(c));
         QueueStampedKey(widget, QEvent::KeyRelease, key, time, QString(c));
     }
+}
+
+// A turn of the wheel by `angleDelta` eighths of a degree (120 a notch, positive away from the
+// user) with the pointer over `widget` at `pos` (its middle when not given), queued: the turn
+// goes to whatever lies on top there.
+inline void QueueWheel(QWidget* widget, int angleDelta, QPoint pos = {})
+{
+    if (pos.isNull())
+        pos = widget->rect().center();
+    QWidget* window = widget->window();
+    QWindowSystemInterface::handleWheelEvent(window->windowHandle(), widget->mapTo(window, pos), widget->mapToGlobal(pos),
+                                             QPoint(), QPoint(0, angleDelta), Qt::NoModifier, Qt::NoScrollPhase,
+                                             Qt::MouseEventNotSynthesized);
+}
+
+// The widget on top at `pos` of `widget`, as a click or a wheel turn there reaches it.
+inline QWidget* WidgetOnTop(QWidget* widget, QPoint pos = {})
+{
+    if (pos.isNull())
+        pos = widget->rect().center();
+    QWidget* window = widget->window();
+    QWidget* hit = window->childAt(widget->mapTo(window, pos));
+    return hit ? hit : window;
 }
 
 // The window manager's request to close `widget`'s window, queued.

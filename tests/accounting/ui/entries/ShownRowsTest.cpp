@@ -3,7 +3,7 @@
 // visible part takes no focus, a row there holds no selection, and the commands that act on the
 // selected entry act on one the user sees framed. Keys after a delete or a page key reach a box
 // the user sees, or are told.
-#include "EntriesWindowFixture.h"
+#include "ClippedJournalFixture.h"
 #include "accounting/files/ProjectOpenHost.h"
 #include "accounting/ui/JournalNavigation.h"
 #include "tests/support/KeyRollover.h"
@@ -13,11 +13,6 @@
 #include <optional>
 
 namespace {
-
-constexpr int Entries = 60;
-// The rows are made for the screen; the window, smaller, clips the page.
-const QSize Screen(1280, 1024);
-const QSize WindowSize(900, 800);
 
 struct RowBox {
     int row = -1;
@@ -62,40 +57,8 @@ void Tab()
 
 }  // namespace
 
-class ShownRows : public EntriesWindowTest {
+class ShownRows : public ClippedJournalTest {
 protected:
-    void MakeJournal()
-    {
-        FillEntriesOfTwoToFourLines(Entries);
-        project.ProjectPath = dir.filePath(QStringLiteral("books.cvn"));
-    }
-
-    std::unique_ptr<TAcount> Open(int top)
-    {
-        MakeJournal();
-        JournalServices services = Services(Screen);
-        services.clipboard = &clipboard;
-        auto w = std::make_unique<TAcount>(services);
-        if (!w->Load()) return nullptr;
-        w->CompleteStartup();
-        w->show();
-        w->resize(WindowSize);
-        BackToJournal(*w);
-        w->ScrollAcc()->SetValue(top);
-        // The window clips rows that it has made and filled.
-        EXPECT_LT(w->ShownRowCount(), w->RowCount());
-        EXPECT_LE(w->ShownTop() + w->RowCount() - 1, project.LastLine);
-        return w;
-    }
-
-    static int FirstLine(int entry)
-    {
-        int line = 0;
-        for (int k = 1; k < entry; ++k) line += LineCount(k);
-        return line;
-    }
-    static int LastLine(int entry) { return FirstLine(entry) + LineCount(entry) - 1; }
-
     // The entries the page shows a line of.
     static QSet<QString> ShownEntries(const TAcount& w, const Project& p)
     {
@@ -103,15 +66,6 @@ protected:
         for (int r = 0; r < w.ShownRowCount(); ++r)
             ids.insert(p.JournalLines[static_cast<size_t>(w.ShownTop() + r)].EntryId.TrimmedText());
         return ids;
-    }
-
-    // The note box of the entry, on the page and shown.
-    QLineEdit* NoteOf(const TAcount& w, int entry) const
-    {
-        const int row = LastLine(entry) - w.ShownTop();
-        EXPECT_GE(row, 0);
-        EXPECT_LT(row, w.ShownRowCount());
-        return w.AccNote(row);
     }
 
     static void Save(TAcount& w)
