@@ -8,7 +8,7 @@
 #include "csveditor/data/SheetModel.h"
 #include "csveditor/ui/GridView.h"
 #include "csveditor/ui/SlicedLineEdit.h"
-#include "csveditor/ui/WheelSteps.h"
+#include "controls/WheelSteps.h"
 #include "csveditor/ui/MySpreadGlobal.h"
 #include "platform/LocaleInfo.h"
 

@@ -4,7 +4,7 @@
 #include "SheetFixture.h"
 
 #include "controls/QelVerticalScroll.h"
-#include "csveditor/ui/WheelSteps.h"
+#include "controls/WheelSteps.h"
 
 #include <QApplication>
 #include <QScrollBar>
