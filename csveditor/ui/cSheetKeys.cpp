@@ -64,9 +64,13 @@ void cSheet::OpenCellAt(double x, double y, int16_t button, int16_t shift) {
     const std::optional<QPoint> slot = view_.SlotAt(x, y);
     if (!slot) return;
     editGrid_->hide();
-    editGrid_->move(slot->x() + 1, slot->y() + 1);
     const int row = slot->y() / view_.RowHeight + view_.FirstRow;
     const int col = slot->x() / view_.CellWidth + view_.FirstCol;
+    // A row cut by the edge of the cell area is scrolled whole into view first, as a
+    // spreadsheet shows the cell it goes to: nothing is typed where it cannot be read.
+    if (!view_.ShowsRow(row)) BringRowWhole(row);
+    const QPoint place = view_.SlotOf(col, row).value_or(*slot);
+    editGrid_->move(place.x() + 1, place.y() + 1);
     // A click past the allocated rows gives the table more rows rather than being lost.
     if (row + 1 > model_.RowCapacity())
         model_.GrowRowCapacity(std::max(row + 1, model_.RowCapacity() + SheetModel::NewRowCapacity));
@@ -77,6 +81,18 @@ void cSheet::OpenCellAt(double x, double y, int16_t button, int16_t shift) {
     PrintTable();
     editGrid_->show();
     editGrid_->setFocus();
+}
+
+void cSheet::BringRowWhole(int row) {
+    const int first = view_.FirstShowing(view_.FirstCol, row).y();
+    // The bar moves the view where its range reaches; a row past the table's extent is shown
+    // as Down shows it, by the view alone, until the table grows to hold it.
+    if (first <= vScroll_->ValueMax()) {
+        vScroll_->SetValue(first);
+    } else {
+        view_.FirstRow = first;
+        PrintTable();
+    }
 }
 
 void cSheet::FocusCurrentCell() {
@@ -231,7 +247,10 @@ void cSheet::MoveUp() {
 
 void cSheet::MoveDown() {
     model_.SetCurrentCell(model_.CurCol(), model_.CurRow() + 1);
-    if (view_.FirstRow < model_.LastRow() - view_.GridHeight / std::max(view_.RowHeight, 1))
+    // The view moves under the editor while the table goes on, and also where the next slot
+    // is cut by the edge of the cell area.
+    const bool tableGoesOn = view_.FirstRow < model_.LastRow() - view_.GridHeight / std::max(view_.RowHeight, 1);
+    if (tableGoesOn || !view_.ShowsRow(model_.CurRow()))
         ++view_.FirstRow;
     else
         editGrid_->move(editGrid_->x(), editGrid_->y() + view_.RowHeight);

@@ -1,6 +1,7 @@
 // Presses on the running-balance bar's track page through the ledger without passing a row by,
 // however few rows the window is tall enough to show.
 #include "controls/QelVerticalScroll.h"
+#include "tests/support/TrackClicks.h"
 #include "tests/accounting/ledgers/windows/running/RunningFixture.h"
 
 #include <QMouseEvent>
@@ -28,21 +29,6 @@ std::set<int32_t> RowsShownWhole(Running_Balance& w)
         if (const int32_t r = w.VScroll1()->Value() + k; r < w.Ledger().RowCount)
             rows.insert(r);
     return rows;
-}
-
-// One click on the track just below the thumb; false when no track is left below it.
-bool ClickTrackBelowThumb(QelVerticalScroll& bar)
-{
-    const int y = bar.ThumbTop() + bar.ThumbHeight() + 8;
-    if (y >= bar.height() - 22)
-        return false;
-    QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(bar.width() / 2, y));
-    return true;
-}
-
-void ClickDownArrow(QelVerticalScroll& bar)
-{
-    QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(bar.width() / 2, bar.height() - 10));
 }
 
 struct TrackCase {
@@ -79,23 +65,12 @@ TEST(RunningBalanceTrack, ClicksBelowTheThumbShowEveryRowOnTheWayToTheEnd)
             const std::set<int32_t> shown = RowsShownWhole(f.w());
             seen.insert(shown.begin(), shown.end());
         };
-        int clicks = 0;
-        for (; clicks < 4 * LedgerRows && bar.Value() < bar.ValueMax() && ClickTrackBelowThumb(bar); ++clicks)
-            see();
-        ASSERT_GT(clicks, 1);
-        // The thumb can reach the foot of its track a little before the bar's end; the arrow
-        // goes the rest of the way.
-        for (int click = 0; click < LedgerRows && bar.Value() < bar.ValueMax(); ++click) {
-            ClickDownArrow(bar);
-            see();
-        }
+        ASSERT_GT(PageToTheEndByTrack(bar, 4 * LedgerRows, see), 1);
         ASSERT_EQ(bar.Value(), bar.ValueMax());
-        std::vector<int32_t> missed;
+        std::set<int32_t> every;
         for (int32_t r = 0; r < LedgerRows; ++r)
-            if (!seen.count(r))
-                missed.push_back(r);
-        EXPECT_TRUE(missed.empty()) << "first row never shown whole: " << (missed.empty() ? -1 : missed.front())
-                                    << " of " << missed.size();
+            every.insert(r);
+        EXPECT_EQ(seen, every);
     }
 }
 }  // namespace
