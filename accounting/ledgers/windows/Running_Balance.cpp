@@ -268,10 +268,8 @@ void Running_Balance::DrawGrid()
     image.SetFontSize(9);
     const GridDrawn drawn = DrawRunningBalanceGrid(grid, image);
     hoverLine_ = drawn.hoverLine;
-    if (drawn.pageRows != pageRows_) {
-        pageRows_ = drawn.pageRows;
-        FollowPageRows();
-    }
+    pageRows_ = drawn.pageRows;
+    FollowPageRows();
     surface_->update();
 }
 
@@ -279,7 +277,9 @@ void Running_Balance::FollowPageRows()
 {
     if (!vs_)
         return;
-    vs_->SetValueLargeChange(PageStepWithin(DesignedPage, pageRows_));
+    const int32_t step = PageStepWithin(DesignedPage, pageRows_);
+    if (vs_->ValueLargeChange() != step)
+        vs_->SetValueLargeChange(step);
     if (built_ && vs_->ValueMax() < LastFirstRow())
         vs_->SetValueMax(LastFirstRow());
 }

@@ -99,7 +99,7 @@ private:
     // Resize.
     void SurfaceResized();
     void LayOut();
-    // The grid shows another number of rows: the track's step and the bar's reach follow it.
+    // The track's step and the bar's reach follow the rows the grid shows.
     void FollowPageRows();
     // The least scroll value that shows the last row whole.
     int32_t LastFirstRow() const;
