@@ -162,8 +162,8 @@ private:
     bool FileKey(const QKeyEvent& event);
     void ColumnTitlePress(double x);
     void RowTitlePress(double y);
-    // Scrolls the view the least that shows the row in a whole slot.
-    void BringRowWhole(int row);
+    // Scrolls the view the least that shows the row in a whole slot, and the cell editor with it.
+    void BringRowWhole(int col, int row);
     void MoveUp();
     void MoveDown();
     void TabRight();

@@ -64,17 +64,17 @@ void cSheet::OpenCellAt(double x, double y, int16_t button, int16_t shift) {
     const std::optional<QPoint> slot = view_.SlotAt(x, y);
     if (!slot) return;
     editGrid_->hide();
+    editGrid_->move(slot->x() + 1, slot->y() + 1);
     const int row = slot->y() / view_.RowHeight + view_.FirstRow;
     const int col = slot->x() / view_.CellWidth + view_.FirstCol;
-    // A row cut by the edge of the cell area is scrolled whole into view first, as a
-    // spreadsheet shows the cell it goes to: nothing is typed where it cannot be read.
-    if (!view_.ShowsRow(row)) BringRowWhole(row);
-    const QPoint place = view_.SlotOf(col, row).value_or(*slot);
-    editGrid_->move(place.x() + 1, place.y() + 1);
     // A click past the allocated rows gives the table more rows rather than being lost.
     if (row + 1 > model_.RowCapacity())
         model_.GrowRowCapacity(std::max(row + 1, model_.RowCapacity() + SheetModel::NewRowCapacity));
     if (!model_.OpenCell(col, row)) return;
+    // A row cut by the edge of the cell area is scrolled whole into view, as a spreadsheet
+    // shows the cell it goes to: nothing is typed where it cannot be read. The cell is opened
+    // first, so that the bar's range takes in a row the table grows by.
+    if (!view_.ShowsRow(row)) BringRowWhole(col, row);
     FillEditGrid(model_.EditorText(col, row));
     const CellKind kind = model_.Kind(col, row);
     editGrid_->setAlignment(kind == CellKind::Number || kind == CellKind::Date ? Qt::AlignRight : Qt::AlignLeft);
@@ -83,16 +83,10 @@ void cSheet::OpenCellAt(double x, double y, int16_t button, int16_t shift) {
     editGrid_->setFocus();
 }
 
-void cSheet::BringRowWhole(int row) {
-    const int first = view_.FirstShowing(view_.FirstCol, row).y();
-    // The bar moves the view where its range reaches; a row past the table's extent is shown
-    // as Down shows it, by the view alone, until the table grows to hold it.
-    if (first <= vScroll_->ValueMax()) {
-        vScroll_->SetValue(first);
-    } else {
-        view_.FirstRow = first;
-        PrintTable();
-    }
+void cSheet::BringRowWhole(int col, int row) {
+    FollowExtent();
+    vScroll_->SetValue(view_.FirstShowing(col, row).y());
+    if (const std::optional<QPoint> place = view_.SlotOf(col, row)) editGrid_->move(place->x() + 1, place->y() + 1);
 }
 
 void cSheet::FocusCurrentCell() {

@@ -27,6 +27,12 @@ struct Look {
     bool totals;
 };
 
+// Where the view stands when a case begins.
+struct Start {
+    const char* what;
+    int fromEnd;  // how far the bar stands from its end; -1: at its top
+};
+
 const Look Looks[] = {
     {"a low view", 200, true, true},
     {"a low view without titles", 200, false, true},
@@ -48,6 +54,10 @@ protected:
         EXPECT_EQ(s.View().TotalsShown, look.totals);
         EXPECT_EQ(Model().LastRow(), TableRows);
         return s;
+    }
+    void StandAt(const Start& start) {
+        QelVerticalScroll& bar = *sheet->VScrollTable();
+        bar.SetValue(start.fromEnd < 0 ? 0 : bar.ValueMax() - start.fromEnd);
     }
     // The cell area the user sees: below the column titles, above the column totals or, without
     // them, the horizontal bar.
@@ -112,18 +122,13 @@ TEST_F(RowEdgeTest, ClicksBelowTheThumbShowEveryRowOnTheWayToTheEnd) {
 }
 
 TEST_F(RowEdgeTest, EnterAndDownFromTheLastRowShownBringTheNextRowWhole) {
-    struct Start {
-        const char* what;
-        int fromEnd;  // how far the bar stands from its end; -1: at its top
-    };
     const Start starts[] = {{"the view at the top", -1}, {"the view one row short of the table's end", 1}};
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Down})
         for (const Start& start : starts)
             for (const Look& look : Looks) {
                 SCOPED_TRACE(std::string(key == Qt::Key_Return ? "Enter, " : "Down, ") + start.what + ", " + look.what);
-                cSheet& s = Loaded(look);
-                QelVerticalScroll& bar = *s.VScrollTable();
-                if (start.fromEnd >= 0) bar.SetValue(bar.ValueMax() - start.fromEnd);
+                Loaded(look);
+                StandAt(start);
                 const int from = LastRowWhole();
                 ASSERT_LT(from, TableRows);
                 OpenCell(2, from);
@@ -140,12 +145,34 @@ TEST_F(RowEdgeTest, EnterAndDownFromTheLastRowShownBringTheNextRowWhole) {
             }
 }
 
+// Past the table's last row the bar has no further to go: the view moves on by itself, and the
+// row typed into joins the table.
+TEST_F(RowEdgeTest, EnterOnTheLastRowWithTheBarAtItsEndOpensTheRowBelowWhole) {
+    for (const Look& look : Looks) {
+        SCOPED_TRACE(look.what);
+        cSheet& s = Loaded(look);
+        s.VScrollTable()->SetValue(s.VScrollTable()->ValueMax());
+        ASSERT_EQ(LastRowWhole(), TableRows);
+        OpenCell(2, TableRows);
+        Key(Qt::Key_Return);
+        ASSERT_EQ(Model().CurRow(), TableRows + 1);
+        EXPECT_TRUE(RowWhole(TableRows + 1));
+        EXPECT_TRUE(EditorWhole());
+        QTest::keyClicks(Editor(), QStringLiteral("zz"));
+        EXPECT_EQ(RowsHolding(SavedByKey(), "zz"), QList<int>{TableRows + 1});
+    }
+}
+
 // A click on the row the foot of the cell area cuts is taken as a spreadsheet takes it: the
 // view scrolls it whole into view, and the editor opens on it there.
 TEST_F(RowEdgeTest, AClickOnARowTheFootCutsScrollsItWholeIntoView) {
+    // At its end the bar shows the table's last row whole, and the row cut below it is past
+    // the table.
+    const Start starts[] = {{"the view at the top", -1}, {"the view one row short of the table's end", 1},
+                            {"the view at the table's end", 0}};
     for (const Look& look : Looks) {
-        for (const int fromEnd : {-1, 1}) {
-            SCOPED_TRACE(std::string(look.what) + (fromEnd < 0 ? ", at the top" : ", one row short of the end"));
+        for (const Start& start : starts) {
+            SCOPED_TRACE(std::string(look.what) + ", " + start.what);
             cSheet& s = Loaded(look);
             // A height whose cut row shows enough of itself to be clicked.
             const GridView& v = s.View();
@@ -155,8 +182,7 @@ TEST_F(RowEdgeTest, AClickOnARowTheFootCutsScrollsItWholeIntoView) {
             };
             for (int grow = 0; grow < v.RowHeight && cutShown() < v.RowHeight / 2; ++grow) s.resize(800, s.height() + 1);
             ASSERT_GE(cutShown(), v.RowHeight / 2);
-            QelVerticalScroll& bar = *s.VScrollTable();
-            if (fromEnd >= 0) bar.SetValue(bar.ValueMax() - fromEnd);
+            StandAt(start);
             const int cut = LastRowWhole() + 1;
             ASSERT_FALSE(RowWhole(cut));
             Press(QPoint(v.CellWidth * 5 / 2, (cut - v.FirstRow) * v.RowHeight + 3));
