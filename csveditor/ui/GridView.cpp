@@ -51,9 +51,14 @@ int GridView::HorizontalMax(int lastCol) const {
 int GridView::VerticalMax(int lastRow) const { return std::max(LastScrollPosition(lastRow), 0); }
 
 bool GridView::Shows(int col, int row) const {
-    return InStrip(col, FirstCol, WholeSlots(SlotsAcross(), TitlesShown), TitlesShown) &&
-           InStrip(row, FirstRow, WholeSlots(PageRows(), TitlesShown), TitlesShown);
+    return InStrip(col, FirstCol, WholeSlots(SlotsAcross(), TitlesShown), TitlesShown) && ShowsRow(row);
 }
+
+bool GridView::ShowsRow(int row) const {
+    return InStrip(row, FirstRow, WholeSlots(PageRows(), TitlesShown), TitlesShown);
+}
+
+int GridView::RowsShown() const { return WholeSlots(PageRows(), TitlesShown) - (TitlesShown ? 1 : 0); }
 
 QPoint GridView::FirstShowing(int col, int row) const {
     return QPoint(FirstInStrip(col, FirstCol, WholeSlots(SlotsAcross(), TitlesShown), TitlesShown),

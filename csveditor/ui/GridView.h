@@ -47,6 +47,10 @@ struct GridView {
     // shown the first slot across and down holds them, and a cell scrolled under them is not
     // shown (the titles themselves, column 0 and row 0, are).
     bool Shows(int col, int row) const;
+    // The row half of Shows: the row stands in a whole slot, clear of the column titles.
+    bool ShowsRow(int row) const;
+    // The table's rows a view shows whole below the column titles: what a page may step.
+    int RowsShown() const;
     // The first column (x) and row (y) of a view that shows the cell, moved as little as
     // possible from the view as it stands.
     QPoint FirstShowing(int col, int row) const;

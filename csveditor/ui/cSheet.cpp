@@ -1,6 +1,7 @@
 #include "csveditor/ui/cSheet.h"
 
 #include "controls/ControlColour.h"
+#include "controls/PageStep.h"
 #include "controls/QelVerticalScroll.h"
 #include "common/ChangeMark.h"
 #include "csveditor/data/SheetFile.h"
@@ -22,6 +23,7 @@
 
 namespace {
 const QString Section = QStringLiteral("Settings");
+constexpr int DesignedPage = 10;  // rows a press on the vertical bar's track moves in a tall view
 
 QString BoolText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
 bool ReadsTrue(const QString& text) { return text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0; }
@@ -107,7 +109,7 @@ void cSheet::CreateChildren() {
 
     vScroll_ = new QelVerticalScroll(this);
     vScroll_->SetValueMax(5);
-    vScroll_->SetValueLargeChange(10);
+    vScroll_->SetValueLargeChange(DesignedPage);
     connect(vScroll_, &QelVerticalScroll::Change, this, &cSheet::SelectCu);
     connect(vScroll_, &QelVerticalScroll::KeyDown, this, &cSheet::VScrollTable_KeyDown);
     vScroll_->installEventFilter(this);
@@ -168,6 +170,9 @@ void cSheet::FollowExtent() {
     // The bar's value stays where it is: the commands that narrow the table set it themselves.
     const int down = view_.VerticalMax(model_.LastRow());
     if (vScroll_->ValueMax() != down) vScroll_->SetValueMax(down);
+    // The view's size and its title strip decide how many rows a page may step.
+    const int page = PageStepWithin(DesignedPage, view_.RowsShown());
+    if (vScroll_->ValueLargeChange() != page) vScroll_->SetValueLargeChange(page);
 }
 
 void cSheet::resizeEvent(QResizeEvent*) { Layout(); }

@@ -133,7 +133,7 @@ private:
     void CreateChildren();
     void ApplyFonts();
     void HideEditors();
-    // The scroll bars' ranges from the table's extent and the view's size.
+    // The scroll bars' ranges and the vertical page from the table's extent and the view's size.
     void FollowExtent();
     // Moves the view by the bars, as their arrows would, to the first column and row given.
     void ScrollTo(QPoint first);
@@ -162,6 +162,8 @@ private:
     bool FileKey(const QKeyEvent& event);
     void ColumnTitlePress(double x);
     void RowTitlePress(double y);
+    // Scrolls the view the least that shows the row in a whole slot, and the cell editor with it.
+    void BringRowWhole(int col, int row);
     void MoveUp();
     void MoveDown();
     void TabRight();

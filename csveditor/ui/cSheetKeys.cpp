@@ -71,12 +71,22 @@ void cSheet::OpenCellAt(double x, double y, int16_t button, int16_t shift) {
     if (row + 1 > model_.RowCapacity())
         model_.GrowRowCapacity(std::max(row + 1, model_.RowCapacity() + SheetModel::NewRowCapacity));
     if (!model_.OpenCell(col, row)) return;
+    // A row cut by the edge of the cell area is scrolled whole into view, as a spreadsheet
+    // shows the cell it goes to: nothing is typed where it cannot be read. The cell is opened
+    // first, so that the bar's range takes in a row the table grows by.
+    if (!view_.ShowsRow(row)) BringRowWhole(col, row);
     FillEditGrid(model_.EditorText(col, row));
     const CellKind kind = model_.Kind(col, row);
     editGrid_->setAlignment(kind == CellKind::Number || kind == CellKind::Date ? Qt::AlignRight : Qt::AlignLeft);
     PrintTable();
     editGrid_->show();
     editGrid_->setFocus();
+}
+
+void cSheet::BringRowWhole(int col, int row) {
+    FollowExtent();
+    vScroll_->SetValue(view_.FirstShowing(col, row).y());
+    if (const std::optional<QPoint> place = view_.SlotOf(col, row)) editGrid_->move(place->x() + 1, place->y() + 1);
 }
 
 void cSheet::FocusCurrentCell() {
@@ -231,7 +241,10 @@ void cSheet::MoveUp() {
 
 void cSheet::MoveDown() {
     model_.SetCurrentCell(model_.CurCol(), model_.CurRow() + 1);
-    if (view_.FirstRow < model_.LastRow() - view_.GridHeight / std::max(view_.RowHeight, 1))
+    // The view moves under the editor while the table goes on, and also where the next slot
+    // is cut by the edge of the cell area.
+    const bool tableGoesOn = view_.FirstRow < model_.LastRow() - view_.GridHeight / std::max(view_.RowHeight, 1);
+    if (tableGoesOn || !view_.ShowsRow(model_.CurRow()))
         ++view_.FirstRow;
     else
         editGrid_->move(editGrid_->x(), editGrid_->y() + view_.RowHeight);

@@ -10,6 +10,7 @@
 #include "controls/ButtonUd.h"
 #include "controls/CalanderForm.h"
 #include "controls/ImageSurface.h"
+#include "controls/PageStep.h"
 #include "controls/QelVerticalScroll.h"
 #include "platform/DateStyles.h"
 #include <QComboBox>
@@ -25,6 +26,7 @@ constexpr int ToolSize = 32;
 constexpr int NarrowestLaidOut = 800;
 constexpr int LowestTwips = 3000;
 constexpr int ScrollRowsBelow = 2;
+constexpr int DesignedPage = 12;  // rows a track press moves in a window tall enough
 const QColor WindowColour(0xF0, 0xF0, 0xF0);
 const QColor OtherInstanceColour(0xFF, 0xFF, 0xC0);  // &HC0FFFF
 
@@ -131,7 +133,7 @@ void Running_Balance::CreateTools()
     vs_->setGeometry(954, static_cast<int>(39 * screen.TwipsPerPixel() / 15.0), 34, 280);
     vs_->SetBackColor(0xC0FFFF);
     vs_->SetValueMax(0);
-    vs_->SetValueLargeChange(12);
+    vs_->SetValueLargeChange(DesignedPage);
 }
 
 void Running_Balance::CreateToolBar()
@@ -232,8 +234,9 @@ void Running_Balance::LayOut()
 {
     const int scaleWidth = surface_->width(), scaleHeight = surface_->height();
     vs_->setGeometry(scaleWidth - vs_->width(), vs_->y(), vs_->width(), std::max(1, scaleHeight - ToolBand));
-    vs_->SetValueMax(std::max(0, ledger_.RowCount + ScrollRowsBelow - pageRows_));
+    // The drawing counts the rows the new height shows; the range is made from that count.
     DrawGrid();
+    vs_->SetValueMax(std::max(0, ledger_.RowCount + ScrollRowsBelow - pageRows_));
     tReportAcc_->resize(scaleWidth * 320 / 1059, tReportAcc_->height());
     QWidget* previous = tReportAcc_;
     for (QWidget* w : std::initializer_list<QWidget*>{folioChoiceTx_, bfYes_, command1_, pnPage_[0]}) {
@@ -266,7 +269,24 @@ void Running_Balance::DrawGrid()
     const GridDrawn drawn = DrawRunningBalanceGrid(grid, image);
     hoverLine_ = drawn.hoverLine;
     pageRows_ = drawn.pageRows;
+    FollowPageRows();
     surface_->update();
+}
+
+void Running_Balance::FollowPageRows()
+{
+    if (!vs_)
+        return;
+    const int32_t step = PageStepWithin(DesignedPage, pageRows_);
+    if (vs_->ValueLargeChange() != step)
+        vs_->SetValueLargeChange(step);
+    if (built_ && vs_->ValueMax() < LastFirstRow())
+        vs_->SetValueMax(LastFirstRow());
+}
+
+int32_t Running_Balance::LastFirstRow() const
+{
+    return std::max(0, ledger_.RowCount - pageRows_);
 }
 
 // --- Small helpers ------------------------------------------------------------------------------

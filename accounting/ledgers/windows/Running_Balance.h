@@ -99,6 +99,10 @@ private:
     // Resize.
     void SurfaceResized();
     void LayOut();
+    // The track's step and the bar's reach follow the rows the grid shows.
+    void FollowPageRows();
+    // The least scroll value that shows the last row whole.
+    int32_t LastFirstRow() const;
     // Handlers.
     void DateBoxGotFocus(int k) override;
     void DateBoxLostFocus(int k) override;

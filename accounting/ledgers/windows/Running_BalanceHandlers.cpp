@@ -99,8 +99,10 @@ void Running_Balance::ShowBuilt(RunningBalanceLedger built)
         MousePointer::Set(PointerShape::Default);
         s_.ledger.prompt.Message(ledger_.Message, MessageButtons::Ok);
     }
-    if (ledger_.RowCount > WideRowsBeforeRange)
-        vs_->SetValueMax(ledger_.RowCount - RowsOffRange);
+    // The designed range, reaching further where the window shows too few rows for its last.
+    const int32_t designedMax =
+        ledger_.RowCount > WideRowsBeforeRange ? ledger_.RowCount - RowsOffRange : vs_->ValueMax();
+    vs_->SetValueMax(std::max(designedMax, LastFirstRow()));
     vs_->SetValue(0);
     DrawGrid();
     vs_->Refresh();

@@ -299,7 +299,8 @@ TEST(RunningBalanceWindow, PagingKeysMoveTheFirstRowShown)
     ASSERT_EQ(f.w().Ledger().RowCount, 40);
     const int page = f.w().PageRows();
     ASSERT_GT(page, 0);
-    EXPECT_EQ(f.w().VScroll1()->ValueMax(), 27);
+    // 320 pixels show twelve rows whole: the bar goes as far as shows the last of the 40 whole.
+    EXPECT_EQ(f.w().VScroll1()->ValueMax(), 28);
     EXPECT_TRUE(f.w().ScrollByKey(ReportKeys::Down));
     EXPECT_EQ(f.w().VScroll1()->Value(), 1);
     EXPECT_TRUE(f.w().ScrollByKey(ReportKeys::PageDown));
