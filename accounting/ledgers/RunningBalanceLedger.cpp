@@ -131,3 +131,14 @@ RunningBalanceLedger BuildRunningBalanceLedger(const Project& project, const Pro
         RunningBalanceBuilder(project, state, request, progress, ledger).Run();
     });
 }
+
+RunningBalanceSpans AmountSpansOf(const RunningBalanceLedger& ledger)
+{
+    RunningBalanceSpans spans;
+    for (size_t r = 0; r < static_cast<size_t>(ledger.RowCount); ++r) {
+        spans.shares.Take(ledger.RowDebit[r]);
+        spans.shares.Take(ledger.RowCredit[r]);
+        spans.balances.Take(ledger.RowBalance[r]);
+    }
+    return spans;
+}

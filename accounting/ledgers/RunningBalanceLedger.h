@@ -4,6 +4,7 @@
 // column, and the account's balance after the row.
 #include "accounting/ledgers/LedgerOutcome.h"
 #include "accounting/ledgers/LedgerRequest.h"
+#include "accounting/ledgers/ReportTexts.h"
 #include "common/Currency.h"
 #include "common/DateSerial.h"
 #include <QString>
@@ -40,3 +41,12 @@ struct RunningBalanceLedger {
 RunningBalanceLedger BuildRunningBalanceLedger(const Project& project, const ProgramState& state,
                                                const LedgerRequest& request,
                                                ProgressHook* progress = nullptr);
+
+// The least and greatest shares (debit and credit together) and balances of the rows, which
+// size the amount columns. A window takes them once per build: measuring them per drawing passed
+// over the whole ledger at every pointer move and scroll step.
+struct RunningBalanceSpans {
+    AmountSpan shares;
+    AmountSpan balances;
+};
+RunningBalanceSpans AmountSpansOf(const RunningBalanceLedger& ledger);

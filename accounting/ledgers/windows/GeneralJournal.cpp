@@ -202,6 +202,7 @@ void GeneralJournal::JJournal_Change()
     JournalListingView view;
     view.project = &p;
     view.lineIndex = &listing_.LineIndex;
+    view.amounts = &ListedAmounts();
     view.firstRow = jJournal_->Value();
     view.lastRow = jJournal_->ValueMax();
     view.audit = Audit;
@@ -219,6 +220,16 @@ void GeneralJournal::JJournal_Change()
     drawn_ = DrawJournalListing(view, image_);
     jJournal_->move(static_cast<int>(ListingScrollLeft(width())), jJournal_->y());
     update();
+}
+
+const AmountSpan& GeneralJournal::ListedAmounts()
+{
+    const uint64_t revision = s_.ledger.project.Revision();
+    if (listedAmountsAt_ != revision) {
+        listedAmounts_ = ListedAmountSpan(s_.ledger.project, listing_.LineIndex);
+        listedAmountsAt_ = revision;
+    }
+    return listedAmounts_;
 }
 
 void GeneralJournal::paintEvent(QPaintEvent*)

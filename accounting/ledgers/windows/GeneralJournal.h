@@ -107,11 +107,16 @@ private:
     // The box's date; nothing when its text is no date.
     std::optional<DateSerial> DateOfBox(int k);
     QString DateText(DateSerial day) const;
+    const AmountSpan& ListedAmounts();
 
     GeneralJournalServices s_;
     ListingKind kind_;
     ListingSearch search_;
     JournalSelection listing_;
+    // The span of the listed amounts, kept while neither the listing nor the journal changes:
+    // taken per drawing it passed over the whole listing at every pointer move.
+    AmountSpan listedAmounts_;
+    std::optional<uint64_t> listedAmountsAt_;  // the project's revision it was taken at
     JournalListingDrawn drawn_;
     ImageSurface image_;
     QImage background_;

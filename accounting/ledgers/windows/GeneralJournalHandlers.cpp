@@ -94,6 +94,7 @@ void GeneralJournal::tReportAcc_Click()
     if (!selected)
         return;
     listing_ = std::move(*selected);
+    listedAmountsAt_.reset();
     tReportAcc_->setEditText(listing_.AccountText);
     ShowUncut(folioChoiceTx_, listing_.FolioText, FolioChoiceMaxLength);
     if (listing_.ListCount() > 0)
@@ -111,6 +112,7 @@ void GeneralJournal::RefuseDates(const ReportDates& dates)
     refusedDates_ = std::make_pair(DateOfBox(0), DateOfBox(1));
     // The entries of other dates would read as the listing of these.
     listing_ = JournalSelection{};
+    listedAmountsAt_.reset();
     listing_.Outcome = dates.Outcome;
     jJournal_->SetValue(0);
     JJournal_Change();

@@ -1,5 +1,6 @@
 #include "accounting/ledgers/windows/GeneralJournalPrint.h"
 
+#include "accounting/ledgers/windows/JournalListing.h"
 #include "accounting/ledgers/windows/NoteWrapping.h"
 #include "accounting/model/Project.h"
 
@@ -49,9 +50,7 @@ private:
     // lines are printed in; the account number column moves left with them and cuts the name.
     void PlanColumns()
     {
-        AmountSpan amounts;
-        for (const int32_t line : *p_.lineIndex)
-            amounts.Take(p_.project->JournalLines[static_cast<size_t>(line)].Amount);
+        const AmountSpan amounts = ListedAmountSpan(*p_.project, *p_.lineIndex);
         const bool bold = s_.FontBold();
         s_.SetFontBold(false);
         const double widest = amounts.Widest([&](Currency a) { return AmountTextLeadingZero(a, p_.decimals, p_.style); },

@@ -86,16 +86,22 @@ double AmountWidening(const JournalListingView& v, const Columns& c, const Drawi
 {
     if (!v.project || !v.lineIndex)
         return 0;
-    AmountSpan amounts;
-    for (const int32_t L : *v.lineIndex)
-        if (L >= 0 && L <= v.project->JournalUpperBound())
-            amounts.Take(v.project->JournalLines[static_cast<size_t>(L)].Amount);
+    const AmountSpan amounts = v.amounts ? *v.amounts : ListedAmountSpan(*v.project, *v.lineIndex);
     const double widest = amounts.Widest([&](Currency a) { return AmountTextLeadingZero(a, v.decimals, v.style); },
                                          [&](const QString& text) { return s.TextWidth(text); });
     const double needed = (widest + AmountMargin * c.px) / (c.u * c.px);
     return std::clamp(needed - 100, 0.0, MostWidening);
 }
 }  // namespace
+
+AmountSpan ListedAmountSpan(const Project& project, const std::vector<int32_t>& lineIndex)
+{
+    AmountSpan amounts;
+    for (const int32_t L : lineIndex)
+        if (L >= 0 && L <= project.JournalUpperBound())
+            amounts.Take(project.JournalLines[static_cast<size_t>(L)].Amount);
+    return amounts;
+}
 
 double ListingUnit(double widthPixels)
 {

@@ -16,6 +16,7 @@ class Project;
 struct JournalListingView {
     const Project* project = nullptr;
     const std::vector<int32_t>* lineIndex = nullptr;  // the listed journal lines
+    const AmountSpan* amounts = nullptr;  // ListedAmountSpan of them, when the window keeps it
     int32_t firstRow = 0;   // the scroll bar's value
     int32_t lastRow = 0;    // the scroll bar's maximum
     bool audit = false;     // the unreconciled entries' band colour
@@ -41,6 +42,11 @@ struct JournalListingDrawn {
 double ListingUnit(double widthPixels);
 // Where the scroll bar stands, pixels.
 double ListingScrollLeft(double widthPixels);
+
+// The least and greatest amounts of the listed lines the journal still holds, which size the
+// amount columns. A pass over the whole listing: a window keeps it while neither the listing
+// nor the journal changes, rather than taking it per drawing.
+AmountSpan ListedAmountSpan(const Project& project, const std::vector<int32_t>& lineIndex);
 
 JournalListingDrawn DrawJournalListing(const JournalListingView& view, DrawingSurface& surface);
 

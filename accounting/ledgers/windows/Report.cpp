@@ -324,7 +324,7 @@ int Report::AmountLabelWidth() const
     QFont bold = rows_[2].front()->font();
     bold.setBold(true);
     const QFontMetricsF metrics(bold);
-    const double widest = WidestRowAmount(ledger_, s_.project.DecimalsTAccounts, NumberStyle::Of(s_.state),
+    const double widest = WidestRowAmount(rowAmounts_, s_.project.DecimalsTAccounts, NumberStyle::Of(s_.state),
                                           [&](const QString& text) { return metrics.horizontalAdvance(text); });
     return std::max(Designed[2].width, static_cast<int>(std::ceil(widest)) + AmountMargin);
 }

@@ -4,6 +4,7 @@
 // the last build's ledger value and shows a page of it in rows of labels; every handler works
 // on that value, and the printout renders it.
 #include "accounting/ledgers/ReportDates.h"
+#include "accounting/ledgers/ReportTexts.h"
 #include "accounting/ledgers/TAccountLedger.h"
 #include "accounting/ledgers/windows/LedgerWindowServices.h"
 #include "accounting/ledgers/windows/LedgerBoxes.h"
@@ -135,6 +136,7 @@ private:
 
     LedgerWindowServices s_;
     TAccountLedger ledger_;
+    AmountSpan rowAmounts_;  // of ledger_, taken once per build
 
     ReportSurface* surface_ = nullptr;
     std::array<CalanderForm*, 2> dateSearch_{};

@@ -4,6 +4,7 @@
 #include "accounting/ledgers/ReportDates.h"
 #include "accounting/ledgers/VeryQuickSort.h"
 #include "accounting/ledgers/windows/LedgerBoxes.h"
+#include "accounting/ledgers/windows/TAccountRowTexts.h"
 #include "controls/BoxText.h"
 #include "accounting/ledgers/windows/Report.h"
 #include "accounting/ledgers/windows/ReportKeys.h"
@@ -87,6 +88,7 @@ void Report::tReportAcc_Click()
 void Report::ShowBuilt(TAccountLedger built)
 {
     ledger_ = std::move(built);
+    rowAmounts_ = RowAmountSpan(ledger_);
     ShowUncut(folioChoiceTx_, ledger_.FolioText, FolioChoiceMaxLength);
     debitFoot_[0]->setText(ledger_.DebitTotalText);
     creditFoot_[0]->setText(ledger_.CreditTotalText);
@@ -109,6 +111,7 @@ void Report::RefuseDates(const ReportDates& dates)
 {
     // The rows of other dates would read as the ledger of these.
     ledger_ = TAccountLedger{};
+    rowAmounts_ = AmountSpan{};
     ledger_.Outcome = dates.Outcome;
     for (QLabel* foot : {debitFoot_[0], debitFoot_[1], creditFoot_[0], creditFoot_[1]})
         foot->clear();

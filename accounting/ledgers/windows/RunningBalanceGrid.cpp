@@ -58,12 +58,9 @@ std::pair<double, double> WidestAmounts(const RunningBalanceGrid& g, const Drawi
 {
     if (!g.ledger)
         return {0, 0};
-    AmountSpan shares, balances;
-    for (size_t r = 0; r < static_cast<size_t>(g.ledger->RowCount); ++r) {
-        shares.Take(g.ledger->RowDebit[r]);
-        shares.Take(g.ledger->RowCredit[r]);
-        balances.Take(g.ledger->RowBalance[r]);
-    }
+    const RunningBalanceSpans spans = g.spans ? *g.spans : AmountSpansOf(*g.ledger);
+    const AmountSpan& shares = spans.shares;
+    const AmountSpan& balances = spans.balances;
     const auto width = [&s](const QString& text) { return s.TextWidth(text); };
     return {shares.Widest([&](Currency a) { return ShareCellText(a, g.decimals, g.style); }, width),
             balances.Widest([&](Currency a) { return BalanceText(a, g.decimals, g.style); }, width)};

@@ -13,6 +13,7 @@ class Project;
 
 struct RunningBalanceGrid {
     const RunningBalanceLedger* ledger = nullptr;
+    const RunningBalanceSpans* spans = nullptr;  // the ledger's, when taken at its build
     const Project* project = nullptr;
     int32_t firstRow = 0;  // the scroll bar's value
     int mouseY = 0;        // the pointer's last y over the grid

@@ -94,13 +94,9 @@ void PrintTitle(const RunningBalancePrintout& p, RunningBalancePrintRun& run, Dr
 // Shares are printed regular, balances bold: each is measured as it is printed.
 Columns PlanColumns(const RunningBalancePrintout& p, DrawingSurface& s)
 {
-    AmountSpan shares, balances;
-    if (p.ledger)
-        for (size_t r = 0; r < static_cast<size_t>(p.ledger->RowCount); ++r) {
-            shares.Take(p.ledger->RowDebit[r]);
-            shares.Take(p.ledger->RowCredit[r]);
-            balances.Take(p.ledger->RowBalance[r]);
-        }
+    const RunningBalanceSpans spans = p.ledger ? AmountSpansOf(*p.ledger) : RunningBalanceSpans{};
+    const AmountSpan& shares = spans.shares;
+    const AmountSpan& balances = spans.balances;
     const bool bold = s.FontBold();
     const auto width = [&s](const QString& text) { return s.TextWidth(text); };
     s.SetFontBold(false);

@@ -253,6 +253,7 @@ void Running_Balance::DrawGrid()
 {
     RunningBalanceGrid grid;
     grid.ledger = built_ ? &ledger_ : nullptr;
+    grid.spans = &spans_;
     grid.project = &s_.ledger.project;
     grid.firstRow = vs_ ? vs_->m_Value : 0;
     grid.mouseY = mouseY_;

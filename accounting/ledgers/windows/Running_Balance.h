@@ -131,6 +131,7 @@ private:
 
     RunningBalanceServices s_;
     RunningBalanceLedger ledger_;
+    RunningBalanceSpans spans_;  // of ledger_, taken once per build
     bool built_ = false;
     // The rows stand upside down; the reverse button shows it pressed.
     bool reversed_ = false;

@@ -93,6 +93,7 @@ void Running_Balance::tReportAcc_Click()
 void Running_Balance::ShowBuilt(RunningBalanceLedger built)
 {
     ledger_ = std::move(built);
+    spans_ = AmountSpansOf(ledger_);
     built_ = true;
     ShowUncut(folioChoiceTx_, ledger_.FolioText, FolioChoiceMaxLength);
     if (!ledger_.Message.isEmpty()) {
@@ -112,6 +113,7 @@ void Running_Balance::RefuseDates(const ReportDates& dates)
 {
     // The rows of other dates would read as the ledger of these.
     ledger_ = RunningBalanceLedger{};
+    spans_ = RunningBalanceSpans{};
     ledger_.Outcome = dates.Outcome;
     vs_->SetValue(0);
     DrawGrid();

@@ -37,12 +37,17 @@ TAccountRowLabels SideRowLabels(const TAccountSide& side, int32_t r, int decimal
     return labels;
 }
 
-double WidestRowAmount(const TAccountLedger& ledger, int decimals, const NumberStyle& style,
-                       const std::function<double(const QString&)>& width)
+AmountSpan RowAmountSpan(const TAccountLedger& ledger)
 {
     AmountSpan amounts;
     for (const TAccountSide* side : {&ledger.Debit, &ledger.Credit})
         for (const Currency amount : side->Amount)
             amounts.Take(amount);
+    return amounts;
+}
+
+double WidestRowAmount(const AmountSpan& amounts, int decimals, const NumberStyle& style,
+                       const std::function<double(const QString&)>& width)
+{
     return amounts.Widest([&](Currency a) { return AmountText(a, decimals, style); }, width);
 }

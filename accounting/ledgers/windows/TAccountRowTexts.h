@@ -23,6 +23,10 @@ QString BalanceCarriedDownText();
 TAccountRowLabels SideRowLabels(const TAccountSide& side, int32_t r, int decimals, const NumberStyle& style,
                                 const std::function<QString(DateSerial)>& dateText);
 
-// The widest amount text the rows of `ledger` show, as `width` measures it.
-double WidestRowAmount(const TAccountLedger& ledger, int decimals, const NumberStyle& style,
+// The least and greatest amounts of the rows of `ledger`, which size the amount column: a pass
+// over the whole ledger, taken once per build rather than per layout.
+AmountSpan RowAmountSpan(const TAccountLedger& ledger);
+
+// The widest amount text rows of these amounts show, as `width` measures it.
+double WidestRowAmount(const AmountSpan& amounts, int decimals, const NumberStyle& style,
                        const std::function<double(const QString&)>& width);
