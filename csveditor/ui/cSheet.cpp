@@ -146,17 +146,6 @@ void cSheet::HideEditors() {
 
 // --- Display ---------------------------------------------------------------------------------
 
-void cSheet::SelectCu() {
-    HideEditors();
-    XYScroll(hScroll_->value(), vScroll_->Value());
-}
-
-void cSheet::XYScroll(int32_t col, int32_t row) {
-    view_.FirstCol = std::max(col, 0);
-    view_.FirstRow = std::max(row, 0);
-    PrintTable();
-}
-
 void cSheet::PrintTable() {
     // Every change of the table's extent or of the view's size ends in a redraw, so the scroll
     // bars' ranges follow them from here.

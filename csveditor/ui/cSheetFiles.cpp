@@ -83,8 +83,8 @@ bool cSheet::SaveFile(int16_t SaveNm) {
     }
     const bool saved = outcome.status == FileOutcome::Status::Done;
     if (saved) changes_.Reset();
-    // The caption names the file the next save writes: a new one after Save As, none after a
-    // save that failed.
+    // The caption names the file the next save writes: a new one after Save As, the same one
+    // after a save that failed.
     if (model_.FilePath() != pathBefore) ShowCaption(SheetFile::Caption(model_.FilePath()));
     if (!outcome.message.isEmpty()) services_.prompt.Message(outcome.message);
     return saved;
