@@ -206,7 +206,6 @@ private:
     GridView view_;
     int fontSize_ = 9;
     bool firstShown_ = false;
-    int32_t lastKeyRow_ = 0;  // the row the scroll keys last gave the scroll bar
     int16_t ctrlPressedKey_ = 0;  // the key last pressed with Ctrl held, until its release
     WheelSteps wheelRows_;
     WheelSteps wheelCols_;

@@ -65,7 +65,6 @@ void cSheet::ShowLoadedTable() {
     model_.AddTotals();
     view_.FirstCol = view_.FirstRow = 0;
     model_.SetCurrentCell(0, 0);
-    lastKeyRow_ = 0;
     vScroll_->SetValue(0);
     hScroll_->setValue(0);
     PrintTable();

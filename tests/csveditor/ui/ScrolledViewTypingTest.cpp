@@ -208,3 +208,18 @@ TEST_F(ScrolledViewTypingTest, TypingAfterAMoveLandsInTheCellMovedTo) {
         }
     }
 }
+
+// Home after Down has scrolled the view goes to the top however the view got where it is.
+TEST_F(ScrolledViewTypingTest, HomeAfterDownShowsTheTop) {
+    cSheet& s = Opened();
+    OpenCell(2, 1);
+    Press(Qt::Key_Down, Qt::NoModifier, RowsShown() + 4);
+    ASSERT_GT(s.View().FirstRow, 0);
+    Press(Qt::Key_Home);
+    EXPECT_EQ(Current().row, 0);
+    EXPECT_EQ(s.View().FirstRow, 0);
+    ExpectBarsShowTheView("after Home");
+    Type(Current(), QStringLiteral("zz"));
+    ExpectEditorOn(Current());
+    ExpectSavedWithTypingOnly();
+}
