@@ -79,7 +79,6 @@ FileOutcome SaveFile(SheetModel& model, const QString& path, Delimiter delimiter
         if (!file.commit()) throw RuntimeError(RuntimeErrorNumber::PathFileAccess);
     } catch (const std::exception&) {
         file.cancelWriting();
-        model.SetFilePath(QString());
         return {FileOutcome::Status::Failed, SaveFailedMessage};
     }
     model.SetFilePath(path);

@@ -29,7 +29,8 @@ QString Caption(const QString& filePath);
 // Missing file: NotFound, nothing changed. Any other failure resets the grid to its new state.
 FileOutcome LoadFile(SheetModel& model, const QString& path, Delimiter delimiter,
                      const DelimitedReader::Progress& progress = {});
-// On failure the file on disk is left as it was and the grid's file path is cleared. The save
+// On failure the file on disk is left as it was, and so is the grid's file path: the table is
+// still the document it was, under its name, and still unsaved. The save
 // that first has to write UTF-8 in place of the file's code page says so in its message.
 FileOutcome SaveFile(SheetModel& model, const QString& path, Delimiter delimiter,
                      const DelimitedReader::Progress& progress = {});

@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QToolButton>
 #include <algorithm>
 
@@ -35,6 +37,18 @@ void SetBack(QWidget* w, uint32_t bgr) {
     QPalette palette = w->palette();
     palette.setColor(QPalette::Base, QColor(ControlColour::Resolve(bgr)));
     w->setPalette(palette);
+}
+
+// The look of the horizontal bar, owned by it. The desktop's own look shades the thumb with
+// fills that cost a millisecond or more a drawing, the more the longer the thumb, so most when
+// the table fits the view and the thumb spans the bar; the bar is drawn with every change of
+// the grid, each typed key included. The plain look, which the vertical bar's pictures follow,
+// fills it flat.
+QStyle* PlainStyle(QWidget* owner) {
+    QStyle* plain = QStyleFactory::create(QStringLiteral("Windows"));
+    if (!plain) return owner->style();
+    plain->setParent(owner);
+    return plain;
 }
 
 // The font button's picture: a large and a small A.
@@ -115,6 +129,7 @@ void cSheet::CreateChildren() {
     vScroll_->installEventFilter(this);
 
     hScroll_ = new QScrollBar(Qt::Horizontal, this);
+    hScroll_->setStyle(PlainStyle(hScroll_));
     hScroll_->setRange(0, 6);
     hScroll_->setSingleStep(1);
     hScroll_->setPageStep(1);
@@ -145,17 +160,6 @@ void cSheet::HideEditors() {
 }
 
 // --- Display ---------------------------------------------------------------------------------
-
-void cSheet::SelectCu() {
-    HideEditors();
-    XYScroll(hScroll_->value(), vScroll_->Value());
-}
-
-void cSheet::XYScroll(int32_t col, int32_t row) {
-    view_.FirstCol = std::max(col, 0);
-    view_.FirstRow = std::max(row, 0);
-    PrintTable();
-}
 
 void cSheet::PrintTable() {
     // Every change of the table's extent or of the view's size ends in a redraw, so the scroll
@@ -216,10 +220,9 @@ void cSheet::VScrollTable_KeyDown(int16_t& KeyCode, int16_t&) {
     model_.SetCurrentCell(model_.CurCol(), row);
     // The highlight shows the row that Insert and Delete Row act on.
     if (moved) PrintTable();
-    if (model_.CurRow() != lastKeyRow_) {
-        lastKeyRow_ = model_.CurRow();
-        vScroll_->SetValue(lastKeyRow_);
-    }
+    // The row goes to the top of the view unless the view already starts there, whatever moved
+    // it last: these keys, Up and Down, the wheel or the bar.
+    if (model_.CurRow() != vScroll_->Value()) vScroll_->SetValue(model_.CurRow());
 }
 
 // --- Table operations --------------------------------------------------------------------------

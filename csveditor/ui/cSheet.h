@@ -19,6 +19,7 @@
 
 class Printers;
 class Prompt;
+class QKeyEvent;
 class QLineEdit;
 class QScrollBar;
 class QToolButton;
@@ -53,7 +54,10 @@ public:
 
     // --- Display -------------------------------------------------------------------------
     void Refresh() { update(); }
+    // The view at the bars' values after they moved by themselves (their arrows, track, thumb
+    // or the wheel): the editors close, the cell editor leaving its keys with the grid.
     void SelectCu();
+    // Moves the view, as far as the bars reach, to the first column and row given.
     void XYScroll(int32_t col, int32_t row);
     void PrintTable();
     void Layout();
@@ -135,8 +139,14 @@ private:
     void HideEditors();
     // The scroll bars' ranges and the vertical page from the table's extent and the view's size.
     void FollowExtent();
-    // Moves the view by the bars, as their arrows would, to the first column and row given.
+    // Moves the view to the first column and row given, as far as the bars reach, leaving the
+    // editors where they stand: each caller moves or opens them itself.
     void ScrollTo(QPoint first);
+    // The view at the bars' values, redrawn.
+    void ShowFromBars();
+    // A key meant for the current cell while no editor is open on it: the cell is brought into
+    // view and its editor opened, and the key goes there; false where no editor could open.
+    bool KeyToCurrentCell(QKeyEvent& event);
     // A wheel turn; `overHorizontalBar`: a turn up or down over that bar moves the columns.
     void TurnWheel(const QWheelEvent& event, bool overHorizontalBar);
     QFont SurfaceFont(bool bold) const;
@@ -189,10 +199,13 @@ private:
 
     SheetServices services_;
     SheetModel model_;
+    // The view's first column and row are the bars' values, at every step: every move of the
+    // view (keys, the wheel, the bars, commands) goes through the bars (ScrollTo, or their own
+    // change into SelectCu), so each move starts from the place the user sees, and an editor
+    // reopened at its place on screen opens on the cell the user moved to.
     GridView view_;
     int fontSize_ = 9;
     bool firstShown_ = false;
-    int32_t lastKeyRow_ = 0;  // the row the scroll keys last gave the scroll bar
     int16_t ctrlPressedKey_ = 0;  // the key last pressed with Ctrl held, until its release
     WheelSteps wheelRows_;
     WheelSteps wheelCols_;

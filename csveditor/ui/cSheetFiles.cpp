@@ -65,7 +65,6 @@ void cSheet::ShowLoadedTable() {
     model_.AddTotals();
     view_.FirstCol = view_.FirstRow = 0;
     model_.SetCurrentCell(0, 0);
-    lastKeyRow_ = 0;
     vScroll_->SetValue(0);
     hScroll_->setValue(0);
     PrintTable();
@@ -83,8 +82,8 @@ bool cSheet::SaveFile(int16_t SaveNm) {
     }
     const bool saved = outcome.status == FileOutcome::Status::Done;
     if (saved) changes_.Reset();
-    // The caption names the file the next save writes: a new one after Save As, none after a
-    // save that failed.
+    // The caption names the file the next save writes: a new one after Save As, the same one
+    // after a save that failed.
     if (model_.FilePath() != pathBefore) ShowCaption(SheetFile::Caption(model_.FilePath()));
     if (!outcome.message.isEmpty()) services_.prompt.Message(outcome.message);
     return saved;

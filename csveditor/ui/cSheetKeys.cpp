@@ -4,6 +4,7 @@
 #include "csveditor/ui/cSheet.h"
 #include "platform/HeldKeys.h"
 #include "platform/PendingEvents.h"
+#include "platform/TypingKey.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -19,6 +20,22 @@ constexpr int16_t CtrlShift = 2;
 constexpr qsizetype TypedLimit = 255;
 constexpr qsizetype TitleLimit = 32767;
 bool IsPageKey(int16_t code) { return code >= 33 && code <= 36; }
+bool IsModifierAlone(const QKeyEvent& key) {
+    switch (key.key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+        return true;
+    default:
+        return false;
+    }
+}
 // The keys of the cell editor's commands: Insert, and with Ctrl I, D, P, O and S.
 bool IsCommandKey(int16_t code) { return code == 45 || code == 73 || code == 68 || code == 80 || code == 79 || code == 83; }
 }  // namespace
@@ -51,9 +68,12 @@ void cSheet::mouseReleaseEvent(QMouseEvent* event) {
 void cSheet::mouseDoubleClickEvent(QMouseEvent*) { emit DblClick(); }
 
 void cSheet::keyPressEvent(QKeyEvent* event) {
-    // The grid holds the focus when no editor is open on the current cell; the keys an editor
-    // or a scroll bar passes on end here too.
-    if (!FileKey(*event)) QWidget::keyPressEvent(event);
+    // The grid holds the focus when no editor is open on the current cell: after a scroll that
+    // took the cell editor away, and where the keys an editor or a scroll bar passes on end.
+    // Any key but a modifier alone goes to the current cell, brought back into view.
+    if (FileKey(*event)) return;
+    const bool editorOpen = editGrid_->isVisible() || rowTextEdit_->isVisible() || colTextEdit_->isVisible();
+    if (editorOpen || IsModifierAlone(*event) || !KeyToCurrentCell(*event)) QWidget::keyPressEvent(event);
 }
 
 void cSheet::OpenCellAt(double x, double y, int16_t button, int16_t shift) {
@@ -91,7 +111,10 @@ void cSheet::BringRowWhole(int col, int row) {
 
 void cSheet::FocusCurrentCell() {
     const int col = model_.CurCol(), row = model_.CurRow();
-    if (!view_.Shows(col, row)) ScrollTo(view_.FirstShowing(col, row));
+    if (!view_.Shows(col, row)) {
+        HideEditors();
+        ScrollTo(view_.FirstShowing(col, row));
+    }
     const std::optional<QPoint> slot = view_.SlotOf(col, row);
     if (!slot || !view_.Shows(col, row)) return setFocus();
     OpenCellAt(slot->x() + view_.CellWidth / 2.0, slot->y() + view_.RowHeight / 2.0);
@@ -153,6 +176,8 @@ bool cSheet::eventFilter(QObject* watched, QEvent* event) {
     }
     if (press && watched == rowTextEdit_ && RowTextKeyDown(key)) return true;
     if (press && (watched == colTextEdit_ || watched == vScroll_) && FileKey(*key)) return true;
+    // The bar keeps its scroll keys; a character typed on it goes to the current cell.
+    if (press && watched == vScroll_ && TypesCharacter(*key) && KeyToCurrentCell(*key)) return true;
     if (release && !HeldKeys::Repeats(*key) && (watched == rowTextEdit_ || watched == colTextEdit_)) PrintTable();
     return QWidget::eventFilter(watched, event);
 }
@@ -211,7 +236,8 @@ void cSheet::TabRight() {
     const bool tableGoesOn = model_.CurCol() < model_.LastCol() - (across - 2);
     const bool nextShown = view_.Shows(model_.CurCol() + 1, model_.CurRow());
     if ((tableGoesOn || !nextShown) && hScroll_->value() < hScroll_->maximum()) {
-        hScroll_->setValue(hScroll_->value() + 1);
+        HideEditors();
+        ScrollTo(QPoint(view_.FirstCol + 1, view_.FirstRow));
         OpenCellAt(editor.left() + 10, editor.top() + 10);
     } else if (nextShown) {
         OpenCellAt(editor.left() + editor.width() + 10, editor.top() + 10);
@@ -220,8 +246,9 @@ void cSheet::TabRight() {
 
 void cSheet::StepLeft() {
     const QRect editor = editGrid_->geometry();
-    if (hScroll_->value() > 0) {
-        hScroll_->setValue(hScroll_->value() - 1);
+    if (view_.FirstCol > 0) {
+        HideEditors();
+        ScrollTo(QPoint(view_.FirstCol - 1, view_.FirstRow));
         OpenCellAt(editor.left() + 10, editor.top() + 10);
     } else {
         OpenCellAt(editor.left() - 10, editor.top() + 10);
@@ -234,7 +261,7 @@ void cSheet::MoveUp() {
         if (view_.FirstRow <= 0)
             editGrid_->move(editGrid_->x(), model_.CurRow() * view_.RowHeight + 1);
         else
-            --view_.FirstRow;
+            ScrollTo(QPoint(view_.FirstCol, view_.FirstRow - 1));
     }
     RefillEditor();
 }
@@ -245,7 +272,7 @@ void cSheet::MoveDown() {
     // is cut by the edge of the cell area.
     const bool tableGoesOn = view_.FirstRow < model_.LastRow() - view_.GridHeight / std::max(view_.RowHeight, 1);
     if (tableGoesOn || !view_.ShowsRow(model_.CurRow()))
-        ++view_.FirstRow;
+        ScrollTo(QPoint(view_.FirstCol, view_.FirstRow + 1));
     else
         editGrid_->move(editGrid_->x(), editGrid_->y() + view_.RowHeight);
     RefillEditor();

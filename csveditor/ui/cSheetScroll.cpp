@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QWheelEvent>
 #include <algorithm>
 #include <utility>
@@ -28,8 +29,39 @@ void cSheet::TurnWheel(const QWheelEvent& event, bool overHorizontalBar) {
 }
 
 void cSheet::ScrollTo(QPoint first) {
-    // The vertical bar first: its change puts the view at both bars' values, and the view's
-    // first row may stand apart from its bar after Up and Down.
-    vScroll_->SetValue(first.y());
-    hScroll_->setValue(first.x());
+    // The bars take the place within their ranges, and the view takes it from them. Their own
+    // change signals are kept back: those close the editors, which the caller moves itself.
+    FollowExtent();
+    {
+        const QSignalBlocker quietRows(vScroll_);
+        const QSignalBlocker quietCols(hScroll_);
+        vScroll_->SetValue(first.y());
+        hScroll_->setValue(first.x());
+    }
+    ShowFromBars();
+}
+
+void cSheet::ShowFromBars() {
+    view_.FirstCol = hScroll_->value();
+    view_.FirstRow = vScroll_->Value();
+    PrintTable();
+}
+
+void cSheet::SelectCu() {
+    // The cell editor's keys stay with the grid, which hands the next one back to the cell.
+    if (focusWidget() == editGrid_) setFocus();
+    HideEditors();
+    ShowFromBars();
+}
+
+void cSheet::XYScroll(int32_t col, int32_t row) {
+    HideEditors();
+    ScrollTo(QPoint(col, row));
+}
+
+bool cSheet::KeyToCurrentCell(QKeyEvent& event) {
+    FocusCurrentCell();
+    if (!editGrid_->isVisible()) return false;
+    QCoreApplication::sendEvent(editGrid_, &event);
+    return true;
 }

@@ -315,7 +315,7 @@ TEST(DelimitedSave, FailedSaveLeavesTheOldFileWhole) {
     const FileOutcome outcome = SheetFile::SaveFile(model, path, Delimiter::Comma);
     EXPECT_EQ(outcome.status, FileOutcome::Status::Failed);
     EXPECT_EQ(outcome.message, "Error Saving Project");
-    EXPECT_EQ(model.FilePath(), "");
+    EXPECT_EQ(model.FilePath(), path);
     EXPECT_EQ(FileBytes(path), "old,content\r\n");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"keep.csv"});
 }

@@ -44,6 +44,37 @@ TEST_F(SheetFilesTest, AFailedLoadKeepsTheOpenTableAndItsPath) {
     EXPECT_EQ(Model().FilePath(), good);
 }
 
+// The table is still the document it was: its name stays in the caption, marked as unsaved,
+// and the save the close question makes writes it.
+TEST_F(SheetFilesTest, AFailedSaveKeepsTheDocumentsName) {
+    struct Target {
+        const char* what;
+        QString name;
+    } const targets[] = {
+        {"a folder of the name", QStringLiteral("taken.csv")},
+        {"a name in a folder that is not there", QStringLiteral("gone/new.csv")},
+    };
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("taken.csv")));
+    for (const Target& target : targets) {
+        SCOPED_TRACE(target.what);
+        cSheet& s = Make();
+        const QString good = WriteFile("good.csv", Sample);
+        ASSERT_TRUE(s.LoadFile(good));
+        OpenCell(1, 1);
+        QTest::keyClicks(Editor(), QStringLiteral("9"));
+        const QString marked = s.windowTitle();
+        ASSERT_TRUE(marked.contains(good));
+        dialog.answers = {target.name};
+        EXPECT_FALSE(s.SaveFile());
+        EXPECT_EQ(prompt.MessageTexts().last(), "Error Saving Project");
+        EXPECT_EQ(Model().FilePath(), good);
+        EXPECT_EQ(s.windowTitle(), marked);
+        ASSERT_TRUE(s.SaveFile(1));
+        EXPECT_EQ(ReadFile(good), QByteArray(Sample).replace("alpha,12.5,", "alpha,12.59,"));
+        EXPECT_EQ(s.windowTitle(), "Varnok V1.0 : " + good);
+    }
+}
+
 TEST_F(SheetFilesTest, TheDialogAsksAgainForANameThatIsNotThere) {
     cSheet& s = Make();
     WriteFile("there.csv", Sample);
