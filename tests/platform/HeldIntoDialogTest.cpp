@@ -191,6 +191,11 @@ TEST_F(HeldIntoDialogTest, AKeyHeldAsADialogGoesGivesTheWindowUnderItNoneOfItsRe
             poll.stop();
             HeldKey held(Qt::Key_Return);
             answered = !modal->isVisible() || QApplication::activeModalWidget() != modal;
+            // The window system gives the keyboard back to the window under it.
+            window.activateWindow();
+            if (!QTest::qWaitForWindowActive(&window))
+                return;
+            rows->setFocus();
             held.Repeat(20);
             held.Release();
             movesWhileHeld = rows->moves;
