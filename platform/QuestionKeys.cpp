@@ -11,6 +11,12 @@
 
 namespace {
 
+// How long a question is on screen before it takes a key. A box is mapped and drawn within a
+// few hundredths of a second of the command that asks it, sooner than anyone can read it, let
+// alone react: a key that comes sooner was typed for something else (a close followed at once
+// by Alt+N meant for the next window), not as an answer.
+constexpr qint64 UnreadMs = 250;
+
 // A character that would press the button it underlines; Space is the buttons' own key.
 bool AnswersByLetter(const QKeyEvent& key)
 {
@@ -51,6 +57,7 @@ void QuestionKeys::Show()
 {
     box_.setWindowModality(Qt::ApplicationModal);
     drawn_ = false;
+    onScreen_.invalidate();
     // A question asked while another is still being put on screen stands in for it: the
     // window system hands the keys to the newest.
     showing_ = this;
@@ -90,14 +97,23 @@ void QuestionKeys::Delivered(QEvent::Type type)
 
 void QuestionKeys::TakeKeysFromNowOn()
 {
-    if (showing_ != this || passing_)
+    if (showing_ != this || passing_ || onScreen_.isValid())
         return;
     passing_ = true;
     // The keys typed before the box was drawn that the program has not read yet.
     QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
     passing_ = false;
-    if (showing_ == this)
-        showing_ = nullptr;
+    onScreen_.start();
+}
+
+bool QuestionKeys::Read() const
+{
+    return onScreen_.isValid() && onScreen_.elapsed() >= UnreadMs;
+}
+
+bool QuestionKeys::TakesKeys()
+{
+    return !showing_ || showing_->Read();
 }
 
 // Taking the shortcut check keeps an underlined letter typed ahead, even with Alt, from
@@ -107,6 +123,10 @@ bool QuestionKeys::RefusesTypedAhead(QObject* receiver, QEvent* event)
     NoteDrawn(receiver, *event);
     if (showing_ != this || !IsKeyEvent(event->type()))
         return false;
+    if (Read()) {
+        showing_ = nullptr;
+        return false;
+    }
     Refuse(*event);
     event->accept();
     return true;

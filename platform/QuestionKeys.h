@@ -15,11 +15,13 @@
 // unseen. Shown is not on screen: under a real window system the box is mapped and drawn some
 // time after the program shows it, and until then its keys, the toolkit's shortcuts of its
 // buttons included, go to whichever window the window system has them for. So from the moment
-// it is shown until it has been drawn, and the events already waiting then have been delivered,
-// every key is refused (timers wait: they are the program's own, not the user's). The keys
+// it is shown until it has been drawn, and the events already waiting then have been delivered
+// (timers wait: they are the program's own, not the user's), and then for as long as nobody
+// can read a box and react (a quarter of a second), every key is refused. The keys
 // refused so are not handed back to the window they were typed in: they were meant for what
 // would follow the command (the name in an Open dialog), and typed into the document they would
 // change it unasked.
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QObject>
 #include <functional>
@@ -46,6 +48,10 @@ public:
     // lets it take keys once the events waiting then have been delivered.
     static void Delivered(QEvent::Type type);
 
+    // Whether the question up now, if any, takes keys: it has been on screen long enough to be
+    // read. A test acts on a question once it does, as a user would.
+    static bool TakesKeys();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -53,6 +59,7 @@ private:
     bool InBox(QObject* watched) const;
     void NoteDrawn(QObject* receiver, const QEvent& event);
     void TakeKeysFromNowOn();
+    bool Read() const;
     bool RefusesTypedAhead(QObject* receiver, QEvent* event);
     void Refuse(const QEvent& event);
 
@@ -61,5 +68,6 @@ private:
     std::function<void()> sound_;
     bool drawn_ = false;
     bool passing_ = false;  // delivering the events waiting when it was drawn
+    QElapsedTimer onScreen_;  // since those were delivered
     static QuestionKeys* showing_;
 };

@@ -1,5 +1,6 @@
 #include "platform/HeldKeys.h"
 #include "platform/Prompt.h"
+#include "platform/QuestionKeys.h"
 #include "tests/support/HeldKey.h"
 #include "tests/support/HeldOverDialog.h"
 
@@ -186,7 +187,7 @@ TEST_F(HeldIntoDialogTest, AKeyHeldAsADialogGoesGivesTheWindowUnderItNoneOfItsRe
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || QApplication::activeWindow() != modal)
+            if (!modal || QApplication::activeWindow() != modal || !QuestionKeys::TakesKeys())
                 return;
             poll.stop();
             HeldKey held(Qt::Key_Return);

@@ -1,4 +1,5 @@
 #include "platform/Prompt.h"
+#include "platform/QuestionKeys.h"
 #include "platform/ScriptedPrompt.h"
 
 #include <QApplication>
@@ -61,7 +62,7 @@ void WhenModalShows(std::function<void(QWidget*)> act)
 {
     QTimer::singleShot(1, [act] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || QApplication::activeWindow() != modal) {
+        if (!modal || QApplication::activeWindow() != modal || !QuestionKeys::TakesKeys()) {
             WhenModalShows(act);
             return;
         }

@@ -4,6 +4,7 @@
 // have.
 #include "platform/ProgramPrompt.h"
 #include "platform/Prompt.h"
+#include "platform/QuestionKeys.h"
 #include "tests/support/HeldKey.h"
 #include "tests/support/WindowSystemInput.h"
 
@@ -106,7 +107,7 @@ Outcome Ask(MessageButtons buttons, const QList<Key>& keys, When when, bool answ
     QTimer whenUp;
     QObject::connect(&whenUp, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || QApplication::activeWindow() != box)
+        if (!box || !box->isVisible() || QApplication::activeWindow() != box || !QuestionKeys::TakesKeys())
             return;
         whenUp.stop();
         const QPointer<QMessageBox> shown = box;
@@ -346,6 +347,8 @@ LateOutcome AskDrawnLate(MessageButtons buttons, const Key& key)
             late.Expose();
             return;
         }
+        if (!QuestionKeys::TakesKeys())
+            return;
         poll.stop();
         late.QueueKeys();
         WindowSystemInput::Deliver();
@@ -397,7 +400,7 @@ TEST(QuestionKeys, AHeldLetterSoundsOncePerPress)
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || QApplication::activeWindow() != box)
+        if (!box || QApplication::activeWindow() != box || !QuestionKeys::TakesKeys())
             return;
         poll.stop();
         HeldKey::Hold(Qt::Key_N, Qt::NoModifier, 30);
@@ -437,6 +440,8 @@ TEST(QuestionKeys, ANameBoxTakesNoKeyDeliveredBeforeItIsDrawn)
             late.Expose();
             return;
         }
+        if (!QuestionKeys::TakesKeys())
+            return;
         poll.stop();
         KeyRollover::Type(QStringLiteral("Ann"));
         KeyRollover::Down(Qt::Key_Return);
