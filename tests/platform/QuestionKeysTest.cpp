@@ -415,8 +415,8 @@ TEST(QuestionKeys, AHeldLetterSoundsOncePerPress)
     EXPECT_EQ(prompt.sounds, 2);
 }
 
-// The box that asks for a name (a high score's) takes no figures typed for the game before it
-// was on screen, nor the Return that would store them; a name typed once it is takes.
+// The box that asks for a name (a high score's) takes no figures typed or held for the game
+// before it was on screen, nor the Return that would store them; a name typed once it is takes.
 TEST(QuestionKeys, ANameBoxTakesNoKeyDeliveredBeforeItIsDrawn)
 {
     HeardPrompt prompt;
@@ -434,6 +434,17 @@ TEST(QuestionKeys, ANameBoxTakesNoKeyDeliveredBeforeItIsDrawn)
             return;
         if (late.Held()) {
             late.QueueKeys();
+            // And a figure held, its repeats unmarked, as the window system sends most of them.
+            using WindowSystemInput::NextKeyTime;
+            QWindow* window = box->windowHandle();
+            const QString seven = QStringLiteral("7");
+            WindowSystemInput::QueueKeyEvent(window, NextKeyTime(), QEvent::KeyPress, Qt::Key_7, {}, seven);
+            for (int i = 0; i < 5; ++i) {
+                const ulong time = NextKeyTime();
+                WindowSystemInput::QueueKeyEvent(window, time, QEvent::KeyRelease, Qt::Key_7, {}, seven);
+                WindowSystemInput::QueueKeyEvent(window, time, QEvent::KeyPress, Qt::Key_7, {}, seven);
+            }
+            WindowSystemInput::QueueKeyEvent(window, NextKeyTime(), QEvent::KeyRelease, Qt::Key_7, {}, seven);
             WindowSystemInput::Deliver();
             upBeforeDrawn = box->isVisible();
             shownBeforeDrawn = box->textValue();
