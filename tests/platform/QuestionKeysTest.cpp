@@ -84,6 +84,25 @@ private:
     QList<Key> keys_;
 };
 
+// Closes a box still up long after the keys, so that no failure hangs; tells it did.
+class BoxGuard {
+public:
+    explicit BoxGuard(bool& closed)
+    {
+        timer_.setSingleShot(true);
+        QObject::connect(&timer_, &QTimer::timeout, [&closed] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                closed = true;
+                box->done(-1);
+            }
+        });
+        timer_.start(10000);
+    }
+
+private:
+    QTimer timer_;
+};
+
 // Asks `buttons` and gives it `keys`, typed once the box is up or typed ahead of it. Keys that
 // are to answer nothing (`answers` false) are followed by a look at the box, which is then
 // closed; a guard closes a box still up long after, so that no failure hangs.
@@ -95,15 +114,7 @@ Outcome Ask(MessageButtons buttons, const QList<Key>& keys, When when, bool answ
     if (when == When::TypedAhead)
         typeAhead.emplace(keys);
     // Both end with the question: nothing of them is left to run after it.
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            outcome.guardClosed = true;
-            box->done(-1);
-        }
-    });
-    guard.start(10000);
+    const BoxGuard guard(outcome.guardClosed);
     QTimer whenUp;
     QObject::connect(&whenUp, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -322,15 +333,7 @@ LateOutcome AskDrawnLate(MessageButtons buttons, const Key& key)
     HeardPrompt prompt;
     LateOutcome outcome;
     DrawnLate late({key});
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            outcome.guardClosed = true;
-            box->done(-1);
-        }
-    });
-    guard.start(10000);
+    const BoxGuard guard(outcome.guardClosed);
     enum class Step { Unexposed, Exposed } step = Step::Unexposed;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
