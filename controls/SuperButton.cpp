@@ -245,7 +245,9 @@ void SuperButton::keyPressEvent(QKeyEvent* event)
         PendingEvents::RunUnheld(this, [this] { emit Click(); });
         return;
     case ButtonKeys::Meaning::Refuse:
-        ProgramPrompt::TellRefused();
+        // One sound per press, however long the key is held.
+        if (!HeldKeys::Repeats(*event))
+            ProgramPrompt::TellRefused();
         return;
     case ButtonKeys::Meaning::PassOn:
         event->ignore();

@@ -62,7 +62,9 @@ bool Takes(QObject* receiver, QEvent* event)
             PendingEvents::RunUnheld(button, [button] { button->click(); });
         return true;
     case Meaning::Refuse:
-        ProgramPrompt::TellRefused();
+        // One sound per press, however long the key is held.
+        if (!HeldKeys::Repeats(key))
+            ProgramPrompt::TellRefused();
         return true;
     default: return false;
     }

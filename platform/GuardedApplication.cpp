@@ -28,8 +28,14 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event)
         return true;
     if (WheelRule::Redirects(receiver, event))
         return true;
-    std::optional<PendingEvents::Hold> hold;
-    if (event && PendingEvents::IsWindowUpkeep(event->type()))
-        hold.emplace();
-    return DeliverGuarded(escapePrompt_, [&] { return QApplication::notify(receiver, event); });
+    const QEvent::Type type = event ? event->type() : QEvent::None;
+    bool delivered = false;
+    {
+        std::optional<PendingEvents::Hold> hold;
+        if (PendingEvents::IsWindowUpkeep(type))
+            hold.emplace();
+        delivered = DeliverGuarded(escapePrompt_, [&] { return QApplication::notify(receiver, event); });
+    }
+    QuestionKeys::Delivered(type);
+    return delivered;
 }

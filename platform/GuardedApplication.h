@@ -12,7 +12,8 @@
 //   none of its repeats (HeldIntoDialog);
 // - input made during a job is dropped, keys typed during a save, export or print kept for after
 //   it (JobInput);
-// - a question takes no key typed before it was shown (QuestionKeys);
+// - a question takes no key typed before it was on screen (QuestionKeys), and a key held as a
+//   dialog goes gives the window under it none of its repeats (HeldIntoDialog);
 // - a focused button is pressed by Space, Return and Enter only, once per press, and refuses a
 //   typed character with the sound of the program's prompt (ButtonKeys, ProgramPrompt). What a
 //   typed character is, one rule tells for all (TypingKey);

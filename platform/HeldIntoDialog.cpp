@@ -26,6 +26,14 @@ std::vector<Waiting>& Dialogs()
     return dialogs;
 }
 
+// The keys down when a dialog went, held as it was answered or while it was up; a handful at
+// most, each until it is pressed afresh.
+QList<int>& KeysOfGoneDialogs()
+{
+    static QList<int> keys;
+    return keys;
+}
+
 bool IsDialog(const QWidget& window)
 {
     switch (window.windowType()) {
@@ -71,6 +79,32 @@ void Shown(QWidget& dialog)
         Dialogs().push_back({&dialog, std::move(down)});
 }
 
+// A menu or list that drops down is no dialog here: it comes and goes as the user types into
+// the box it belongs to, and the letter then held is the user's for that box.
+void Gone(const QWidget& dialog)
+{
+    if (dialog.windowType() == Qt::Popup)
+        return;
+    for (const int key : HeldKeys::Down())
+        if (!KeysOfGoneDialogs().contains(key))
+            KeysOfGoneDialogs().append(key);
+}
+
+// A repeat or the release of a key held as a dialog went, wherever it now goes; its fresh
+// press ends the wait.
+bool DropsHeldFromGoneDialog(QEvent::Type type, QKeyEvent& key)
+{
+    QList<int>& keys = KeysOfGoneDialogs();
+    if (keys.isEmpty() || !keys.contains(key.key()))
+        return false;
+    if (type == QEvent::KeyRelease || HeldKeys::Repeats(key))
+        return true;
+    // A fresh press; the shortcut check ahead of it leaves the wait to the press itself.
+    if (type == QEvent::KeyPress)
+        keys.removeAll(key.key());
+    return false;
+}
+
 void StopWaiting(Waiting& waiting, int key)
 {
     waiting.keys.removeAll(key);
@@ -82,22 +116,30 @@ void StopWaiting(Waiting& waiting, int key)
 
 void Note(QObject* receiver, const QEvent& event)
 {
-    if (event.type() != QEvent::Show || !receiver || !receiver->isWidgetType())
+    if ((event.type() != QEvent::Show && event.type() != QEvent::Hide) || !receiver || !receiver->isWidgetType())
         return;
     auto* widget = static_cast<QWidget*>(receiver);
-    if (widget->isWindow() && IsDialog(*widget))
+    if (!widget->isWindow() || !IsDialog(*widget))
+        return;
+    if (event.type() == QEvent::Show)
         Shown(*widget);
+    else
+        Gone(*widget);
 }
 
 bool Drops(QObject* receiver, QEvent* event)
 {
-    if (!event || !receiver || Dialogs().empty())
+    if (!event || !receiver || (Dialogs().empty() && KeysOfGoneDialogs().isEmpty()))
         return false;
     const QEvent::Type type = event->type();
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
         return false;
-    Waiting* waiting = WaitingFor(WindowOf(receiver));
     auto* key = static_cast<QKeyEvent*>(event);
+    if (DropsHeldFromGoneDialog(type, *key)) {
+        key->accept();
+        return true;
+    }
+    Waiting* waiting = Dialogs().empty() ? nullptr : WaitingFor(WindowOf(receiver));
     if (!waiting || !waiting->keys.contains(key->key()))
         return false;
     // Only the press itself tells whether the key was let go: the window system may have handed

@@ -10,6 +10,12 @@
 // (HeldKeys::Repeats), which comes only after the key was let go, reaches it as usual and ends
 // the wait for that key. Keys pressed after it came up are its own from the first.
 //
+// The same holds the other way: a key held as a dialog or message box goes (the Return that
+// answered it, still down) gives the window under it none of its repeats, nor its release,
+// until it is pressed afresh. A held Return that answered a question went on to move the
+// current cell of the sheet under it fifty rows down. A menu or list that drops down is not
+// counted: it comes and goes under the user's typing.
+//
 // The application object hands it every event after HeldKeys has seen it (GuardedApplication).
 class QEvent;
 class QObject;

@@ -99,19 +99,22 @@ MessageAnswer QtPrompt::Message(const QString& text, MessageButtons buttons, Mes
     box.setDefaultButton(FirstButton(buttons));
     if (buttons == MessageButtons::YesNoCancelDefaultCancel)
         box.setEscapeButton(QMessageBox::Cancel);
-    QuestionKeys keys(box, *this);
-    keys.ShowPastTypedAhead();
-    // What came before the keys may have answered it already (a click queued on its button).
-    return AnswerFor(box.isVisible() ? box.exec() : box.result(), buttons);
+    QuestionKeys keys(box, QuestionKeys::Characters::Refused, [this] { Sound(); });
+    keys.Show();
+    return AnswerFor(box.exec(), buttons);
 }
 
 std::optional<QString> QtPrompt::Input(const QString& question, const QString& title,
                                        const QString& defaultText)
 {
-    bool accepted = false;
-    const QString answer = QInputDialog::getText(QApplication::activeWindow(), TitleOrDefault(title),
-                                                 question, QLineEdit::Normal, defaultText, &accepted);
-    if (!accepted)
+    QInputDialog box(QApplication::activeWindow());
+    box.setInputMode(QInputDialog::TextInput);
+    box.setWindowTitle(TitleOrDefault(title));
+    box.setLabelText(question);
+    box.setTextValue(defaultText);
+    QuestionKeys keys(box, QuestionKeys::Characters::Typed, [this] { Sound(); });
+    keys.Show();
+    if (box.exec() != QDialog::Accepted)
         return std::nullopt;
-    return answer;
+    return box.textValue();
 }

@@ -1,5 +1,6 @@
 #include "platform/HeldKeys.h"
 #include "platform/Prompt.h"
+#include "platform/QuestionKeys.h"
 #include "tests/support/HeldKey.h"
 #include "tests/support/HeldOverDialog.h"
 
@@ -140,6 +141,77 @@ TEST_F(HeldIntoDialogTest, OtherKeysReachTheDialogWhileTheKeyIsHeld)
     HeldKey::Hold(Qt::Key_Return, Qt::NoModifier, 0);
     EXPECT_EQ(typed, QStringLiteral("ab"));
     EXPECT_EQ(box->commands, 1);
+}
+
+// A box that acts at every press of Return, its repeats included, as the sheet's current cell
+// moves down at each.
+class RowBox : public QWidget {
+public:
+    int moves = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Return)
+            ++moves;
+    }
+};
+
+// A held Return that answered a message box, a dialog or an input box went on, its repeats
+// reaching the window under it; the window waits for a fresh press of it, as a dialog shown
+// under a held key does.
+TEST_F(HeldIntoDialogTest, AKeyHeldAsADialogGoesGivesTheWindowUnderItNoneOfItsRepeats)
+{
+    auto* rows = new RowBox;
+    rows->setParent(&window);
+    rows->setFocusPolicy(Qt::StrongFocus);
+    rows->setGeometry(0, 40, 100, 30);
+    rows->show();
+    QtPrompt prompt;
+    OkDialog dialog(&window);
+    const struct {
+        const char* name;
+        std::function<void()> show;
+    } cases[] = {
+        {"a message box", [&] { prompt.Message(QStringLiteral("Read me"), MessageButtons::Ok, MessageIcon::None, {}); }},
+        {"a question", [&] { prompt.Message(QStringLiteral("Save changes?"), MessageButtons::YesNoCancelDefaultCancel, MessageIcon::Question, {}); }},
+        {"a dialog", [&] { dialog.dialog.exec(); }},
+        {"an input box", [&] { prompt.Input(QStringLiteral("Name"), {}, {}); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        rows->moves = 0;
+        rows->setFocus();
+        bool answered = false;
+        int movesWhileHeld = -1;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || QApplication::activeWindow() != modal || !QuestionKeys::TakesKeys())
+                return;
+            poll.stop();
+            HeldKey held(Qt::Key_Return);
+            answered = !modal->isVisible() || QApplication::activeModalWidget() != modal;
+            // The window system gives the keyboard back to the window under it.
+            window.activateWindow();
+            if (!QTest::qWaitForWindowActive(&window))
+                return;
+            rows->setFocus();
+            held.Repeat(20);
+            held.Release();
+            movesWhileHeld = rows->moves;
+        });
+        poll.start(1);
+        c.show();
+        EXPECT_TRUE(answered);
+        EXPECT_EQ(movesWhileHeld, 0);
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        rows->setFocus();
+        KeyRollover::Down(Qt::Key_Return);
+        KeyRollover::Up(Qt::Key_Return);
+        EXPECT_EQ(rows->moves, 1);
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "platform/Prompt.h"
+#include "platform/QuestionKeys.h"
 #include "platform/ScriptedPrompt.h"
 
 #include <QApplication>
@@ -54,12 +55,14 @@ TEST(ScriptedPrompt, InputAnswersFromTheQueueThenWithTheDefaultText)
 
 namespace {
 
-// Acts on the modal box once it is showing and has the keyboard, as the user would.
+// Acts on the modal box once it is showing and has the keyboard, as the user would: from a
+// timer, which like the user's input waits while the box is being put on screen, and not from
+// a call posted to the event loop, which is the program's own work.
 void WhenModalShows(std::function<void(QWidget*)> act)
 {
-    QTimer::singleShot(0, [act] {
+    QTimer::singleShot(1, [act] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || QApplication::activeWindow() != modal) {
+        if (!modal || QApplication::activeWindow() != modal || !QuestionKeys::TakesKeys()) {
             WhenModalShows(act);
             return;
         }

@@ -4,10 +4,14 @@
 // have.
 #include "platform/ProgramPrompt.h"
 #include "platform/Prompt.h"
+#include "platform/QuestionKeys.h"
+#include "tests/support/HeldKey.h"
 #include "tests/support/WindowSystemInput.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QExposeEvent>
+#include <QInputDialog>
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QPointer>
@@ -80,6 +84,25 @@ private:
     QList<Key> keys_;
 };
 
+// Closes a box still up long after the keys, so that no failure hangs; tells it did.
+class BoxGuard {
+public:
+    explicit BoxGuard(bool& closed)
+    {
+        timer_.setSingleShot(true);
+        QObject::connect(&timer_, &QTimer::timeout, [&closed] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                closed = true;
+                box->done(-1);
+            }
+        });
+        timer_.start(10000);
+    }
+
+private:
+    QTimer timer_;
+};
+
 // Asks `buttons` and gives it `keys`, typed once the box is up or typed ahead of it. Keys that
 // are to answer nothing (`answers` false) are followed by a look at the box, which is then
 // closed; a guard closes a box still up long after, so that no failure hangs.
@@ -91,19 +114,11 @@ Outcome Ask(MessageButtons buttons, const QList<Key>& keys, When when, bool answ
     if (when == When::TypedAhead)
         typeAhead.emplace(keys);
     // Both end with the question: nothing of them is left to run after it.
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            outcome.guardClosed = true;
-            box->done(-1);
-        }
-    });
-    guard.start(10000);
+    const BoxGuard guard(outcome.guardClosed);
     QTimer whenUp;
     QObject::connect(&whenUp, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || QApplication::activeWindow() != box)
+        if (!box || !box->isVisible() || QApplication::activeWindow() != box || !QuestionKeys::TakesKeys())
             return;
         whenUp.stop();
         const QPointer<QMessageBox> shown = box;
@@ -246,6 +261,212 @@ TEST(QuestionKeys, EscapeReturnAndAltWithTheUnderlinedLetterAnswer)
             EXPECT_EQ(alt.sounds, 0);
         }
     }
+}
+
+// The box put on screen late, as under a real window system, where it is mapped, and so
+// exposed and drawn, some time after the program shows it: `keys` are queued for it as it is
+// shown, delivered before it is exposed, queued and delivered again once its event loop runs
+// and it is still unexposed; then it is exposed, and each key pressed afresh.
+class DrawnLate : public QObject {
+public:
+    explicit DrawnLate(QList<Key> keys) : keys_(std::move(keys)) { qApp->installEventFilter(this); }
+    ~DrawnLate() override { qApp->removeEventFilter(this); }
+
+    // Asked as a widget: the box may be going.
+    QDialog* Box() const { return qobject_cast<QDialog*>(box_.data()); }
+    bool Held() const { return exposures_ > 0; }
+
+    void QueueKeys() const
+    {
+        for (const Key& k : keys_) {
+            using WindowSystemInput::NextKeyTime;
+            WindowSystemInput::QueueKeyEvent(box_->windowHandle(), NextKeyTime(), QEvent::KeyPress, k.key,
+                                             k.modifiers, k.text);
+            WindowSystemInput::QueueKeyEvent(box_->windowHandle(), NextKeyTime(), QEvent::KeyRelease, k.key,
+                                             k.modifiers, k.text);
+        }
+    }
+
+    // The window system maps the box at last.
+    void Expose()
+    {
+        holding_ = false;
+        if (std::exchange(exposures_, 0) == 0)
+            return;
+        QExposeEvent exposure(QRegion(QRect(QPoint(), box_->size())));
+        QCoreApplication::sendEvent(box_->windowHandle(), &exposure);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (event->type() == QEvent::Show && dialog && dialog->isWindow() && !box_) {
+            box_ = dialog;
+            QueueKeys();
+            return false;
+        }
+        if (holding_ && box_ && event->type() == QEvent::Expose && watched == box_->windowHandle()) {
+            ++exposures_;
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QList<Key> keys_;
+    QPointer<QWidget> box_;
+    bool holding_ = true;
+    int exposures_ = 0;  // held back
+};
+
+// What a question drawn late made of `key`: answered before it was drawn, or, once on screen,
+// answered by the key pressed afresh.
+struct LateOutcome {
+    bool answeredUnseen = false;
+    MessageAnswer answer = MessageAnswer::Ok;
+    bool guardClosed = false;
+};
+
+LateOutcome AskDrawnLate(MessageButtons buttons, const Key& key)
+{
+    HeardPrompt prompt;
+    LateOutcome outcome;
+    DrawnLate late({key});
+    const BoxGuard guard(outcome.guardClosed);
+    enum class Step { Unexposed, Exposed } step = Step::Unexposed;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(late.Box());
+        if (!box || !box->isVisible() || QApplication::activeWindow() != box)
+            return;
+        if (step == Step::Unexposed) {
+            if (!late.Held())
+                return;
+            late.QueueKeys();
+            WindowSystemInput::Deliver();
+            outcome.answeredUnseen = !box->isVisible() || AnyButtonDown(*box);
+            step = Step::Exposed;
+            late.Expose();
+            return;
+        }
+        if (!QuestionKeys::TakesKeys())
+            return;
+        poll.stop();
+        late.QueueKeys();
+        WindowSystemInput::Deliver();
+    });
+    poll.start(1);
+    outcome.answer = prompt.Message(QStringLiteral("Save changes to Books.cvn?"), buttons, MessageIcon::Question,
+                                    QStringLiteral("Calvorn"));
+    return outcome;
+}
+
+// Under a real window system the box is drawn a while after it is shown, and the keys typed
+// meanwhile (right after a close, typed ahead of it) came through the toolkit's shortcuts of
+// its buttons or to the box as it took the focus: Alt+N answered "Save changes?" unseen. Every
+// key that answers a question, queued as the box is shown and delivered before it is drawn,
+// answers nothing; the same key pressed once it is on screen answers it.
+TEST(QuestionKeys, NoKeyDeliveredBeforeTheBoxIsDrawnAnswersItAFreshOneDoes)
+{
+    for (const Question& q : Questions()) {
+        struct Case {
+            QString name;
+            Key key;
+            MessageAnswer answer;
+        };
+        QList<Case> cases{{QStringLiteral("Return"), {Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")}, q.byReturn},
+                          {QStringLiteral("Enter"), {Qt::Key_Enter, Qt::KeypadModifier, QStringLiteral("\r")}, q.byReturn},
+                          {QStringLiteral("Space"), {Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")}, q.byReturn},
+                          {QStringLiteral("Escape"), {Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b")}, q.byEscape}};
+        for (const QMessageBox::StandardButton button : q.shown) {
+            if (Underlines(button))
+                cases.append({QStringLiteral("Alt+%1").arg(LetterOf(button)), Letter(LetterOf(button), Qt::AltModifier),
+                              AnswerOf(button)});
+        }
+        for (const Case& c : cases) {
+            SCOPED_TRACE(QStringLiteral("%1: %2").arg(q.name, c.name).toStdString());
+            const LateOutcome outcome = AskDrawnLate(q.buttons, c.key);
+            EXPECT_FALSE(outcome.answeredUnseen);
+            EXPECT_FALSE(outcome.guardClosed);
+            EXPECT_EQ(outcome.answer, c.answer);
+        }
+    }
+}
+
+// A held letter is refused once: its repeats, unmarked as the window system sends most of
+// them, rang one sound each.
+TEST(QuestionKeys, AHeldLetterSoundsOncePerPress)
+{
+    HeardPrompt prompt;
+    bool upAfterwards = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || QApplication::activeWindow() != box || !QuestionKeys::TakesKeys())
+            return;
+        poll.stop();
+        HeldKey::Hold(Qt::Key_N, Qt::NoModifier, 30);
+        HeldKey::Hold(Qt::Key_N, Qt::NoModifier, 30);
+        upAfterwards = box->isVisible();
+        box->done(-1);
+    });
+    poll.start(1);
+    prompt.Message(QStringLiteral("Save changes to Books.cvn?"), MessageButtons::YesNoCancel, MessageIcon::Question,
+                   QStringLiteral("Calvorn"));
+    EXPECT_TRUE(upAfterwards);
+    EXPECT_EQ(prompt.sounds, 2);
+}
+
+// The box that asks for a name (a high score's) takes no figures typed or held for the game
+// before it was on screen, nor the Return that would store them; a name typed once it is takes.
+TEST(QuestionKeys, ANameBoxTakesNoKeyDeliveredBeforeItIsDrawn)
+{
+    HeardPrompt prompt;
+    QList<Key> keys;
+    for (const QChar c : QStringLiteral("4777"))
+        keys.append(Letter(c));
+    keys.append({Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")});
+    DrawnLate late(keys);
+    QString shownBeforeDrawn;
+    bool upBeforeDrawn = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QInputDialog*>(late.Box());
+        if (!box || !box->isVisible() || QApplication::activeWindow() != box)
+            return;
+        if (late.Held()) {
+            late.QueueKeys();
+            // And a figure held, its repeats unmarked, as the window system sends most of them.
+            using WindowSystemInput::NextKeyTime;
+            QWindow* window = box->windowHandle();
+            const QString seven = QStringLiteral("7");
+            WindowSystemInput::QueueKeyEvent(window, NextKeyTime(), QEvent::KeyPress, Qt::Key_7, {}, seven);
+            for (int i = 0; i < 5; ++i) {
+                const ulong time = NextKeyTime();
+                WindowSystemInput::QueueKeyEvent(window, time, QEvent::KeyRelease, Qt::Key_7, {}, seven);
+                WindowSystemInput::QueueKeyEvent(window, time, QEvent::KeyPress, Qt::Key_7, {}, seven);
+            }
+            WindowSystemInput::QueueKeyEvent(window, NextKeyTime(), QEvent::KeyRelease, Qt::Key_7, {}, seven);
+            WindowSystemInput::Deliver();
+            upBeforeDrawn = box->isVisible();
+            shownBeforeDrawn = box->textValue();
+            late.Expose();
+            return;
+        }
+        if (!QuestionKeys::TakesKeys())
+            return;
+        poll.stop();
+        KeyRollover::Type(QStringLiteral("Ann"));
+        KeyRollover::Down(Qt::Key_Return);
+        KeyRollover::Up(Qt::Key_Return);
+    });
+    poll.start(1);
+    const std::optional<QString> name =
+        prompt.Input(QStringLiteral("Enter your Name..."), QStringLiteral("You have Scored a Top Position..."), {});
+    EXPECT_TRUE(upBeforeDrawn);
+    EXPECT_EQ(shownBeforeDrawn, QString());
+    EXPECT_EQ(name, QStringLiteral("Ann"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // presses stamped alike and none marked, then the key's release; then the key pressed afresh and
 // let go, as a user who has read the dialog answers it. Each event reaches the box that has the
 // focus as it is delivered, as on a real screen.
+#include "platform/QuestionKeys.h"
 #include "tests/support/KeyRollover.h"
 #include "tests/support/ProgressWatch.h"
 
@@ -28,7 +29,8 @@ inline HeldOverDialog HoldOverDialog(int key, const std::function<QWidget*()>& d
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         const QPointer<QWidget> shown = dialog();
-        if (!shown || !shown->isVisible())
+        // A question takes keys once it has been on screen long enough to be read.
+        if (!shown || !shown->isVisible() || !QuestionKeys::TakesKeys())
             return;
         poll.stop();
         seen.shown = true;
