@@ -35,8 +35,25 @@ QString NameOfType(const QString& typed, const QString& extension, TypedNameUse 
     return name + extension;
 }
 
-bool IsOnlyAnExtension(const QString& typed)
+QString NameLookedFor(const QString& typed, const QString& extension)
 {
-    return typed == QStringLiteral(".") ||
-           (typed.startsWith(u'.') && SuiteExtensions.contains(typed.mid(1), Qt::CaseInsensitive));
+    QString name = typed.mid(NameStart(typed));
+    if (name.endsWith(u'.'))
+        name.chop(1);
+    const bool ownExtension = name.lastIndexOf(u'.') > 0 && !name.endsWith(extension, Qt::CaseInsensitive);
+    return ownExtension ? typed : NameOfType(typed, extension, TypedNameUse::Open);
+}
+
+bool LacksAName(const QString& typed)
+{
+    const QString name = typed.mid(NameStart(typed));
+    if (name.startsWith(u'.'))
+        return true;
+    // What is left once a type's extension is put on or taken off: a trailing dot goes, as
+    // the home platform drops it.
+    QString stem = name.endsWith(u'.') ? name.chopped(1) : name;
+    const qsizetype dot = stem.lastIndexOf(u'.');
+    if (dot >= 0 && SuiteExtensions.contains(stem.mid(dot + 1), Qt::CaseInsensitive))
+        stem.truncate(dot);
+    return stem.trimmed().isEmpty();
 }

@@ -18,7 +18,14 @@ enum class TypedNameUse {
 // trailing "." is no extension and is dropped, as the home platform drops it.
 QString NameOfType(const QString& typed, const QString& extension, TypedNameUse use);
 
-// True when `typed` is only an extension of one of the suite's types (".Clc") or a lone dot:
-// the file it would name has no name, and on this platform it would be a hidden file that no
-// list of the programs shows.
-bool IsOnlyAnExtension(const QString& typed);
+// The file a message names when no file answers `typed` in a list of the type `extension`
+// (".cvn"): the file of that type when `typed` has no extension of its own or has that one
+// ("small" is small.cvn); `typed` itself when it has another ("notes.txt", "q1.2024"), which
+// the user named whole.
+QString NameLookedFor(const QString& typed, const QString& extension);
+
+// True when `typed` gives its file no name: blank, only an extension of one of the suite's
+// types behind blanks or nothing ("  .Clc", ".Clc"), or beginning with a dot (".dat", "."). On
+// this platform such a file would be named by blanks or hidden, and no list of the programs
+// shows it.
+bool LacksAName(const QString& typed);

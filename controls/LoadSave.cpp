@@ -1,9 +1,10 @@
 #include "controls/LoadSave.h"
 
-#include "controls/RefusedInput.h"
+#include "controls/FileNameCharacters.h"
 #include "controls/SuperButton.h"
 #include "common/TypedFileName.h"
 #include "platform/FileOfType.h"
+#include "platform/NearestFolder.h"
 #include "platform/Prompt.h"
 
 #include <QApplication>
@@ -21,12 +22,6 @@ namespace {
 // Smallest client area in pixels: what the designed window gives inside ordinary borders.
 constexpr int MinimumWidth = 513;
 constexpr int MinimumHeight = 311;
-
-const QString RefusedNameCharacters = QStringLiteral("|*\"/:<>?\\");
-// The box shows nothing of why such a character was left out.
-const QString RefusedNameCharacterNotice =
-    QStringLiteral("A file name cannot hold any of the characters | * \" / : < > ? \\");
-const QString NoNameNotice = QStringLiteral("Type a name for the file before its extension.");
 
 // The save caption that follows a chosen type; "" keeps the caption.
 QString SaveCaptionFor(const LoadSaveTexts& texts, const QString& type)
@@ -81,7 +76,7 @@ LoadSave::LoadSave(FileDialogHandOver handOver, Prompt& prompt, ProgramFont prog
     txtSearchSpec_ = new QLineEdit(this);
     txtSearchSpec_->setMaxLength(256);
     txtSearchSpec_->installEventFilter(this);
-    TellRefusedInput(*txtSearchSpec_, prompt_);
+    RefuseNameCharacters(*txtSearchSpec_, prompt_);
     connect(txtSearchSpec_, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (handOver_.ChosenFileName)
             *handOver_.ChosenFileName = text;
@@ -173,18 +168,32 @@ void LoadSave::SetOpenFile(const QString& path)
     OpenInFolderOf(path);
 }
 
-void LoadSave::EnterDocumentFolder()
+void LoadSave::EnterShowingFolder()
 {
-    if (documentPath_.isEmpty())
-        return;
     // A folder gone since the document was opened leaves the last one used.
-    const QString folder = QFileInfo(documentPath_).absolutePath();
-    if (QFileInfo(folder).isDir())
-        QDir::setCurrent(folder);
+    const QString documentFolder = documentPath_.isEmpty() ? QString() : QFileInfo(documentPath_).absolutePath();
+    if (!documentFolder.isEmpty() && QFileInfo(documentFolder).isDir()) {
+        QDir::setCurrent(documentFolder);
+        return;
+    }
+    // The current folder deleted since the last use names no folder at all: the list would
+    // show nothing to open and a save could only fail there.
+    if (!RememberCurrentFolder())
+        QDir::setCurrent(NearestExistingFolder(lastFolder_));
+}
+
+bool LoadSave::RememberCurrentFolder()
+{
+    const QString current = QDir::currentPath();
+    if (current.isEmpty() || !QFileInfo(current).isDir())
+        return false;
+    lastFolder_ = current;
+    return true;
 }
 
 void LoadSave::ShowFolder()
 {
+    RememberCurrentFolder();
     // The whole path is in the tip; the line keeps both ends of a long one.
     const QString folder = QDir::toNativeSeparators(QDir::currentPath());
     folderLine_->setToolTip(folder);
@@ -221,7 +230,7 @@ void LoadSave::showEvent(QShowEvent* event)
     if (handOver_.FileTypeExt)
         *handOver_.FileTypeExt = fileType.ToQString();
     combo1_->setEditText(QStringLiteral("*.") + fileType.ToQString());
-    EnterDocumentFolder();
+    EnterShowingFolder();
     driveList_->FileExtention(QStringLiteral(".") + fileType.ToQString());
     QDialog::showEvent(event);
 }
@@ -294,8 +303,8 @@ void LoadSave::Command1_Click(int index)
     if (index == 1) {
         if (txtSearchSpec_->text().isEmpty())
             return;
-        if (IsOnlyAnExtension(txtSearchSpec_->text())) {
-            prompt_.TellRefused(NoNameNotice);
+        if (LacksAName(txtSearchSpec_->text())) {
+            prompt_.TellRefused(NoFileNameNotice);
             StartInNameBox();
             return;
         }
@@ -352,12 +361,8 @@ bool LoadSave::NameBoxKey(QKeyEvent* event)
         driveList_->setFocus();
         return false;
     default:
-        break;
-    }
-    if (!TypesCharacter(*event) || !RefusedNameCharacters.contains(event->text().at(0)))
         return false;
-    prompt_.TellRefused(RefusedNameCharacterNotice);
-    return true;
+    }
 }
 
 bool LoadSave::eventFilter(QObject* watched, QEvent* event)

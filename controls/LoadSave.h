@@ -46,6 +46,10 @@ struct LoadSaveTexts {
     };
 };
 
+// Told when OK is pressed with a name that would give the file none (LacksAName).
+inline const QString NoFileNameNotice =
+    QStringLiteral("Type a name for the file before its extension: a name cannot be blank or begin with a dot.");
+
 class LoadSave : public QDialog {
     Q_OBJECT
 public:
@@ -105,7 +109,10 @@ private:
     void Layout();
     void TakeListFileName();
     void StartInNameBox();
-    void EnterDocumentFolder();
+    // The document's folder, else the one the last use left, else its nearest parent still there.
+    void EnterShowingFolder();
+    // Notes the current folder while it is there; false when it has gone.
+    bool RememberCurrentFolder();
     void ShowFolder();
     bool NameBoxKey(QKeyEvent* event);
     QString ChosenExtension() const;  // ".cvn"
@@ -121,6 +128,8 @@ private:
     bool saving_ = false;
     QString openFile_;
     QString documentPath_;
+    // The last folder the dialog found current: once deleted, the current folder has no path.
+    QString lastFolder_;
     Prompt& prompt_;
 
     DriveControl* driveList_ = nullptr;

@@ -42,9 +42,18 @@ private:
 
 void TellRefusedInput(QLineEdit& box, Prompt& prompt)
 {
+    TellRefusedInput(box, prompt, {});
+}
+
+void TellRefusedInput(QLineEdit& box, Prompt& prompt, std::function<QString()> checkRefusal)
+{
     auto* witness = new PasteWitness(box);
-    QObject::connect(&box, &QLineEdit::inputRejected, witness, [&box, &prompt, witness] {
-        prompt.TellRefused(witness->Pasting() ? PasteCutShortNotice(box.maxLength()) : QString());
+    QObject::connect(&box, &QLineEdit::inputRejected, witness, [&box, &prompt, witness, checkRefusal] {
+        const QString checked = checkRefusal ? checkRefusal() : QString();
+        if (!checked.isEmpty())
+            prompt.TellRefused(checked);
+        else
+            prompt.TellRefused(witness->Pasting() ? PasteCutShortNotice(box.maxLength()) : QString());
     });
 }
 

@@ -5,7 +5,10 @@
 // function keys) are no typed characters and are never refused so.
 #include "platform/TypingKey.h"
 
+#include <QString>
+
 #include <cstdint>
+#include <functional>
 
 class Prompt;
 class QKeyEvent;
@@ -15,6 +18,9 @@ struct LocaleInfo;
 // The box tells every key its length limit or its check leaves out with the sound alone, as
 // the box shows why, and a paste cut short with the reason, as what was left out is unseen.
 void TellRefusedInput(QLineEdit& box, Prompt& prompt);
+// As above, for a box with a check of its own: an edit the check refused is told with the reason
+// `checkRefusal` gives, "" when the check refused nothing (the limit did).
+void TellRefusedInput(QLineEdit& box, Prompt& prompt, std::function<QString()> checkRefusal);
 
 // A character typed into a date box that no date is written with is dropped (`keyAscii` set
 // to 0) and told; true when so. Enter and Backspace are left to the host.

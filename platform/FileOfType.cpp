@@ -26,17 +26,20 @@ QString FileOfType(const QString& typed, const QString& extension, TypedNameUse 
     return SpelledOnDisk(NameOfType(typed, extension, use));
 }
 
-QString FileToOpenOfType(const QString& typed, const QString& extension, const QStringList& alsoOpened)
+NamedFile FileToOpenOfType(const QString& typed, const QString& extension, const QStringList& alsoOpened)
 {
     const QString ofType = FileOfType(typed, extension, TypedNameUse::Open);
     if (QFileInfo(ofType).isFile())
-        return ofType;
-    for (const QString& other : alsoOpened) {
-        if (!typed.endsWith(other, Qt::CaseInsensitive))
-            continue;
-        const QString asTyped = SpelledOnDisk(typed);
-        if (QFileInfo(asTyped).isFile())
-            return asTyped;
-    }
-    return ofType;
+        return {ofType, NamedFile::Found::Readable};
+    const QString lookedFor = NameLookedFor(typed, extension);
+    // A name with no extension of its own stands for the listed type's file alone.
+    if (lookedFor == ofType)
+        return {ofType, NamedFile::Found::Missing};
+    const QString asTyped = SpelledOnDisk(typed);
+    if (!QFileInfo(asTyped).isFile())
+        return {lookedFor, NamedFile::Found::Missing};
+    for (const QString& other : alsoOpened)
+        if (asTyped.endsWith(other, Qt::CaseInsensitive))
+            return {asTyped, NamedFile::Found::Readable};
+    return {asTyped, NamedFile::Found::OfAnotherType};
 }

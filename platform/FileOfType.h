@@ -17,9 +17,20 @@ QString SpelledOnDisk(const QString& path);
 // when `typed` is relative.
 QString FileOfType(const QString& typed, const QString& extension, TypedNameUse use);
 
-// The file `typed` opens when the open dialog lists the type `extension` (".cvn"): the file of
-// that type, its extension typed or not; when there is none and `typed` ends in one of
-// `alsoOpened` (the other types the program opens, ".txt"), the file of the name as typed, so
-// that a name typed whole opens whatever type the list shows. Else the listed type's file,
-// which is not there.
-QString FileToOpenOfType(const QString& typed, const QString& extension, const QStringList& alsoOpened);
+// What a name typed in an open dialog that lists the type `extension` (".cvn") comes to.
+struct NamedFile {
+    enum class Found {
+        Readable,       // `path` is the file to read
+        OfAnotherType,  // `path` is the file the user named, of a type the program does not open
+        Missing,        // no such file: `path` is the file looked for, as the user named it
+    };
+    QString path;
+    Found found;
+};
+
+// The file of the listed type, its extension typed or not; when there is none and `typed` ends
+// in one of `alsoOpened` (the other types the program opens, ".txt"), the file of the name as
+// typed, so that a name typed whole opens whatever type the list shows. A name typed with
+// another extension of its own ("base.csv") names that file, which is not opened; a name that
+// finds nothing is the file NameLookedFor names.
+NamedFile FileToOpenOfType(const QString& typed, const QString& extension, const QStringList& alsoOpened);

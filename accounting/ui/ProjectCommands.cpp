@@ -411,9 +411,15 @@ bool ProjectCommands::AskForFileToOpen()
     QString& chosen = s_.state.ChosenFileName;
     if (chosen.isEmpty())
         return false;
-    chosen = FileToOpenOfType(chosen, QString(s_.dialog.Combo1()->currentText()).remove(u'*'),
-                              {BinaryExtension, TextExtension});
-    return true;
+    const NamedFile file = FileToOpenOfType(chosen, QString(s_.dialog.Combo1()->currentText()).remove(u'*'),
+                                             {BinaryExtension, TextExtension});
+    chosen = file.path;
+    if (file.found != NamedFile::Found::OfAnotherType)
+        return true;
+    // Named as the user named it: looking further for the listed type's file would name a
+    // file the user never typed.
+    s_.prompt.Message(chosen + QStringLiteral(" is not a project file"), MessageButtons::Ok);
+    return false;
 }
 
 ProjectCommands::ReadKind ProjectCommands::KindOfFile(const QString& path)

@@ -81,6 +81,7 @@ private:
     enum class ReadKind { Binary, Text, Other };
     void CloseWindowsOfOldProject();
     void CloseWindowsOfReplacedProject();
+    // False when the user cancelled or named a file of a type the program does not open (told).
     bool AskForFileToOpen();
     bool ReadIntoFresh(ReadKind kind, int32_t Ld);
     static ReadKind KindOfFile(const QString& path);

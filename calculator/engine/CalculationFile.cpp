@@ -5,6 +5,7 @@
 #include "platform/FileErrors.h"
 
 #include <QFile>
+#include <QIODevice>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -14,6 +15,12 @@ namespace {
 
 constexpr QByteArrayView LineEnd = "\r\n";
 constexpr QByteArrayView Utf8Mark = "\xEF\xBB\xBF";
+// The bytes of the longest line the writer writes, before its line end: in UTF-8 a character
+// takes three bytes at most (a pair of surrogates, four for two), one more character's worth
+// for the mark before an operator that is the mark, and the CR.
+constexpr qsizetype MaxLineBytes = 3 * (qsizetype{MaxCalculationLineLength} + 1) + 1;
+// The file's lines: the header, then the rows.
+constexpr qsizetype MaxLines = qsizetype{MaxCalculationRows} + 1;
 
 [[noreturn]] void NotACalculation() {
     throw RuntimeError(RuntimeErrorNumber::TypeMismatch, QStringLiteral("not a calculation"));
@@ -64,10 +71,17 @@ bool Writable(const QString& line) {
     return !line.contains(u'\n') && QStringView(line).isValidUtf16();
 }
 
-// The file's lines after the header; a last line without its line end counts too.
+// The file's lines after the header; a last line without its line end counts too. A line
+// longer than any row's, or one line more than a tape holds, ends the reading unread.
 QList<QByteArray> DataLines(const QByteArray& bytes) {
-    QList<QByteArray> lines = bytes.split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    QList<QByteArray> lines;
+    for (qsizetype start = 0; start < bytes.size();) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0) end = bytes.size();
+        if (end - start > MaxLineBytes || lines.size() == MaxLines) NotACalculation();
+        lines.append(bytes.sliced(start, end - start));
+        start = end + 1;
+    }
     if (!lines.isEmpty()) lines.removeFirst();
     for (QByteArray& line : lines)
         if (line.endsWith('\r')) line.chop(1);
@@ -115,7 +129,7 @@ Tape Decode(const QByteArray& bytes, NumberSeparators separators) {
     Tape tape(static_cast<int>(lines.size()));
     for (int i = 0; i < lines.size(); ++i) {
         const QString line = utf8 ? QString::fromUtf8(lines[i]) : CodePage::Decode(lines[i]);
-        if (line.isEmpty()) NotACalculation();
+        if (line.isEmpty() || line.size() > MaxCalculationLineLength) NotACalculation();
         tape.SetOp(i, line.front());
         tape.SetValue(i, ValueOfText(line.mid(1), separators));
     }
@@ -130,12 +144,27 @@ void Save(const QString& path, const Tape& tape, NumberSeparators separators) {
     if (!file.commit()) FileErrors::Throw(file);
 }
 
+Tape Read(QIODevice& device, NumberSeparators separators) {
+    QByteArray bytes;
+    for (qsizetype lines = 0; !device.atEnd(); ++lines) {
+        // Room for a byte past the longest line and its line end, which tells a line too long.
+        const QByteArray line = device.readLine(MaxLineBytes + 3);
+        if (line.isEmpty()) throw RuntimeError(RuntimeErrorNumber::PathFileAccess, device.errorString());
+        if (lines == MaxLines || line.size() > MaxLineBytes + 1) NotACalculation();
+        bytes += line;
+    }
+    return Decode(bytes, separators);
+}
+
 Tape Load(const QString& path, NumberSeparators separators) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) FileErrors::Throw(file);
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) FileErrors::Throw(file);
-    return Decode(bytes, separators);
+    try {
+        return Read(file, separators);
+    } catch (const RuntimeError&) {
+        if (file.error() != QFileDevice::NoError) FileErrors::Throw(file);
+        throw;
+    }
 }
 
 }  // namespace CalculationFile

@@ -12,9 +12,18 @@
 #include <QByteArray>
 #include <QString>
 
+class QIODevice;
+
 inline const QString CalculationHeader = QStringLiteral("Ferrowin 6");
 // Rows a tape can hold: its row indexes are 16-bit.
 inline constexpr int MaxCalculationRows = 32768;
+// The longest row's line, operator and value, in characters. A figure takes 31 at most and a
+// formula 32,767; the longest entry is a function button's name (32,767 at most) with its
+// argument in brackets, and an entry made over another takes that one's figures as its
+// argument: room for a few of those. A longer line is no row of a tape: the tape refuses such
+// a value (Holds), and the reader refuses such a line before it reads or decodes it, so that a
+// file of one giant line is turned away at once.
+inline constexpr int MaxCalculationLineLength = 131072;
 
 namespace CalculationFile {
 
@@ -27,9 +36,13 @@ bool Holds(const TapeValue& value, NumberSeparators separators);
 QByteArray Encode(const Tape& tape, NumberSeparators separators);
 // The tape a file's bytes hold; a number in exponent form is a double's text and reads as
 // that double. Throws RuntimeError when a line is no row (a value that is neither a number
-// nor an entry's text, or a number beyond the Decimal's range), when no row
-// follows the header, or when the file holds more rows than a tape can.
+// nor an entry's text, or a number beyond the Decimal's range), when a line is longer than
+// MaxCalculationLineLength, when no row follows the header, or when the file holds more rows
+// than a tape can.
 Tape Decode(const QByteArray& bytes, NumberSeparators separators);
+// Decode of the device's bytes from where it stands, read a line at a time: a line too long for
+// any row or a row beyond the tape's limit ends the reading there. Throws RuntimeError.
+Tape Read(QIODevice& device, NumberSeparators separators);
 
 // Writes a temporary file beside `path` and renames it over `path` once it is whole; the old
 // file stays as it was when that fails. Throws RuntimeError.

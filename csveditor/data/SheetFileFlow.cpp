@@ -44,7 +44,7 @@ FileOutcome LoadFileFlow(SheetModel& model, const QString& SaveFileName, SheetFi
         if (chosen.isEmpty()) return {FileOutcome::Status::Cancelled, {}};
         path = handedIn ? chosen : FileToOpen(dialog, chosen);
         if (QFileInfo(path).isFile()) break;
-        message = (handedIn ? chosen : NameOfChosenType(dialog, chosen, TypedNameUse::Open)) + SheetFile::NotFoundSuffix;
+        message = (handedIn ? chosen : NameLookedFor(chosen, u'.' + dialog.FileTypeExt())) + SheetFile::NotFoundSuffix;
         if (handedIn) return {FileOutcome::Status::NotFound, message};
     }
     if (handedIn) {

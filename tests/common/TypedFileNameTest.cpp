@@ -39,4 +39,39 @@ TEST(TypedFileName, ANameWithOrWithoutItsTypesExtensionIsOneFile)
     }
 }
 
+// A name that leaves its file no name of its own (blank, an extension alone) or that begins with
+// a dot would save a file named by blanks or a hidden one, which no list of the programs shows.
+TEST(TypedFileName, ABlankNameOrOneBeginningWithADotNamesNoFile)
+{
+    const struct {
+        const char* typed;
+        bool lacks;
+    } cases[] = {
+        {".Clc", true},   {".clc", true},     {".", true},        {".cvn", true},    {"  ", true},
+        {"   .Clc", true}, {" .csv", true},   {" .", true},       {"\t", true},      {".dat", true},
+        {".dat.csv", true}, {"..", true},     {".hidden.txt", true},
+        {"a", false},     {" a", false},      {"a .Clc", false},  {"  .xyz", false}, {"a.", false},
+        {"q1.2024", false}, {"Clc", false},   {"x.Clc", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LacksAName(QString::fromLatin1(c.typed)), c.lacks) << c.typed;
+}
+
+// A message about a file not found names the file the user named: the listed type's file for a
+// name without an extension of its own, the name itself for one typed whole.
+TEST(TypedFileName, TheFileLookedForIsTheOneTheUserNamed)
+{
+    const struct {
+        const char* typed;
+        const char* lookedFor;
+    } cases[] = {
+        {"nosuch", "nosuch.cvn"},         {"nosuch.cvn", "nosuch.cvn"}, {"nosuch.CVN", "nosuch.CVN"},
+        {"nosuch.", "nosuch.cvn"},        {"nosuch.txt", "nosuch.txt"}, {"base.csv", "base.csv"},
+        {"q1.2024", "q1.2024"},           {"notes.dat", "notes.dat"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NameLookedFor(QString::fromLatin1(c.typed), QStringLiteral(".cvn")), QString::fromLatin1(c.lookedFor))
+            << c.typed;
+}
+
 }  // namespace

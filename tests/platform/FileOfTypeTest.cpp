@@ -41,4 +41,37 @@ TEST(FileOfType, AFileWhoseExtensionDiffersOnlyInCaseIsTheOneNamed)
     QDir::setCurrent(before);
 }
 
+// A name typed in an open dialog reads the listed type's file, or one typed whole with another
+// type the program opens; a file typed whole of a type it does not open is named as typed,
+// never looked for under the listed type's extension; a name that finds nothing is named as
+// the user named it.
+TEST(FileOfType, AnOpenFindsTheFileTheUserNamedOrSaysWhatIsThere)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char* name : {"book.cvn", "notes.TXT", "base.csv", "plain", "q1.2024"})
+        Touch(dir.filePath(QString::fromLatin1(name)));
+    using Found = NamedFile::Found;
+    const struct {
+        const char* typed;
+        const char* path;
+        Found found;
+    } cases[] = {
+        {"book", "book.cvn", Found::Readable},          {"book.cvn", "book.cvn", Found::Readable},
+        {"notes.txt", "notes.TXT", Found::Readable},    {"base.csv", "base.csv", Found::OfAnotherType},
+        {"q1.2024", "q1.2024", Found::OfAnotherType},   {"nosuch.txt", "nosuch.txt", Found::Missing},
+        {"nosuch", "nosuch.cvn", Found::Missing},       {"plain", "plain.cvn", Found::Missing},
+        {"nosuch.csv", "nosuch.csv", Found::Missing},
+    };
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    for (const auto& c : cases) {
+        const NamedFile file = FileToOpenOfType(QString::fromLatin1(c.typed), QStringLiteral(".cvn"),
+                                                 {QStringLiteral(".cvn"), QStringLiteral(".txt")});
+        EXPECT_EQ(file.path, QString::fromLatin1(c.path)) << c.typed;
+        EXPECT_EQ(file.found, c.found) << c.typed;
+    }
+    QDir::setCurrent(before);
+}
+
 }  // namespace

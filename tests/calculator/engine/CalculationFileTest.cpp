@@ -1,6 +1,7 @@
 #include "calculator/engine/CalculationFile.h"
 #include "common/RuntimeError.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -254,3 +255,73 @@ TEST(CalculationFileTest, AnOperatorThatIsTheByteOrderMarkComesBackAndOneNoFileH
         EXPECT_THROW(CalculationFile::Encode(tape, Point), RuntimeError);
     }
 }
+
+namespace {
+
+// A row's line of `length` characters: an operator and an entry padded with `fill`.
+QString EntryLine(qsizetype length, QChar fill) {
+    return u'+' + QStringLiteral("F(") + QString(length - 4, fill) + u')';
+}
+
+// The longest line the tape holds is read back, in the code page and in UTF-8 (where its
+// characters take three bytes, and an operator that is the byte-order mark takes a mark more);
+// one character more is refused by the tape and by the reader alike, so that whatever the
+// program writes opens again and no line longer than any row is taken from a file.
+TEST(CalculationFileTest, TheLongestRowReadsBackAndALongerLineIsRefused) {
+    const QChar mark(0xFEFF);
+    for (const QChar fill : {QChar(u'7'), QChar(0x20AC), QChar(0x4E00)}) {
+        SCOPED_TRACE(int{fill.unicode()});
+        for (const bool markOperator : {false, true}) {
+            QString longest = EntryLine(MaxCalculationLineLength, fill);
+            if (markOperator) longest[0] = mark;
+            const TapeValue value = TapeValue::Text(longest.mid(1));
+            EXPECT_TRUE(CalculationFile::Holds(value, Point));
+            Tape tape(2);
+            tape.SetOp(1, longest[0]);
+            tape.SetValue(1, value);
+            const Tape opened = CalculationFile::Decode(CalculationFile::Encode(tape, Point), Point);
+            ASSERT_EQ(opened.Length(), 2);
+            EXPECT_EQ(TextOf(opened, 1), longest);
+
+            const TapeValue longer = TapeValue::Text(longest.mid(1) + fill);
+            EXPECT_FALSE(CalculationFile::Holds(longer, Point));
+            tape.SetValue(1, longer);
+            EXPECT_THROW(CalculationFile::Decode(CalculationFile::Encode(tape, Point), Point), RuntimeError);
+        }
+    }
+}
+
+// A file of one giant line, a figure of millions of digits or an entry around them, is refused
+// as a damaged file, and the reading stops within the first line no row can be: the rest of the
+// file is never read.
+TEST(CalculationFileTest, AFileWithALineLongerThanAnyRowIsRefusedUnreadPastThatLine) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray digits(20'000'000, '7');
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"a figure", "Ferrowin 6\r\n+" + digits + "\r\n+1\r\n"},
+        {"an entry", "Ferrowin 6\r\n+1\r\n+Sin(" + digits + ")\r\n"},
+        {"a header", "Ferrowin 6" + digits + "\r\n+1\r\n"},
+        {"no line end", "Ferrowin 6\r\n+" + digits},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir.filePath(QStringLiteral("giant.Clc"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(c.bytes), c.bytes.size());
+        file.close();
+        EXPECT_THROW(CalculationFile::Load(path, Point), RuntimeError);
+
+        QBuffer buffer;
+        buffer.setData(c.bytes);
+        ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+        EXPECT_THROW(CalculationFile::Read(buffer, Point), RuntimeError);
+        EXPECT_LT(buffer.pos(), 8 * qint64{MaxCalculationLineLength});
+    }
+}
+
+}  // namespace

@@ -30,15 +30,16 @@ TEST(CalcLoadSaveTest, EveryNameComesBackAsACalculation) {
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(vars.ChosenFileName, QString::fromLatin1(c.chosen));
     }
-    // An extension alone names no calculation: the dialog stays and says why.
-    for (const char* typed : {".Clc", ".clc", "."}) {
+    // An extension alone, blanks or a name beginning with a dot name no calculation that a list
+    // shows: the dialog stays and says why.
+    for (const char* typed : {".Clc", ".clc", ".", "  ", "  .Clc", ".dat", ".tape.Clc"}) {
         prompt.Clear();
         dialog.show();
         dialog.txtSearchSpec()->setText(QString::fromLatin1(typed));
         emit dialog.Command1(1)->Click();
         EXPECT_TRUE(dialog.isVisible()) << typed;
         EXPECT_EQ(prompt.Sounds(), 1) << typed;
-        EXPECT_EQ(prompt.Messages().size(), 1) << typed;
+        EXPECT_EQ(prompt.MessageTexts(), QStringList{NoFileNameNotice}) << typed;
         emit dialog.Command1(2)->Click();
         EXPECT_EQ(vars.ChosenFileName, QString());
     }

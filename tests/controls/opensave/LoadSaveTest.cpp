@@ -1,5 +1,6 @@
 #include "BrowserFolder.h"
 
+#include "controls/FileNameCharacters.h"
 #include "controls/LoadSave.h"
 #include "controls/QelVerticalScroll.h"
 #include "controls/SuperButton.h"
@@ -7,6 +8,9 @@
 #include "tests/support/HeldOverDialog.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QMimeData>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -375,4 +379,118 @@ TEST_F(LoadSaveTest, TheFolderLineFollowsTheFolderShown)
         EXPECT_EQ(dialog->FolderLine()->toolTip(), QDir::toNativeSeparators(alpha));
         dialog->Command1_Click(2);
     }
+}
+
+// A character no file name holds is refused however it reaches the name box, with the reason:
+// pasted, dropped or composed, as typed. The box keeps what it had; a file picked in the list
+// that holds such a character (this platform allows them) stands and can still be edited.
+TEST_F(LoadSaveTest, TheNameBoxRefusesPathCharactersPastedDroppedOrComposed)
+{
+    ShowWith(SaveTypes, 166, 165);
+    QLineEdit& box = *dialog->txtSearchSpec();
+    const auto paste = [&box](const QString& text) {
+        QApplication::clipboard()->setText(text);
+        QTest::keySequence(&box, QKeySequence::Paste);
+    };
+    const auto drop = [&box](const QString& text) {
+        QMimeData data;
+        data.setText(text);
+        // Dropped behind what the box holds.
+        const QPoint end(box.width() - 2, box.height() / 2);
+        QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&box, &enter);
+        QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&box, &drop);
+    };
+    const auto compose = [&box](const QString& text) {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(&box, &event);
+    };
+    const struct {
+        const char* how;
+        std::function<void(const QString&)> enter;
+    } routes[] = {{"paste", paste}, {"drop", drop}, {"input method", compose}};
+    for (const auto& route : routes) {
+        SCOPED_TRACE(route.how);
+        box.setText(QStringLiteral("q"));
+        box.end(false);
+        prompt.Clear();
+        for (const char* refused : {"a/b", "c\\d", "e:f", "|", "x*y?\"<>"}) {
+            route.enter(QString::fromLatin1(refused));
+            EXPECT_EQ(box.text(), QStringLiteral("q")) << refused;
+        }
+        EXPECT_EQ(prompt.Sounds(), 5);
+        EXPECT_EQ(prompt.MessageTexts(), QStringList(5, RefusedNameCharacterNotice));
+        prompt.Clear();
+        route.enter(QStringLiteral("uarter"));
+        EXPECT_EQ(box.text(), QStringLiteral("quarter"));
+        EXPECT_EQ(prompt.Sounds(), 0);
+    }
+    EXPECT_EQ(state.ChosenFileName, QStringLiteral("quarter"));
+
+    // A name set by the program is taken whole, and typing on keeps what it holds.
+    box.setText(QStringLiteral("a:b"));
+    QTest::keyClicks(&box, QStringLiteral("c"));
+    EXPECT_EQ(box.text(), QStringLiteral("a:bc"));
+    QTest::keyClicks(&box, QStringLiteral(":"));
+    EXPECT_EQ(box.text(), QStringLiteral("a:bc"));
+    EXPECT_EQ(prompt.MessageTexts(), QStringList{RefusedNameCharacterNotice});
+    dialog->Command1_Click(2);
+}
+
+// A name that leaves the file no name of its own, or one that begins with a dot, would save a
+// file named by blanks or a hidden one that no list shows: OK refuses it with the sound and why,
+// the dialog stays and nothing is handed over, in a save and in an open.
+TEST_F(LoadSaveTest, OkRefusesABlankNameAndOneBeginningWithADot)
+{
+    for (const int ok : {165, 285}) {
+        ShowWith(ok == 165 ? SaveTypes : OpenTypes, ok == 165 ? 166 : 111, ok);
+        for (const char* typed : {"  ", "   .cvn", " .", ".dat", ".dat.cvn", ".cvn", "."}) {
+            SCOPED_TRACE(typed);
+            prompt.Clear();
+            dialog->txtSearchSpec()->setText(QString::fromLatin1(typed));
+            dialog->Command1_Click(1);
+            EXPECT_TRUE(dialog->isVisible());
+            EXPECT_EQ(prompt.Sounds(), 1);
+            EXPECT_EQ(prompt.MessageTexts(), QStringList{NoFileNameNotice});
+        }
+        dialog->Command1_Click(2);
+        EXPECT_EQ(state.ChosenFileName, QString());
+    }
+}
+
+// The folder the dialog was left in has been deleted: the current folder then names no folder
+// at all. The next showing opens in the nearest parent still there, lists it and names it;
+// a dialog that never knew a folder opens in the home folder.
+TEST_F(LoadSaveTest, AShowingWhoseFolderIsGoneOpensInItsNearestParent)
+{
+    QDir root(folder_);
+    ASSERT_TRUE(root.mkpath(QStringLiteral("gone/deeper")));
+    const QString deeper = root.filePath(QStringLiteral("gone/deeper"));
+    ASSERT_TRUE(QDir::setCurrent(deeper));
+    ShowWith(SaveTypes, 166, 165);
+    ASSERT_EQ(dialog->FolderLine()->toolTip(), QDir::toNativeSeparators(deeper));
+    dialog->Command1_Click(2);
+
+    ASSERT_TRUE(QDir(root.filePath(QStringLiteral("gone"))).removeRecursively());
+    ShowWith(SaveTypes, 166, 165);
+    EXPECT_EQ(QDir::currentPath(), folder_);
+    EXPECT_EQ(dialog->FolderLine()->toolTip(), QDir::toNativeSeparators(folder_));
+    EXPECT_NE(IndexOf(*dialog->DriveList(), QStringLiteral("b.cvn")), -1);
+    QTest::keyClicks(dialog->txtSearchSpec(), QStringLiteral("kept"));
+    dialog->Command1_Click(1);
+    EXPECT_EQ(dialog->SaveTarget(state.ChosenFileName), root.filePath(QStringLiteral("kept.cvn")));
+
+    // Deleted before the dialog was ever made.
+    ASSERT_TRUE(root.mkpath(QStringLiteral("brief")));
+    ASSERT_TRUE(QDir::setCurrent(root.filePath(QStringLiteral("brief"))));
+    ASSERT_TRUE(root.rmdir(QStringLiteral("brief")));
+    LoadSave fresh(FileDialogHandOver{&state.ChosenFileName, &state.FileTypeExt, nullptr}, prompt, ProgramFont{},
+                   ScreenMetrics(QSize(1024, 768), 15), Sources());
+    fresh.Prepare(SaveTypes, QStringLiteral("Save As..."), QStringLiteral("Save"));
+    fresh.show();
+    EXPECT_EQ(QDir::currentPath(), QDir::homePath());
+    EXPECT_EQ(fresh.FolderLine()->toolTip(), QDir::toNativeSeparators(QDir::homePath()));
+    fresh.Command1_Click(2);
 }

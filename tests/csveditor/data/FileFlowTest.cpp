@@ -67,11 +67,14 @@ TEST(LoadFileFlow, DialogAsksAgainWithTheMessageUntilCancelled) {
     SheetModel model;
     ScriptedDialog dialog;
     dialog.folder = dir.path();
-    dialog.answers = QStringList{"nothere.csv"};
+    // Each message names the file the user named: the listed type's for a name without an
+    // extension of its own, the name itself for one typed whole.
+    dialog.answers = QStringList{"nothere.csv", "nothere", "nothere.dat", "nothere.txt"};
     const FileOutcome outcome = LoadFileFlow(model, {}, dialog);
     EXPECT_EQ(outcome.status, FileOutcome::Status::Cancelled);
-    EXPECT_EQ(dialog.captions, QStringList({"Open Project As.../Open", "Open Project As.../Open"}));
-    EXPECT_EQ(dialog.errorsShown, QStringList({"", "nothere.csv File not found..."}));
+    EXPECT_EQ(dialog.captions, QStringList(5, "Open Project As.../Open"));
+    EXPECT_EQ(dialog.errorsShown, QStringList({"", "nothere.csv File not found...", "nothere.csv File not found...",
+                                               "nothere.dat File not found...", "nothere.txt File not found..."}));
     EXPECT_EQ(model.LastCol(), 5);
 }
 

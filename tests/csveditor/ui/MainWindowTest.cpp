@@ -335,3 +335,45 @@ TEST_F(MainWindowTest, ClosingKeepsTheCellWidthWithoutAQuestion) {
 }
 
 }  // namespace
+
+namespace {
+
+// A name of blanks, or one that begins with a dot, would save "  .csv" or the hidden
+// ".dat.csv", which then became the table's file though no Open list shows it: the save dialog
+// refuses it with the sound and why, under either type, and nothing is written.
+TEST_F(MainWindowTest, ASaveRefusesABlankNameAndOneBeginningWithADot) {
+    const CurrentFolderScope inFolder(dir.path());
+    ASSERT_TRUE(inFolder.Entered());
+    const QString open = WriteFile("accounts.csv", "Account,Name\r\n100,Cash\r\n");
+    MakeWindow({}, true);
+    cSheet& grid = *window->cSheet1();
+    ASSERT_TRUE(grid.LoadFile(open));
+    Table().SetText(1, 1, "Till");
+    // The tables the editor could write, hidden ones too (the settings store keeps its own file).
+    const auto tables = [this] {
+        return QDir(dir.path()).entryList({"*.csv", "*.txt", ".*"}, QDir::Files | QDir::Hidden);
+    };
+    const QStringList before = tables();
+    for (const int type : {0, 1})
+        for (const char* typed : {"   ", ".dat", "  .csv", ".csv.txt"}) {
+            SCOPED_TRACE(std::string(typed) + (type ? " as txt" : " as csv"));
+            prompt.Clear();
+            auto driver = WhenModal<SpreadLoadSave>([typed, type](SpreadLoadSave& d) {
+                d.Combo1()->setCurrentIndex(type);
+                d.SpreadCombo1_Click();
+                d.txtSearchSpec()->clear();
+                QTest::keyClicks(d.txtSearchSpec(), QString::fromLatin1(typed));
+                d.Command1_Click(1);
+                EXPECT_TRUE(d.isVisible());
+                d.Command1_Click(2);
+            });
+            grid.SaveFile();
+            EXPECT_EQ(driver->Runs(), 1);
+            EXPECT_EQ(prompt.MessageTexts(), QStringList{NoFileNameNotice});
+        }
+    EXPECT_EQ(tables(), before);
+    EXPECT_EQ(Table().FilePath(), open);
+    EXPECT_FALSE(ReadFile(open).contains("Till"));
+}
+
+}  // namespace

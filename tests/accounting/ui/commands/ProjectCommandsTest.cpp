@@ -805,3 +805,62 @@ TEST_F(ProjectCommandsTest, ANameTypedWithAnotherOpenedTypesExtensionOpensThatFi
         EXPECT_EQ(project.ProjectPath, projectPath);
     }
 }
+
+// An open that finds nothing it reads names the file the user named, with the cause: a file of
+// a type the program does not open is named as typed, never with the listed type's extension
+// added, and a name not there is the one typed, or its listed type's file when it has no
+// extension of its own. The project stays as it was.
+TEST_F(ProjectCommandsTest, AnOpenThatReadsNothingNamesTheFileTheUserNamedAndWhy)
+{
+    SaveAs(QStringLiteral("books"), 0);
+    WriteBytes(QStringLiteral("base.csv"), "1,2\r\n");
+    const struct {
+        const char* typed;
+        int listed;
+        QString message;
+    } cases[] = {
+        {"base.csv", 0, QStringLiteral("base.csv is not a project file")},
+        {"base.csv", 1, QStringLiteral("base.csv is not a project file")},
+        {"nosuch.txt", 0, InFolder(QStringLiteral("nosuch.txt")) + QStringLiteral(" file not found")},
+        {"nosuch.csv", 1, InFolder(QStringLiteral("nosuch.csv")) + QStringLiteral(" file not found")},
+        {"nosuch", 0, InFolder(QStringLiteral("nosuch.cvn")) + QStringLiteral(" file not found")},
+        {"nosuch", 1, InFolder(QStringLiteral("nosuch.txt")) + QStringLiteral(" file not found")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EditWithoutSaving();
+        const Project before = project;
+        prompt.Clear();
+        Open(QString::fromLatin1(c.typed), c.listed);
+        EXPECT_EQ(MessagesBesidesTheQuestion(), QStringList{c.message});
+        ExpectSameProject(project, before);
+        ExpectWindowRestored();
+    }
+    EXPECT_EQ(FileBytes(QStringLiteral("base.csv")), QByteArray("1,2\r\n"));
+}
+
+// A name of blanks, or one that begins with a dot, is refused in the save dialog, whichever
+// type is chosen: no file named by blanks or hidden is written, and the project keeps its path.
+TEST_F(ProjectCommandsTest, ASaveRefusesABlankNameAndOneBeginningWithADot)
+{
+    const QStringList before = QDir::current().entryList(QDir::Files | QDir::Hidden);
+    const QString path = project.ProjectPath;
+    for (int item = 0; item < 4; ++item)
+        for (const char* typed : {"  ", ".dat", " .cvn"}) {
+            SCOPED_TRACE(std::string(typed) + " as item " + std::to_string(item));
+            prompt.Clear();
+            auto driver = WhenModal<LoadSave>([typed, item](LoadSave& d) {
+                d.Combo1()->setCurrentIndex(item);
+                d.Combo1_Click();
+                d.txtSearchSpec()->setText(QString::fromLatin1(typed));
+                d.Command1_Click(1);
+                EXPECT_TRUE(d.isVisible());
+                d.Command1_Click(2);
+            });
+            EXPECT_FALSE(commands->SaveFile(1));
+            EXPECT_EQ(driver->Runs(), 1);
+            EXPECT_EQ(prompt.MessageTexts(), QStringList{NoFileNameNotice});
+        }
+    EXPECT_EQ(QDir::current().entryList(QDir::Files | QDir::Hidden), before);
+    EXPECT_EQ(project.ProjectPath, path);
+}
