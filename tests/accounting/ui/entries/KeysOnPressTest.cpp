@@ -118,7 +118,8 @@ TEST_F(EntriesWindowTest, KeysActWhenTheyGoDownOnTheEntrySelectedThen)
             EXPECT_EQ(Line(line + 1).Notes, QStringLiteral("note %1_").arg(k));
         }
         const bool takesLetters = c.box == Box::Id || c.box == Box::Note;
-        if (edit && (c.toScrollBar || !takesLetters)) EXPECT_EQ(edit->text(), textBefore);
+        // (A box whose entry was deleted shows the next entry's.)
+        if (edit && !c.deleted && (c.toScrollBar || !takesLetters)) EXPECT_EQ(edit->text(), textBefore);
     }
 }
 
