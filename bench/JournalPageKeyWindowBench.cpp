@@ -6,7 +6,6 @@
 #include "bench/generators/JournalWindowBench.h"
 #include "controls/QelVerticalScroll.h"
 
-#include <QLineEdit>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -36,23 +35,18 @@ void BM_JournalBrowsingKeyFromNote(benchmark::State& run)
 {
     const auto lines = static_cast<int32_t>(run.range(0));
     const auto key = static_cast<Qt::Key>(run.range(1));
-    const Qt::Key back = key == Qt::Key_PageDown ? Qt::Key_PageUp : key == Qt::Key_Down ? Qt::Key_Up : Qt::Key_Down;
+    const Qt::Key back = key == Qt::Key_PageDown ? Qt::Key_PageUp
+                         : key == Qt::Key_PageUp ? Qt::Key_PageDown
+                         : key == Qt::Key_Down   ? Qt::Key_Up
+                                                 : Qt::Key_Down;
     JournalWindowBench journal(QStringLiteral("browsing-key-settings"), QString(),
                                [lines](Project& project) { GenerateJournal(project, lines); });
-    TAcount& w = *journal.window;
-    QelVerticalScroll* scroll = w.ScrollAcc();
+    QelVerticalScroll* scroll = journal.window->ScrollAcc();
     const int middle = journal.project.LastLine / 2;
-    scroll->SetValue(middle);
-    QLineEdit* note = nullptr;
-    for (int r = 0; r < w.ShownRowCount() && !note; ++r)
-        if (w.AccNote(r)->isVisible()) note = w.AccNote(r);
-    if (!note) {
+    if (!CaretInNoteMidJournal(journal, false)) {
         run.SkipWithError("no note shown");
         return;
     }
-    QApplication::setActiveWindow(&w);
-    note->setFocus();
-    QApplication::processEvents();
     for (auto _ : run) {
         BenchKey(QApplication::focusWidget(), key);
         BenchKey(QApplication::focusWidget(), back);

@@ -6,7 +6,6 @@
 #include "bench/generators/JournalWindowBench.h"
 #include "controls/QelVerticalScroll.h"
 
-#include <QLineEdit>
 #include <QWheelEvent>
 #include <benchmark/benchmark.h>
 
@@ -29,17 +28,12 @@ void BM_JournalWheelNotchDownAndUp(benchmark::State& run)
     const auto lines = static_cast<int32_t>(run.range(0));
     JournalWindowBench journal(QStringLiteral("wheel-notch-settings"), QString(),
                                [lines](Project& project) { GenerateJournal(project, lines); });
-    TAcount& w = *journal.window;
-    QelVerticalScroll* scroll = w.ScrollAcc();
+    QelVerticalScroll* scroll = journal.window->ScrollAcc();
     const int middle = journal.project.LastLine / 2;
-    scroll->SetValue(middle);
-    QApplication::setActiveWindow(&w);
-    for (int r = w.ShownRowCount() - 1; r >= 0; --r)
-        if (w.AccNote(r)->isVisible()) {
-            w.AccNote(r)->setFocus();
-            break;
-        }
-    QApplication::processEvents();
+    if (!CaretInNoteMidJournal(journal, true)) {
+        run.SkipWithError("no note shown");
+        return;
+    }
     for (auto _ : run) {
         Turn(scroll, -Notch);
         Turn(scroll, Notch);
@@ -48,5 +42,29 @@ void BM_JournalWheelNotchDownAndUp(benchmark::State& run)
     run.counters["rows_a_notch"] = QApplication::wheelScrollLines();
 }
 BENCHMARK(BM_JournalWheelNotchDownAndUp)->Arg(1000)->Arg(1000000)->ArgName("lines")->Unit(benchmark::kMicrosecond);
+
+// What a notch cost while the bar told the page of each row of it: the same rows down and back
+// up, the page told of each, with the caret in the same note box. range(0): the journal's lines.
+void BM_JournalNotchRowByRowDownAndUp(benchmark::State& run)
+{
+    const auto lines = static_cast<int32_t>(run.range(0));
+    JournalWindowBench journal(QStringLiteral("wheel-rows-settings"), QString(),
+                               [lines](Project& project) { GenerateJournal(project, lines); });
+    QelVerticalScroll* scroll = journal.window->ScrollAcc();
+    const int middle = journal.project.LastLine / 2;
+    if (!CaretInNoteMidJournal(journal, true)) {
+        run.SkipWithError("no note shown");
+        return;
+    }
+    const int rows = QApplication::wheelScrollLines();
+    for (auto _ : run) {
+        for (const int step : {1, -1}) {
+            for (int k = 0; k < rows; ++k) scroll->SetValue(scroll->Value() + step);
+            QApplication::processEvents();
+        }
+    }
+    if (scroll->Value() != middle) run.SkipWithError("the rows back did not return");
+}
+BENCHMARK(BM_JournalNotchRowByRowDownAndUp)->Arg(1000)->Arg(1000000)->ArgName("lines")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

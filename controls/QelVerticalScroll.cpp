@@ -240,5 +240,5 @@ void QelVerticalScroll::paintEvent(QPaintEvent* event)
     if (!track.isValid())
         return;
     QPainter painter(this);
-    FocusMark::Draw(painter, *this, track);
+    focusMark_.Paint(painter, *this, track);
 }

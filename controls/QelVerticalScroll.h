@@ -4,6 +4,7 @@
 // whenever the bar has acted. Hosts page with the keys themselves in their KeyDown handlers.
 // While it holds the focus the bar shows the desktop's focus mark over its track.
 // The wheel steps as the arrows do, WheelSteps arrow clicks at a time, with one Change a turn.
+#include "controls/FocusMark.h"
 #include "controls/ScrollBarBase.h"
 #include "controls/VerticalScrollMath.h"
 #include "controls/WheelSteps.h"
@@ -72,6 +73,7 @@ private:
     float lastDragY_ = 0;
     int32_t dragChanged_ = 0;
     WheelSteps wheelSteps_;
+    FocusMark::Picture focusMark_;
     QImage image1_;
     QImage image2_;
     QImage image3_;
