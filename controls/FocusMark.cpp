@@ -17,4 +17,17 @@ void Draw(QPainter& painter, const QWidget& widget, const QRect& area)
     widget.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, &widget);
 }
 
+void Picture::Paint(QPainter& painter, const QWidget& widget, const QRect& area)
+{
+    const qint64 palette = widget.palette().cacheKey();
+    if (picture_.size() != area.size() || palette_ != palette) {
+        picture_ = QPixmap(area.size());
+        picture_.fill(Qt::transparent);
+        QPainter mark(&picture_);
+        Draw(mark, widget, QRect(QPoint(0, 0), area.size()));
+        palette_ = palette;
+    }
+    painter.drawPixmap(area.topLeft(), picture_);
+}
+
 }  // namespace FocusMark

@@ -187,25 +187,24 @@ void QelVerticalScroll::EndPress()
     emit Change();
 }
 
-void QelVerticalScroll::ClickArrow(bool down)
+int QelVerticalScroll::StepArrow(bool down, int clicks)
 {
-    if (valueMin_ == valueMax_)
-        return;
-    // A press the user holds on the bar meanwhile keeps its place.
+    // A press the user holds on the bar meanwhile keeps its place; a step past the end stops there.
     const int held = std::exchange(pressY_, down ? Canvas().ScaleHeight() - 1 : 0);
-    TakeRepeatStep();
+    int taken = 0;
+    for (; taken < clicks && (down ? m_Value < valueMax_ : m_Value > valueMin_); ++taken)
+        TakeRepeatStep();
     pressY_ = held;
-    EndPress();
+    return taken;
 }
 
 void QelVerticalScroll::wheelEvent(QWheelEvent* event)
 {
-    // One click at a time, so that the host keeps its rules after each as after the arrows';
-    // a turn past the end stops there.
+    // The arrows' steps of a turn are taken together and the host told once: it shows where the
+    // turn ends, not each row on the way there.
     const int steps = wheelSteps_.Take(event->angleDelta().y(), QApplication::wheelScrollLines());
-    const bool down = steps < 0;
-    for (int k = std::abs(steps); k > 0 && (down ? m_Value < valueMax_ : m_Value > valueMin_); --k)
-        ClickArrow(down);
+    if (steps != 0 && StepArrow(steps < 0, std::abs(steps)) > 0)
+        EndPress();
     event->accept();
 }
 
@@ -241,5 +240,5 @@ void QelVerticalScroll::paintEvent(QPaintEvent* event)
     if (!track.isValid())
         return;
     QPainter painter(this);
-    FocusMark::Draw(painter, *this, track);
+    focusMark_.Paint(painter, *this, track);
 }

@@ -3,7 +3,8 @@
 // thumb; arrow and track presses step with auto-repeat, the thumb drags, and Change is raised
 // whenever the bar has acted. Hosts page with the keys themselves in their KeyDown handlers.
 // While it holds the focus the bar shows the desktop's focus mark over its track.
-// The wheel steps as the arrows do, WheelSteps arrow clicks at a time.
+// The wheel steps as the arrows do, WheelSteps arrow clicks at a time, with one Change a turn.
+#include "controls/FocusMark.h"
 #include "controls/ScrollBarBase.h"
 #include "controls/VerticalScrollMath.h"
 #include "controls/WheelSteps.h"
@@ -60,8 +61,9 @@ private:
     VerticalScrollMath::RepeatStep TakeRepeatStep();
     // The end of a press on the bar: the thumb and the track's box redrawn, and Change.
     void EndPress();
-    // What a click on the up or the down arrow does.
-    void ClickArrow(bool down);
+    // The value and thumb moved as `clicks` clicks on an arrow move them, without Change; the
+    // clicks taken, fewer where an end stops them.
+    int StepArrow(bool down, int clicks);
 
     int thumbTop_ = 22;
     int thumbHeight_ = 20;
@@ -71,6 +73,7 @@ private:
     float lastDragY_ = 0;
     int32_t dragChanged_ = 0;
     WheelSteps wheelSteps_;
+    FocusMark::Picture focusMark_;
     QImage image1_;
     QImage image2_;
     QImage image3_;

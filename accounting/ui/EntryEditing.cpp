@@ -95,7 +95,7 @@ bool EntryEditing::eventFilter(QObject* watched, QEvent* event)
     } else if (watched == w_.Text1(1) || watched == w_.Text1(0)) {
         if (IdBoxEvent(watched == w_.Text1(1) ? 1 : 0, event)) return true;
     } else if (watched == w_.ScrollAcc() && event->type() == QEvent::KeyPress) {
-        ScrollBarKey(static_cast<QKeyEvent*>(event));
+        if (ScrollBarKey(static_cast<QKeyEvent*>(event))) return true;
     }
     return QObject::eventFilter(watched, event);
 }
@@ -165,16 +165,7 @@ bool EntryEditing::KeyPress(const RowControl& control, QKeyEvent* key)
         w_.ScrollAcc_KeyDown(KeyCodes::FromQtKey(key->key()));
         return true;
     }
-    // A shortcut acts as its letter goes down, on the entry selected then: Ctrl is often let go
-    // before the letter, and by the letter's release the focus may be in another entry. A held
-    // letter repeats its press; a second delete would take the entry that moved into its place.
-    if (IsCtrlShortcut(key)) {
-        const bool shortcutBox =
-            control.kind == Kind::JournalId || control.kind == Kind::Note || control.kind == Kind::AccountName;
-        if (shortcutBox && !HeldKeys::Repeats(*key))
-            ShortcutKeys(key);
-        return true;
-    }
+    if (CommandKey(key)) return true;
     const std::optional<QChar> typed = TypedCharacter(key);
     if (!typed) return false;
     switch (control.kind) {
@@ -225,9 +216,22 @@ void EntryEditing::TextEdited(const RowControl& control)
 
 // The page keys leave the focus on the scroll bar, which types nothing: a character typed
 // there is told, once for a held key, instead of being lost without a word.
-void EntryEditing::ScrollBarKey(const QKeyEvent* key)
+bool EntryEditing::ScrollBarKey(QKeyEvent* key)
 {
+    if (CommandKey(key)) return true;
     if (TypesCharacter(*key) && !HeldKeys::Repeats(*key)) s_.prompt.TellRefused();
+    return false;
+}
+
+// A command key acts as its letter goes down, on the entry selected then: Ctrl is often let go
+// before the letter, and by the letter's release the focus may be in another entry. A held
+// letter repeats its press; a second delete would take the entry that moved into its place.
+// Every box of the window takes the same keys, so that none of them swallows a save.
+bool EntryEditing::CommandKey(QKeyEvent* key)
+{
+    if (!IsCtrlShortcut(key)) return false;
+    if (!HeldKeys::Repeats(*key)) ShortcutKeys(key);
+    return true;
 }
 
 void EntryEditing::ShortcutKeys(QKeyEvent* key)
@@ -316,8 +320,17 @@ void EntryEditing::DateLabel_Click(int row)
     w_.Datetext()->DateX()->setFocus();
 }
 
+QWidget* EntryEditing::OpenDateBoxOver(int row)
+{
+    if (row < 0 || row >= w_.ShownRowCount() || !w_.DateLabel(row)->isVisible()) return nullptr;
+    w_.EntryIsSel(row);
+    ShowDateBoxOver(row);
+    return w_.Datetext()->DateX();
+}
+
 bool EntryEditing::DateBoxEvent(QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress && CommandKey(static_cast<QKeyEvent*>(event))) return true;
     if (event->type() == QEvent::FocusIn && !IsWindowFocusChange(event)) {
         w_.Datetext()->SetFontBold(true);
     } else if (event->type() == QEvent::FocusOut && !IsWindowFocusChange(event)) {
@@ -332,6 +345,8 @@ void EntryEditing::DateBoxUpDown(int keyCode)
     CalanderForm* date = w_.Datetext();
     WriteSelectedLineDate(s_.project, date->Day());
     QelVerticalScroll* scroll = w_.ScrollAcc();
+    // The scroll bar takes the keys from here on, as from the row boxes.
+    scroll->setFocus(Qt::OtherFocusReason);
     scroll->SetValue(scroll->Value() + (keyCode == 38 ? -1 : 1));
     DateLeave();
 }

@@ -55,10 +55,11 @@ public:
     void GoToEntryId();
     // The box the user was typing in, given back after the commands that take the focus.
     TypingSpot& Typing() const { return *typing_; }
-    // The page is about to show `next`. A row box with the focus whose line will not be in its
-    // place then is left now, its leave step writing the line it showed, and kept for the
-    // typing to go on: true when so. The date box floated over a row is left the same way.
-    bool LeaveBoxMovedBy(const JournalPage& next);
+    // The page is about to show `next`, moved by no key typed in its boxes. A row box with the
+    // focus whose line will not be in its place then is left now, its leave step writing the
+    // line it showed, and kept with its line for the typing to go on there (TypingSpot). The
+    // date box floated over a row is left and kept the same way.
+    void FollowBoxMovedBy(const JournalPage& next);
     // The date box's leave step: its date goes into every line of the selected entry.
     void DateLeave();
     // A day picked in the date box's month grid: stored as the leave step stores it.
@@ -107,7 +108,14 @@ private:
     // The box's day into every line of the selected entry and into the row's date label.
     void StoreBoxDate();
     void ShortcutKeys(QKeyEvent* key);
-    void ScrollBarKey(const QKeyEvent* key);
+    // A command key (Ctrl with D, S or O) pressed in any box of the window runs its command;
+    // true when the key was one, and so is used up.
+    bool CommandKey(QKeyEvent* key);
+    // The date box opened over the header of `row`, its entry selected; its typing box, or null
+    // where the row shows no header.
+    QWidget* OpenDateBoxOver(int row);
+    // True when the key is used up.
+    bool ScrollBarKey(QKeyEvent* key);
 
     // Leave steps of a focused row control run against the selection as it stands before a
     // command changes the journal's shape; the box has the focus back once the command is done.

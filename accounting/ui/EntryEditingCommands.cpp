@@ -34,6 +34,8 @@
 void EntryEditing::Attach()
 {
     typing_ = new TypingSpot(w_, s_.project, this);
+    typing_->SetHooks({.openDateBox = [this](int row) { return OpenDateBoxOver(row); },
+                       .refuse = [this] { s_.prompt.TellRefused(); }});
     for (int r = 0; r < w_.RowCount(); ++r) {
         const std::pair<QWidget*, Kind> parts[] = {
             {w_.JournalID(r), Kind::JournalId}, {w_.DateLabel(r), Kind::DateLabel},
@@ -133,10 +135,10 @@ bool RowShows(const PageRow& row, bool header, bool note)
 
 }  // namespace
 
-bool EntryEditing::LeaveBoxMovedBy(const JournalPage& next)
+void EntryEditing::FollowBoxMovedBy(const JournalPage& next)
 {
     const QWidget* focus = QApplication::focusWidget();
-    if (!focus) return false;
+    if (!focus) return;
     const int top = w_.ShownTop();
     auto stays = [&](int row, bool header, bool note) {
         if (row < 0 || row >= static_cast<int>(next.rows.size())) return false;
@@ -144,20 +146,17 @@ bool EntryEditing::LeaveBoxMovedBy(const JournalPage& next)
         return shown.line == top + row && RowShows(shown, header, note);
     };
     if (w_.Datetext()->isAncestorOf(focus)) {
-        if (!w_.Datetext()->isVisible() || stays(w_.CurrentRow(), true, false)) return false;
-        w_.ScrollAcc()->setFocus(Qt::OtherFocusReason);  // the leave step dates the entry it showed
-        return false;
+        if (!w_.Datetext()->isVisible() || stays(w_.CurrentRow(), true, false)) return;
+        typing_->FollowDateBox(s_.project.EntryFirstLine);  // the leave step dates the entry it showed
+        return;
     }
     for (auto it = controls_.constBegin(); it != controls_.constEnd(); ++it) {
         const auto* widget = static_cast<const QWidget*>(it.key());
         if (focus != widget && !widget->isAncestorOf(focus)) continue;
         const RowControl& control = *it;
-        if (stays(control.row, control.kind == Kind::JournalId, control.kind == Kind::Note)) return false;
-        typing_->Keep();
-        w_.ScrollAcc()->setFocus(Qt::OtherFocusReason);
-        return true;
+        if (!stays(control.row, control.kind == Kind::JournalId, control.kind == Kind::Note)) typing_->FollowLineOfFocus();
+        return;
     }
-    return false;
 }
 
 void EntryEditing::TakeNewJournalLength()
@@ -303,12 +302,13 @@ bool EntryEditing::IdBoxEvent(int k, QEvent* event)
         return false;
     }
     if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
+        auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
             QelVerticalScroll* scroll = w_.ScrollAcc();
             scroll->SetValue(scroll->Value() + (key->key() == Qt::Key_Up ? -1 : 1));
             return true;
         }
+        if (CommandKey(key)) return true;
         if (k == 1 && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
             // One search for one press: a held Return would search the whole journal again.
             if (!HeldKeys::Repeats(*key))

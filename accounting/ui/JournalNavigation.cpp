@@ -59,4 +59,14 @@ int PageImageTarget(int k, int value, const ShownRowsFrom& shown)
     return k == 1 ? PageBelow(value, shown, ImagePageRows) : PageAbove(value, shown, ImagePageRows);
 }
 
+int TopShowing(int line, int value, const ShownRowsFrom& shown)
+{
+    if (line <= value) return line;
+    if (line < value + shown(value)) return value;
+    // Each line further up is taken while its page still reaches the line.
+    int top = line;
+    while (top > value + 1 && top - 1 + shown(top - 1) > line) --top;
+    return top;
+}
+
 }  // namespace JournalNavigation

@@ -27,5 +27,9 @@ std::optional<int> ScrollKeyTarget(int keyCode, int value, const ShownRowsFrom& 
 std::optional<int> WindowKeyTarget(int keyCode, int value);
 // The page images move by a whole page: k = 0 up, 1 down.
 int PageImageTarget(int k, int value, const ShownRowsFrom& shown);
+// The scroll value nearest to `value` whose page shows `line`: the page as it is when it
+// shows the line, else the line on the first row when it lies above, on the last row the page
+// can show it on when it lies below.
+int TopShowing(int line, int value, const ShownRowsFrom& shown);
 
 }  // namespace JournalNavigation

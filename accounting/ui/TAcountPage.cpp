@@ -39,7 +39,7 @@ void TAcount::ScrollAcc_Change()
     compoundEntry_[2]->hide();
     JournalPage next = BuildJournalPage(PageInput());
     // A box whose line leaves its place is left first: its leave step writes the line it showed.
-    const bool boxLeft = entries_ && entries_->LeaveBoxMovedBy(next);
+    if (entries_) entries_->FollowBoxMovedBy(next);
     if (KeepSelectionOnPage(next)) next = BuildJournalPage(PageInput());
     // The page is hidden from the screen while its controls move, and shown once at the end.
     xFrame1_->setUpdatesEnabled(false);
@@ -47,7 +47,8 @@ void TAcount::ScrollAcc_Change()
     shownTop_ = scrollAcc_->Value();
     ApplyPage();
     xFrame1_->setUpdatesEnabled(true);
-    if (boxLeft) entries_->Typing().GiveBackSoon();
+    // The caret goes with its line: back into it where the page shows it.
+    if (entries_) entries_->Typing().PageMoved();
 }
 
 // The entry commands and the row boxes act on the selected line, so it is always one the page

@@ -1,18 +1,45 @@
 #include "accounting/ui/TypingSpot.h"
 
 #include "accounting/model/Project.h"
+#include "accounting/ui/JournalNavigation.h"
 #include "accounting/ui/TAcount.h"
+#include "controls/QelVerticalScroll.h"
 #include "controls/SuperButton.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace {
 constexpr int RowColumns = 5;  // entry ID, account number, account name, amount, note
+constexpr int DateColumn = RowColumns;  // the date box, opened over its entry's header row
+
+// A key that only changes what the next one means types nothing by itself.
+bool ChangesNextKeyOnly(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+        return true;
+    default:
+        return false;
+    }
 }
+}  // namespace
 
 TypingSpot::TypingSpot(TAcount& window, const Project& project, QObject* owner)
     : QObject(owner), w_(window), project_(project)
@@ -127,6 +154,9 @@ void TypingSpot::GiveBackSoon()
 void TypingSpot::FocusChanged(QWidget* old, QWidget* now)
 {
     if (givingBack_) return;
+    // The user or a command put the focus elsewhere in the window: the keys go there now. The
+    // window going to the back and coming again leaves the wait as it was.
+    if (kept_.followsLine && now && w_.isAncestorOf(now)) Forget();
     // A button clicked takes the focus on the press; its command runs on the release.
     if (std::exchange(buttonClicked_, false) && HoldsKeys(old)) {
         KeepBox(old);
@@ -155,6 +185,9 @@ void TypingSpot::FocusChanged(QWidget* old, QWidget* now)
 
 bool TypingSpot::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == &w_ && event->type() == QEvent::KeyPress && WaitsForKey() &&
+        BringBackFor(*static_cast<QKeyEvent*>(event)))
+        return true;
     if (event->type() == QEvent::FocusIn && qobject_cast<SuperButton*>(watched) &&
         static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
         buttonClicked_ = true;
@@ -198,6 +231,10 @@ void TypingSpot::GiveBack()
         Forget();
         return;
     }
+    if (kept_.followsLine) {
+        GiveBackToLine();
+        return;
+    }
     const Spot spot = kept_;
     QWidget* box = BoxToGiveBack();
     Forget();
@@ -205,13 +242,104 @@ void TypingSpot::GiveBack()
     givingBack_ = true;
     box->setFocus(Qt::OtherFocusReason);
     givingBack_ = false;
-    QLineEdit* edit = EditOf(box);
-    if (!edit) return;
+    if (QLineEdit* edit = EditOf(box)) PlaceCaret(*edit, spot, box == spot.box);
+}
+
+void TypingSpot::PlaceCaret(QLineEdit& edit, const Spot& spot, bool sameBox)
+{
     // A box that shows another text now is typed on at its end, as a new entry's ID is.
-    if (box != spot.box || edit->text() != spot.text)
-        edit->end(false);
+    if (!sameBox || edit.text() != spot.text)
+        edit.end(false);
     else if (spot.selectionStart >= 0)
-        edit->setSelection(spot.selectionStart, spot.selectionLength);
+        edit.setSelection(spot.selectionStart, spot.selectionLength);
     else
-        edit->setCursorPosition(spot.caret);
+        edit.setCursorPosition(spot.caret);
+}
+
+void TypingSpot::FollowLineOfFocus()
+{
+    Forget();
+    Keep();
+    if (kept_.line < 0) {
+        Forget();
+        return;
+    }
+    kept_.followsLine = true;
+    Park();
+}
+
+void TypingSpot::FollowDateBox(int entryFirstLine)
+{
+    Forget();
+    Keep();
+    if (!kept_.box) return;
+    kept_.row = entryFirstLine - w_.ShownTop();
+    kept_.column = DateColumn;
+    kept_.line = entryFirstLine;
+    kept_.followsLine = true;
+    Park();
+}
+
+bool TypingSpot::WaitsForKey() const
+{
+    return kept_.followsLine && w_.focusWidget() == &w_;
+}
+
+void TypingSpot::PageMoved()
+{
+    if (kept_.followsLine && !givingBack_) GiveBack();
+}
+
+void TypingSpot::Park()
+{
+    givingBack_ = true;
+    w_.setFocus(Qt::OtherFocusReason);
+    givingBack_ = false;
+}
+
+QWidget* TypingSpot::BoxOnRow(int row) const
+{
+    if (row < 0 || row >= w_.ShownRowCount()) return nullptr;
+    if (kept_.column != DateColumn) {
+        QWidget* box = RowBox(row, kept_.column);
+        return CanTakeFocus(box, row) ? box : nullptr;
+    }
+    return hooks_.openDateBox ? hooks_.openDateBox(row) : nullptr;
+}
+
+void TypingSpot::GiveBackToLine()
+{
+    QWidget* box = BoxOnRow(kept_.line - w_.ShownTop());
+    if (!box) {
+        if (w_.focusWidget() != &w_) Park();
+        return;
+    }
+    const Spot spot = kept_;
+    Forget();
+    givingBack_ = true;
+    box->setFocus(Qt::OtherFocusReason);
+    givingBack_ = false;
+    // The caret where it was in its line, whichever row shows the line now.
+    if (QLineEdit* edit = EditOf(box)) PlaceCaret(*edit, spot, true);
+}
+
+bool TypingSpot::BringBackFor(const QKeyEvent& key)
+{
+    if (ChangesNextKeyOnly(key.key())) return false;
+    if (kept_.line < 0 || kept_.line > project_.LastLine) {
+        if (hooks_.refuse) hooks_.refuse();
+        return true;
+    }
+    QelVerticalScroll* scroll = w_.ScrollAcc();
+    scroll->SetValue(JournalNavigation::TopShowing(kept_.line, scroll->Value(),
+                                                   [this](int top) { return w_.ShownRowsFrom(top); }));
+    PageMoved();
+    QWidget* box = QApplication::focusWidget();
+    if (!box || box == &w_ || !w_.isAncestorOf(box)) {
+        if (hooks_.refuse) hooks_.refuse();
+        return true;
+    }
+    const std::unique_ptr<QEvent> again(key.clone());
+    QApplication::sendEvent(box, again.get());
+    return true;
 }

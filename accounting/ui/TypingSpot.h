@@ -15,13 +15,21 @@
 // scrolled to the offending entry) hands over to the same box of the row that shows the
 // selected line. A box the user or a command gives the focus to meanwhile wins, and a project
 // replaced by another (open, new project) takes nothing back: its rows show other lines.
+//
+// A scroll that no key typed in the boxes made (the wheel, the page images) never hands the
+// caret to a line the user did not choose: the box is kept with its journal line, not with its
+// row. Where the page shows the line the caret goes back into it; where it does not, the focus
+// waits on the window itself, where no box shows a caret, and the next key typed brings the
+// line back into view and lands in it. A line gone meanwhile takes no key: the key sounds.
 #include "controls/FocusKeeper.h"
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 
 class TAcount;
 class Project;
+class QKeyEvent;
 class QLineEdit;
 class QWidget;
 
@@ -48,6 +56,26 @@ public:
     // one kept, else in the entry's first box shown, also when no box had the focus.
     void MoveToSelectedEntry();
 
+    // What the window does for the boxes that are not rows: the date box opened over the header
+    // of a row the page shows (its typing box returned, null where it cannot open), and the
+    // sound of a key refused.
+    struct Hooks {
+        std::function<QWidget*(int row)> openDateBox;
+        std::function<void()> refuse;
+    };
+    void SetHooks(Hooks hooks) { hooks_ = std::move(hooks); }
+
+    // A scroll that no key typed in the boxes made is about to take the line of the box that
+    // has the focus from its row: the box is kept with its line, and left.
+    void FollowLineOfFocus();
+    // The same for the open date box, kept with the first line of the entry it dates.
+    void FollowDateBox(int entryFirstLine);
+    // The page shows other lines now: a box kept with its line goes back to it where the page
+    // shows it, else the focus waits on the window for the next key.
+    void PageMoved();
+    // The focus waits for a key to bring the kept line back.
+    bool WaitsForKey() const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -62,11 +90,21 @@ private:
         int caret = 0;
         int selectionStart = -1;
         int selectionLength = 0;
+        bool followsLine = false;  // kept by a scroll: goes back to its line, never to another's
     };
 
     void FocusChanged(QWidget* old, QWidget* now);
     void KeepBox(QWidget* box);
     void GiveBack();
+    void GiveBackToLine();
+    // The focus on the window itself, where the keys wait for the kept line.
+    void Park();
+    // A key typed while the focus waits: the kept line scrolled into view and its box given the
+    // key. True when the key has been dealt with.
+    bool BringBackFor(const QKeyEvent& key);
+    // The box of the kept spot on `row`, which shows its line; null where it cannot be focused.
+    QWidget* BoxOnRow(int row) const;
+    static void PlaceCaret(QLineEdit& edit, const Spot& spot, bool sameBox);
     QWidget* BoxToGiveBack() const;
     QWidget* RowBox(int row, int column) const;
     bool IsTypingBox(const QWidget* widget) const;
@@ -79,6 +117,7 @@ private:
 
     TAcount& w_;
     const Project& project_;
+    Hooks hooks_;
     Spot kept_;
     QPointer<QWidget> borrower_;
     bool buttonClicked_ = false;  // a button of the window took the focus with a click

@@ -43,6 +43,24 @@ struct JournalWindowBench {
     }
 };
 
+// The journal's page moved to the middle of the journal and the caret put into a note box it
+// shows, the last one or the first, as the user clicks it; false when the page shows no note.
+inline bool CaretInNoteMidJournal(JournalWindowBench& journal, bool lastNote)
+{
+    TAcount& w = *journal.window;
+    w.SetJournalScrollValue(journal.project.LastLine / 2);
+    QApplication::setActiveWindow(&w);
+    QWidget* note = nullptr;
+    for (int k = 0; k < w.ShownRowCount(); ++k) {
+        const int r = lastNote ? w.ShownRowCount() - 1 - k : k;
+        if (w.AccNote(r)->isVisible() && !note) note = w.AccNote(r);
+    }
+    if (!note) return false;
+    note->setFocus();
+    QApplication::processEvents();
+    return true;
+}
+
 inline void BenchKey(QWidget* target, Qt::Key key)
 {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);

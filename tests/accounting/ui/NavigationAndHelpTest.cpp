@@ -51,6 +51,26 @@ TEST(JournalNavigation, WindowKeysAndPageImages)
     EXPECT_EQ(PageImageTarget(0, 10, TallTop), 8);
 }
 
+// A line brought back into view moves the page no further than it must: a line shown keeps
+// the page, a line above comes onto the first row, a line below onto the last row that can
+// show it.
+TEST(JournalNavigation, TheNearestPageThatShowsALine)
+{
+    struct Case { int line; int value; int (*shown)(int); int top; };
+    const Case cases[] = {
+        {20, 20, EightRows, 20}, {27, 20, EightRows, 20}, {19, 20, EightRows, 19}, {0, 30, EightRows, 0},
+        {28, 20, EightRows, 21}, {60, 20, EightRows, 53},
+        // From 10 on a page shows ten lines, below two: line 9 is the last of page 8.
+        {9, 0, TallTop, 8},    {15, 0, TallTop, 10},   {25, 3, TallTop, 16},
+    };
+    for (const Case& c : cases) {
+        const int top = TopShowing(c.line, c.value, c.shown);
+        EXPECT_EQ(top, c.top) << "line " << c.line << " from " << c.value;
+        EXPECT_LE(top, c.line);
+        EXPECT_GT(top + c.shown(top), c.line);
+    }
+}
+
 // Paging back the other way returns to where the last page step came from, while nothing else
 // moved the page and no line in between would go unshown.
 TEST(PageTrail, PagingBackReturnsWhereTheStepCameFrom)

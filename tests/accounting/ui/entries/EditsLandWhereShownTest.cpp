@@ -329,9 +329,9 @@ TEST_F(EditsLandWhereShown, KeysAfterAPasteReachThePastedEntryAndSave)
     EXPECT_EQ(saved.JournalLines[9].Notes, saved.JournalLines[7].Notes);
 }
 
-// A command that moves the page under the box being typed in: the box keeps the focus where its
-// line is still shown, else the same box of the entry brought into view takes it; the entry the
-// letters reach is the selected one.
+// The page moved under the box being typed in: the box keeps the focus where its line is still
+// shown; a page image that takes the line off the page leaves the caret in no box, and the
+// letters typed next bring the line back and reach it; the entry they reach is the selected one.
 TEST_F(EditsLandWhereShown, AfterThePageMovesTheFocusIsInAShownBoxOfTheSelectedEntry)
 {
     const struct {
@@ -341,9 +341,11 @@ TEST_F(EditsLandWhereShown, AfterThePageMovesTheFocusIsInAShownBoxOfTheSelectedE
         int focusLine;    // the line of the box that has the focus, -1 for the go-to box
         bool note;        // the note box, else the entry ID
         QString typedIn;  // what the box holds after "k"
+        bool waits = false;  // the line is off the page: no box holds the caret until a key
     } cases[] = {
-        // Line 3 is gone from the page, which now starts with entry 3's second line.
-        {"the page-down image", [](TAcount& w) { w.PageImageClick(1); }, 7, 7, true, QStringLiteral("note 3k")},
+        // Line 3 is gone from the page, which now starts with entry 3's second line: the caret
+        // shows in no other line, and the key brings line 3 back and lands in it.
+        {"the page-down image", [](TAcount& w) { w.PageImageClick(1); }, 7, 3, true, QStringLiteral("note 1k"), true},
         // Line 3 is still shown, one row higher.
         {"one line down", [](TAcount& w) { w.ScrollAcc()->SetValue(1); }, 1, 3, true, QStringLiteral("note 1k")},
         // The box typed in is the go-to box itself, which keeps the focus.
@@ -364,18 +366,21 @@ TEST_F(EditsLandWhereShown, AfterThePageMovesTheFocusIsInAShownBoxOfTheSelectedE
         Focus(w->AccNote(3));
         c.run(*w);
         BackToJournal(*w);
-        const int top = w->ScrollAcc()->Value();
-        EXPECT_EQ(top, c.top);
+        EXPECT_EQ(w->ScrollAcc()->Value(), c.top);
+        if (c.waits) EXPECT_EQ(QApplication::focusWidget(), w.get());
         if (c.focusLine >= 0) {
-            QLineEdit* box = c.note ? w->AccNote(c.focusLine - top) : w->JournalID(c.focusLine - top);
-            EXPECT_EQ(QApplication::focusWidget(), box);
             KeyRollover::Type(QStringLiteral("k"));
+            const int shownTop = w->ScrollAcc()->Value();
+            ASSERT_GE(c.focusLine - shownTop, 0);
+            QLineEdit* box = c.note ? w->AccNote(c.focusLine - shownTop) : w->JournalID(c.focusLine - shownTop);
+            EXPECT_EQ(QApplication::focusWidget(), box);
             EXPECT_EQ(box->text(), c.typedIn);
             const JournalLine& line = project.JournalLines[static_cast<size_t>(c.focusLine)];
             EXPECT_EQ(c.note ? line.Notes : line.EntryId.TrimmedText() + u'_', c.typedIn + u'_');
         } else {
             EXPECT_EQ(QApplication::focusWidget(), w->Text1(1));
         }
+        const int top = w->ScrollAcc()->Value();
         // The selected entry is one the page shows.
         EXPECT_LE(top, project.SelectedLine);
         EXPECT_LT(project.SelectedLine - top, w->RowCount());

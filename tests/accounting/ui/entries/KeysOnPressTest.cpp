@@ -61,8 +61,8 @@ TEST_F(EntriesWindowTest, KeysActWhenTheyGoDownOnTheEntrySelectedThen)
         {"Ctrl+D in an ID, Ctrl let go first", Box::Id, Qt::Key_D, true, Order::CtrlFirst, false, true, false, false},
         {"Ctrl+D in a note, next key rolled", Box::Note, Qt::Key_D, true, Order::NextRolled, false, true, false, false},
         {"Ctrl+O in a name, Ctrl let go first", Box::Name, Qt::Key_O, true, Order::CtrlFirst, false, false, true, false},
-        {"Ctrl+S in a number box", Box::Folio, Qt::Key_S, true, Order::CtrlFirst, false, false, false, false},
-        {"Ctrl+D in an amount, next key rolled", Box::Amount, Qt::Key_D, true, Order::NextRolled, false, false, false, false},
+        {"Ctrl+S in a number box", Box::Folio, Qt::Key_S, true, Order::CtrlFirst, true, false, false, false},
+        {"Ctrl+D in an amount, next key rolled", Box::Amount, Qt::Key_D, true, Order::NextRolled, false, true, false, false},
         {"Down in an amount, next key rolled", Box::Amount, Qt::Key_Down, false, Order::NextRolled, false, false, false, true, 1},
         {"Up in an ID, next key rolled", Box::Id, Qt::Key_Up, false, Order::NextRolled, false, false, false, true},
         {"Page Down in a note, next key rolled", Box::Note, Qt::Key_PageDown, false, Order::NextRolled, false, false, false, true, 3},
@@ -118,7 +118,8 @@ TEST_F(EntriesWindowTest, KeysActWhenTheyGoDownOnTheEntrySelectedThen)
             EXPECT_EQ(Line(line + 1).Notes, QStringLiteral("note %1_").arg(k));
         }
         const bool takesLetters = c.box == Box::Id || c.box == Box::Note;
-        if (edit && (c.toScrollBar || !takesLetters)) EXPECT_EQ(edit->text(), textBefore);
+        // (A box whose entry was deleted shows the next entry's.)
+        if (edit && !c.deleted && (c.toScrollBar || !takesLetters)) EXPECT_EQ(edit->text(), textBefore);
     }
 }
 
