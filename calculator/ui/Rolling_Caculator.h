@@ -175,6 +175,7 @@ private:
     void ArmGameTick();
     bool DropsInput(QObject* watched, QEvent* event) const;
     void CreateTapeRows();
+    void LetTheWheelScrollTheRows();
     void CreateKeys();
     void CreateHighScorePanel();
     void CreateMenus();

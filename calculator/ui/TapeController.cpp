@@ -44,7 +44,7 @@ bool RowKeyActsOnce(QChar typed) { return typed == Enter || !OperatorOfCharacter
 
 TapeController::TapeController(int rowControls, NumberSeparators separators, EngineVariant variant)
     : separators_(separators), tape_(std::max(rowControls, 1)), buttons_(DefaultFunctionButtons()),
-      rows_(static_cast<size_t>(std::max(rowControls, 1))) {
+      rows_(static_cast<size_t>(std::max(rowControls, 1))), typedElement_(rows_.size(), -1) {
     engine_.Settings().separators = separators;
     engine_.Settings().variant = variant;
     if (variant == EngineVariant::Reduced) {
@@ -92,12 +92,14 @@ void TapeController::SetVisibleRows(int lastTapeRow) {
     // on in the same element.
     // What is typed there shows as typed, not reformatted.
     const QString typed = RowAt(curTapeRow_).text;
+    const bool typedInto = RowTypedInto(curTapeRow_);
     int scroll = Reduced() ? scrollValue_ : 0;
     scroll = std::clamp(scroll, element - lastTapeRow_, element);
     SetScroll(scroll);
     const int row = std::clamp(element - scrollValue_, 0, lastTapeRow_);
     if (element - scrollValue_ == row) {
         RowAt(row).text = typed;
+        if (typedInto) NoteRowTyped(row);
         InkFromText(row);
     }
     if (row != curTapeRow_) MoveFocus(row, caretPos_);
@@ -123,6 +125,7 @@ void TapeController::ScrollChanged(int value) { SetScroll(value); }
 void TapeController::DrawRows() {
     const int decimals = Decimals();
     for (int i = 0; i <= lastTapeRow_; ++i) {
+        NoteRowShowsElement(i);
         TapeRowView& row = RowAt(i);
         const int e = scrollValue_ + i;
         if (e >= tape_.Length()) {
@@ -215,6 +218,7 @@ void TapeController::RowTextEdited(int row, const QString& text, int caret) {
         return;
     }
     RowAt(row).text = text;
+    NoteRowTyped(row);
     if (row == curTapeRow_) {
         caretPos_ = caret;
         selectionLength_ = 0;
@@ -303,6 +307,7 @@ void TapeController::FmNo() {
     TapeRowView& row = RowAt(curTapeRow_);
     if (row.text.isEmpty()) return;
     row.text = ReformattedRowText(tape_.Value(CurrentElement()), Decimals(), separators_);
+    NoteRowShowsElement(curTapeRow_);
     InkFromText(curTapeRow_);
 }
 
@@ -317,23 +322,22 @@ QString TapeController::DrawnText(int element) const {
     return Reduced() ? ReducedRowTextOf(value, Decimals(), separators_) : RowTextOf(value, Decimals(), separators_);
 }
 
-bool TapeController::RowShowsItsElement(int row) const {
-    if (!ElementShown(row)) return false;
-    const int e = scrollValue_ + row;
-    const TapeValue& value = tape_.Value(e);
-    const QString& text = Row(row).text;
-    // The memory's recall shows a zero as its figures, the tape as a blank row.
-    return value.IsNumber() && (text == DrawnText(e) || text == FormattedNumberOrText(value, Decimals(), separators_));
+bool TapeController::RowTypedInto(int row) const {
+    return ElementShown(row) && typedElement_.at(static_cast<size_t>(row)) == scrollValue_ + row;
 }
+
+void TapeController::NoteRowTyped(int row) { typedElement_.at(static_cast<size_t>(row)) = scrollValue_ + row; }
+
+void TapeController::NoteRowShowsElement(int row) { typedElement_.at(static_cast<size_t>(row)) = -1; }
 
 QString TapeController::FigureText(int row) const {
     const QString& text = Row(row).text;
-    if (!RowShowsItsElement(row)) return text;
-    return text.isEmpty() ? text : tape_.Value(scrollValue_ + row).Text(separators_.decimal);
+    if (RowTypedInto(row) || text.isEmpty() || !ElementShown(row)) return text;
+    return tape_.Value(scrollValue_ + row).Text(separators_.decimal);
 }
 
 void TapeController::StoreRowText(int row) {
-    if (!ElementShown(row)) return;
+    if (!RowTypedInto(row)) return;
     const int e = scrollValue_ + row;
     const QString& text = RowAt(row).text;
     if (Reduced()) {

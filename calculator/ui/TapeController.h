@@ -32,6 +32,13 @@ inline QString PasteCutNotice(int lines) {
                       : QStringLiteral("%1 lines were not pasted: the tape is full.").arg(lines);
 }
 
+// Told once after a plain-text paste that stopped at the most lines one paste takes, of the
+// lines with a figure that it left out.
+inline QString PasteLimitNotice(int lines) {
+    return lines == 1 ? QStringLiteral("A paste takes at most 32,000 lines: 1 line was not pasted.")
+                      : QStringLiteral("A paste takes at most 32,000 lines: %1 lines were not pasted.").arg(lines);
+}
+
 // Told when a row would take a text that a calculation file could not give back: a row holds a
 // number, a function or percent entry, or nothing, always on one line.
 inline const QString RowTextRefusedNotice =
@@ -187,9 +194,15 @@ private:
     // The row takes back what it showed, the caret where it stood, and the user is told why.
     void RefuseRowText(int row, const QString& text, int caret, const QString& notice);
     void FinalStore();
-    // Whether a row shows its element's number as the tape draws it, rounded to the decimals
-    // shown, rather than a text typed into it: such a row holds no figure of its own to store.
-    bool RowShowsItsElement(int row) const;
+    // Whether the user has typed into a row (a figure, a separator, Delete, Backspace, a paste)
+    // since it last showed its element. Only such a row holds a figure of its own: one that shows
+    // its element shows it rounded to the decimals chosen, and a box is a place on the screen,
+    // not the element, which a scroll changes under it. Every path that stores a row's text asks
+    // this first.
+    bool RowTypedInto(int row) const;
+    void NoteRowTyped(int row);
+    // The row shows its element as the tape or a command has just made it.
+    void NoteRowShowsElement(int row);
     // The figure a key works on: the text typed into the row, or the element's own number,
     // every figure of it, where the row only shows it.
     QString FigureText(int row) const;
@@ -217,6 +230,8 @@ private:
     TotalsEngine engine_;
     std::vector<FunctionButton> buttons_;
     std::vector<TapeRowView> rows_;
+    // Per row, the element typed into while the row showed it; -1: none since it was shown.
+    std::vector<int> typedElement_;
     int lastTapeRow_ = 0;
     int scrollValue_ = 0;
     int scrollMax_ = 0;

@@ -144,14 +144,19 @@ TEST_F(TapeTest, RowsShowTheTapeFromTheScrollPosition) {
     EXPECT_EQ(tape.TotalText(), QString::number(153 - 8 + 7));
 }
 
-TEST_F(TapeTest, FixedDecimalsShowRoundedAndAKeyReleaseStoresWhatShows) {
+// A key let go in a row it typed nothing into keeps every figure of the element; a figure typed
+// there stores what the row then shows.
+TEST_F(TapeTest, FixedDecimalsShowRoundedAndOnlyTypingStoresWhatShows) {
     tape.PasteNumbers(QStringLiteral("1.2345\r\n-0.5"));
     tape.SetDecimals(2);
     EXPECT_EQ(tape.Row(0).text, QStringLiteral("1.23"));
     EXPECT_EQ(tape.Row(1).text, QStringLiteral("-.50"));
     EXPECT_TRUE(tape.Row(1).negativeInk);
-    tape.RowKeyUp(0, 0);
-    EXPECT_EQ(Element(0), QStringLiteral("1.23"));
+    tape.RowFocused(0, 4);
+    tape.RowKeyUp(0, 4);
+    EXPECT_EQ(Element(0), QStringLiteral("1.2345"));
+    TypeKey(tape, u'9');
+    EXPECT_EQ(Element(0), QStringLiteral("1.239"));
 }
 
 TEST_F(TapeTest, SignAndPercentOnNumbersAndFunctionEntries) {
@@ -366,7 +371,7 @@ TEST_F(TapeTest, LongPlainPasteStopsPastTheScrollLimit) {
     EXPECT_EQ(tape.ScrollMax(), 32001);
     EXPECT_EQ(tape.TotalText(), QStringLiteral("32013"));
     EXPECT_EQ(tape.ScrollValue(), 0);
-    EXPECT_EQ(tape.TakeNotice(), PasteCutNotice(40000 - 32013));
+    EXPECT_EQ(tape.TakeNotice(), PasteLimitNotice(40000 - 32013));
 }
 
 TEST_F(TapeTest, TheTapeRefusesToGrowPastItsLimitAndLosesNothing) {
