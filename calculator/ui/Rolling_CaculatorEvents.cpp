@@ -166,6 +166,8 @@ bool Rolling_Caculator::RowEvent(int row, QEvent* event) {
     case QEvent::KeyRelease: {
         // A key pressed in another row (Enter, an arrow or an operator moved on before the key
         // was let go) has nothing to store here: the row it was typed in holds its text already.
+        // A key pressed here may have scrolled another element into the box: the tape stores
+        // only what was typed into the row since its element was shown.
         const int qtKey = static_cast<QKeyEvent*>(event)->key();
         const auto pressed = keysDown_.find(qtKey);
         const bool pressedHere = pressed != keysDown_.end() && pressed->second == row;

@@ -34,6 +34,7 @@ inline QString PasteCutNotice(int lines) {
 
 // Told once after a plain-text paste that stopped at the most lines one paste takes, of the
 // lines with a figure that it left out.
+static_assert(PasteScrollLimit == 32000, "the notice below names the limit");
 inline QString PasteLimitNotice(int lines) {
     return lines == 1 ? QStringLiteral("A paste takes at most 32,000 lines: 1 line was not pasted.")
                       : QStringLiteral("A paste takes at most 32,000 lines: %1 lines were not pasted.").arg(lines);
