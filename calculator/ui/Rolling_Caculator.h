@@ -183,7 +183,7 @@ private:
     void AddKeypadKey(const struct ButtonDesign& design, QWidget* parent);
     bool IsKeypadKey(QObject* watched) const;
     // A character typed while a keypad key has the focus: the current row takes it.
-    bool TypeInCurrentRow(QKeyEvent* key);
+    bool TypeInCaretRow(QKeyEvent* key);
     QRect Px(const QRect& twips) const;
     int Px(int twips) const { return services_.screen.ToPixels(twips); }
     int RowOf(QObject* watched) const;

@@ -36,6 +36,7 @@ QString FieldOf(const QStringList& fields, int number) {
 
 void TapeController::Keypad(KeypadKey key) {
     const int k = static_cast<int>(key);
+    if (key != KeypadKey::ClearAll && !BringCaretBack()) return;
     if (k >= 0 && k <= 10) {
         DigitKey(key);
         return;
@@ -210,6 +211,7 @@ void TapeController::BackSpaceKey() {
 }
 
 void TapeController::Pi() {
+    if (!BringCaretBack()) return;
     const double pi = 4.0 * std::atan(1.0);
     SetElement(CurrentElement(), TapeValue::Of(pi));
     RowAt(curTapeRow_).text = TapeValue::Of(pi).Text(separators_.decimal);
@@ -255,6 +257,7 @@ void TapeController::MemoryRecall() {
         refusal_ = RowTextRefusedNotice;
         return;
     }
+    if (!BringCaretBack()) return;
     SetElement(CurrentElement(), memoryValue_);
     RowAt(curTapeRow_).text = FormattedNumberOrText(memoryValue_, Decimals(), separators_);
     NoteRowShowsElement(curTapeRow_);
@@ -379,7 +382,8 @@ void TapeController::SortNumbers(const JobProgress& progress) {
 }
 
 void TapeController::Stific_Click(int k) {
-    if (k < 0 || k >= static_cast<int>(buttons_.size()) || !ElementShown(curTapeRow_)) return;
+    if (k < 0 || k >= static_cast<int>(buttons_.size()) || !BringCaretBack()) return;
+    if (!ElementShown(curTapeRow_)) return;
     QString argument = FigureText(curTapeRow_);
     if (argument.contains(u'(') || argument.contains(u')')) {
         // An entry already there gives up everything but its digits and decimal separator.

@@ -82,7 +82,9 @@ void TapeController::MailCalc(const JobProgress& progress) {
 }
 
 void TapeController::SetVisibleRows(int lastTapeRow) {
-    const int element = CurrentElement();
+    // A wheel turn may have left the caret's element out of its row: the caret stays with it.
+    const bool inItsRow = CaretIn(curTapeRow_);
+    const int element = std::clamp(caretElement_, 0, std::max(tape_.Length() - 1, 0));
     lastTapeRow_ = std::clamp(lastTapeRow, 0, RowControls() - 1);
     // Every shown row needs an element, whatever an opened calculation left.
     if (tape_.Length() < lastTapeRow_ + 1) tape_.Resize(lastTapeRow_ + 1, u'+');
@@ -97,12 +99,12 @@ void TapeController::SetVisibleRows(int lastTapeRow) {
     scroll = std::clamp(scroll, element - lastTapeRow_, element);
     SetScroll(scroll);
     const int row = std::clamp(element - scrollValue_, 0, lastTapeRow_);
-    if (element - scrollValue_ == row) {
+    if (inItsRow && element - scrollValue_ == row) {
         RowAt(row).text = typed;
         if (typedInto) NoteRowTyped(row);
         InkFromText(row);
     }
-    if (row != curTapeRow_) MoveFocus(row, caretPos_);
+    if (row != curTapeRow_ || !inItsRow) MoveFocus(row, caretPos_);
 }
 
 void TapeController::SetDecimals(int decimals) {
@@ -115,12 +117,33 @@ void TapeController::SetTotalMode(TotalMode mode, const JobProgress& progress) {
     MailCalc(progress);
 }
 
+// A key or command that scrolls takes the caret along in its row, onto the element it brings.
 void TapeController::SetScroll(int value) {
+    ShowFrom(value);
+    caretElement_ = CurrentElement();
+}
+
+void TapeController::ShowFrom(int value) {
     scrollValue_ = std::clamp(value, 0, std::max(scrollMax_, 0));
     DrawRows();
 }
 
-void TapeController::ScrollChanged(int value) { SetScroll(value); }
+// The bar and the wheel move the view, not the caret: it stays with its element.
+void TapeController::ScrollChanged(int value) { ShowFrom(value); }
+
+bool TapeController::BringCaretBack() {
+    const int element = caretElement_;
+    if (CaretIn(curTapeRow_)) return true;
+    if (element < 0 || element >= tape_.Length()) {
+        refusal_ = QString();
+        return false;
+    }
+    if (element < scrollValue_) ShowFrom(element);
+    else if (element > scrollValue_ + lastTapeRow_) ShowFrom(element - lastTapeRow_);
+    const int row = element - scrollValue_;
+    MoveFocus(row, std::clamp(caretPos_, 0, static_cast<int>(Row(row).text.size())));
+    return true;
+}
 
 void TapeController::DrawRows() {
     const int decimals = Decimals();
@@ -150,6 +173,7 @@ void TapeController::RowFocused(int row, int caret) {
     for (TapeRowView& r : rows_) r.back = TapeRowView::Back::White;
     RowAt(row).back = TapeRowView::Back::Focused;
     curTapeRow_ = row;
+    caretElement_ = CurrentElement();
     caretPos_ = caret;
     selectionLength_ = 0;
 }
@@ -378,7 +402,5 @@ void TapeController::OpClicked(int row) {
     RowAt(row).op = op;
     MailCalc();
 }
-
-void TapeController::ScrollBarKey() { MoveFocus(0); }
 
 void TapeController::TotalGotFocus() { totalFocused_ = true; }

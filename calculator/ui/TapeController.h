@@ -107,6 +107,11 @@ public:
     NumberSeparators Separators() const { return separators_; }
     bool Reduced() const { return engine_.Settings().variant == EngineVariant::Reduced; }
     int CurrentElement() const { return scrollValue_ + curTapeRow_; }
+    // The element the caret belongs to. The scroll bar and the wheel move the tape under the
+    // rows and leave it there, even where its row now shows another element or none of it.
+    int CaretElement() const { return caretElement_; }
+    // Whether row `row` is where the caret's element is shown.
+    bool CaretIn(int row) const { return caretElement_ == scrollValue_ + row; }
 
     // The function buttons' captions and formulas, as the totals read them.
     std::vector<FunctionButton>& Buttons() { return buttons_; }
@@ -129,6 +134,9 @@ public:
 
     // ---- tape rows
     void RowFocused(int row, int caret);
+    // Before a key acts on the caret's element: the tape scrolls just far enough to show it and
+    // the caret goes to its row. False, with the refusal told, where the element is gone.
+    bool BringCaretBack();
     void RowCaretMoved(int row, int caret);
     // The row box's selection while it has the focus (length 0: none). A keypad digit replaces
     // what the current row had selected when the key took the focus.
@@ -143,7 +151,6 @@ public:
     void OpClicked(int row);
     // The scroll bar moved (or was set): the rows show the tape from there.
     void ScrollChanged(int value);
-    void ScrollBarKey();
     void TotalGotFocus();
 
     // ---- keypad, memory and tape commands
@@ -175,6 +182,8 @@ private:
     bool ElementShown(int row) const;
     void SetElement(int element, const TapeValue& value);
     void SetScroll(int value);
+    // The rows show the tape from `value` on; the caret keeps its element.
+    void ShowFrom(int value);
     void DrawRows();
     void MoveFocus(int row, int caret = -1);
     void InkFromText(int row);
@@ -237,6 +246,7 @@ private:
     int scrollValue_ = 0;
     int scrollMax_ = 0;
     int curTapeRow_ = 0;
+    int caretElement_ = 0;
     int caretPos_ = 0;
     int selectionStart_ = 0;
     int selectionLength_ = 0;

@@ -480,6 +480,144 @@ TEST_P(LongTapeTest, TheWheelOverTheRowsScrollsTheTapeAndStoresNothing) {
         }
 }
 
+// Ways the tape scrolls other than by a key typed in the rows, `times` each: notches of the
+// wheel over the rows, clicks on the bar's arrows and on its track (a page).
+struct Scroll {
+    const char* name;
+    std::function<void(Rolling_Caculator&, int times)> make;
+};
+
+void WheelOverTheRows(Rolling_Caculator& window, int notches) {
+    QWidget* over = window.CalAmount(window.LastTapeRow() / 2);
+    EXPECT_EQ(WindowSystemInput::WidgetOnTop(over), over);
+    WindowSystemInput::QueueWheel(over, 120 * notches);
+    WindowSystemInput::Deliver();
+}
+
+// Down the bar from its top (negative: up from its bottom) by `fromTop` pixels, `times` times.
+void ClickTheBar(Rolling_Caculator& window, int fromTop, int times) {
+    QWidget* bar = window.ScrollNum();
+    const QPoint at(bar->width() / 2, fromTop >= 0 ? fromTop : bar->height() + fromTop);
+    for (int k = 0; k < times; ++k) QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+const Scroll Scrolls[] = {
+    {"wheel down", [](Rolling_Caculator& w, int n) { WheelOverTheRows(w, -n); }},
+    {"wheel up", [](Rolling_Caculator& w, int n) { WheelOverTheRows(w, n); }},
+    {"bar's down arrow", [](Rolling_Caculator& w, int n) { ClickTheBar(w, -2, n); }},
+    {"bar's up arrow", [](Rolling_Caculator& w, int n) { ClickTheBar(w, 1, n); }},
+    // Past the arrow, on the track: the thumb stands in the middle of the bar.
+    {"bar's track below the thumb", [](Rolling_Caculator& w, int n) { ClickTheBar(w, -w.ScrollNum()->width() - 4, n); }},
+    {"bar's track above the thumb", [](Rolling_Caculator& w, int n) { ClickTheBar(w, w.ScrollNum()->width() + 4, n); }},
+};
+
+// The rows are slots, the caret is the element's. With the caret at the end of a row (the top
+// one, the last shown, one between), the wheel or the bar scrolls the tape so that the row shows
+// another element, or none; the figure typed next, once or held, lands in the element the caret
+// was in, scrolled just far enough back to show, and in no other.
+TEST_P(LongTapeTest, AFigureTypedAfterAScrollLandsInTheCaretsElement) {
+    const QStringList opened = LoadLongTape();
+    const int last = window->LastTapeRow();
+    ASSERT_GE(last, 2);
+    const int middle = window->Controller().ScrollMax() / 2;
+    ASSERT_GT(middle, 0);
+    for (int row : {0, last / 2, last})
+        for (const Scroll& scroll : Scrolls)
+            for (int times : {1, 2, 3, 5, 10})
+                for (int repeats : {-1, 0, 4}) {  // typed with its release, pressed alone, held
+                    SCOPED_TRACE(QStringLiteral("row %1 of %2, %3 x %4, %5 repeats")
+                                     .arg(row).arg(last).arg(QString::fromLatin1(scroll.name)).arg(times).arg(repeats)
+                                     .toStdString());
+                    ASSERT_EQ(LoadLongTape(), opened);
+                    window->ScrollNum()->SetValue(middle);
+                    QTest::mouseClick(window->CalAmount(row), Qt::LeftButton);
+                    Key(Qt::Key_End);
+                    const int element = middle + row;
+                    const QString shown = window->CalAmount(row)->text();
+                    scroll.make(*window, times);
+                    const int scrolled = window->Controller().ScrollValue();
+                    ASSERT_NE(scrolled, middle);
+                    if (repeats < 0) Type(QStringLiteral("7"));
+                    else HeldKey::Hold(Qt::Key_7, Qt::NoModifier, repeats, QStringLiteral("7"));
+                    const QString typed = shown + QString(std::max(repeats, 0) + 1, u'7');
+                    // Scrolled just far enough to show the element again.
+                    const int back = std::clamp(scrolled, element - last, element);
+                    EXPECT_EQ(window->Controller().ScrollValue(), back);
+                    EXPECT_EQ(window->ScrollNum()->Value(), back);
+                    QLineEdit* box = window->CalAmount(element - back);
+                    EXPECT_EQ(QApplication::focusWidget(), box);
+                    EXPECT_EQ(box->text(), typed);
+                    EXPECT_EQ(Element(element), typed);
+                    QStringList expected = opened;
+                    expected[LineOf(element)] = TapeLines().value(LineOf(element));
+                    EXPECT_EQ(TapeLines(), expected);
+                }
+}
+
+// Every key that works on the caret's element works on it after the wheel or the bar moved it
+// out of its row, and on no other element: the editing keys, an operator, Enter, the arrows, a
+// paste and the keypad.
+TEST_P(LongTapeTest, EveryKeyAfterAScrollWorksOnTheCaretsElement) {
+    const struct {
+        const char* name;
+        std::function<void(Rolling_Caculator&)> type;
+        bool caretHome;                       // the caret at the row's start, else at its end
+        std::function<QString(QString)> row;  // the element's row afterwards, from what it showed
+        int caretMoves = 0;                   // where the caret goes on to from the element
+        QChar nextOp;                         // the operator set on the element after it
+        bool sameNumber = false;              // the row's text changes, its number does not
+    } keys[] = {
+        {"a separator", [](Rolling_Caculator&) { Key(Qt::Key_Comma, QStringLiteral(",")); }, true,
+         [](QString s) { return s.prepend(u','); }, 0, {}, true},
+        {"Delete", [](Rolling_Caculator&) { Key(Qt::Key_Delete, QString(QChar(127))); }, true,
+         [](QString s) { return s.mid(1); }},
+        {"Backspace", [](Rolling_Caculator&) { Key(Qt::Key_Backspace, QStringLiteral("\b")); }, false,
+         [](QString s) { return s.chopped(1); }},
+        {"a paste", [](Rolling_Caculator&) { HeldKey::Hold(Qt::Key_V, Qt::ControlModifier, 0, QStringLiteral("\x16")); },
+         false, [](QString s) { return s + u'9'; }},
+        {"a keypad figure", [](Rolling_Caculator& w) { QTest::mouseClick(w.CalC_Button(8), Qt::LeftButton); }, false,
+         [](QString s) { return s + u'8'; }},
+        {"an operator", [](Rolling_Caculator&) { Key(Qt::Key_Minus, QStringLiteral("-")); }, false, {}, 1, u'-'},
+        {"Enter", [](Rolling_Caculator&) { Key(Qt::Key_Return, QStringLiteral("\r")); }, false, {}, 1},
+        {"Down", [](Rolling_Caculator&) { Key(Qt::Key_Down); }, false, {}, 1},
+        {"Up", [](Rolling_Caculator&) { Key(Qt::Key_Up); }, false, {}, -1},
+    };
+    const QStringList opened = LoadLongTape();
+    const int last = window->LastTapeRow();
+    const int middle = window->Controller().ScrollMax() / 2;
+    ASSERT_GT(middle, 1);
+    for (const auto& key : keys)
+        for (int row : {0, last / 2, last})
+            for (const Scroll& scroll : Scrolls) {
+                SCOPED_TRACE(QStringLiteral("%1 in row %2 of %3 after the %4")
+                                 .arg(QString::fromLatin1(key.name)).arg(row).arg(last).arg(QString::fromLatin1(scroll.name))
+                                 .toStdString());
+                ASSERT_EQ(LoadLongTape(), opened);
+                QApplication::clipboard()->setText(QStringLiteral("9"));
+                window->ScrollNum()->SetValue(middle);
+                QTest::mouseClick(window->CalAmount(row), Qt::LeftButton);
+                Key(key.caretHome ? Qt::Key_Home : Qt::Key_End);
+                const int element = middle + row;
+                const QString shown = window->CalAmount(row)->text();
+                scroll.make(*window, 3);
+                ASSERT_NE(window->Controller().ScrollValue(), middle);
+                key.type(*window);
+                const int caret = element + key.caretMoves;
+                const int first = window->Controller().ScrollValue();
+                ASSERT_LE(first, caret);
+                ASSERT_LE(caret, first + last);
+                EXPECT_EQ(QApplication::focusWidget(), window->CalAmount(caret - first));
+                QStringList expected = opened;
+                if (key.row) {
+                    EXPECT_EQ(window->CalAmount(element - first)->text(), key.row(shown));
+                    expected[LineOf(element)] = TapeLines().value(LineOf(element));
+                    if (!key.sameNumber) EXPECT_NE(expected[LineOf(element)], opened[LineOf(element)]);
+                }
+                if (!key.nextOp.isNull()) expected[LineOf(element + 1)].replace(0, 1, key.nextOp);
+                EXPECT_EQ(TapeLines(), expected);
+            }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothWindows, LongTapeTest, ::testing::Values(EngineVariant::Full, EngineVariant::Reduced),
                          [](const ::testing::TestParamInfo<EngineVariant>& info) {
                              return info.param == EngineVariant::Reduced ? "Reduced" : "Full";
