@@ -531,6 +531,32 @@ TEST_F(TapeTest, AResizeKeepsTheElementBeingTypedInViewAndFocused) {
     EXPECT_EQ(tape.CurTapeRow(), 1);
 }
 
+// The scroll bar moves the view, not the caret: after it took the element being typed out of
+// view, a resize or not, the keypad's next figure scrolls just far enough to show that element
+// again and goes on in it; no other element changes.
+TEST_F(TapeTest, AfterTheBarScrolledTheCaretsElementAwayTheKeypadBringsItBack) {
+    for (const int shownAfter : {0, 12, 8, 16}) {  // 0: no resize
+        SCOPED_TRACE(shownAfter);
+        TapeController fresh(20, PointLocale());
+        fresh.SetVisibleRows(11);
+        fresh.ClearAll();
+        fresh.RowFocused(0, 0);
+        for (int i = 1; i <= 20; ++i) TypeText(fresh, QString::number(i) + u'\r');
+        TypeText(fresh, QStringLiteral("5"));
+        ASSERT_EQ(fresh.CurrentElement(), 20);
+        fresh.ScrollChanged(0);
+        EXPECT_EQ(fresh.CaretElement(), 20);
+        if (shownAfter > 0) fresh.SetVisibleRows(shownAfter - 1);
+        EXPECT_EQ(fresh.CaretElement(), 20);
+        fresh.Keypad(KeypadKey(1));
+        EXPECT_EQ(fresh.CurrentElement(), 20);
+        EXPECT_EQ(fresh.ScrollValue(), 20 - fresh.LastTapeRow());
+        EXPECT_EQ(fresh.Row(fresh.CurTapeRow()).text, QStringLiteral("51"));
+        for (int i = 0; i < 20; ++i) EXPECT_EQ(Shown(fresh.TapeData().Value(i)), QString::number(i + 1));
+        EXPECT_EQ(Shown(fresh.TapeData().Value(20)), QStringLiteral("51"));
+    }
+}
+
 // Typing, the keypad and the box's own paste refuse a number the tape cannot hold, as the
 // row's length limit refuses a key: the row keeps showing what its element holds.
 TEST_F(TapeTest, ARowRefusesANumberTheTapeCannotHold) {
