@@ -16,6 +16,14 @@ protected:
     }
     QString Element(int i) const { return Shown(tape.TapeData().Value(i)); }
     QChar OpOf(int i) const { return tape.TapeData().Op(i); }
+    // 1 to 20 typed in turn, each with Enter, in 12 rows shown of 20 made, and 5 typed after.
+    static void TypeTwentyThenFive(TapeController& fresh) {
+        fresh.SetVisibleRows(11);
+        fresh.ClearAll();
+        fresh.RowFocused(0, 0);
+        for (int i = 1; i <= 20; ++i) TypeText(fresh, QString::number(i) + u'\r');
+        TypeText(fresh, QStringLiteral("5"));
+    }
     // Scrolls the tape down to its end with Enter from the last row.
     void FocusLastRow() { tape.RowFocused(tape.LastTapeRow(), 0); }
 
@@ -507,11 +515,7 @@ TEST_F(TapeTest, AResizeKeepsTheElementBeingTypedInViewAndFocused) {
     for (const int shownAfter : {12, 8, 16}) {
         SCOPED_TRACE(shownAfter);
         TapeController fresh(20, PointLocale());
-        fresh.SetVisibleRows(11);
-        fresh.ClearAll();
-        fresh.RowFocused(0, 0);
-        for (int i = 1; i <= 20; ++i) TypeText(fresh, QString::number(i) + u'\r');
-        TypeText(fresh, QStringLiteral("5"));
+        TypeTwentyThenFive(fresh);
         ASSERT_EQ(fresh.CurrentElement(), 20);
         fresh.TakeFocusRequest();
         fresh.SetVisibleRows(shownAfter - 1);
@@ -538,11 +542,7 @@ TEST_F(TapeTest, AfterTheBarScrolledTheCaretsElementAwayTheKeypadBringsItBack) {
     for (const int shownAfter : {0, 12, 8, 16}) {  // 0: no resize
         SCOPED_TRACE(shownAfter);
         TapeController fresh(20, PointLocale());
-        fresh.SetVisibleRows(11);
-        fresh.ClearAll();
-        fresh.RowFocused(0, 0);
-        for (int i = 1; i <= 20; ++i) TypeText(fresh, QString::number(i) + u'\r');
-        TypeText(fresh, QStringLiteral("5"));
+        TypeTwentyThenFive(fresh);
         ASSERT_EQ(fresh.CurrentElement(), 20);
         fresh.ScrollChanged(0);
         EXPECT_EQ(fresh.CaretElement(), 20);
