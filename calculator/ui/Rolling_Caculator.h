@@ -182,7 +182,8 @@ private:
     SuperButton* MakeButton(const struct ButtonDesign& design, QWidget* parent);
     void AddKeypadKey(const struct ButtonDesign& design, QWidget* parent);
     bool IsKeypadKey(QObject* watched) const;
-    // A character typed while a keypad key has the focus: the current row takes it.
+    // A key typed while a keypad key or the scroll bar has the focus, or in a row that a scroll
+    // gave another element: the row showing the caret's element takes it.
     bool TypeInCaretRow(QKeyEvent* key);
     QRect Px(const QRect& twips) const;
     int Px(int twips) const { return services_.screen.ToPixels(twips); }
