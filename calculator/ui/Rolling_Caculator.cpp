@@ -12,6 +12,7 @@
 #include "controls/SuperButton.h"
 #include "platform/PendingEvents.h"
 #include "platform/Prompt.h"
+#include "platform/WheelRule.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -141,10 +142,7 @@ void Rolling_Caculator::CreateControls() {
         controller_->ScrollChanged(scrollNum_->Value());
         ShowTape();
     });
-    connect(scrollNum_, &QelVerticalScroll::KeyDown, this, [this](int16_t&, int16_t&) {
-        controller_->ScrollBarKey();
-        ShowTape();
-    });
+    LetTheWheelScrollTheRows();
 
     mBuff_ = MakeLabel(surface_, QStringLiteral("0"), Px(QRect(4095, 1125, 3300, 300)), QColor(192, 64, 0),
                        QColor(255, 224, 192), Qt::AlignHCenter, ArialFont(11.25, true));
@@ -196,6 +194,16 @@ void Rolling_Caculator::CreateTapeRows() {
         });
         calAmount_.push_back(box);
     }
+}
+
+// The rows are the tape's: the wheel over any of them, or over its operator, moves the tape as
+// the scroll bar's arrows do, and never edits the row under the pointer; the keys typed on the
+// bar go on in the rows.
+void Rolling_Caculator::LetTheWheelScrollTheRows() {
+    for (QWidget* box : calAmount_) WheelRule::MarkScrolledPage(*box, *scrollNum_);
+    for (QWidget* op : op_) WheelRule::MarkScrolledPage(*op, *scrollNum_);
+    // Clicked, the bar holds the focus; a key typed there is the rows' (eventFilter).
+    scrollNum_->installEventFilter(this);
 }
 
 void Rolling_Caculator::CreateKeys() {
@@ -282,6 +290,7 @@ void Rolling_Caculator::CreateReducedControls() {
     connect(scrollNum_, &QelVerticalScroll::Change, this, [this] {
         if (!showing_) ScrollNum_Change();
     });
+    LetTheWheelScrollTheRows();
     for (const ButtonDesign& design : ReducedKeypadDesign(controller_->Separators().decimal))
         AddKeypadKey(design, client);
     totalAmount_->raise();

@@ -175,14 +175,16 @@ private:
     void ArmGameTick();
     bool DropsInput(QObject* watched, QEvent* event) const;
     void CreateTapeRows();
+    void LetTheWheelScrollTheRows();
     void CreateKeys();
     void CreateHighScorePanel();
     void CreateMenus();
     SuperButton* MakeButton(const struct ButtonDesign& design, QWidget* parent);
     void AddKeypadKey(const struct ButtonDesign& design, QWidget* parent);
     bool IsKeypadKey(QObject* watched) const;
-    // A character typed while a keypad key has the focus: the current row takes it.
-    bool TypeInCurrentRow(QKeyEvent* key);
+    // A key typed while a keypad key or the scroll bar has the focus, or in a row that a scroll
+    // gave another element: the row showing the caret's element takes it.
+    bool TypeInCaretRow(QKeyEvent* key);
     QRect Px(const QRect& twips) const;
     int Px(int twips) const { return services_.screen.ToPixels(twips); }
     int RowOf(QObject* watched) const;

@@ -16,6 +16,7 @@
 #include "platform/Prompt.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,6 +64,27 @@ QChar TypedCharacter(const QKeyEvent& event) {
     return text.isEmpty() || text.front() == Del ? QChar() : text.front();
 }
 
+// A key held down to be combined with the next, or a lock: it types nothing and moves no caret.
+bool ModifierKey(int key) {
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock: return true;
+    default: return false;
+    }
+}
+
+// A key typed on the scroll bar that belongs to the rows: all but the keys that move the focus
+// on and those that only combine.
+bool KeyForTheRows(const QKeyEvent& key) {
+    return !ModifierKey(key.key()) && key.key() != Qt::Key_Tab && key.key() != Qt::Key_Backtab;
+}
+
 }  // namespace
 
 int Rolling_Caculator::RowOf(QObject* watched) const {
@@ -78,7 +100,10 @@ bool Rolling_Caculator::eventFilter(QObject* watched, QEvent* event) {
     if (row >= 0) return RowEvent(row, event);
     if (event->type() == QEvent::KeyPress && IsKeypadKey(watched) &&
         ButtonKeys::Of(*static_cast<QKeyEvent*>(event)) == ButtonKeys::Meaning::Refuse)
-        return TypeInCurrentRow(static_cast<QKeyEvent*>(event));
+        return TypeInCaretRow(static_cast<QKeyEvent*>(event));
+    // The bar takes the focus when clicked; what is typed next goes on in the caret's row.
+    if (watched == scrollNum_ && event->type() == QEvent::KeyPress && KeyForTheRows(*static_cast<QKeyEvent*>(event)))
+        return TypeInCaretRow(static_cast<QKeyEvent*>(event));
     if (watched == totalAmount_ && Reduced()) {
         // The reduced total is read only and copied from; a character typed there is told.
         if (event->type() == QEvent::KeyPress && TypesCharacter(*static_cast<QKeyEvent*>(event)))
@@ -129,10 +154,16 @@ bool Rolling_Caculator::IsKeypadKey(QObject* watched) const {
     return watched == pieValue_ || std::find(calCButton_.begin(), calCButton_.end(), watched) != calCButton_.end();
 }
 
-bool Rolling_Caculator::TypeInCurrentRow(QKeyEvent* key) {
-    const int row = controller_->CurTapeRow();
-    CalAmount(row)->setFocus(Qt::OtherFocusReason);
-    return RowEvent(row, key);
+// The key goes to the row that shows the caret's element, brought back into view first where
+// the bar or the wheel scrolled it away; where the element is gone, the key is refused.
+bool Rolling_Caculator::TypeInCaretRow(QKeyEvent* key) {
+    const bool back = controller_->BringCaretBack();
+    ShowTape();
+    if (!back) return true;
+    QLineEdit* box = CalAmount(controller_->CurTapeRow());
+    box->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(box, key);
+    return true;
 }
 
 bool Rolling_Caculator::RowEvent(int row, QEvent* event) {
@@ -143,11 +174,15 @@ bool Rolling_Caculator::RowEvent(int row, QEvent* event) {
         ShowTape();
         return false;
     case QEvent::MouseButtonPress:
+        // A click chooses the element the row shows now, even in the box that had the caret.
         box->event(event);
-        controller_->RowCaretMoved(row, box->cursorPosition());
+        controller_->RowFocused(row, box->cursorPosition());
+        ShowTape();
         return true;
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
+        // A box is a slot: after a scroll it may show another element than the caret's.
+        if (!ModifierKey(key->key()) && !controller_->CaretIn(row)) return TypeInCaretRow(key);
         keysDown_[key->key()] = row;
         const int16_t code = KeyCodes::FromQtKey(key->key());
         if (controller_->RowKeyDown(row, code)) {
@@ -166,6 +201,8 @@ bool Rolling_Caculator::RowEvent(int row, QEvent* event) {
     case QEvent::KeyRelease: {
         // A key pressed in another row (Enter, an arrow or an operator moved on before the key
         // was let go) has nothing to store here: the row it was typed in holds its text already.
+        // A key pressed here may have scrolled another element into the box: the tape stores
+        // only what was typed into the row since its element was shown.
         const int qtKey = static_cast<QKeyEvent*>(event)->key();
         const auto pressed = keysDown_.find(qtKey);
         const bool pressedHere = pressed != keysDown_.end() && pressed->second == row;

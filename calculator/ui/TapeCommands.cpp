@@ -36,6 +36,7 @@ QString FieldOf(const QStringList& fields, int number) {
 
 void TapeController::Keypad(KeypadKey key) {
     const int k = static_cast<int>(key);
+    if (key != KeypadKey::ClearAll && !BringCaretBack()) return;
     if (k >= 0 && k <= 10) {
         DigitKey(key);
         return;
@@ -66,8 +67,7 @@ void TapeController::KeypadOperator(QChar op) {
 }
 
 void TapeController::FinalStore() {
-    if (ElementShown(curTapeRow_) && !RowShowsItsElement(curTapeRow_))
-        StoreNumberOf(CurrentElement(), RowAt(curTapeRow_).text);
+    if (RowTypedInto(curTapeRow_)) StoreNumberOf(CurrentElement(), RowAt(curTapeRow_).text);
 }
 
 void TapeController::DigitKey(KeypadKey key) {
@@ -83,6 +83,7 @@ void TapeController::DigitKey(KeypadKey key) {
     // Like a row's length limit, the tape's range refuses the key and leaves the row as it was.
     if (text.size() - selected < RowTextLimit && !RowNumberBeyondRange(typed, separators_)) {
         text = typed;
+        NoteRowTyped(curTapeRow_);
         caretPos_ = start + 1;
         selectionLength_ = 0;
     }
@@ -126,7 +127,7 @@ void TapeController::PercentKey() {
 // button's "(5)" included), in front of a percent entry or a number. A text the tape would not
 // hold as the row shows it is refused and nothing changes.
 void TapeController::SignKey() {
-    const bool drawn = RowShowsItsElement(curTapeRow_);
+    const bool drawn = !RowTypedInto(curTapeRow_);
     const QString text = FigureText(curTapeRow_);
     if (text.isEmpty()) {
         SetElement(CurrentElement(), TapeValue::Of(Decimal()));
@@ -160,6 +161,7 @@ void TapeController::SignKey() {
 
 void TapeController::ClearKey() {
     RowAt(curTapeRow_).text.clear();
+    NoteRowShowsElement(curTapeRow_);
     InkFromText(curTapeRow_);
     SetElement(CurrentElement(), TapeValue::Of(Decimal()));
     MailCalc();
@@ -203,14 +205,17 @@ void TapeController::BackSpaceKey() {
     SetElement(CurrentElement(), value);
     MailCalc();
     RowAt(curTapeRow_).text = text;
+    NoteRowTyped(curTapeRow_);
     InkFromText(curTapeRow_);
     MoveFocus(curTapeRow_, std::min(p, static_cast<int>(text.size())));
 }
 
 void TapeController::Pi() {
+    if (!BringCaretBack()) return;
     const double pi = 4.0 * std::atan(1.0);
     SetElement(CurrentElement(), TapeValue::Of(pi));
     RowAt(curTapeRow_).text = TapeValue::Of(pi).Text(separators_.decimal);
+    NoteRowShowsElement(curTapeRow_);
     InkFromText(curTapeRow_);
     MoveFocus(curTapeRow_, static_cast<int>(RowAt(curTapeRow_).text.size()));
     MailCalc();
@@ -252,8 +257,10 @@ void TapeController::MemoryRecall() {
         refusal_ = RowTextRefusedNotice;
         return;
     }
+    if (!BringCaretBack()) return;
     SetElement(CurrentElement(), memoryValue_);
     RowAt(curTapeRow_).text = FormattedNumberOrText(memoryValue_, Decimals(), separators_);
+    NoteRowShowsElement(curTapeRow_);
     InkFromText(curTapeRow_);
     MailCalc();
 }
@@ -299,34 +306,38 @@ void TapeController::PasteNumbers(const QString& clipboardText, const JobProgres
     if (!clipboardText.isEmpty()) lines = clipboardText.split(PastedLineEnd);
     const bool journal = !lines.isEmpty() && lines.last() == JournalEndMarker;
     if (journal) lines.removeLast();
+    enum class Stop { None, TapeFull, PasteLimit } stop = Stop::None;
     int element = 0;
     int skipped = 0;
+    // Of the lines left out once the paste stopped, those that would have made a figure: blank
+    // lines between numbers, or a line end after the last, leave nothing out.
     int cut = 0;
     size_t read = 0;
     for (const QString& line : lines) {
         ++read;
         if (progress) progress(read, static_cast<size_t>(lines.size()));
+        const bool blank = line.trimmed().isEmpty();
+        if (stop != Stop::None) {
+            if (!blank && ReadPastedLine(line, journal)) ++cut;
+            continue;
+        }
         const std::optional<PastedLine> pasted = ReadPastedLine(line, journal);
         if (!pasted) {
             ++skipped;
             continue;
         }
         if (element > lastTapeRow_ && !GrowTape()) {
-            cut = static_cast<int>(lines.size() - read) + 1;
-            break;
+            stop = Stop::TapeFull;
+            if (!blank) ++cut;
+            continue;
         }
         tape_.SetOp(element, pasted->op);
         if (pasted->value) tape_.SetValue(element, *pasted->value);
         ++element;
-        if (!journal && scrollMax_ > PasteScrollLimit) {
-            cut = static_cast<int>(lines.size() - read);
-            break;
-        }
+        if (!journal && scrollMax_ > PasteScrollLimit) stop = Stop::PasteLimit;
     }
-    // A list copied with a line end after its last line leaves nothing behind that end.
-    if (cut > 0 && lines.last().isEmpty()) --cut;
     if (skipped > 0) TellAfterPaste(PasteSkippedNotice(skipped));
-    if (cut > 0) TellAfterPaste(PasteCutNotice(cut));
+    if (cut > 0) TellAfterPaste(stop == Stop::TapeFull ? PasteCutNotice(cut) : PasteLimitNotice(cut));
     SetScroll(0);
     MailCalc();
 }
@@ -371,7 +382,8 @@ void TapeController::SortNumbers(const JobProgress& progress) {
 }
 
 void TapeController::Stific_Click(int k) {
-    if (k < 0 || k >= static_cast<int>(buttons_.size()) || !ElementShown(curTapeRow_)) return;
+    if (k < 0 || k >= static_cast<int>(buttons_.size()) || !BringCaretBack()) return;
+    if (!ElementShown(curTapeRow_)) return;
     QString argument = FigureText(curTapeRow_);
     if (argument.contains(u'(') || argument.contains(u')')) {
         // An entry already there gives up everything but its digits and decimal separator.
@@ -388,6 +400,7 @@ void TapeController::Stific_Click(int k) {
     }
     SetElement(CurrentElement(), TapeValue::Text(entry));
     RowAt(curTapeRow_).text = entry;
+    NoteRowShowsElement(curTapeRow_);
     InkFromText(curTapeRow_);
     // The caret waits inside the brackets for the argument to be typed.
     MoveFocus(curTapeRow_, static_cast<int>(entry.size()) - 1);

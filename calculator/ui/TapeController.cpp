@@ -44,7 +44,7 @@ bool RowKeyActsOnce(QChar typed) { return typed == Enter || !OperatorOfCharacter
 
 TapeController::TapeController(int rowControls, NumberSeparators separators, EngineVariant variant)
     : separators_(separators), tape_(std::max(rowControls, 1)), buttons_(DefaultFunctionButtons()),
-      rows_(static_cast<size_t>(std::max(rowControls, 1))) {
+      rows_(static_cast<size_t>(std::max(rowControls, 1))), typedElement_(rows_.size(), -1) {
     engine_.Settings().separators = separators;
     engine_.Settings().variant = variant;
     if (variant == EngineVariant::Reduced) {
@@ -82,7 +82,9 @@ void TapeController::MailCalc(const JobProgress& progress) {
 }
 
 void TapeController::SetVisibleRows(int lastTapeRow) {
-    const int element = CurrentElement();
+    // A wheel turn may have left the caret's element out of its row: the caret stays with it.
+    const bool inItsRow = CaretIn(curTapeRow_);
+    const int element = std::clamp(caretElement_, 0, std::max(tape_.Length() - 1, 0));
     lastTapeRow_ = std::clamp(lastTapeRow, 0, RowControls() - 1);
     // Every shown row needs an element, whatever an opened calculation left.
     if (tape_.Length() < lastTapeRow_ + 1) tape_.Resize(lastTapeRow_ + 1, u'+');
@@ -92,15 +94,17 @@ void TapeController::SetVisibleRows(int lastTapeRow) {
     // on in the same element.
     // What is typed there shows as typed, not reformatted.
     const QString typed = RowAt(curTapeRow_).text;
+    const bool typedInto = RowTypedInto(curTapeRow_);
     int scroll = Reduced() ? scrollValue_ : 0;
     scroll = std::clamp(scroll, element - lastTapeRow_, element);
     SetScroll(scroll);
     const int row = std::clamp(element - scrollValue_, 0, lastTapeRow_);
-    if (element - scrollValue_ == row) {
+    if (inItsRow && element - scrollValue_ == row) {
         RowAt(row).text = typed;
+        if (typedInto) NoteRowTyped(row);
         InkFromText(row);
     }
-    if (row != curTapeRow_) MoveFocus(row, caretPos_);
+    if (row != curTapeRow_ || !inItsRow) MoveFocus(row, caretPos_);
 }
 
 void TapeController::SetDecimals(int decimals) {
@@ -113,16 +117,38 @@ void TapeController::SetTotalMode(TotalMode mode, const JobProgress& progress) {
     MailCalc(progress);
 }
 
+// A key or command that scrolls takes the caret along in its row, onto the element it brings.
 void TapeController::SetScroll(int value) {
+    ShowFrom(value);
+    caretElement_ = CurrentElement();
+}
+
+void TapeController::ShowFrom(int value) {
     scrollValue_ = std::clamp(value, 0, std::max(scrollMax_, 0));
     DrawRows();
 }
 
-void TapeController::ScrollChanged(int value) { SetScroll(value); }
+// The bar and the wheel move the view, not the caret: it stays with its element.
+void TapeController::ScrollChanged(int value) { ShowFrom(value); }
+
+bool TapeController::BringCaretBack() {
+    const int element = caretElement_;
+    if (CaretIn(curTapeRow_)) return true;
+    if (element < 0 || element >= tape_.Length()) {
+        refusal_ = QString();
+        return false;
+    }
+    if (element < scrollValue_) ShowFrom(element);
+    else if (element > scrollValue_ + lastTapeRow_) ShowFrom(element - lastTapeRow_);
+    const int row = element - scrollValue_;
+    MoveFocus(row, std::clamp(caretPos_, 0, static_cast<int>(Row(row).text.size())));
+    return true;
+}
 
 void TapeController::DrawRows() {
     const int decimals = Decimals();
     for (int i = 0; i <= lastTapeRow_; ++i) {
+        NoteRowShowsElement(i);
         TapeRowView& row = RowAt(i);
         const int e = scrollValue_ + i;
         if (e >= tape_.Length()) {
@@ -147,6 +173,7 @@ void TapeController::RowFocused(int row, int caret) {
     for (TapeRowView& r : rows_) r.back = TapeRowView::Back::White;
     RowAt(row).back = TapeRowView::Back::Focused;
     curTapeRow_ = row;
+    caretElement_ = CurrentElement();
     caretPos_ = caret;
     selectionLength_ = 0;
 }
@@ -215,6 +242,7 @@ void TapeController::RowTextEdited(int row, const QString& text, int caret) {
         return;
     }
     RowAt(row).text = text;
+    NoteRowTyped(row);
     if (row == curTapeRow_) {
         caretPos_ = caret;
         selectionLength_ = 0;
@@ -303,6 +331,7 @@ void TapeController::FmNo() {
     TapeRowView& row = RowAt(curTapeRow_);
     if (row.text.isEmpty()) return;
     row.text = ReformattedRowText(tape_.Value(CurrentElement()), Decimals(), separators_);
+    NoteRowShowsElement(curTapeRow_);
     InkFromText(curTapeRow_);
 }
 
@@ -317,23 +346,22 @@ QString TapeController::DrawnText(int element) const {
     return Reduced() ? ReducedRowTextOf(value, Decimals(), separators_) : RowTextOf(value, Decimals(), separators_);
 }
 
-bool TapeController::RowShowsItsElement(int row) const {
-    if (!ElementShown(row)) return false;
-    const int e = scrollValue_ + row;
-    const TapeValue& value = tape_.Value(e);
-    const QString& text = Row(row).text;
-    // The memory's recall shows a zero as its figures, the tape as a blank row.
-    return value.IsNumber() && (text == DrawnText(e) || text == FormattedNumberOrText(value, Decimals(), separators_));
+bool TapeController::RowTypedInto(int row) const {
+    return ElementShown(row) && typedElement_.at(static_cast<size_t>(row)) == scrollValue_ + row;
 }
+
+void TapeController::NoteRowTyped(int row) { typedElement_.at(static_cast<size_t>(row)) = scrollValue_ + row; }
+
+void TapeController::NoteRowShowsElement(int row) { typedElement_.at(static_cast<size_t>(row)) = -1; }
 
 QString TapeController::FigureText(int row) const {
     const QString& text = Row(row).text;
-    if (!RowShowsItsElement(row)) return text;
-    return text.isEmpty() ? text : tape_.Value(scrollValue_ + row).Text(separators_.decimal);
+    if (RowTypedInto(row) || text.isEmpty() || !ElementShown(row)) return text;
+    return tape_.Value(scrollValue_ + row).Text(separators_.decimal);
 }
 
 void TapeController::StoreRowText(int row) {
-    if (!ElementShown(row)) return;
+    if (!RowTypedInto(row)) return;
     const int e = scrollValue_ + row;
     const QString& text = RowAt(row).text;
     if (Reduced()) {
@@ -374,7 +402,5 @@ void TapeController::OpClicked(int row) {
     RowAt(row).op = op;
     MailCalc();
 }
-
-void TapeController::ScrollBarKey() { MoveFocus(0); }
 
 void TapeController::TotalGotFocus() { totalFocused_ = true; }

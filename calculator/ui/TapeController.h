@@ -32,6 +32,14 @@ inline QString PasteCutNotice(int lines) {
                       : QStringLiteral("%1 lines were not pasted: the tape is full.").arg(lines);
 }
 
+// Told once after a plain-text paste that stopped at the most lines one paste takes, of the
+// lines with a figure that it left out.
+static_assert(PasteScrollLimit == 32000, "the notice below names the limit");
+inline QString PasteLimitNotice(int lines) {
+    return lines == 1 ? QStringLiteral("A paste takes at most 32,000 lines: 1 line was not pasted.")
+                      : QStringLiteral("A paste takes at most 32,000 lines: %1 lines were not pasted.").arg(lines);
+}
+
 // Told when a row would take a text that a calculation file could not give back: a row holds a
 // number, a function or percent entry, or nothing, always on one line.
 inline const QString RowTextRefusedNotice =
@@ -99,6 +107,11 @@ public:
     NumberSeparators Separators() const { return separators_; }
     bool Reduced() const { return engine_.Settings().variant == EngineVariant::Reduced; }
     int CurrentElement() const { return scrollValue_ + curTapeRow_; }
+    // The element the caret belongs to. The scroll bar and the wheel move the tape under the
+    // rows and leave it there, even where its row now shows another element or none of it.
+    int CaretElement() const { return caretElement_; }
+    // Whether row `row` is where the caret's element is shown.
+    bool CaretIn(int row) const { return caretElement_ == scrollValue_ + row; }
 
     // The function buttons' captions and formulas, as the totals read them.
     std::vector<FunctionButton>& Buttons() { return buttons_; }
@@ -121,6 +134,9 @@ public:
 
     // ---- tape rows
     void RowFocused(int row, int caret);
+    // Before a key acts on the caret's element: the tape scrolls just far enough to show it and
+    // the caret goes to its row. False, with the refusal told, where the element is gone.
+    bool BringCaretBack();
     void RowCaretMoved(int row, int caret);
     // The row box's selection while it has the focus (length 0: none). A keypad digit replaces
     // what the current row had selected when the key took the focus.
@@ -135,7 +151,6 @@ public:
     void OpClicked(int row);
     // The scroll bar moved (or was set): the rows show the tape from there.
     void ScrollChanged(int value);
-    void ScrollBarKey();
     void TotalGotFocus();
 
     // ---- keypad, memory and tape commands
@@ -167,6 +182,8 @@ private:
     bool ElementShown(int row) const;
     void SetElement(int element, const TapeValue& value);
     void SetScroll(int value);
+    // The rows show the tape from `value` on; the caret keeps its element.
+    void ShowFrom(int value);
     void DrawRows();
     void MoveFocus(int row, int caret = -1);
     void InkFromText(int row);
@@ -187,9 +204,15 @@ private:
     // The row takes back what it showed, the caret where it stood, and the user is told why.
     void RefuseRowText(int row, const QString& text, int caret, const QString& notice);
     void FinalStore();
-    // Whether a row shows its element's number as the tape draws it, rounded to the decimals
-    // shown, rather than a text typed into it: such a row holds no figure of its own to store.
-    bool RowShowsItsElement(int row) const;
+    // Whether the user has typed into a row (a figure, a separator, Delete, Backspace, a paste)
+    // since it last showed its element. Only such a row holds a figure of its own: one that shows
+    // its element shows it rounded to the decimals chosen, and a box is a place on the screen,
+    // not the element, which a scroll changes under it. Every path that stores a row's text asks
+    // this first.
+    bool RowTypedInto(int row) const;
+    void NoteRowTyped(int row);
+    // The row shows its element as the tape or a command has just made it.
+    void NoteRowShowsElement(int row);
     // The figure a key works on: the text typed into the row, or the element's own number,
     // every figure of it, where the row only shows it.
     QString FigureText(int row) const;
@@ -217,10 +240,13 @@ private:
     TotalsEngine engine_;
     std::vector<FunctionButton> buttons_;
     std::vector<TapeRowView> rows_;
+    // Per row, the element typed into while the row showed it; -1: none since it was shown.
+    std::vector<int> typedElement_;
     int lastTapeRow_ = 0;
     int scrollValue_ = 0;
     int scrollMax_ = 0;
     int curTapeRow_ = 0;
+    int caretElement_ = 0;
     int caretPos_ = 0;
     int selectionStart_ = 0;
     int selectionLength_ = 0;

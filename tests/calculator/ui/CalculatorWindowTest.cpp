@@ -381,14 +381,15 @@ TEST_F(CalculatorWindowTest, AFigureTypedAfterAKeypadKeyGoesIntoTheRow) {
     EXPECT_TRUE(prompt.Messages().isEmpty()) << prompt.MessageTexts().join(u'|').toStdString();
 }
 
-// A paste that stops at the tape's end says how many lines it left out: a journal's lines at
-// the tape's limit, a plain list where the tape stops taking lines, with or without a line end
-// after its last line.
-TEST_F(CalculatorWindowTest, APasteThatStopsAtTheTapesEndSaysHowManyLinesItLeftOut) {
+// A paste that stops says why and how many lines with a figure it left out: a journal's lines
+// where the tape is full, a plain list at the most lines one paste takes, with or without a line
+// end after its last line or blank lines between its numbers, which leave out no figure.
+TEST_F(CalculatorWindowTest, APasteThatStopsSaysWhyAndHowManyFiguresItLeftOut) {
     QStringList journal(40000, QStringLiteral("1\t\tCash\t1\t"));
     journal << QStringLiteral("QX");
     QStringList numbers;
     for (int i = 1; i <= 32768; ++i) numbers << QString::number(i);
+    const QString pasteLimit = QStringLiteral("A paste takes at most 32,000 lines: %1 lines were not pasted.");
     const struct {
         const char* name;
         QString clipboard;
@@ -397,6 +398,9 @@ TEST_F(CalculatorWindowTest, APasteThatStopsAtTheTapesEndSaysHowManyLinesItLeftO
         {"journal", journal.join(QStringLiteral("\r\n")), true},
         {"32768 numbers", numbers.join(QStringLiteral("\r\n")), false},
         {"32768 numbers and a line end", numbers.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), false},
+        {"32768 numbers, a blank line after each", numbers.join(QStringLiteral("\r\n\r\n")) + QStringLiteral("\r\n\r\n"),
+         false},
+        {"32768 numbers, blank lines and spaces between", numbers.join(QStringLiteral("\n \n\n")), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -407,15 +411,18 @@ TEST_F(CalculatorWindowTest, APasteThatStopsAtTheTapesEndSaysHowManyLinesItLeftO
         const Tape& tape = window->Controller().TapeData();
         if (c.journal) {
             EXPECT_EQ(prompt.MessageTexts(),
-                      QStringList{TapeFullNotice + u'\n' + PasteCutNotice(40000 - MaxTapeLength)});
+                      QStringList{TapeFullNotice + QStringLiteral("\n%1 lines were not pasted: the tape is full.")
+                                                       .arg(40000 - MaxTapeLength)});
             EXPECT_EQ(window->TotalAmount()->text(), QString::number(MaxTapeLength));
             continue;
         }
-        // The numbers stand in their order: the last one on the tape tells how far the paste went.
-        const int last = tape.Value(tape.Length() - 1).Text(u'.').toInt();
-        ASSERT_GT(last, 30000);
-        ASSERT_LT(last, 32768);
-        EXPECT_EQ(prompt.MessageTexts(), QStringList{PasteCutNotice(32768 - last)});
+        // The numbers stand in their order: the largest on the tape tells how far the paste went.
+        int largest = 0;
+        for (const TapeValue& value : tape.Values()) largest = std::max(largest, value.Text(u'.').toInt());
+        ASSERT_GT(largest, 10000);
+        ASSERT_LT(largest, 32768);
+        EXPECT_LT(tape.Length(), MaxTapeLength);  // the tape had room left
+        EXPECT_EQ(prompt.MessageTexts(), QStringList{pasteLimit.arg(32768 - largest)});
     }
 }
 

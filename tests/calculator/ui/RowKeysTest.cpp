@@ -1,9 +1,11 @@
 // Keys as the keyboard delivers them to the tape rows of both calculator windows: editing keys
 // the box itself handles, and key releases that arrive after another key moved on.
 #include "TapeTyping.h"
+#include "calculator/engine/CalculationFile.h"
 #include "calculator/ui/RowDisplay.h"
 #include "calculator/ui/ReducedCalculator.h"
 #include "calculator/ui/Rolling_Caculator.h"
+#include "controls/QelVerticalScroll.h"
 #include "controls/SuperButton.h"
 #include "platform/Clipboard.h"
 #include "platform/ScriptedPrompt.h"
@@ -13,6 +15,8 @@
 #include <QClipboard>
 #include <QApplication>
 #include <QLineEdit>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <functional>
@@ -332,6 +336,292 @@ TEST_P(RowKeysTest, HeldKeysOnKeypadButtonsRepeatOnlyForFigures) {
         EXPECT_EQ(Element(0), QString::fromLatin1(c.row));
     }
 }
+
+// A tape longer than the rows shown, every figure with more places than the decimals chosen
+// show: in the full window opened from a file, in the reduced one pasted. Gives the lines as
+// the file holds them (the reduced window has no file: its copied numbers, each after its
+// operator).
+class LongTapeTest : public RowKeysTest {
+protected:
+    QStringList LoadLongTape() {
+        // Longer than the rows made too, which the tape never holds fewer elements than.
+        const int length = window->K() + 1 + 25;
+        QStringList figures;
+        for (int k = 1; k <= length; ++k) figures << QStringLiteral("%1.23456").arg(k);
+        if (GetParam() == EngineVariant::Reduced) {
+            // As Paste Numbers pastes them, without its progress window, which takes the
+            // window's activation on some platforms.
+            window->Controller().PasteNumbers(figures.join(QStringLiteral("\r\n")));
+            window->ShowTape();
+        } else {
+            QFile file(folder.filePath(QStringLiteral("long.Clc")));
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write((CalculationHeader + QStringLiteral("\r\n+") + figures.join(QStringLiteral("\r\n+")) +
+                        QStringLiteral("\r\n")).toLatin1());
+            file.close();
+            vars.ChosenFileName = file.fileName();
+            window->LD_Click(5);
+        }
+        EXPECT_EQ(window->Controller().TapeData().Length(), length);
+        return TapeLines();
+    }
+    QStringList TapeLines() const {
+        const Tape& tape = window->Controller().TapeData();
+        if (GetParam() == EngineVariant::Full)
+            return QString::fromLatin1(CalculationFile::Encode(tape, PointLocale())).split(QStringLiteral("\r\n"));
+        window->C_m()->trigger();
+        QStringList lines = clipboard.Text().split(QStringLiteral("\r\n"));
+        for (int i = 0; i < lines.size(); ++i) lines[i].prepend(tape.Op(i));
+        return lines;
+    }
+    // The line of element `e` among TapeLines.
+    int LineOf(int e) const { return GetParam() == EngineVariant::Full ? e + 1 : e; }
+
+    QTemporaryDir folder;
+};
+
+// No key that types no figure stores a row's text: in the top row, the last row shown and one
+// between, the tape scrolled or not, at 0, 2 and 4 decimals, pressed once or held, every such
+// key leaves each figure as opened. A key that moved the view made the row box show another
+// element, rounded, and its release stored that rounded text into it. An operator sets the
+// operator of the element after the row, as it is meant to.
+TEST_P(LongTapeTest, KeysThatTypeNoFigureLeaveEveryFigureAsOpened) {
+    const bool full = GetParam() == EngineVariant::Full;
+    const struct {
+        const char* name;
+        Qt::Key key;
+        QString text;
+        QChar op;         // the operator the key sets, none: the key sets nothing
+        int keypad = -1;  // clicked on the keypad instead
+    } keys[] = {
+        {"Down", Qt::Key_Down, {}, {}},
+        {"Up", Qt::Key_Up, {}, {}},
+        {"Page Down", Qt::Key_PageDown, {}, {}},
+        {"Page Up", Qt::Key_PageUp, {}, {}},
+        {"Home", Qt::Key_Home, {}, {}},
+        {"End", Qt::Key_End, {}, {}},
+        {"Enter", Qt::Key_Return, QStringLiteral("\r"), {}},
+        {"Tab", Qt::Key_Tab, QStringLiteral("\t"), {}},
+        {"typed +", Qt::Key_Plus, QStringLiteral("+"), u'+'},
+        {"typed -", Qt::Key_Minus, QStringLiteral("-"), u'-'},
+        {"typed *", Qt::Key_Asterisk, QStringLiteral("*"), u'x'},
+        {"typed /", Qt::Key_Slash, QStringLiteral("/"), u'/'},
+        {"keypad +", {}, {}, u'+', static_cast<int>(KeypadKey::Plus)},
+        {"keypad -", {}, {}, u'-', static_cast<int>(KeypadKey::Minus)},
+        {"keypad x", {}, {}, u'x', static_cast<int>(KeypadKey::Times)},
+        {"keypad /", {}, {}, u'/', static_cast<int>(KeypadKey::Divide)},
+        {"keypad ^", {}, {}, u'^', static_cast<int>(KeypadKey::Power)},
+    };
+    const QStringList opened = LoadLongTape();
+    const int last = window->LastTapeRow();
+    ASSERT_GE(last, 2);
+    const int scrolledTo = window->Controller().ScrollMax() / 2;
+    ASSERT_GT(scrolledTo, 0);
+    for (int decimals : {0, 2, 4})
+        for (int row : {0, last / 2, last})
+            for (int scroll : {0, scrolledTo})
+                for (const auto& key : keys)
+                    for (int repeats : {0, 12}) {
+                        if (key.keypad >= 0 && repeats > 0) continue;  // a click is no held key
+                        if (key.keypad == static_cast<int>(KeypadKey::Power) && !full) continue;
+                        SCOPED_TRACE(QStringLiteral("%1 decimals, row %2 of %3, scrolled to %4, %5%6")
+                                         .arg(decimals).arg(row).arg(last).arg(scroll)
+                                         .arg(QString::fromLatin1(key.name), repeats ? QStringLiteral(" held") : QString())
+                                         .toStdString());
+                        ASSERT_EQ(LoadLongTape(), opened);
+                        window->dp1(decimals)->trigger();
+                        window->ScrollNum()->SetValue(scroll);
+                        ASSERT_EQ(window->Controller().ScrollValue(), scroll);
+                        QTest::mouseClick(window->CalAmount(row), Qt::LeftButton);
+                        ASSERT_EQ(QApplication::focusWidget(), window->CalAmount(row));
+                        const int element = scroll + row;
+                        if (key.keypad >= 0) QTest::mouseClick(window->CalC_Button(key.keypad), Qt::LeftButton);
+                        else HeldKey::Hold(key.key, Qt::NoModifier, repeats, key.text);
+                        QStringList expected = opened;
+                        if (!key.op.isNull()) expected[LineOf(element + 1)].replace(0, 1, key.op);
+                        EXPECT_EQ(TapeLines(), expected);
+                    }
+}
+
+// The wheel over the rows, or over their operators, scrolls the tape as the scroll bar's
+// arrows do, and stores nothing: a key let go afterwards in the row that kept the focus, which
+// now shows another element, leaves that element as it was.
+TEST_P(LongTapeTest, TheWheelOverTheRowsScrollsTheTapeAndStoresNothing) {
+    const QStringList opened = LoadLongTape();
+    window->dp1(2)->trigger();
+    const int last = window->LastTapeRow();
+    QTest::mouseClick(window->CalAmount(last), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), window->CalAmount(last));
+    const int max = window->Controller().ScrollMax();
+    const int perNotch = QApplication::wheelScrollLines();
+    const struct {
+        const char* name;
+        QWidget* over;
+    } places[] = {{"the row typed in", window->CalAmount(last)},
+                  {"a row between", window->CalAmount(last / 2)},
+                  {"an operator", window->Op(last / 2)}};
+    for (const auto& place : places)
+        for (int notches : {1, 2, 5}) {
+            SCOPED_TRACE(QStringLiteral("over %1, %2 notches").arg(QString::fromLatin1(place.name)).arg(notches).toStdString());
+            ASSERT_EQ(WindowSystemInput::WidgetOnTop(place.over), place.over);
+            window->ScrollNum()->SetValue(0);
+            WindowSystemInput::QueueWheel(place.over, -120 * notches);
+            WindowSystemInput::Deliver();
+            const int down = std::min(notches * perNotch, max);
+            EXPECT_EQ(window->Controller().ScrollValue(), down);
+            EXPECT_EQ(window->ScrollNum()->Value(), down);
+            HeldKey::Hold(Qt::Key_Shift, Qt::NoModifier, 0);
+            EXPECT_EQ(TapeLines(), opened);
+            WindowSystemInput::QueueWheel(place.over, 120);
+            WindowSystemInput::Deliver();
+            EXPECT_EQ(window->Controller().ScrollValue(), std::max(down - perNotch, 0));
+            HeldKey::Hold(Qt::Key_Shift, Qt::NoModifier, 0);
+            EXPECT_EQ(TapeLines(), opened);
+        }
+}
+
+// Ways the tape scrolls other than by a key typed in the rows, `times` each: notches of the
+// wheel over the rows, clicks on the bar's arrows and on its track (a page).
+struct Scroll {
+    const char* name;
+    std::function<void(Rolling_Caculator&, int times)> make;
+};
+
+void WheelOverTheRows(Rolling_Caculator& window, int notches) {
+    QWidget* over = window.CalAmount(window.LastTapeRow() / 2);
+    EXPECT_EQ(WindowSystemInput::WidgetOnTop(over), over);
+    WindowSystemInput::QueueWheel(over, 120 * notches);
+    WindowSystemInput::Deliver();
+}
+
+// Down the bar from its top (negative: up from its bottom) by `fromTop` pixels, `times` times.
+void ClickTheBar(Rolling_Caculator& window, int fromTop, int times) {
+    QWidget* bar = window.ScrollNum();
+    const QPoint at(bar->width() / 2, fromTop >= 0 ? fromTop : bar->height() + fromTop);
+    for (int k = 0; k < times; ++k) QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+const Scroll Scrolls[] = {
+    {"wheel down", [](Rolling_Caculator& w, int n) { WheelOverTheRows(w, -n); }},
+    {"wheel up", [](Rolling_Caculator& w, int n) { WheelOverTheRows(w, n); }},
+    {"bar's down arrow", [](Rolling_Caculator& w, int n) { ClickTheBar(w, -2, n); }},
+    {"bar's up arrow", [](Rolling_Caculator& w, int n) { ClickTheBar(w, 1, n); }},
+    // Past the arrow, on the track: the thumb stands in the middle of the bar.
+    {"bar's track below the thumb", [](Rolling_Caculator& w, int n) { ClickTheBar(w, -w.ScrollNum()->width() - 4, n); }},
+    {"bar's track above the thumb", [](Rolling_Caculator& w, int n) { ClickTheBar(w, w.ScrollNum()->width() + 4, n); }},
+};
+
+// The rows are slots, the caret is the element's. With the caret at the end of a row (the top
+// one, the last shown, one between), the wheel or the bar scrolls the tape so that the row shows
+// another element, or none; the figure typed next, once or held, lands in the element the caret
+// was in, scrolled just far enough back to show, and in no other.
+TEST_P(LongTapeTest, AFigureTypedAfterAScrollLandsInTheCaretsElement) {
+    const QStringList opened = LoadLongTape();
+    const int last = window->LastTapeRow();
+    ASSERT_GE(last, 2);
+    const int middle = window->Controller().ScrollMax() / 2;
+    ASSERT_GT(middle, 0);
+    for (int row : {0, last / 2, last})
+        for (const Scroll& scroll : Scrolls)
+            for (int times : {1, 2, 3, 5, 10})
+                for (int repeats : {-1, 0, 4}) {  // typed with its release, pressed alone, held
+                    SCOPED_TRACE(QStringLiteral("row %1 of %2, %3 x %4, %5 repeats")
+                                     .arg(row).arg(last).arg(QString::fromLatin1(scroll.name)).arg(times).arg(repeats)
+                                     .toStdString());
+                    ASSERT_EQ(LoadLongTape(), opened);
+                    window->ScrollNum()->SetValue(middle);
+                    QTest::mouseClick(window->CalAmount(row), Qt::LeftButton);
+                    Key(Qt::Key_End);
+                    const int element = middle + row;
+                    const QString shown = window->CalAmount(row)->text();
+                    scroll.make(*window, times);
+                    const int scrolled = window->Controller().ScrollValue();
+                    ASSERT_NE(scrolled, middle);
+                    if (repeats < 0) Type(QStringLiteral("7"));
+                    else HeldKey::Hold(Qt::Key_7, Qt::NoModifier, repeats, QStringLiteral("7"));
+                    const QString typed = shown + QString(std::max(repeats, 0) + 1, u'7');
+                    // Scrolled just far enough to show the element again.
+                    const int back = std::clamp(scrolled, element - last, element);
+                    EXPECT_EQ(window->Controller().ScrollValue(), back);
+                    EXPECT_EQ(window->ScrollNum()->Value(), back);
+                    QLineEdit* box = window->CalAmount(element - back);
+                    EXPECT_EQ(QApplication::focusWidget(), box);
+                    EXPECT_EQ(box->text(), typed);
+                    EXPECT_EQ(Element(element), typed);
+                    QStringList expected = opened;
+                    expected[LineOf(element)] = TapeLines().value(LineOf(element));
+                    EXPECT_EQ(TapeLines(), expected);
+                }
+}
+
+// Every key that works on the caret's element works on it after the wheel or the bar moved it
+// out of its row, and on no other element: the editing keys, an operator, Enter, the arrows, a
+// paste and the keypad.
+TEST_P(LongTapeTest, EveryKeyAfterAScrollWorksOnTheCaretsElement) {
+    const struct {
+        const char* name;
+        std::function<void(Rolling_Caculator&)> type;
+        bool caretHome;                       // the caret at the row's start, else at its end
+        std::function<QString(QString)> row;  // the element's row afterwards, from what it showed
+        int caretMoves = 0;                   // where the caret goes on to from the element
+        QChar nextOp;                         // the operator set on the element after it
+        bool sameNumber = false;              // the row's text changes, its number does not
+    } keys[] = {
+        {"a separator", [](Rolling_Caculator&) { Key(Qt::Key_Comma, QStringLiteral(",")); }, true,
+         [](QString s) { return s.prepend(u','); }, 0, {}, true},
+        {"Delete", [](Rolling_Caculator&) { Key(Qt::Key_Delete, QString(QChar(127))); }, true,
+         [](QString s) { return s.mid(1); }},
+        {"Backspace", [](Rolling_Caculator&) { Key(Qt::Key_Backspace, QStringLiteral("\b")); }, false,
+         [](QString s) { return s.chopped(1); }},
+        {"a paste", [](Rolling_Caculator&) { HeldKey::Hold(Qt::Key_V, Qt::ControlModifier, 0, QStringLiteral("\x16")); },
+         false, [](QString s) { return s + u'9'; }},
+        {"a keypad figure", [](Rolling_Caculator& w) { QTest::mouseClick(w.CalC_Button(8), Qt::LeftButton); }, false,
+         [](QString s) { return s + u'8'; }},
+        {"an operator", [](Rolling_Caculator&) { Key(Qt::Key_Minus, QStringLiteral("-")); }, false, {}, 1, u'-'},
+        {"Enter", [](Rolling_Caculator&) { Key(Qt::Key_Return, QStringLiteral("\r")); }, false, {}, 1},
+        {"Down", [](Rolling_Caculator&) { Key(Qt::Key_Down); }, false, {}, 1},
+        {"Up", [](Rolling_Caculator&) { Key(Qt::Key_Up); }, false, {}, -1},
+    };
+    const QStringList opened = LoadLongTape();
+    const int last = window->LastTapeRow();
+    const int middle = window->Controller().ScrollMax() / 2;
+    ASSERT_GT(middle, 1);
+    for (const auto& key : keys)
+        for (int row : {0, last / 2, last})
+            for (const Scroll& scroll : Scrolls) {
+                SCOPED_TRACE(QStringLiteral("%1 in row %2 of %3 after the %4")
+                                 .arg(QString::fromLatin1(key.name)).arg(row).arg(last).arg(QString::fromLatin1(scroll.name))
+                                 .toStdString());
+                ASSERT_EQ(LoadLongTape(), opened);
+                QApplication::clipboard()->setText(QStringLiteral("9"));
+                window->ScrollNum()->SetValue(middle);
+                QTest::mouseClick(window->CalAmount(row), Qt::LeftButton);
+                Key(key.caretHome ? Qt::Key_Home : Qt::Key_End);
+                const int element = middle + row;
+                const QString shown = window->CalAmount(row)->text();
+                scroll.make(*window, 3);
+                ASSERT_NE(window->Controller().ScrollValue(), middle);
+                key.type(*window);
+                const int caret = element + key.caretMoves;
+                const int first = window->Controller().ScrollValue();
+                ASSERT_LE(first, caret);
+                ASSERT_LE(caret, first + last);
+                EXPECT_EQ(QApplication::focusWidget(), window->CalAmount(caret - first));
+                QStringList expected = opened;
+                if (key.row) {
+                    EXPECT_EQ(window->CalAmount(element - first)->text(), key.row(shown));
+                    expected[LineOf(element)] = TapeLines().value(LineOf(element));
+                    if (!key.sameNumber) EXPECT_NE(expected[LineOf(element)], opened[LineOf(element)]);
+                }
+                if (!key.nextOp.isNull()) expected[LineOf(element + 1)].replace(0, 1, key.nextOp);
+                EXPECT_EQ(TapeLines(), expected);
+            }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWindows, LongTapeTest, ::testing::Values(EngineVariant::Full, EngineVariant::Reduced),
+                         [](const ::testing::TestParamInfo<EngineVariant>& info) {
+                             return info.param == EngineVariant::Reduced ? "Reduced" : "Full";
+                         });
 
 INSTANTIATE_TEST_SUITE_P(BothWindows, RowKeysTest, ::testing::Values(EngineVariant::Full, EngineVariant::Reduced),
                          [](const ::testing::TestParamInfo<EngineVariant>& info) {

@@ -131,15 +131,18 @@ TEST_F(TapeChangesTest, ACommandThatLeavesTheFileAsItWasCountsNothing) {
     EXPECT_TRUE(CountsNothing(tape, {"a sort of the sorted tape", [](TapeController& t) { t.SortNumbers(); }}));
 }
 
-// With two decimals a row shows its number rounded and holds it as it was; the key let go in
-// the row stores what the row shows, and that is a change a save writes.
-TEST_F(TapeChangesTest, ARowStoredAsShownRoundedCounts) {
+// With two decimals a row shows its number rounded and holds it as it was; a key let go in
+// the row stores nothing it was not typed into, and a figure typed there is a change a save
+// writes.
+TEST_F(TapeChangesTest, ARowShownRoundedChangesOnlyByTyping) {
     tape.ReplaceTape(CalculationFile::Decode("Ferrowin 6\r\n+1.2345\r\n", PointLocale()));
     tape.SetDecimals(2);
-    tape.RowFocused(0, 0);
+    tape.RowFocused(0, 2);
     EXPECT_TRUE(CountsNothing(tape, {"shown rounded", [](TapeController&) {}}));
-    EXPECT_TRUE(Counts(tape, {"stored as shown", [](TapeController& t) { t.RowKeyUp(0, 0); }}));
-    EXPECT_EQ(Shown(tape.TapeData().Value(0)), QStringLiteral("1.23"));
+    EXPECT_TRUE(CountsNothing(tape, {"a key let go", [](TapeController& t) { t.RowKeyUp(0, 2); }}));
+    EXPECT_EQ(Shown(tape.TapeData().Value(0)), QStringLiteral("1.2345"));
+    EXPECT_TRUE(Counts(tape, {"a figure typed", [](TapeController& t) { TypeKey(t, u'7'); }}));
+    EXPECT_EQ(Shown(tape.TapeData().Value(0)), QStringLiteral("1.723"));
 }
 
 // A tape is blank while it holds nothing but zeros and empty elements: the question at a way

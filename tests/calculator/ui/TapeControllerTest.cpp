@@ -16,6 +16,14 @@ protected:
     }
     QString Element(int i) const { return Shown(tape.TapeData().Value(i)); }
     QChar OpOf(int i) const { return tape.TapeData().Op(i); }
+    // 1 to 20 typed in turn, each with Enter, in 12 rows shown of 20 made, and 5 typed after.
+    static void TypeTwentyThenFive(TapeController& fresh) {
+        fresh.SetVisibleRows(11);
+        fresh.ClearAll();
+        fresh.RowFocused(0, 0);
+        for (int i = 1; i <= 20; ++i) TypeText(fresh, QString::number(i) + u'\r');
+        TypeText(fresh, QStringLiteral("5"));
+    }
     // Scrolls the tape down to its end with Enter from the last row.
     void FocusLastRow() { tape.RowFocused(tape.LastTapeRow(), 0); }
 
@@ -144,14 +152,19 @@ TEST_F(TapeTest, RowsShowTheTapeFromTheScrollPosition) {
     EXPECT_EQ(tape.TotalText(), QString::number(153 - 8 + 7));
 }
 
-TEST_F(TapeTest, FixedDecimalsShowRoundedAndAKeyReleaseStoresWhatShows) {
+// A key let go in a row it typed nothing into keeps every figure of the element; a figure typed
+// there stores what the row then shows.
+TEST_F(TapeTest, FixedDecimalsShowRoundedAndOnlyTypingStoresWhatShows) {
     tape.PasteNumbers(QStringLiteral("1.2345\r\n-0.5"));
     tape.SetDecimals(2);
     EXPECT_EQ(tape.Row(0).text, QStringLiteral("1.23"));
     EXPECT_EQ(tape.Row(1).text, QStringLiteral("-.50"));
     EXPECT_TRUE(tape.Row(1).negativeInk);
-    tape.RowKeyUp(0, 0);
-    EXPECT_EQ(Element(0), QStringLiteral("1.23"));
+    tape.RowFocused(0, 4);
+    tape.RowKeyUp(0, 4);
+    EXPECT_EQ(Element(0), QStringLiteral("1.2345"));
+    TypeKey(tape, u'9');
+    EXPECT_EQ(Element(0), QStringLiteral("1.239"));
 }
 
 TEST_F(TapeTest, SignAndPercentOnNumbersAndFunctionEntries) {
@@ -366,7 +379,7 @@ TEST_F(TapeTest, LongPlainPasteStopsPastTheScrollLimit) {
     EXPECT_EQ(tape.ScrollMax(), 32001);
     EXPECT_EQ(tape.TotalText(), QStringLiteral("32013"));
     EXPECT_EQ(tape.ScrollValue(), 0);
-    EXPECT_EQ(tape.TakeNotice(), PasteCutNotice(40000 - 32013));
+    EXPECT_EQ(tape.TakeNotice(), PasteLimitNotice(40000 - 32013));
 }
 
 TEST_F(TapeTest, TheTapeRefusesToGrowPastItsLimitAndLosesNothing) {
@@ -502,11 +515,7 @@ TEST_F(TapeTest, AResizeKeepsTheElementBeingTypedInViewAndFocused) {
     for (const int shownAfter : {12, 8, 16}) {
         SCOPED_TRACE(shownAfter);
         TapeController fresh(20, PointLocale());
-        fresh.SetVisibleRows(11);
-        fresh.ClearAll();
-        fresh.RowFocused(0, 0);
-        for (int i = 1; i <= 20; ++i) TypeText(fresh, QString::number(i) + u'\r');
-        TypeText(fresh, QStringLiteral("5"));
+        TypeTwentyThenFive(fresh);
         ASSERT_EQ(fresh.CurrentElement(), 20);
         fresh.TakeFocusRequest();
         fresh.SetVisibleRows(shownAfter - 1);
@@ -524,6 +533,28 @@ TEST_F(TapeTest, AResizeKeepsTheElementBeingTypedInViewAndFocused) {
     tape.SetVisibleRows(6);
     EXPECT_EQ(tape.ScrollValue(), 0);
     EXPECT_EQ(tape.CurTapeRow(), 1);
+}
+
+// The scroll bar moves the view, not the caret: after it took the element being typed out of
+// view, a resize or not, the keypad's next figure scrolls just far enough to show that element
+// again and goes on in it; no other element changes.
+TEST_F(TapeTest, AfterTheBarScrolledTheCaretsElementAwayTheKeypadBringsItBack) {
+    for (const int shownAfter : {0, 12, 8, 16}) {  // 0: no resize
+        SCOPED_TRACE(shownAfter);
+        TapeController fresh(20, PointLocale());
+        TypeTwentyThenFive(fresh);
+        ASSERT_EQ(fresh.CurrentElement(), 20);
+        fresh.ScrollChanged(0);
+        EXPECT_EQ(fresh.CaretElement(), 20);
+        if (shownAfter > 0) fresh.SetVisibleRows(shownAfter - 1);
+        EXPECT_EQ(fresh.CaretElement(), 20);
+        fresh.Keypad(KeypadKey(1));
+        EXPECT_EQ(fresh.CurrentElement(), 20);
+        EXPECT_EQ(fresh.ScrollValue(), 20 - fresh.LastTapeRow());
+        EXPECT_EQ(fresh.Row(fresh.CurTapeRow()).text, QStringLiteral("51"));
+        for (int i = 0; i < 20; ++i) EXPECT_EQ(Shown(fresh.TapeData().Value(i)), QString::number(i + 1));
+        EXPECT_EQ(Shown(fresh.TapeData().Value(20)), QStringLiteral("51"));
+    }
 }
 
 // Typing, the keypad and the box's own paste refuse a number the tape cannot hold, as the
