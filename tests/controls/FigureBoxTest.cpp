@@ -3,6 +3,7 @@
 // text box, and the box's text (what its owner stores) is the figure throughout.
 #include "controls/ArialFont.h"
 #include "controls/FigureBox.h"
+#include "tests/support/SameColumns.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -41,16 +42,6 @@ struct ShownBox {
         return box->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
 };
-
-// The columns [0, columns) of both images, all rows.
-bool SameColumns(const QImage& a, const QImage& b, int columns)
-{
-    if (a.height() != b.height()) return false;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < columns; ++x)
-            if (a.pixel(x, y) != b.pixel(x, y)) return false;
-    return true;
-}
 
 }  // namespace
 

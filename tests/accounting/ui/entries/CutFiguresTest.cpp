@@ -5,6 +5,7 @@
 #include "EntriesWindowFixture.h"
 #include "accounting/ui/JournalLayout.h"
 #include "controls/FigureBox.h"
+#include "tests/support/SameColumns.h"
 
 #include <QFontMetrics>
 #include <functional>
@@ -34,15 +35,6 @@ QImage DrawnWhole(QLineEdit* box)
     whole.show();
     QApplication::processEvents();
     return Pixels(&whole);
-}
-
-bool SameColumns(const QImage& a, const QImage& b, int columns)
-{
-    if (a.height() != b.height()) return false;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < columns; ++x)
-            if (a.pixel(x, y) != b.pixel(x, y)) return false;
-    return true;
 }
 
 }  // namespace
