@@ -101,7 +101,7 @@ void SuperButton::WriteProperties(PropertyBag& bag) const
     bag.Write(QStringLiteral("BackColor"), backColor_, 0xC0E0FFu);
     bag.Write(QStringLiteral("RenderColor"), renderColor_, 0xC0C0C0u);
     bag.Write(QStringLiteral("Enabled"), isEnabled(), true);
-    bag.Write(QStringLiteral("Fontsize"), static_cast<float>(font_.pointSizeF()), 9.0f);
+    bag.Write(QStringLiteral("Fontsize"), static_cast<float>(font_.pointSizeF() / FontScale()), 9.0f);
     bag.Write(QStringLiteral("Border"), static_cast<int>(border_), 0);
 }
 
