@@ -1,4 +1,5 @@
 #include "controls/CalanderForm.h"
+#include "controls/ArialFont.h"
 
 #include "common/Rounding.h"
 #include "controls/ControlColour.h"
@@ -254,14 +255,14 @@ void CalanderForm::SetFontName(const QString& New_FontName)
 
 float CalanderForm::FontSize() const
 {
-    return static_cast<float>(dateX_->font().pointSizeF());
+    return static_cast<float>(dateX_->font().pointSizeF() / FontScale());
 }
 
 void CalanderForm::SetFontSize(float New_FontSize)
 {
     QFont font = dateX_->font();
     if (New_FontSize > 0)
-        font.setPointSizeF(New_FontSize);
+        font.setPointSizeF(ScaledPoints(New_FontSize));
     dateX_->setFont(font);
     const double ratio = metrics_.TwipsPerPixel() / 15.0;
     dateXTwips_.setWidth(dateXTwips_.width() * ratio);
@@ -308,7 +309,7 @@ void CalanderForm::ReadProperties(const PropertyBag& bag)
     dateX_->setToolTip(bag.Read(QStringLiteral("DateTipText"), QString()).toString());
     QFont font(bag.Read(QStringLiteral("FontName"), QStringLiteral("Courier New")).toString());
     const double size = bag.Read(QStringLiteral("FontSize"), 10).toDouble();
-    font.setPointSizeF(size > 0 ? size : 10);
+    font.setPointSizeF(ScaledPoints(size > 0 ? size : 10));
     font.setBold(bag.Read(QStringLiteral("FontBold"), false).toBool());
     font.setItalic(bag.Read(QStringLiteral("FontItalic"), false).toBool());
     dateX_->setFont(font);

@@ -1,4 +1,5 @@
 #include "controls/DriveControl.h"
+#include "controls/ArialFont.h"
 
 #include "controls/ControlColour.h"
 #include "controls/DriveControlIcons.h"
@@ -74,8 +75,7 @@ DriveControl::DriveControl(QWidget* parent, ProgramFont programFont, ScreenMetri
     currentPath_ = QDir::toNativeSeparators(QDir::currentPath());
     if (programFont.Name().isEmpty())
         programFont.SetName(QStringLiteral("Arial"));
-    font_ = QFont(programFont.Name().isEmpty() ? QStringLiteral("Arial") : programFont.Name());
-    font_.setPointSizeF(8.25);
+    font_ = ScaledFont(programFont.Name().isEmpty() ? QStringLiteral("Arial") : programFont.Name(), 8.25);
     GetDir();
 }
 
@@ -105,8 +105,7 @@ void DriveControl::UseCalculatorStyle()
 {
     calculator_ = true;
     currentPath_.clear();
-    font_ = QFont(QStringLiteral("Arial"));
-    font_.setPointSizeF(15.75);
+    font_ = ArialFont(15.75);
     sFiles_->SetBackColor(0xFFFFFF);
     GetDir();
 }

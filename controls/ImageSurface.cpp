@@ -1,4 +1,5 @@
 #include "controls/ImageSurface.h"
+#include "controls/ArialFont.h"
 
 #include "common/RuntimeError.h"
 
@@ -35,7 +36,7 @@ void ImageSurface::SetFontSize(double points)
 {
     if (!std::isfinite(points) || points <= 0 || points > 16000)
         throw RuntimeError(RuntimeErrorNumber::InvalidPropertyValue, QStringLiteral("font size"));
-    font_.setPointSizeF(points);
+    font_.setPointSizeF(ScaledPoints(points));
 }
 
 double ImageSurface::TextWidth(const QString& text) const

@@ -2,6 +2,7 @@
 // A window's kept drawing as a drawing surface: an image that holds what is drawn between
 // paints, measured in units of its own (`unitsPerPixel` units to a pixel: 1 for pixels, the
 // screen's twips per pixel for twips). It has one endless page: text below it is clipped.
+#include "controls/ArialFont.h"
 #include "controls/DrawingSurface.h"
 
 #include <QFont>
@@ -31,7 +32,7 @@ public:
 
     void SetFontName(const QString& name) override { font_.setFamily(name); }
     void SetFontCharset(int) override {}
-    double FontSize() const override { return font_.pointSizeF(); }
+    double FontSize() const override { return font_.pointSizeF() / FontScale(); }
     void SetFontSize(double points) override;
     bool FontBold() const override { return font_.bold(); }
     void SetFontBold(bool bold) override { font_.setBold(bold); }

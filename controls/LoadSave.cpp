@@ -1,5 +1,6 @@
 #include "controls/LoadSave.h"
 
+#include "controls/ArialFont.h"
 #include "controls/FileNameCharacters.h"
 #include "controls/SuperButton.h"
 #include "common/TypedFileName.h"
@@ -34,10 +35,7 @@ QString SaveCaptionFor(const LoadSaveTexts& texts, const QString& type)
 
 QFont ArialFont(const QString& name, double points, bool bold)
 {
-    QFont font(name.isEmpty() ? QStringLiteral("Arial") : name);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
+    return ScaledFont(name.isEmpty() ? QStringLiteral("Arial") : name, points, bold);
 }
 
 void SetBack(QWidget* w, QRgb colour)

@@ -1,4 +1,5 @@
 #include "controls/Printformer.h"
+#include "controls/ArialFont.h"
 
 #include "common/Colour.h"
 #include "common/RuntimeError.h"
@@ -27,9 +28,7 @@ const QString PrinterProblem = QStringLiteral("Printer Problem, check printer, p
 
 QFont ListFont()
 {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(9.75);
-    return font;
+    return ArialFont(9.75);
 }
 
 void SetShown(QWidget* mark, bool shown) { mark->setHidden(!shown); }
@@ -74,10 +73,7 @@ QGroupBox* Printformer::Frame(const QString& caption, int x, int y, int w, int h
 {
     auto* frame = new QGroupBox(caption, this);
     frame->setGeometry(Twips(x, y, w, h));
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(9);
-    font.setBold(true);
-    frame->setFont(font);
+    frame->setFont(ArialFont(9, true));
     QPalette palette = frame->palette();
     palette.setColor(QPalette::WindowText, ColourFromBgr(0x404040));
     frame->setPalette(palette);

@@ -1,4 +1,5 @@
 #include "controls/SuperButton.h"
+#include "controls/ArialFont.h"
 
 #include "common/Rounding.h"
 #include "platform/ButtonKeys.h"
@@ -71,13 +72,13 @@ void SuperButton::SetEnabled(bool enabled)
 
 int SuperButton::FontSize() const
 {
-    return static_cast<int>(RoundHalfEven(font_.pointSizeF()));
+    return static_cast<int>(RoundHalfEven(font_.pointSizeF() / FontScale()));
 }
 
 void SuperButton::SetFontSize(double points)
 {
     if (points > 0)
-        font_.setPointSizeF(points);
+        font_.setPointSizeF(ScaledPoints(points));
     MarkChanged(QStringLiteral("Fontsize"));
 }
 
@@ -90,7 +91,7 @@ void SuperButton::ReadProperties(const PropertyBag& bag)
     setEnabled(bag.Read(QStringLiteral("Enabled"), true).toBool());
     const float size = bag.Read(QStringLiteral("Fontsize"), 9).toFloat();
     if (size > 0)
-        font_.setPointSizeF(size);
+        font_.setPointSizeF(ScaledPoints(size));
     border_ = static_cast<int16_t>(bag.Read(QStringLiteral("Border"), 0).toInt());
 }
 
@@ -100,7 +101,7 @@ void SuperButton::WriteProperties(PropertyBag& bag) const
     bag.Write(QStringLiteral("BackColor"), backColor_, 0xC0E0FFu);
     bag.Write(QStringLiteral("RenderColor"), renderColor_, 0xC0C0C0u);
     bag.Write(QStringLiteral("Enabled"), isEnabled(), true);
-    bag.Write(QStringLiteral("Fontsize"), static_cast<float>(font_.pointSizeF()), 9.0f);
+    bag.Write(QStringLiteral("Fontsize"), static_cast<float>(font_.pointSizeF() / FontScale()), 9.0f);
     bag.Write(QStringLiteral("Border"), static_cast<int>(border_), 0);
 }
 

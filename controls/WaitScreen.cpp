@@ -1,4 +1,5 @@
 #include "controls/WaitScreen.h"
+#include "controls/ArialFont.h"
 
 #include "controls/ControlColour.h"
 #include "controls/Surface.h"
@@ -31,10 +32,7 @@ WaitScreen::WaitScreen(QWidget* owner, const JobTitle& title, ProgressCounters& 
       metrics_(metrics)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setFont(QFont(QStringLiteral("Arial"), 8, QFont::Bold));
-    QFont windowFont = font();
-    windowFont.setPointSizeF(8.25);
-    setFont(windowFont);
+    setFont(ArialFont(8.25, true));
 
     const double scale = metrics_.TwipsPerPixel() / 15.0;
     widthTwips_ = static_cast<int>(std::lround(3210 * scale));
@@ -60,9 +58,8 @@ WaitScreen::WaitScreen(QWidget* owner, const JobTitle& title, ProgressCounters& 
     QPalette labelPalette = label2_->palette();
     labelPalette.setColor(QPalette::WindowText, QColor(ControlColour::Resolve(0x404040)));
     label2_->setPalette(labelPalette);
-    QFont labelFont(programFont.Name().isEmpty() ? QStringLiteral("Arial") : programFont.Name(), 12);
-    labelFont.setBold(true);
-    labelFont.setItalic(true);
+    const QFont labelFont =
+        ScaledFont(programFont.Name().isEmpty() ? QStringLiteral("Arial") : programFont.Name(), 12, true, true);
     label2_->setFont(labelFont);
     label2_->setText(title.caption);
 

@@ -86,9 +86,14 @@ done
 echo "starts: $passed of $total"
 [ "$passed" -eq "$total" ] || failures=$((failures + 1))
 
+# Each program's run under valgrind is its first start in a home of its own, so that what a
+# first start alone does (registering the file type, writing the first settings) is checked too.
 for program in "${programs[@]}"; do
   log="$work/valgrind-$program.txt"
-  valgrind --error-exitcode=1 --suppressions="$here/scripts/start-check.supp" --log-file="$log" \
+  fresh="$work/valgrind-home-$program"
+  mkdir -p "$fresh/.config"
+  HOME="$fresh" XDG_CONFIG_HOME="$fresh/.config" \
+    valgrind --error-exitcode=1 --suppressions="$here/scripts/start-check.supp" --log-file="$log" \
     "$build/apps/$program/$program" >/dev/null 2>&1 &
   pid=$!
   if ! window_of "$pid" 120 >/dev/null; then

@@ -1,6 +1,8 @@
 #include "accounting/dialogs/ConfigAccounts.h"
 
 #include "common/Colour.h"
+#include "controls/ArialFont.h"
+#include "controls/FigureBox.h"
 #include "controls/QelVerticalScroll.h"
 #include "controls/RefusedInput.h"
 #include "controls/SuperButton.h"
@@ -130,9 +132,9 @@ QRect ConfigAccounts::Twips(int left, int top, int width, int height) const
     return QRect(m.ToPixels(left), m.ToPixels(top), m.ToPixels(width), m.ToPixels(height));
 }
 
-QLineEdit* ConfigAccounts::MakeBox(int left, int top, int width, int maxLength)
+QLineEdit* ConfigAccounts::MakeBox(int left, int top, int width, int maxLength, bool figure)
 {
-    auto* box = new QLineEdit(this);
+    auto* box = figure ? new FigureBox(this) : new QLineEdit(this);
     box->setFrame(false);
     box->setMaxLength(maxLength);
     box->setGeometry(Twips(left, top, width, RowPitch - 90));
@@ -183,8 +185,8 @@ void ConfigAccounts::BuildControls()
         background->setGeometry(Twips(180, top - 15, 7875, 435));
         background->setAutoFillBackground(true);
         bsp_[static_cast<size_t>(r)] = background;
-        QLineEdit* folio = MakeBox(240, top + 30, 1140, FolioMaxLength);
-        QLineEdit* name = MakeBox(1440, top + 30, 6500, NameMaxLength);
+        QLineEdit* folio = MakeBox(240, top + 30, 1140, FolioMaxLength, true);
+        QLineEdit* name = MakeBox(1440, top + 30, 6500, NameMaxLength, false);
         connect(folio, &QLineEdit::textEdited, this, [this, r](const QString& text) { FolioEdited(r, text); });
         connect(name, &QLineEdit::textEdited, this, [this, r](const QString& text) { NameEdited(r, text); });
         folio_[static_cast<size_t>(r)] = folio;
@@ -307,7 +309,7 @@ void ConfigAccounts::DrawRows()
         const bool sub = number.HasFraction();
         for (QLineEdit* box : {folio, name}) {
             QFont f = box->font();
-            f.setPointSizeF(sub ? 10 : 12);
+            f.setPointSizeF(ScaledPoints(sub ? 10 : 12));
             f.setItalic(sub && box == name);
             if (box == folio)
                 f.setBold(false);

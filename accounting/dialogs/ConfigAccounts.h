@@ -108,7 +108,8 @@ private:
     void BuildControls();
     void SetCaptions();
     QRect Twips(int left, int top, int width, int height) const;
-    QLineEdit* MakeBox(int left, int top, int width, int maxLength);
+    // A figure's box shows a folio too wide for it cut with a mark, not as another folio.
+    QLineEdit* MakeBox(int left, int top, int width, int maxLength, bool figure);
     SuperButton* MakeButton(int left, int top, int width, int height, uint32_t renderColour);
 
     // Rows and selection.

@@ -1,3 +1,4 @@
+#include "controls/ArialFont.h"
 #include "accounting/dialogs/ExtraEntryNotes.h"
 
 #include "accounting/model/RowEdits.h"
@@ -36,7 +37,7 @@ ExtraEntryNotes::ExtraEntryNotes(Project& project, QString& extendedNote, QStrin
     QFont font = extraNotes_->font();
     const QString family = ProgramFont{&project_.UserFontName, &project_.UserFontCharset}.Name();
     if (!family.isEmpty()) font.setFamily(family);
-    font.setPointSizeF(12);
+    font.setPointSizeF(ScaledPoints(12));
     extraNotes_->setFont(font);
 
     extraNotes_->setPlainText(ToBoxText(extendedNote_));

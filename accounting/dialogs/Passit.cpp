@@ -1,5 +1,6 @@
 #include "accounting/dialogs/Passit.h"
 
+#include "controls/ArialFont.h"
 #include "controls/ControlColour.h"
 #include "controls/RefusedInput.h"
 #include "controls/SuperButton.h"
@@ -18,10 +19,7 @@ const char* const HackingMessage = "Hacking Protection Activated, Ending";
 
 QFont BoxFont(const ProgramFont& font)
 {
-    QFont f(font.Name().isEmpty() ? QStringLiteral("Arial") : font.Name());
-    f.setPointSizeF(9.75);
-    f.setBold(true);
-    return f;
+    return ScaledFont(font.Name().isEmpty() ? QStringLiteral("Arial") : font.Name(), 9.75, true);
 }
 
 }  // namespace
@@ -34,10 +32,7 @@ Passit::Passit(const QString& userPassword, std::optional<QString>& passwordEnte
     setWindowModality(Qt::ApplicationModal);
     const ScreenMetrics& m = s_.metrics;
     setFixedSize(m.ToPixels(3180), m.ToPixels(1755));
-    QFont windowFont(QStringLiteral("Arial"));
-    windowFont.setPointSizeF(8.25);
-    windowFont.setBold(true);
-    setFont(windowFont);
+    setFont(ArialFont(8.25, true));
 
     l2_ = new QLabel(this);
     l2_->setGeometry(m.ToPixels(300), m.ToPixels(240), m.ToPixels(2655), m.ToPixels(240));

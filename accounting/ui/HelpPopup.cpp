@@ -1,3 +1,4 @@
+#include "controls/ArialFont.h"
 #include "accounting/ui/HelpPopup.h"
 #include "accounting/ui/HelpPlacement.h"
 #include "platform/MousePointer.h"
@@ -12,7 +13,7 @@ HelpPopup::HelpPopup(const ScreenMetrics& screen, std::function<QPoint()> pointe
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
-    setFont(QFont(QStringLiteral("Arial"), 9));
+    setFont(ArialFont(9));
     printTxt_->setTextFormat(Qt::PlainText);
     printTxt_->setAttribute(Qt::WA_TransparentForMouseEvents);
     printTxt_->move(screen_.ToPixels(45), screen_.ToPixels(30));

@@ -5,6 +5,7 @@
 #include "controls/ArialFont.h"
 #include "controls/ButtonUd.h"
 #include "controls/CalanderForm.h"
+#include "controls/FigureBox.h"
 #include "controls/QelVerticalScroll.h"
 #include "controls/RefusedInput.h"
 #include "controls/SuperButton.h"
@@ -122,8 +123,8 @@ void TAcount::CreateToolBar()
         Move(label, left, 180);
         return label;
     };
-    auto makeSearchBox = [this](int left, int width) {
-        auto* box = new QLineEdit(buttonBar_);
+    auto makeSearchBox = [this](int left, int width, bool figure) {
+        auto* box = figure ? new FigureBox(buttonBar_) : new QLineEdit(buttonBar_);
         box->setFrame(false);
         box->setAlignment(Qt::AlignCenter);
         box->setMaxLength(14);
@@ -136,11 +137,11 @@ void TAcount::CreateToolBar()
         return box;
     };
     label2_ = makeLabel(QStringLiteral("ID# :"), 5100);
-    text1_[1] = makeSearchBox(5640, 1710);
+    text1_[1] = makeSearchBox(5640, 1710, true);
     searchNotes_[1] = MakeButton(buttonBar_, 7395, 75, 960, 420, 0xE0E0E0, 0x01B207, 9.75);
     searchNotes_[1]->setToolTip(QStringLiteral("Start entry number search..."));
     label1_ = makeLabel(QStringLiteral("Notes :"), 8460);
-    text1_[0] = makeSearchBox(9225, 2385);
+    text1_[0] = makeSearchBox(9225, 2385, false);
     searchNotes_[0] = MakeButton(buttonBar_, 11640, 60, 960, 420, 0xE0E0E0, 0x01ADBB, 9.75);
     searchNotes_[0]->setToolTip(QStringLiteral("Search entry notes..."));
 
@@ -160,8 +161,10 @@ void TAcount::CreateToolBar()
 TAcount::Row TAcount::CreateRow()
 {
     Row row;
-    auto lineBox = [this](int maxLength) {
-        auto* box = new QLineEdit(xFrame1_);
+    // Entry numbers, folios and amounts are figures: a box too narrow for one shows it cut
+    // with a mark, not as another figure; the note is words.
+    auto lineBox = [this](int maxLength, bool figure = true) {
+        auto* box = figure ? new FigureBox(xFrame1_) : new QLineEdit(xFrame1_);
         box->setFont(ArialFont(11.25));
         box->setMaxLength(maxLength);
         TellRefusedInput(*box, s_.prompt);
@@ -211,7 +214,7 @@ TAcount::Row TAcount::CreateRow()
     row.amount = lineBox(RowBoxLimit::Amount);
     Place(row.amount, 9585, 585, 1515, 375);
 
-    row.note = lineBox(RowBoxLimit::Note);
+    row.note = lineBox(RowBoxLimit::Note, false);
     Place(row.note, 1395, 1440, 10245, 375);
     SetBack(row.note, QColor(255, 255, 192));
     return row;

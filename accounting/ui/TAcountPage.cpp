@@ -1,4 +1,5 @@
 // Drawing the journal page, selecting a row and moving the page.
+#include "controls/ArialFont.h"
 #include "controls/KeyCodes.h"
 #include "controls/QelVerticalScroll.h"
 #include "platform/DateStyles.h"
@@ -96,9 +97,7 @@ QLabel* TAcount::CaptionLabel(int n)
 {
     while (static_cast<int>(entryLabels_.size()) <= n) {
         auto* label = new QLabel(QStringLiteral(":"), xFrame1_);
-        QFont f(QStringLiteral("Arial"));
-        f.setPointSizeF(9);
-        f.setBold(true);
+        QFont f = ArialFont(9, true);
         const QString family = TextOf(s_.project.UserFontName);
         if (!family.isEmpty()) f.setFamily(family);
         label->setFont(f);

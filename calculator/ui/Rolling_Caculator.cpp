@@ -7,6 +7,7 @@
 #include "calculator/ui/EFbutton.h"
 #include "calculator/ui/RowDisplay.h"
 #include "controls/ArialFont.h"
+#include "controls/FigureBox.h"
 #include "controls/QelVerticalScroll.h"
 #include "controls/RefusedInput.h"
 #include "controls/SuperButton.h"
@@ -118,7 +119,7 @@ void Rolling_Caculator::CreateControls() {
     setCentralWidget(surface_);
     CreateTapeRows();
 
-    totalAmount_ = new QLineEdit(surface_);
+    totalAmount_ = new FigureBox(surface_);
     totalAmount_->setGeometry(Px(QRect(450, 315, 6870, 495)));
     totalAmount_->setAlignment(Qt::AlignCenter);
     totalAmount_->setMaxLength(100);
@@ -170,7 +171,7 @@ void Rolling_Caculator::CreateTapeRows() {
         connect(op, &SuperButton::Click, this, [this, k] { Op_Click(k); });
         op_.push_back(op);
 
-        auto* box = new QLineEdit(centralWidget());
+        auto* box = new FigureBox(centralWidget());
         box->setGeometry(Px(450), firstRowTop_ + k * rowHeight_, Px(3090), rowHeight_);
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         box->setMaxLength(RowBoxMaxLength);
@@ -270,7 +271,7 @@ void Rolling_Caculator::CreateReducedControls() {
 
     CreateTapeRows();
     Op(0)->hide();
-    totalAmount_ = new QLineEdit(client);
+    totalAmount_ = new FigureBox(client);
     totalAmount_->setGeometry(Px(QRect(450, 1000, 3090 + 255, 390)));
     totalAmount_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     totalAmount_->setMaxLength(100);

@@ -1,3 +1,4 @@
+#include "controls/ArialFont.h"
 #include "csveditor/ui/SpreadLoadSave.h"
 
 #include "common/TypedFileName.h"
@@ -40,10 +41,7 @@ SpreadLoadSave::SpreadLoadSave(MySpreadGlobal& global, SettingsStore& settings, 
     commOutline_->setPalette(white);
     delim_ = new QComboBox(commOutline_);
     delim_->addItems(Delimiters);
-    QFont delimFont(QStringLiteral("Arial"));
-    delimFont.setPointSizeF(15.75);
-    delimFont.setItalic(true);
-    delim_->setFont(delimFont);
+    delim_->setFont(ArialFont(15.75, false, true));
     QPalette delimPalette = delim_->palette();
     delimPalette.setColor(QPalette::ButtonText, QColor(0xC0, 0x40, 0x00));
     delimPalette.setColor(QPalette::Text, QColor(0xC0, 0x40, 0x00));
@@ -52,8 +50,7 @@ SpreadLoadSave::SpreadLoadSave(MySpreadGlobal& global, SettingsStore& settings, 
     connect(delim_, &QComboBox::activated, this, [this](int) { Delim_Click(); });
 
     errMs_ = new QLabel(this);
-    QFont errFont(QStringLiteral("Arial"), 12, QFont::Bold);
-    errMs_->setFont(errFont);
+    errMs_->setFont(ArialFont(12, true));
     QPalette errPalette = errMs_->palette();
     errPalette.setColor(QPalette::WindowText, QColor(0x80, 0x80, 0xFF));
     errMs_->setPalette(errPalette);

@@ -1,5 +1,6 @@
 #include "csveditor/ui/cSheet.h"
 
+#include "controls/ArialFont.h"
 #include "controls/ControlColour.h"
 #include "controls/PageStep.h"
 #include "controls/QelVerticalScroll.h"
@@ -92,10 +93,7 @@ void cSheet::ShowCaption(const QString& caption) {
 }
 
 QFont cSheet::SurfaceFont(bool bold) const {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(fontSize_);
-    font.setBold(bold);
-    return font;
+    return ArialFont(fontSize_, bold);
 }
 
 void cSheet::CreateChildren() {

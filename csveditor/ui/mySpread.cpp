@@ -2,6 +2,7 @@
 
 #include "csveditor/ui/SpreadButton.h"
 #include "csveditor/ui/ToolPictures.h"
+#include "controls/ArialFont.h"
 #include "controls/DisabledWhile.h"
 #include "controls/SaveChangesQuestion.h"
 #include "csveditor/data/SheetFile.h"
@@ -37,7 +38,7 @@ mySpread::mySpread(SheetServices services, QString commandLine, QWidget* parent)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, ToolBarBack);
     setPalette(palette);
-    setFont(QFont(QStringLiteral("Arial"), 9));
+    setFont(ArialFont(9));
     setWindowTitle(ProgramCaption());
     sheet_ = new cSheet(std::move(services), this);
     sheet_->move(0, SheetTop);
@@ -148,11 +149,11 @@ void mySpread::MakeFindPanel() {
     searchFrm_->setGeometry(120 / 15, 60 / 15, 9495 / 15, 795 / 15);
     searchFrm_->setAutoFillBackground(true);
     auto* label = new QLabel(QStringLiteral("Find :"), searchFrm_);
-    label->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold, true));
+    label->setFont(ArialFont(12, true, true));
     label->move(120 / 15, 260 / 15);
     label->adjustSize();
     findR_ = new QLineEdit(searchFrm_);
-    findR_->setFont(QFont(QStringLiteral("Arial"), 12));
+    findR_->setFont(ArialFont(12));
     findR_->setGeometry(840 / 15, 260 / 15, 5715 / 15, 330 / 15);
     findR_->installEventFilter(this);
     const auto panelButton = [this](const QString& caption, int left, uint32_t colour) {

@@ -1,3 +1,4 @@
+#include "controls/ArialFont.h"
 #include "controls/SuperButton.h"
 
 #include "ControlTestSupport.h"
@@ -336,7 +337,7 @@ TEST(SuperButtonProperties, StoredPropertiesRoundTripAndDefaultsAreLeftOut)
     loaded.ReadProperties(bag);
     EXPECT_EQ(loaded.Caption(), "Go");
     EXPECT_EQ(loaded.RenderColor(), 0x1ADBBu);
-    EXPECT_DOUBLE_EQ(loaded.SurfaceFont().pointSizeF(), 11.25);
+    EXPECT_DOUBLE_EQ(loaded.SurfaceFont().pointSizeF(), ScaledPoints(11.25));
     EXPECT_EQ(loaded.Border(), 3);
     PropertyBag written;
     loaded.WriteProperties(written);

@@ -1,4 +1,5 @@
 #include "platform/GuardedApplication.h"
+#include "tests/support/FontScaleSetting.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     GuardedApplication app(argc, argv);
+    ApplyFontScaleSetting();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

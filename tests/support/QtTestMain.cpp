@@ -1,4 +1,5 @@
 // The main of every test program that needs a QApplication.
+#include "tests/support/FontScaleSetting.h"
 #include "controls/WaitScreen.h"
 #include "platform/GuardedApplication.h"
 #include "tests/support/ModalGuard.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
     GuardedApplication app(argc, argv);
+    ApplyFontScaleSetting();
     // Any test in which a job steps without its progress window shown fails.
     ProgressWindowCheck::SetHandler([](const QString& caption) {
         ADD_FAILURE() << "a job stepped without its progress window shown: " << caption.toStdString();

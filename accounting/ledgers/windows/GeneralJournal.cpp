@@ -9,6 +9,7 @@
 #include "controls/ArialFont.h"
 #include "controls/ButtonUd.h"
 #include "controls/CalanderForm.h"
+#include "controls/FigureBox.h"
 #include "controls/QelVerticalScroll.h"
 #include "platform/DateStyles.h"
 #include "platform/PendingEvents.h"
@@ -46,7 +47,7 @@ GeneralJournal::GeneralJournal(GeneralJournalServices services, ListingKind kind
     setMouseTracking(true);
     Audit = kind == ListingKind::Unreconciled;
     const QString userFont = TextOf(s_.ledger.project.UserFontName);
-    setFont(userFont.isEmpty() ? ArialFont(9.75, true) : QFont(userFont, 10, QFont::Bold));
+    setFont(userFont.isEmpty() ? ArialFont(9.75, true) : ScaledFont(userFont, 10, true));
     setWindowTitle(WindowCaption(kind));
     CreateToolBar();
     FillAccountList();
@@ -106,7 +107,7 @@ void GeneralJournal::CreateToolBar()
     }
 
     toLable_ = new QLabel(QStringLiteral("To"), this);
-    toLable_->setFont(userFont.isEmpty() ? ArialFont(11.25, true) : QFont(userFont, 11, QFont::Bold));
+    toLable_->setFont(userFont.isEmpty() ? ArialFont(11.25, true) : ScaledFont(userFont, 11, true));
     toLable_->setStyleSheet(QStringLiteral("color: #404040; background: transparent;"));
     toLable_->adjustSize();
 
@@ -114,14 +115,14 @@ void GeneralJournal::CreateToolBar()
     tReportAcc_->setEditable(true);
     tReportAcc_->setInsertPolicy(QComboBox::NoInsert);
     tReportAcc_->setCompleter(nullptr);
-    tReportAcc_->setFont(userFont.isEmpty() ? ArialFont(11.25, true) : QFont(userFont, 11, QFont::Bold));
+    tReportAcc_->setFont(userFont.isEmpty() ? ArialFont(11.25, true) : ScaledFont(userFont, 11, true));
     tReportAcc_->setToolTip(QStringLiteral("Select Account..."));
     tReportAcc_->resize(375, 26);
 
-    folioChoiceTx_ = new QLineEdit(this);
+    folioChoiceTx_ = new FigureBox(this);
     folioChoiceTx_->setMaxLength(FolioChoiceMaxLength);
     folioChoiceTx_->setAlignment(Qt::AlignCenter);
-    folioChoiceTx_->setFont(userFont.isEmpty() ? ArialFont(11.25) : QFont(userFont, 11));
+    folioChoiceTx_->setFont(userFont.isEmpty() ? ArialFont(11.25) : ScaledFont(userFont, 11));
     folioChoiceTx_->setToolTip(QStringLiteral("Enter Folio Number..."));
     folioChoiceTx_->resize(73, 25);
 

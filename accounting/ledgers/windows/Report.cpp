@@ -9,6 +9,7 @@
 #include "controls/ArialFont.h"
 #include "controls/ButtonUd.h"
 #include "controls/CalanderForm.h"
+#include "controls/FigureBox.h"
 #include "controls/QelVerticalScroll.h"
 #include "accounting/ledgers/windows/ReportSurface.h"
 #include "common/Rounding.h"
@@ -124,7 +125,7 @@ void Report::CreateToolBar()
     toLable_ = new QLabel(QStringLiteral("To"), surface_);
     toLable_->setFont(ArialFont(11.25, true));
     if (!userFont.isEmpty())
-        toLable_->setFont(QFont(userFont, toLable_->font().pointSize(), QFont::Bold));
+        toLable_->setFont(ScaledFont(userFont, 11.25, true));
     toLable_->setStyleSheet(QStringLiteral("color: #404040; background: transparent;"));
     toLable_->adjustSize();
 
@@ -134,16 +135,16 @@ void Report::CreateToolBar()
     tReportAcc_->setCompleter(nullptr);
     tReportAcc_->setFont(ArialFont(11.25, true));
     if (!userFont.isEmpty())
-        tReportAcc_->setFont(QFont(userFont, 11, QFont::Bold));
+        tReportAcc_->setFont(ScaledFont(userFont, 11, true));
     tReportAcc_->setToolTip(QStringLiteral("Select the Account..."));
     tReportAcc_->resize(346, 26);
 
-    folioChoiceTx_ = new QLineEdit(surface_);
+    folioChoiceTx_ = new FigureBox(surface_);
     folioChoiceTx_->setMaxLength(FolioChoiceMaxLength);
     folioChoiceTx_->setAlignment(Qt::AlignCenter);
     folioChoiceTx_->setFont(ArialFont(11.25));
     if (!userFont.isEmpty())
-        folioChoiceTx_->setFont(QFont(userFont, 11));
+        folioChoiceTx_->setFont(ScaledFont(userFont, 11));
     folioChoiceTx_->setToolTip(QStringLiteral("Enter Folio Number..."));
     folioChoiceTx_->resize(73, 24);
 

@@ -9,6 +9,7 @@
 #include "controls/ArialFont.h"
 #include "controls/ButtonUd.h"
 #include "controls/CalanderForm.h"
+#include "controls/FigureBox.h"
 #include "controls/ImageSurface.h"
 #include "controls/PageStep.h"
 #include "controls/QelVerticalScroll.h"
@@ -168,7 +169,7 @@ void Running_Balance::CreateToolBar()
     tReportAcc_->setToolTip(QStringLiteral("Select the Account..."));
     tReportAcc_->resize(320, 26);
 
-    folioChoiceTx_ = new QLineEdit(surface_);
+    folioChoiceTx_ = new FigureBox(surface_);
     folioChoiceTx_->setMaxLength(FolioChoiceMaxLength);
     folioChoiceTx_->setAlignment(Qt::AlignCenter);
     folioChoiceTx_->setFont(UserFont(userFont, ArialFont(11.25)));

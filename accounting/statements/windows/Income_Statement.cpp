@@ -8,6 +8,7 @@
 #include "accounting/statements/windows/IncomeStatementDrawing.h"
 #include "accounting/statements/windows/StatementRatios.h"
 #include "common/RuntimeError.h"
+#include "controls/ArialFont.h"
 #include "controls/DisabledWhile.h"
 #include "controls/CalanderForm.h"
 #include "controls/QelVerticalScroll.h"
@@ -57,8 +58,8 @@ Income_Statement::Income_Statement(StatementWindowServices services, QWidget* ow
         TakeDateBox(*box);
     }
     toLable_ = new QLabel(QStringLiteral("To"), Surface());
-    QFont labelFont(TextOf(s_.project.UserFontName).isEmpty() ? QStringLiteral("Arial") : TextOf(s_.project.UserFontName),
-                    9, QFont::Bold);
+    const QFont labelFont = ScaledFont(
+        TextOf(s_.project.UserFontName).isEmpty() ? QStringLiteral("Arial") : TextOf(s_.project.UserFontName), 9, true);
     toLable_->setFont(labelFont);
     toLable_->setStyleSheet(QStringLiteral("color: #404040; background: transparent;"));
     toLable_->adjustSize();

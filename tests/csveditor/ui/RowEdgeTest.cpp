@@ -55,6 +55,14 @@ protected:
         EXPECT_EQ(Model().LastRow(), TableRows);
         return s;
     }
+    // A view that shows a third of the table whole, however tall the fonts make a row: a low
+    // view made taller by the rows it lacks.
+    Look TallLook() {
+        const Look& low = Looks[0];
+        Loaded(low);
+        const int lacking = TableRows / 3 - static_cast<int>(TableRowsWhole().size());
+        return {"a tall view", low.height + std::max(lacking, 0) * sheet->View().RowHeight, low.titles, low.totals};
+    }
     void StandAt(const Start& start) {
         QelVerticalScroll& bar = *sheet->VScrollTable();
         bar.SetValue(start.fromEnd < 0 ? 0 : bar.ValueMax() - start.fromEnd);
@@ -100,9 +108,8 @@ protected:
 };
 
 TEST_F(RowEdgeTest, ClicksBelowTheThumbShowEveryRowOnTheWayToTheEnd) {
-    const Look tall{"a tall view", 700, true, true};
     std::vector<Look> looks(std::begin(Looks), std::end(Looks));
-    looks.push_back(tall);
+    looks.push_back(TallLook());
     for (const Look& look : looks) {
         SCOPED_TRACE(look.what);
         cSheet& s = Loaded(look);

@@ -1,3 +1,4 @@
+#include "controls/ArialFont.h"
 #include "accounting/dialogs/ExtraEntryNotes.h"
 
 #include "accounting/model/RowValueParsing.h"
@@ -85,7 +86,8 @@ TEST(ExtraEntryNotes, TextBoxFillsTheWindowInTheProgramFont)
     QApplication::processEvents();
     EXPECT_EQ(window.ExtraNotes()->geometry(), window.rect());
     EXPECT_EQ(window.ExtraNotes()->font().family(), QStringLiteral("Courier New"));
-    EXPECT_EQ(window.ExtraNotes()->font().pointSizeF(), 12.0);
+    // 12 points, at the scale the test runs its fonts.
+    EXPECT_DOUBLE_EQ(window.ExtraNotes()->font().pointSizeF(), ScaledPoints(12.0));
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
 }
 

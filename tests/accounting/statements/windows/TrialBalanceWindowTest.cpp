@@ -147,8 +147,8 @@ TEST(TrialBalanceWindow, LongTrialBalanceScrollsToItsTotals)
     Project p = ProjectOf(accounts, lines);
     p.DateStyleIndex = 2;
     TrialWindow f(std::move(p));
-    // 3000 rows are far more than 16-bit twips can hold.
-    EXPECT_GT(f.w->ContentHeight(), 3000 * 200.0);
+    // 3000 rows are far more than 16-bit twips can hold, however small the font.
+    EXPECT_GT(f.w->ContentHeight(), 10 * 32767.0);
     QelVerticalScroll* bar = f.w->ScrollBar();
     EXPECT_TRUE(bar->isVisible());
     EXPECT_GT(bar->ValueMax(), 32767);
