@@ -308,6 +308,9 @@ bool ProjectCommands::WriteFile(int16_t Index)
         ProgressHook progress(s_.state.Progress, [&wait] { StepProgress(*wait); });
         written = ReportingFileErrors(s_.prompt, [&] { WriteChosenType(Index, progress); });
     }
+    // A project file that was never written is no file the next Save may write to in its stead.
+    if (!written)
+        s_.project.ProjectPath = pathBefore;
     // The text, CSV and legacy forms are exports: the project is saved only in its own file.
     if (written && s_.state.FileTypeExt.ToQString() == QLatin1String("cvn")) {
         fileFontName_ = s_.project.UserFontName;

@@ -611,6 +611,27 @@ TEST_F(ProjectCommandsTest, ASaveThatFailsReportsItAndLeavesTheOldFileWhole)
     ExpectWindowRestored();
 }
 
+TEST_F(ProjectCommandsTest, ASaveAsThatFailsKeepsTheProjectsOwnFileForTheNextSave)
+{
+    SaveAs(QStringLiteral("first"), 0);
+    const QString first = QFileInfo(QStringLiteral("first.cvn")).absoluteFilePath();
+    ASSERT_EQ(QFileInfo(project.ProjectPath).absoluteFilePath(), first);
+    const QString caption = window.widget.windowTitle();
+
+    WriteBytes(QStringLiteral("kept.cvn"), "old contents");
+    QFile::setPermissions(QStringLiteral("kept.cvn"), QFile::ReadOwner | QFile::ReadGroup);
+    prompt.QueueAnswer(MessageAnswer::Yes);  // replace kept.cvn
+    SaveAs(QStringLiteral("kept"), 0);
+    ASSERT_EQ(prompt.MessageTexts().last(), FileErrorMessage(75));
+
+    EXPECT_EQ(QFileInfo(project.ProjectPath).absoluteFilePath(), first);
+    EXPECT_EQ(window.widget.windowTitle(), caption);
+    project.BusinessName = QStringLiteral("Saved after the failure");
+    commands->SaveFile(0);
+    EXPECT_EQ(FileBytes(QStringLiteral("kept.cvn")), QByteArray("old contents"));
+    EXPECT_TRUE(FileBytes(QStringLiteral("first.cvn")).contains("Saved after the failure"));
+}
+
 // The chosen type replaces a typed type's extension, so "accounts.txt" names accounts.cvn: a
 // save over a file other than the open project asks first, No being the default, and No keeps it.
 TEST_F(ProjectCommandsTest, ASaveAsksBeforeReplacingAnotherFileAndNoKeepsIt)
