@@ -1,13 +1,12 @@
 #include "controls/QelVerticalScroll.h"
 
 #include "ControlTestSupport.h"
+#include "tests/support/TrackClicks.h"
 
 #include <QFocusEvent>
 #include <QTest>
 #include <algorithm>
-#include <functional>
 #include <gtest/gtest.h>
-#include <optional>
 
 namespace {
 
@@ -258,32 +257,6 @@ TEST_F(VerticalBar, WhiteBackColourGivesTheDocumentedShades)
     EXPECT_TRUE(bar.mask().contains(QPoint(10, 100)));
 }
 
-// The middle row of the track below or above the thumb, where a press pages; none when the
-// thumb stands at that end.
-std::optional<int> TrackBelowThumb(const QelVerticalScroll& bar)
-{
-    const int first = bar.ThumbTop() + bar.ThumbHeight() + 2;
-    const int last = bar.height() - DownArrowRows - 1;
-    return first <= last ? std::optional<int>((first + last) / 2) : std::nullopt;
-}
-
-std::optional<int> TrackAboveThumb(const QelVerticalScroll& bar)
-{
-    const int last = bar.ThumbTop() - 1;
-    return ArrowRows <= last ? std::optional<int>((ArrowRows + last) / 2) : std::nullopt;
-}
-
-// Clicks where `where` says until it finds no track or the value stops moving.
-void ClickTrack(QelVerticalScroll& bar, const std::function<std::optional<int>(const QelVerticalScroll&)>& where)
-{
-    for (std::optional<int> y = where(bar); y; y = where(bar)) {
-        const int32_t before = bar.Value();
-        QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(bar.width() / 2, *y));
-        if (bar.Value() == before)
-            break;
-    }
-}
-
 TEST(VerticalBarTrack, ClicksOnTheTrackReachBothEndsAtEveryHeight)
 {
     struct Case {
@@ -302,10 +275,10 @@ TEST(VerticalBarTrack, ClicksOnTheTrackReachBothEndsAtEveryHeight)
         bar.SetValueLargeChange(c.page);
         window.show();
         ASSERT_EQ(bar.ThumbTop(), ArrowRows);
-        ClickTrack(bar, TrackBelowThumb);
+        ClickTrackWhileAny(bar, TrackBelowThumb);
         EXPECT_EQ(bar.Value(), c.valueMax) << "no track is left below the thumb short of the end";
         EXPECT_EQ(bar.ThumbTop(), c.height - 42);
-        ClickTrack(bar, TrackAboveThumb);
+        ClickTrackWhileAny(bar, TrackAboveThumb);
         EXPECT_EQ(bar.Value(), 0) << "no track is left above the thumb short of the start";
         EXPECT_EQ(bar.ThumbTop(), ArrowRows);
     }
