@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
@@ -77,7 +79,80 @@ struct Window {
     }
 };
 
+// A list drawn on a widget among the window's tools: a box, a button, a note editor and the
+// list's own scroll bar on it.
+struct SheetWindow {
+    QWidget window;
+    QWidget* sheet = new QWidget(&window);
+    QComboBox* combo = new QComboBox(sheet);
+    QPushButton* button = new QPushButton(QStringLiteral("Print"), sheet);
+    QPlainTextEdit* note = new QPlainTextEdit(sheet);
+    QScrollBar* bar = new QScrollBar(Qt::Vertical, sheet);
+
+    SheetWindow()
+    {
+        window.resize(400, 300);
+        sheet->setGeometry(0, 0, 400, 300);
+        combo->setGeometry(10, 10, 100, 25);
+        combo->addItems({QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")});
+        button->setGeometry(120, 10, 80, 25);
+        note->setGeometry(10, 50, 200, 80);
+        note->setPlainText(QStringLiteral("line\n").repeated(100));
+        bar->setGeometry(370, 50, 20, 200);
+        bar->setRange(0, 100);
+        bar->setValue(50);
+        WheelRule::MarkScrolledSheet(*sheet, *bar);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QApplication::processEvents();
+        button->setFocus();  // not the box, which the window would give it first
+        QApplication::processEvents();
+    }
+
+    QString Values() const
+    {
+        return QStringLiteral("%1 | note %2 | bar %3")
+            .arg(combo->currentText())
+            .arg(note->verticalScrollBar()->value())
+            .arg(bar->value());
+    }
+};
+
 }  // namespace
+
+TEST(WheelRule, ASheetTakesEveryTurnButThoseItsFocusedBoxesAndScrollAreasTake)
+{
+    using Pick = std::function<QWidget*(SheetWindow&)>;
+    const struct {
+        const char* name;
+        Pick over;
+        bool focused;
+        const char* after;  // Values() after a notch down
+    } cases[] = {
+        {"the sheet", [](SheetWindow& w) { return w.sheet; }, false, "one | note 0 | bar 53"},
+        {"a button on it", [](SheetWindow& w) { return w.button; }, false, "one | note 0 | bar 53"},
+        {"a box on it", [](SheetWindow& w) { return w.combo; }, false, "one | note 0 | bar 53"},
+        {"a focused box on it", [](SheetWindow& w) { return w.combo; }, true, "two | note 0 | bar 50"},
+        {"a note editor on it", [](SheetWindow& w) { return w.note->viewport(); }, false, "one | note 3 | bar 50"},
+        {"its bar", [](SheetWindow& w) { return w.bar; }, false, "one | note 0 | bar 53"},
+    };
+    ASSERT_EQ(QApplication::wheelScrollLines(), 3);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SheetWindow w;
+        QWidget* over = c.over(w);
+        if (c.focused) {
+            over->setFocus(Qt::MouseFocusReason);
+            QApplication::processEvents();
+            ASSERT_TRUE(over->hasFocus());
+        }
+        const QWidget* hit = WindowSystemInput::WidgetOnTop(over);
+        ASSERT_TRUE(hit == over || over->isAncestorOf(hit));
+        WindowSystemInput::QueueWheel(over, -Notch);
+        WindowSystemInput::Deliver();
+        EXPECT_EQ(w.Values(), QString::fromLatin1(c.after));
+    }
+}
 
 TEST(WheelRule, OnlyAFocusedBoxOffAScrolledPageTakesTheTurn)
 {
