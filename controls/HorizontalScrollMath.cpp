@@ -11,19 +11,6 @@ int Whole(double value)
 {
     return static_cast<int>(RoundHalfEven(std::clamp(value, -1e9, 1e9)));
 }
-
-// A press on the track left of the thumb: a page when far from it, else a step in proportion
-// to the distance, of at least one.
-int64_t ValueLeft(const Scroll& s, int pressX)
-{
-    if (pressX < s.thumbLeft - (s.thumbWidth + 6))
-        return int64_t{s.value} - s.largeChange;
-    if (s.scaleWidth == 0)
-        return s.value;
-    const int64_t proportional = RoundHalfEven(
-        s.value - static_cast<double>(s.thumbLeft - pressX) / s.scaleWidth * (static_cast<double>(s.valueMax) - s.valueMin));
-    return std::min<int64_t>(proportional, int64_t{s.value} - 1);
-}
 }  // namespace
 
 int ThumbWidthFor(const Scroll& s, bool enabled, int previousWidth)
@@ -88,7 +75,7 @@ Step DragScroll(const Scroll& s, int pressX)
         }
     } else if (pressX < s.thumbLeft) {
         if (s.value > s.valueMin)
-            value = ValueLeft(s, pressX);
+            value = ValueBeforeThumb(s, s.thumbLeft - pressX, s.thumbWidth, s.scaleWidth);
     } else {
         value += s.largeChange;
         trackRight = true;

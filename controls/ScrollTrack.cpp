@@ -50,3 +50,14 @@ ThumbDrag DragThumb(double pointer, int extent, int thumbSize, int trackStart, i
     drag.position = ThumbPlaceFor(drag.value, valueMin, valueMax, trackStart, foot, position);
     return drag;
 }
+
+int64_t ValueBeforeThumb(const ScrollRange& r, int distance, int thumbSize, int extent)
+{
+    if (distance > thumbSize + 6)
+        return int64_t{r.value} - r.largeChange;
+    if (extent == 0)
+        return r.value;
+    const int64_t proportional =
+        RoundHalfEven(r.value - static_cast<double>(distance) / extent * (static_cast<double>(r.valueMax) - r.valueMin));
+    return std::min<int64_t>(proportional, int64_t{r.value} - 1);
+}

@@ -33,6 +33,11 @@ int ThumbPlaceFor(int64_t value, int32_t valueMin, int32_t valueMax, int trackSt
 ThumbDrag DragThumb(double pointer, int extent, int thumbSize, int trackStart, int32_t current, int32_t valueMin,
                     int32_t valueMax);
 
+// The value a press on the track before the thumb (above or left of it), `distance` pixels from
+// it, gives: a page when farther than the thumb's size and 6, else a step in proportion to the
+// distance over the bar's length, of at least one.
+int64_t ValueBeforeThumb(const ScrollRange& range, int distance, int thumbSize, int extent);
+
 // The last pixel a thumb `thumbSize` long may start at on a bar `extent` long.
 inline int ThumbFoot(int extent, int thumbSize)
 {

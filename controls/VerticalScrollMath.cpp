@@ -25,21 +25,6 @@ int PlaceThumb(int64_t value, int32_t valueMin, int32_t valueMax, int scaleHeigh
     return ThumbPlaceFor(value, valueMin, valueMax, ArrowRows, foot, previousTop);
 }
 
-namespace {
-// A press on the track above the thumb: a page up when far from it, else a step in proportion
-// to the distance, of at least one.
-int64_t ValueAbove(const Scroll& s, int pressY)
-{
-    if (pressY < s.thumbTop - (s.thumbHeight + 6))
-        return int64_t{s.value} - s.largeChange;
-    if (s.scaleHeight == 0)
-        return s.value;
-    const int64_t proportional = RoundHalfEven(
-        s.value - static_cast<double>(s.thumbTop - pressY) / s.scaleHeight * (static_cast<double>(s.valueMax) - s.valueMin));
-    return std::min<int64_t>(proportional, int64_t{s.value} - 1);
-}
-}  // namespace
-
 RepeatStep AutoRepeat(const Scroll& s, int pressY)
 {
     RepeatStep step;
@@ -62,7 +47,7 @@ RepeatStep AutoRepeat(const Scroll& s, int pressY)
         value += s.largeChange;
         trackBelow = true;
     } else if (s.value > s.valueMin) {
-        value = ValueAbove(s, pressY);
+        value = ValueBeforeThumb(s, s.thumbTop - pressY, s.thumbHeight, s.scaleHeight);
     }
     step.value = ::LimitValue(value, s.valueMin, s.valueMax);
     step.thumbTop = PlaceThumb(step.value, s.valueMin, s.valueMax, s.scaleHeight, s.thumbHeight, s.thumbTop);

@@ -118,17 +118,38 @@ struct SheetWindow {
     }
 };
 
+// A case of the table: where the pointer is in a fresh window W, whether that has the focus,
+// and the window's Values() after a notch down there.
+template <typename W>
+struct TurnCase {
+    const char* name;
+    std::function<QWidget*(W&)> over;
+    bool focused;
+    const char* after;
+};
+
+template <typename W>
+void ExpectAfterANotch(const TurnCase<W>& c)
+{
+    SCOPED_TRACE(c.name);
+    W w;
+    QWidget* over = c.over(w);
+    if (c.focused) {
+        over->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        ASSERT_TRUE(over->hasFocus());
+    }
+    const QWidget* hit = WindowSystemInput::WidgetOnTop(over);
+    ASSERT_TRUE(hit == over || over->isAncestorOf(hit));
+    WindowSystemInput::QueueWheel(over, -Notch);
+    WindowSystemInput::Deliver();
+    EXPECT_EQ(w.Values(), QString::fromLatin1(c.after));
+}
 }  // namespace
 
 TEST(WheelRule, ASheetTakesEveryTurnButThoseItsFocusedBoxesAndScrollAreasTake)
 {
-    using Pick = std::function<QWidget*(SheetWindow&)>;
-    const struct {
-        const char* name;
-        Pick over;
-        bool focused;
-        const char* after;  // Values() after a notch down
-    } cases[] = {
+    const TurnCase<SheetWindow> cases[] = {
         {"the sheet", [](SheetWindow& w) { return w.sheet; }, false, "one | note 0 | bar 53"},
         {"a button on it", [](SheetWindow& w) { return w.button; }, false, "one | note 0 | bar 53"},
         {"a box on it", [](SheetWindow& w) { return w.combo; }, false, "one | note 0 | bar 53"},
@@ -137,32 +158,13 @@ TEST(WheelRule, ASheetTakesEveryTurnButThoseItsFocusedBoxesAndScrollAreasTake)
         {"its bar", [](SheetWindow& w) { return w.bar; }, false, "one | note 0 | bar 53"},
     };
     ASSERT_EQ(QApplication::wheelScrollLines(), 3);
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        SheetWindow w;
-        QWidget* over = c.over(w);
-        if (c.focused) {
-            over->setFocus(Qt::MouseFocusReason);
-            QApplication::processEvents();
-            ASSERT_TRUE(over->hasFocus());
-        }
-        const QWidget* hit = WindowSystemInput::WidgetOnTop(over);
-        ASSERT_TRUE(hit == over || over->isAncestorOf(hit));
-        WindowSystemInput::QueueWheel(over, -Notch);
-        WindowSystemInput::Deliver();
-        EXPECT_EQ(w.Values(), QString::fromLatin1(c.after));
-    }
+    for (const auto& c : cases)
+        ExpectAfterANotch(c);
 }
 
 TEST(WheelRule, OnlyAFocusedBoxOffAScrolledPageTakesTheTurn)
 {
-    using Pick = std::function<QWidget*(Window&)>;
-    const struct {
-        const char* name;
-        Pick over;
-        bool focused;
-        const char* after;  // Values() after a notch down
-    } cases[] = {
+    const TurnCase<Window> cases[] = {
         {"combo box in a scroll area", [](Window& w) { return w.comboInArea; }, false, "one 5 5 one | area 60 | bar 50 | page one 50"},
         {"spin box in a scroll area", [](Window& w) { return w.spinInArea; }, false, "one 5 5 one | area 60 | bar 50 | page one 50"},
         {"slider in a scroll area", [](Window& w) { return w.sliderInArea; }, false, "one 5 5 one | area 60 | bar 50 | page one 50"},
@@ -176,20 +178,7 @@ TEST(WheelRule, OnlyAFocusedBoxOffAScrolledPageTakesTheTurn)
         {"marked page", [](Window& w) { return w.page; }, false, "one 5 5 one | area 0 | bar 50 | page one 53"},
     };
     ASSERT_EQ(QApplication::wheelScrollLines(), 3);
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Window w;
-        QWidget* over = c.over(w);
-        if (c.focused) {
-            over->setFocus(Qt::MouseFocusReason);
-            QApplication::processEvents();
-            ASSERT_TRUE(over->hasFocus());
-        }
-        const QWidget* hit = WindowSystemInput::WidgetOnTop(over);
-        ASSERT_TRUE(hit == over || over->isAncestorOf(hit));
-        WindowSystemInput::QueueWheel(over, -Notch);
-        WindowSystemInput::Deliver();
-        // The scroll area steps by its bar's single step, 20 pixels a line.
-        EXPECT_EQ(w.Values(), QString::fromLatin1(c.after));
-    }
+    // The scroll area steps by its bar's single step, 20 pixels a line.
+    for (const auto& c : cases)
+        ExpectAfterANotch(c);
 }

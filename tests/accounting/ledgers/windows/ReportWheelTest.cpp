@@ -9,14 +9,6 @@
 
 namespace {
 
-Project LongCashAccount()
-{
-    JournalBuilder b = SmallChart();
-    for (int i = 0; i < 80; ++i)
-        b.Entry(Day(2026, 1, 1) + i, {Dr(1000, 10 + i), Cr(4000, 10 + i)});
-    return b.Build();
-}
-
 TEST(ReportWheel, ANotchOverTheRowsMovesThemAsArrowClicksOnTheBar)
 {
     struct Case {
@@ -29,8 +21,8 @@ TEST(ReportWheel, ANotchOverTheRowsMovesThemAsArrowClicksOnTheBar)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ReportFixture turned(LongCashAccount());
-        ReportFixture clicked(LongCashAccount());
+        ReportFixture turned(CashSales(80));
+        ReportFixture clicked(CashSales(80));
         for (ReportFixture* f : {&turned, &clicked})
             f->Choose(QStringLiteral("Cash"));
         ASSERT_GT(turned.w().Vs()->ValueMax(), 6);

@@ -9,36 +9,10 @@
 
 #include <functional>
 #include <gtest/gtest.h>
-#include <string>
 
 using namespace statements_test;
 
 namespace {
-// Eighty current assets and eighty expenses against one capital account: every statement far
-// taller than its window.
-Project LongStatements()
-{
-    static std::vector<std::string> texts;
-    texts.clear();
-    texts.reserve(320);
-    for (int k = 0; k < 160; ++k) {
-        texts.push_back(std::to_string(1000 + k));
-        texts.push_back((k < 80 ? "Asset " : "Expense ") + std::to_string(k));
-    }
-    std::vector<AccountSpec> accounts;
-    std::vector<LineSpec> lines;
-    for (int k = 0; k < 160; ++k) {
-        accounts.push_back({texts[2 * k].c_str(), texts[2 * k + 1].c_str(), k < 80 ? 0 : 6});
-        lines.push_back({Day, Dr, texts[2 * k].c_str(), "10"});
-    }
-    accounts.push_back({"3000", "Capital", 7});
-    lines.push_back({Day, Cr, "3000", "1600"});
-    Project p = ProjectOf(accounts, lines);
-    p.DateStyleIndex = 2;  // dd/mm/yyyy
-    p.UserFontName = QStringLiteral("Arial");
-    return p;
-}
-
 // One statement window, opened and built.
 struct Statement {
     std::unique_ptr<StatementWindow> window;
@@ -83,8 +57,8 @@ TEST(StatementWheel, ANotchOverTheSheetMovesItAsArrowClicksOnItsBar)
     for (const Kind& kind : Kinds)
         for (const bool overDateBox : {false, true}) {
             SCOPED_TRACE(testing::Message() << kind.name << (overDateBox ? ", over the date box" : ", over the sheet"));
-            StatementWindowFixture turnedFixture(LongStatements());
-            StatementWindowFixture clickedFixture(LongStatements());
+            StatementWindowFixture turnedFixture(ManyAccounts(80, 80));
+            StatementWindowFixture clickedFixture(ManyAccounts(80, 80));
             Statement turned = kind.open(turnedFixture);
             Statement clicked = kind.open(clickedFixture);
             QelVerticalScroll* bar = turned.window->ScrollBar();

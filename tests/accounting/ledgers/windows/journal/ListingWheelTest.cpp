@@ -9,14 +9,6 @@
 
 namespace {
 
-Project LongJournal()
-{
-    JournalBuilder b = SmallChart();
-    for (int i = 0; i < 60; ++i)
-        b.Entry(Day(2026, 1, 1) + i, {Dr(1000, 10 + i), Cr(4000, 10 + i)});
-    return b.Build();
-}
-
 TEST(GeneralJournalWheel, ANotchOverTheListingMovesItAsArrowClicksOnItsBar)
 {
     struct Case {
@@ -29,8 +21,8 @@ TEST(GeneralJournalWheel, ANotchOverTheListingMovesItAsArrowClicksOnItsBar)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ListingFixture turnedFixture(LongJournal());
-        ListingFixture clickedFixture(LongJournal());
+        ListingFixture turnedFixture(CashSales(60));
+        ListingFixture clickedFixture(CashSales(60));
         auto turned = turnedFixture.Open(ListingKind::Journal);
         auto clicked = clickedFixture.Open(ListingKind::Journal);
         ASSERT_GT(turned->JJournal()->ValueMax(), 6);

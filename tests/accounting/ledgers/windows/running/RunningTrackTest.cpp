@@ -99,12 +99,9 @@ int RowsWholeOnThePicture(Running_Balance& w)
 TEST(RunningBalanceTrack, ALongLedgerInALowWindowIsPagedToItsLastEntryByTheTrackAlone)
 {
     constexpr int Entries = 2000;
-    JournalBuilder b = SmallChart();
-    for (int i = 0; i < Entries; ++i)
-        b.Entry(Day(2020, 1, 1) + i, {Dr(1000, 10 + i), Cr(4000, 10 + i)});
     for (const int height : {210, 260}) {
         SCOPED_TRACE(testing::Message() << height << " pixels high");
-        RunningFixture f(b.Build());
+        RunningFixture f(CashSales(Entries));
         f.w().resize(1059, height);
         QCoreApplication::sendPostedEvents();
         f.Choose(QStringLiteral("Cash"));

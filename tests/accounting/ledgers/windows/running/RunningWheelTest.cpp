@@ -7,14 +7,6 @@
 
 namespace {
 
-Project LongCashLedger()
-{
-    JournalBuilder b = SmallChart();
-    for (int i = 0; i < 60; ++i)
-        b.Entry(Day(2026, 1, 1) + i, {Dr(1000, 10 + i), Cr(4000, 10 + i)});
-    return b.Build();
-}
-
 TEST(RunningBalanceWheel, ANotchOverTheLedgerMovesItAsArrowClicksOnItsBar)
 {
     struct Case {
@@ -27,8 +19,8 @@ TEST(RunningBalanceWheel, ANotchOverTheLedgerMovesItAsArrowClicksOnItsBar)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        RunningFixture turned(LongCashLedger());
-        RunningFixture clicked(LongCashLedger());
+        RunningFixture turned(CashSales(60));
+        RunningFixture clicked(CashSales(60));
         for (RunningFixture* f : {&turned, &clicked})
             f->Choose(QStringLiteral("Cash"));
         QWidget* over = c.over(turned.w());
