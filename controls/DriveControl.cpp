@@ -5,6 +5,7 @@
 #include "controls/DriveControlIcons.h"
 #include "controls/KeyCodes.h"
 #include "controls/QelVerticalScroll.h"
+#include "platform/WheelRule.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -70,6 +71,7 @@ DriveControl::DriveControl(QWidget* parent, ProgramFont programFont, ScreenMetri
     connect(sFiles_, &QelVerticalScroll::Change, this, &DriveControl::sFiles_Change);
     // The scroll bar's own keys page the list as the list's keys do, and raise nothing more.
     connect(sFiles_, &QelVerticalScroll::KeyDown, this, [this](int16_t& keyCode, int16_t&) { ListKey(keyCode); });
+    WheelRule::MarkScrolledSheet(*this, *sFiles_);
 
     showFiles_ = true;
     currentPath_ = QDir::toNativeSeparators(QDir::currentPath());

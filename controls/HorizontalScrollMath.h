@@ -19,17 +19,21 @@ struct Scroll : ScrollRange {
     int16_t keyScroll = NoKey;
 };
 
+// The columns the thumb's frame covers: from its left, thumbWidth + 5.
+inline bool OnThumb(int x, int thumbLeft, int thumbWidth)
+{
+    return thumbLeft <= x && x <= thumbLeft + thumbWidth + 4;
+}
+
 // Half the track's share of one page, at least 5; a disabled bar's thumb fills the track.
 int ThumbWidthFor(const Scroll& scroll, bool enabled, int previousWidth);
 
-// The thumb's left column for the value, kept between 17 and SW - (thumbWidth + 22);
-// `span` is the number subtracted from SW for the track length, `offset` is added.
-int PlaceThumb(const Scroll& scroll, int span, int offset);
+// The thumb's left column for the value on the track from column 17 to SW - (thumbWidth + 22)
+// (ThumbPlaceFor); a value outside the range puts it at that end.
+int PlaceThumb(const Scroll& scroll);
 
 // Setting the value: above the maximum becomes the maximum, except 0; no lower limit.
 int32_t LimitSetValue(int32_t value, int32_t valueMax);
-// The thumb for a set value: the track's place plus 17, without limits.
-int ThumbLeftForSetValue(const Scroll& scroll);
 
 struct Step {
     bool idle = false;

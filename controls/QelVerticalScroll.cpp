@@ -56,7 +56,7 @@ void QelVerticalScroll::SetValue(int32_t value)
 {
     m_Value = ::LimitValue(value, valueMin_, valueMax_);
     if (valueMax_ > 0)
-        thumbTop_ = PlaceThumb(m_Value, valueMin_, valueMax_, Canvas().ScaleHeight(), thumbHeight_, 0, thumbTop_);
+        thumbTop_ = PlaceThumb(m_Value, valueMin_, valueMax_, Canvas().ScaleHeight(), thumbHeight_, thumbTop_);
     else
         thumbTop_ = LimitThumbTop(thumbTop_, Canvas().ScaleHeight(), thumbHeight_);
     PaintThumb();
@@ -84,7 +84,14 @@ void QelVerticalScroll::ResizeRoutine()
     s.SetBackgroundPicture(s.Image().copy());
     ShapeFrom(s.BackgroundPicture(), ControlColour::Resolve(ControlColour::Magenta));
     thumbHeight_ = 20;
-    thumbTop_ = PlaceThumb(m_Value, valueMin_, valueMax_, sh, thumbHeight_, 0, thumbTop_);
+    thumbTop_ = PlaceThumb(m_Value, valueMin_, valueMax_, sh, thumbHeight_, thumbTop_);
+    PaintThumb();
+}
+
+void QelVerticalScroll::ValueMaxChanged()
+{
+    // The same value stands elsewhere in a new range.
+    thumbTop_ = PlaceThumb(m_Value, valueMin_, valueMax_, Canvas().ScaleHeight(), thumbHeight_, thumbTop_);
     PaintThumb();
 }
 
@@ -129,7 +136,7 @@ void QelVerticalScroll::mousePressEvent(QMouseEvent* event)
     if (KeyCodes::ButtonFromQt(event->button()) <= 0)
         return;
     const double y = event->position().y();
-    if (thumbTop_ < y && y < thumbTop_ + thumbHeight_) {
+    if (OnThumb(static_cast<int>(RoundHalfEven(y)), thumbTop_, thumbHeight_)) {
         thumbGrabbed_ = true;
     } else {
         thumbGrabbed_ = false;

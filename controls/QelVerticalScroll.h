@@ -39,7 +39,7 @@ protected:
     virtual QImage ThumbPicture(bool pressed) const;
 
     void ResizeRoutine() override;
-    void ValueMaxChanged() override { PaintThumb(); }
+    void ValueMaxChanged() override;
     void PaintThumb();
     void MarkTrack(QRgb colour);  // the box around the track after a release or a step
 

@@ -33,7 +33,7 @@ void RealhScroll::SetValue(int32_t value)
 {
     m_Value = LimitSetValue(value, valueMax_);
     MarkChanged(QStringLiteral("Value"));
-    thumbLeft_ = ThumbLeftForSetValue(State());
+    thumbLeft_ = PlaceThumb(State());
     emit Change();
     PaintThumb();
 }
@@ -82,7 +82,7 @@ void RealhScroll::ResizeRoutine()
     DrawBackground();
     s.SetBackgroundPicture(s.Image().copy());
     thumbWidth_ = ThumbWidthFor(State(), isEnabled(), thumbWidth_);
-    thumbLeft_ = PlaceThumb(State(), 23, 0);
+    thumbLeft_ = PlaceThumb(State());
     PaintThumb();
 }
 
@@ -102,6 +102,7 @@ void RealhScroll::PaintThumb()
 
 void RealhScroll::DragScroll()
 {
+    repeatTicked_ = true;
     const Step step = HorizontalScrollMath::DragScroll(State(), pressX_);
     if (step.idle)
         return;
@@ -130,10 +131,11 @@ void RealhScroll::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     const double x = event->position().x();
-    if (thumbLeft_ < x && x < thumbLeft_ + thumbWidth_ + 6) {
+    if (OnThumb(static_cast<int>(RoundHalfEven(x)), thumbLeft_, thumbWidth_)) {
         thumbGrabbed_ = true;
     } else {
         pressX_ = static_cast<int>(RoundHalfEven(x));
+        repeatTicked_ = false;
         if (!timer1_.isActive())
             timer1_.start();
     }
@@ -152,6 +154,9 @@ void RealhScroll::mouseMoveEvent(QMouseEvent* event)
 
 void RealhScroll::mouseReleaseEvent(QMouseEvent*)
 {
+    // A click on an arrow or the track steps once even when let go before the first repeat.
+    if (timer1_.isActive() && !repeatTicked_ && keyScroll_ == NoKey)
+        DragScroll();
     thumbGrabbed_ = false;
     timer1_.stop();
 }

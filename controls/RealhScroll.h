@@ -46,6 +46,7 @@ private:
     int thumbWidth_ = 0;
     bool thumbGrabbed_ = false;
     int pressX_ = 0;
+    bool repeatTicked_ = false;  // the auto-repeat has stepped since the last press
     int16_t keyScroll_ = 0;
     bool currentSetVisible_ = false;  // the black frame shown while the bar has the focus
 };

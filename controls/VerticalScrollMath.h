@@ -8,15 +8,21 @@
 
 namespace VerticalScrollMath {
 
-inline constexpr int ArrowRows = 22;  // presses above this row, or this close to the bottom, are on an arrow
+inline constexpr int ArrowRows = 22;  // presses above this row are on the up arrow; the thumb's first row
+inline constexpr int DownArrowRows = 20;  // the lowest rows, the down arrow's
 
 // Keeps a thumb top between 22 and SH - (thumbHeight + 22).
 int LimitThumbTop(int64_t top, int scaleHeight, int thumbHeight);
 
-// whole((value - min) / (max - min) x (SH - (thumbHeight + 23)) + offset), limited; with
-// max = min the placement is skipped and the previous top is only limited.
-int PlaceThumb(int64_t value, int32_t valueMin, int32_t valueMax, int scaleHeight, int thumbHeight,
-               int offset, int previousTop);
+// The thumb's top for the value on the track from row 22 to SH - (thumbHeight + 22)
+// (ThumbPlaceFor); with max = min the previous top is only limited.
+int PlaceThumb(int64_t value, int32_t valueMin, int32_t valueMax, int scaleHeight, int thumbHeight, int previousTop);
+
+// The rows the thumb's picture covers: from its top, thumbHeight + 2 rows.
+inline bool OnThumb(int y, int thumbTop, int thumbHeight)
+{
+    return thumbTop <= y && y <= thumbTop + thumbHeight + 1;
+}
 
 struct Scroll : ScrollRange {
     int thumbTop = 22;
@@ -25,14 +31,14 @@ struct Scroll : ScrollRange {
 };
 
 struct RepeatStep {
-    bool idle = false;       // the pointer is within the thumb's zone: nothing happens
+    bool idle = false;       // the pointer is on the thumb: nothing happens
     int32_t value = 0;
     int thumbTop = 0;
     bool stopTimer = false;  // a track press below the thumb has been passed
 };
 RepeatStep AutoRepeat(const Scroll& scroll, int pressY);
 
-// The thumb follows the pointer with its top 13 rows above it.
+// The thumb follows the pointer with its top 13 rows above it, and the value its place.
 ThumbDrag Drag(const Scroll& scroll, double y);
 
 }  // namespace VerticalScrollMath

@@ -13,6 +13,7 @@
 namespace {
 
 constexpr const char* ScrollBarOfPage = "wheelRuleScrollBar";
+constexpr const char* BoxesKeepTheirRule = "wheelRuleSheet";
 constexpr const char* ChoosesValue = "wheelRuleValueBox";
 
 // From `widget` up to its window, itself included.
@@ -39,6 +40,16 @@ bool IsValueBox(const QWidget* w)
         return false;
     return qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
            qobject_cast<const QAbstractSlider*>(w);
+}
+
+// A widget strictly between `widget` (itself included) and `page` that scrolls by the wheel
+// itself: a scroll area, such as a note editor shown over a sheet.
+bool ScrollsItself(QWidget* widget, const QWidget* page)
+{
+    for (QWidget* w = widget; w && w != page; w = w->parentWidget())
+        if (qobject_cast<QAbstractScrollArea*>(w))
+            return true;
+    return false;
 }
 
 bool HoldsFocus(const QWidget* box)
@@ -83,6 +94,12 @@ void MarkScrolledPage(QWidget& page, QWidget& scrollBar)
     page.setProperty(ScrollBarOfPage, QVariant::fromValue(QPointer<QWidget>(&scrollBar)));
 }
 
+void MarkScrolledSheet(QWidget& sheet, QWidget& scrollBar)
+{
+    MarkScrolledPage(sheet, scrollBar);
+    sheet.setProperty(BoxesKeepTheirRule, true);
+}
+
 void MarkValueBox(QWidget& box)
 {
     box.setProperty(ChoosesValue, true);
@@ -97,18 +114,25 @@ bool Redirects(QObject* receiver, QEvent* event)
     if (const QWidget* popup = QApplication::activePopupWidget(); popup && widget->window() != popup)
         return false;
     auto& wheel = static_cast<QWheelEvent&>(*event);
-    if (QWidget* page = NearestWithin(widget, ScrollBarOf)) {
-        QWidget* bar = ScrollBarOf(page);
-        if (widget == bar || bar->isAncestorOf(widget))
-            return false;
+    QWidget* page = NearestWithin(widget, ScrollBarOf);
+    QWidget* bar = page ? ScrollBarOf(page) : nullptr;
+    if (bar && (widget == bar || bar->isAncestorOf(widget)))
+        return false;
+    const bool sheet = page && page->property(BoxesKeepTheirRule).toBool();
+    if (page && !sheet) {
         SendOn(bar, wheel);
         return true;
     }
-    QWidget* box = NearestWithin(widget, IsValueBox);
-    if (!box || HoldsFocus(box))
+    if (QWidget* box = NearestWithin(widget, IsValueBox)) {
+        if (HoldsFocus(box))
+            return false;
+        if (QWidget* above = ScrolledPageAbove(box))
+            SendOn(above, wheel);
+        return true;
+    }
+    if (!sheet || ScrollsItself(widget, page))
         return false;
-    if (QWidget* page = ScrolledPageAbove(box))
-        SendOn(page, wheel);
+    SendOn(bar, wheel);
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "accounting/dialogs/LineEnds.h"
 #include "accounting/model/AccountType.h"
 #include "accounting/model/StringTable.h"
+#include "platform/WheelRule.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -208,6 +209,9 @@ void ConfigAccounts::BuildControls()
     scrollAcc_->SetValueSmallChange(1);
     scrollAcc_->SetValueLargeChange(Rows);
     connect(scrollAcc_, &QelVerticalScroll::Change, this, &ConfigAccounts::ScrollAcc_Change);
+    WheelRule::MarkScrolledSheet(*this, *scrollAcc_);
+    // A turn over the rows keeps the rules of the keys for the box that holds the focus.
+    scrollAcc_->installEventFilter(this);
 
     for (size_t place = 0; place < TypeColumn.size(); ++place) {
         const int code = TypeColumn[place].code;

@@ -132,6 +132,11 @@ private:
     void ArrowDown(BoxKind kind, int row);
     void MoveTo(BoxKind kind, int row, int caret);
     void ScrollOneRow(BoxKind kind, int step, int row);
+    // Moves the rows by `move` under the row box that keeps the focus, as the keys do at the
+    // first and last row.
+    void ScrollUnderBox(BoxKind kind, int row, const std::function<void()>& move);
+    // A wheel turn over the rows while a row box holds the focus; false when none does.
+    bool TurnUnderFocusedBox(QEvent& wheel);
     void NoteEdited();
     void DetailsEdited();
 
@@ -151,6 +156,7 @@ private:
     int16_t flaggedAccount_ = -1;
     Currency folioBeforeEdit_;
     bool checkingFolio_ = false;  // a message of the number checks is up
+    bool turningUnderBox_ = false;  // the bar is taking a turn the rows' rule has let through
     uint64_t chartRevisionAtOpen_ = 0;  // the chart's count of changes once the rows were drawn
 
     std::array<QLineEdit*, Rows> folio_{};

@@ -9,6 +9,7 @@
 #include "platform/HeldKeys.h"
 #include "platform/TypingKey.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -23,6 +24,8 @@ const QString InUseTitle = QStringLiteral("Cannot continue until fixed :");
 
 bool ConfigAccounts::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == scrollAcc_ && event->type() == QEvent::Wheel && TurnUnderFocusedBox(*event))
+        return true;
     for (int r = 0; r < Rows; ++r) {
         for (BoxKind kind : {BoxKind::Folio, BoxKind::Name}) {
             if (watched != Box(kind, r))
@@ -119,14 +122,35 @@ void ConfigAccounts::MoveTo(BoxKind kind, int row, int caret)
 
 void ConfigAccounts::ScrollOneRow(BoxKind kind, int step, int row)
 {
+    ScrollUnderBox(kind, row, [&] { scrollAcc_->SetValue(scrollAcc_->Value() + step); });
+}
+
+void ConfigAccounts::ScrollUnderBox(BoxKind kind, int row, const std::function<void()>& move)
+{
     // The number box keeps the focus while the list moves under it, so the account it leaves
     // gets the same checks as when the focus leaves the box.
     if (kind == BoxKind::Folio)
         FolioLostFocus(row);
-    scrollAcc_->SetValue(scrollAcc_->Value() + step);
+    move();
     if (kind == BoxKind::Folio)
         folioBeforeEdit_ = ReadFolioBox(Folio(row)->text(), Separator());
     SelectRow(row);
+}
+
+bool ConfigAccounts::TurnUnderFocusedBox(QEvent& wheel)
+{
+    if (turningUnderBox_)
+        return false;
+    for (int r = 0; r < Rows; ++r)
+        for (BoxKind kind : {BoxKind::Folio, BoxKind::Name})
+            if (Box(kind, r)->hasFocus()) {
+                ScrollUnderBox(kind, r, [&] {
+                    const QScopedValueRollback<bool> turning(turningUnderBox_, true);
+                    QCoreApplication::sendEvent(scrollAcc_, &wheel);
+                });
+                return true;
+            }
+    return false;
 }
 
 void ConfigAccounts::NameEdited(int row, const QString& text)

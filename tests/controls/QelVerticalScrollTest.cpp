@@ -1,8 +1,11 @@
 #include "controls/QelVerticalScroll.h"
 
 #include "ControlTestSupport.h"
+#include "tests/support/TrackClicks.h"
 
 #include <QFocusEvent>
+#include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -13,16 +16,38 @@ TEST(VerticalScrollMath, ThumbPlacementOnA200RowBar)
 {
     struct Case {
         int value;
-        int offset;
         int top;
     };
-    // (value / 100) x 157 + offset, whole, kept between 22 and 158.
-    const Case cases[] = {{0, 0, 22},  {14, 0, 22},  {15, 0, 24},   {50, 0, 78},  // 78.5 -> 78
-                          {100, 0, 157}, {51, 22, 102}, {100, 22, 158}, {-40, 0, 22}};
+    // 22 + (value / 100) x 136, whole; the ends alone at 22 and 158.
+    const Case cases[] = {{0, 22},  {1, 23},   {50, 90},  {51, 91},  // 69.36 -> 69
+                          {99, 157}, {100, 158}, {-40, 22}, {150, 158}};
     for (const Case& c : cases)
-        EXPECT_EQ(PlaceThumb(c.value, 0, 100, 200, 20, c.offset, 40), c.top) << c.value << " +" << c.offset;
-    EXPECT_EQ(PlaceThumb(5, 7, 7, 200, 20, 0, 500), 158) << "an empty range keeps the old top, limited";
-    EXPECT_EQ(PlaceThumb(7, 10, 5, 200, 20, 0, 40), 94) << "a maximum below the minimum still places";
+        EXPECT_EQ(PlaceThumb(c.value, 0, 100, 200, 20, 40), c.top) << c.value;
+    EXPECT_EQ(PlaceThumb(5, 7, 7, 200, 20, 500), 158) << "an empty range keeps the old top, limited";
+    EXPECT_EQ(PlaceThumb(7, 10, 5, 200, 20, 40), 104) << "a maximum below the minimum still places";
+}
+
+// Wherever the thumb stands, the value is known from it at the ends: the thumb reaches the foot
+// of the track with the last value and only then, and leaves the top with the first step.
+TEST(VerticalScrollMath, TheThumbIsAtAnEndOfTheTrackExactlyWhenTheValueIs)
+{
+    for (const int height : {64, 65, 66, 90, 150, 200, 600})
+        for (const int32_t valueMax : {1, 2, 3, 40, 137, 1995, 2000, 1000000}) {
+            SCOPED_TRACE(testing::Message() << height << " rows, 0.." << valueMax);
+            const int foot = height - 42;
+            const int32_t stride = std::max<int32_t>(1, valueMax / 5000);
+            int previous = ArrowRows;
+            for (int64_t value = 0; value <= valueMax; value = value < valueMax ? std::min<int64_t>(value + stride, valueMax) : value + 1) {
+                const int top = PlaceThumb(value, 0, valueMax, height, 20, 0);
+                ASSERT_GE(top, previous) << value;
+                previous = top;
+                if (foot - ArrowRows < 2)
+                    continue;
+                ASSERT_EQ(top == ArrowRows, value == 0) << value;
+                ASSERT_EQ(top == foot, value == valueMax) << value;
+            }
+            EXPECT_EQ(previous, std::max(foot, ArrowRows));
+        }
 }
 
 TEST(VerticalScrollMath, AutoRepeatStepsByTheRuleThePressPointHits)
@@ -30,7 +55,7 @@ TEST(VerticalScrollMath, AutoRepeatStepsByTheRuleThePressPointHits)
     Scroll s;
     s.scaleHeight = 200;
     s.value = 50;
-    s.thumbTop = 78;
+    s.thumbTop = 90;
     struct Case {
         int pressY;
         bool idle;
@@ -38,13 +63,17 @@ TEST(VerticalScrollMath, AutoRepeatStepsByTheRuleThePressPointHits)
         int top;
     };
     const Case cases[] = {
-        {10, false, 49, 77},    // up arrow: 0.49 x 157 = 76.93
-        {195, false, 51, 102},  // down arrow, offset 22
-        {150, false, 55, 108},  // track below: + large, offset 22
-        {30, false, 45, 71},    // track above, far: - large
-        {80, true, 50, 78},     // within the thumb's zone
-        {104, true, 50, 78},    // thumb top + height + 6
-        {105, false, 55, 108},  // just below the zone
+        {10, false, 49, 89},    // up arrow: 22 + 0.49 x 136 = 88.64
+        {21, false, 49, 89},    // the rows between the arrow and the track's start
+        {195, false, 51, 91},   // down arrow
+        {180, false, 51, 91},   // its first row, SH - 20
+        {150, false, 55, 97},   // track below: + large
+        {179, false, 55, 97},   // the last row of the track
+        {112, false, 55, 97},   // the first row under the thumb's picture
+        {30, false, 45, 83},    // track above, far: - large
+        {22, false, 45, 83},    // the track's first row
+        {90, true, 50, 90},     // the thumb's first row
+        {111, true, 50, 90},    // its last: top + height + 1
     };
     for (const Case& c : cases) {
         const RepeatStep step = AutoRepeat(s, c.pressY);
@@ -56,6 +85,9 @@ TEST(VerticalScrollMath, AutoRepeatStepsByTheRuleThePressPointHits)
     s.thumbTop = 100;
     const RepeatStep near = AutoRepeat(s, 80);  // 50 - 20 / 200 x 100 = 40
     EXPECT_EQ(near.value, 40);
+    s.valueMax = 10;
+    s.value = 5;
+    EXPECT_EQ(AutoRepeat(s, 99).value, 4) << "a step of less than one row still moves one";
     s.scaleHeight = 0;
     s.thumbTop = 100;
     EXPECT_NO_THROW(AutoRepeat(s, 80));
@@ -71,17 +103,19 @@ TEST(VerticalScrollMath, DragFollowsThePointerAndJumpsToTheEnds)
         int value;
     };
     const Case cases[] = {
-        {100, 87, 46},   // 78 / 168 x 100 = 46.43
+        {100, 87, 48},   // 65 / 136 x 100 = 47.8, whose place is 87
         {20, 22, 0},     // above the track
         {195, 158, 100}, // the lowest position gives the maximum
-        {170, 157, 88},  // 148 / 168 x 100 = 88.1
+        {170, 157, 99},  // 135 / 136 x 100 = 99.3
+        {171, 158, 100}, // the foot
+        {36, 23, 1},     // 1 / 136 x 100 = 0.7
     };
     for (const Case& c : cases) {
         const ThumbDrag step = Drag(s, c.y);
         EXPECT_EQ(step.position, c.top) << c.y;
         EXPECT_EQ(step.value, c.value) << c.y;
     }
-    s.scaleHeight = 32;  // the span the value is scaled by is zero
+    s.scaleHeight = 32;  // no room to move
     s.value = 7;
     EXPECT_EQ(Drag(s, 25).value, 7);
 }
@@ -103,7 +137,7 @@ TEST_F(VerticalBar, SettingTheValueLimitsItAndRaisesChangeEveryTime)
 {
     bar.SetValue(150);
     EXPECT_EQ(bar.m_Value, 100);
-    EXPECT_EQ(bar.ThumbTop(), 157);
+    EXPECT_EQ(bar.ThumbTop(), 158);
     bar.SetValue(100);
     EXPECT_EQ(changes, 2);
     bar.SetValue(-5);
@@ -111,7 +145,7 @@ TEST_F(VerticalBar, SettingTheValueLimitsItAndRaisesChangeEveryTime)
     EXPECT_EQ(bar.ThumbTop(), 22);
 }
 
-TEST_F(VerticalBar, DownArrowStepsWithTheAutoRepeatOffset)
+TEST_F(VerticalBar, DownArrowStepsAndPlacesTheThumbAsSettingTheValueDoes)
 {
     bar.SetValue(50);
     changes = 0;
@@ -120,10 +154,19 @@ TEST_F(VerticalBar, DownArrowStepsWithTheAutoRepeatOffset)
     EXPECT_EQ(changes, 0) << "the first step waits for the first tick";
     bar.TimerTick();
     EXPECT_EQ(bar.m_Value, 51);
-    EXPECT_EQ(bar.ThumbTop(), 102);
+    EXPECT_EQ(bar.ThumbTop(), 91);
     EXPECT_EQ(changes, 1);
     bar.SetValue(51);
-    EXPECT_EQ(bar.ThumbTop(), 80);
+    EXPECT_EQ(bar.ThumbTop(), 91);
+}
+
+TEST_F(VerticalBar, ANewRangePlacesTheThumbForTheValue)
+{
+    bar.SetValue(50);
+    bar.SetValueMax(200);
+    EXPECT_EQ(bar.ThumbTop(), 56);  // 22 + 0.25 x 136
+    bar.SetValueMax(50);
+    EXPECT_EQ(bar.ThumbTop(), 158);
 }
 
 TEST_F(VerticalBar, TrackPressBelowPagesUntilThePointerIsReachedThenIdles)
@@ -131,14 +174,14 @@ TEST_F(VerticalBar, TrackPressBelowPagesUntilThePointerIsReachedThenIdles)
     Press(bar, QPointF(10, 100));
     for (int tick = 0; tick < 20; ++tick)
         bar.TimerTick();
-    // 5, 10, ... 35: the thumb at 77 then reaches within 26 rows of the pointer and the
-    // ticks do nothing.
-    EXPECT_EQ(bar.m_Value, 35);
-    EXPECT_EQ(changes, 7);
+    // 5, 10, ... 45: the thumb at 83 then covers the pointer and the ticks do nothing.
+    EXPECT_EQ(bar.m_Value, 45);
+    EXPECT_EQ(bar.ThumbTop(), 83);
+    EXPECT_EQ(changes, 9);
     EXPECT_TRUE(bar.TimerRunning());
     Release(bar, QPointF(10, 100));
     EXPECT_FALSE(bar.TimerRunning());
-    EXPECT_EQ(changes, 8) << "the release raises Change too";
+    EXPECT_EQ(changes, 10) << "the release raises Change too";
     EXPECT_EQ(At(1, 100), qRgb(0, 0, 0)) << "the track is framed in black after a release";
     QFocusEvent focusOut(QEvent::FocusOut);
     QApplication::sendEvent(&bar, &focusOut);
@@ -148,10 +191,10 @@ TEST_F(VerticalBar, TrackPressBelowPagesUntilThePointerIsReachedThenIdles)
 TEST_F(VerticalBar, ALargeStepThatPassesThePointerStopsTheTimer)
 {
     bar.SetValueLargeChange(20);
-    Press(bar, QPointF(10, 50));
+    Press(bar, QPointF(10, 45));
     bar.TimerTick();
     EXPECT_EQ(bar.m_Value, 20);
-    EXPECT_EQ(bar.ThumbTop(), 53);
+    EXPECT_EQ(bar.ThumbTop(), 49);
     EXPECT_FALSE(bar.TimerRunning());
 }
 
@@ -173,7 +216,7 @@ TEST_F(VerticalBar, DraggingTheThumbRaisesChangePerStep)
     Press(bar, QPointF(10, 30));
     ASSERT_TRUE(bar.ThumbGrabbed());
     Move(bar, QPointF(10, 100), Qt::LeftButton);
-    EXPECT_EQ(bar.m_Value, 46);
+    EXPECT_EQ(bar.m_Value, 48);
     EXPECT_EQ(bar.ThumbTop(), 87);
     Move(bar, QPointF(10, 100), Qt::LeftButton);  // same row: nothing
     Move(bar, QPointF(10, 199), Qt::LeftButton);
@@ -212,6 +255,33 @@ TEST_F(VerticalBar, WhiteBackColourGivesTheDocumentedShades)
     EXPECT_FALSE(bar.mask().contains(QPoint(0, 0))) << "the arrow's rounded corner is outside the shape";
     EXPECT_FALSE(bar.mask().contains(QPoint(0, 199)));
     EXPECT_TRUE(bar.mask().contains(QPoint(10, 100)));
+}
+
+TEST(VerticalBarTrack, ClicksOnTheTrackReachBothEndsAtEveryHeight)
+{
+    struct Case {
+        int height;
+        int32_t valueMax;
+        int32_t page;
+    };
+    const Case cases[] = {{66, 40, 5},    {80, 3, 1},       {90, 2000, 5},   {150, 1995, 5},
+                          {150, 1995, 7}, {200, 100, 5},    {280, 2000, 18}, {480, 37, 18}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.height << " high, 0.." << c.valueMax << " by " << c.page);
+        QWidget window;
+        QelVerticalScroll& bar = *new QelVerticalScroll(&window);
+        bar.resize(20, c.height);
+        bar.SetValueMax(c.valueMax);
+        bar.SetValueLargeChange(c.page);
+        window.show();
+        ASSERT_EQ(bar.ThumbTop(), ArrowRows);
+        ClickTrackWhileAny(bar, TrackBelowThumb);
+        EXPECT_EQ(bar.Value(), c.valueMax) << "no track is left below the thumb short of the end";
+        EXPECT_EQ(bar.ThumbTop(), c.height - 42);
+        ClickTrackWhileAny(bar, TrackAboveThumb);
+        EXPECT_EQ(bar.Value(), 0) << "no track is left above the thumb short of the start";
+        EXPECT_EQ(bar.ThumbTop(), ArrowRows);
+    }
 }
 
 TEST(VerticalBarBadInput, ZeroSizeAndInvertedRangeNeverFail)

@@ -3,7 +3,9 @@
 #include "ControlTestSupport.h"
 
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -77,10 +79,10 @@ TEST(HorizontalScrollMath, SetValueHasNoLowerLimitAndZeroPassesTheUpper)
     s.scaleWidth = 200;
     s.thumbWidth = 5;
     s.value = -10;
-    EXPECT_LT(ThumbLeftForSetValue(s), 17);
+    EXPECT_EQ(PlaceThumb(s), 17) << "below the range: the thumb at the track's start";
     s.valueMax = s.valueMin = 3;
     s.thumbLeft = 40;
-    EXPECT_EQ(ThumbLeftForSetValue(s), 40);
+    EXPECT_EQ(PlaceThumb(s), 40);
 }
 
 struct HorizontalBar : ::testing::Test {
@@ -123,7 +125,7 @@ TEST_F(HorizontalBar, SettingTheValueBelowTheMinimumKeepsIt)
 {
     bar.SetValue(-10);
     EXPECT_EQ(bar.Value(), -10);
-    EXPECT_LT(bar.ThumbLeft(), 17);
+    EXPECT_EQ(bar.ThumbLeft(), 17);
     EXPECT_EQ(changes, 1);
 }
 
@@ -165,18 +167,75 @@ TEST_F(HorizontalBar, OnlyTheLeftButtonPressesAndDragsRaiseChange)
     EXPECT_EQ(bar.TimerInterval(), 50);
     Release(bar, QPointF(150, 8));
     EXPECT_FALSE(bar.TimerRunning());
-    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(bar.Value(), 5) << "a click let go before the first repeat steps once";
+    EXPECT_EQ(changes, 1);
 
-    Press(bar, QPointF(20, 8));  // on the thumb
+    Press(bar, QPointF(bar.ThumbLeft() + 2, 8));  // on the thumb
     ASSERT_TRUE(bar.ThumbGrabbed());
     Move(bar, QPointF(100, 8), Qt::LeftButton);
-    // Left column 100 - 2.5 - 3 = 94.5 -> 94; value 83 / 183 x 100 = 45.4.
-    EXPECT_EQ(bar.ThumbLeft(), 94);
-    EXPECT_EQ(bar.Value(), 45);
-    EXPECT_EQ(changes, 1);
+    // Left column 100 - 2.5 - 3 = 94.5 -> 94; value 77 / 156 x 100 = 49.4 -> 49, whose place
+    // is 17 + 76.44 -> 93.
+    EXPECT_EQ(bar.ThumbLeft(), 93);
+    EXPECT_EQ(bar.Value(), 49);
+    EXPECT_EQ(changes, 2);
     Release(bar, QPointF(100, 8));
     EXPECT_FALSE(bar.ThumbGrabbed());
-    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(changes, 2);
+}
+
+// The columns of the track right or left of the thumb, where a press pages; none when the
+// thumb stands at that end.
+std::optional<int> TrackRightOfThumb(const RealhScroll& bar)
+{
+    const int first = bar.ThumbLeft() + bar.ThumbWidth() + 5;
+    const int last = bar.width() - ButtonColumns;
+    return first <= last ? std::optional<int>((first + last) / 2) : std::nullopt;
+}
+
+std::optional<int> TrackLeftOfThumb(const RealhScroll& bar)
+{
+    const int last = bar.ThumbLeft() - 1;
+    return ButtonColumns <= last ? std::optional<int>((ButtonColumns + last) / 2) : std::nullopt;
+}
+
+// Clicks where `where` says until it finds no track or the value stops moving; gives the clicks.
+int ClickTrack(RealhScroll& bar, const std::function<std::optional<int>(const RealhScroll&)>& where)
+{
+    int clicks = 0;
+    for (std::optional<int> x = where(bar); x; x = where(bar)) {
+        const int32_t before = bar.Value();
+        QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(*x, bar.height() / 2));
+        ++clicks;
+        if (bar.Value() == before)
+            break;
+    }
+    return clicks;
+}
+
+TEST(HorizontalBarTrack, ClicksOnTheTrackReachBothEndsAtEveryWidth)
+{
+    struct Case {
+        int width;
+        int32_t valueMax;
+        int32_t page;
+    };
+    const Case cases[] = {{70, 40, 5}, {100, 3, 1}, {100, 2000, 5}, {200, 100, 5}, {200, 1995, 18}, {480, 2000, 50}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " wide, 0.." << c.valueMax << " by " << c.page);
+        QWidget window;
+        RealhScroll& bar = *new RealhScroll(&window);
+        bar.SetValueMax(c.valueMax);
+        bar.SetValueLargeChange(c.page);
+        bar.resize(c.width, 17);
+        window.show();
+        ASSERT_EQ(bar.ThumbLeft(), ButtonColumns);
+        ClickTrack(bar, TrackRightOfThumb);
+        EXPECT_EQ(bar.Value(), c.valueMax) << "no track is left right of the thumb short of the end";
+        EXPECT_EQ(bar.ThumbLeft(), ThumbFoot(bar.width(), bar.ThumbWidth()));
+        ClickTrack(bar, TrackLeftOfThumb);
+        EXPECT_EQ(bar.Value(), 0) << "no track is left left of the thumb short of the start";
+        EXPECT_EQ(bar.ThumbLeft(), ButtonColumns);
+    }
 }
 
 TEST(HorizontalBarBadInput, ZeroSizeEmptyRangeAndNoPageNeverFail)

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
@@ -77,17 +79,92 @@ struct Window {
     }
 };
 
+// A list drawn on a widget among the window's tools: a box, a button, a note editor and the
+// list's own scroll bar on it.
+struct SheetWindow {
+    QWidget window;
+    QWidget* sheet = new QWidget(&window);
+    QComboBox* combo = new QComboBox(sheet);
+    QPushButton* button = new QPushButton(QStringLiteral("Print"), sheet);
+    QPlainTextEdit* note = new QPlainTextEdit(sheet);
+    QScrollBar* bar = new QScrollBar(Qt::Vertical, sheet);
+
+    SheetWindow()
+    {
+        window.resize(400, 300);
+        sheet->setGeometry(0, 0, 400, 300);
+        combo->setGeometry(10, 10, 100, 25);
+        combo->addItems({QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")});
+        button->setGeometry(120, 10, 80, 25);
+        note->setGeometry(10, 50, 200, 80);
+        note->setPlainText(QStringLiteral("line\n").repeated(100));
+        bar->setGeometry(370, 50, 20, 200);
+        bar->setRange(0, 100);
+        bar->setValue(50);
+        WheelRule::MarkScrolledSheet(*sheet, *bar);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QApplication::processEvents();
+        button->setFocus();  // not the box, which the window would give it first
+        QApplication::processEvents();
+    }
+
+    QString Values() const
+    {
+        return QStringLiteral("%1 | note %2 | bar %3")
+            .arg(combo->currentText())
+            .arg(note->verticalScrollBar()->value())
+            .arg(bar->value());
+    }
+};
+
+// A case of the table: where the pointer is in a fresh window W, whether that has the focus,
+// and the window's Values() after a notch down there.
+template <typename W>
+struct TurnCase {
+    const char* name;
+    std::function<QWidget*(W&)> over;
+    bool focused;
+    const char* after;
+};
+
+template <typename W>
+void ExpectAfterANotch(const TurnCase<W>& c)
+{
+    SCOPED_TRACE(c.name);
+    W w;
+    QWidget* over = c.over(w);
+    if (c.focused) {
+        over->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        ASSERT_TRUE(over->hasFocus());
+    }
+    const QWidget* hit = WindowSystemInput::WidgetOnTop(over);
+    ASSERT_TRUE(hit == over || over->isAncestorOf(hit));
+    WindowSystemInput::QueueWheel(over, -Notch);
+    WindowSystemInput::Deliver();
+    EXPECT_EQ(w.Values(), QString::fromLatin1(c.after));
+}
 }  // namespace
+
+TEST(WheelRule, ASheetTakesEveryTurnButThoseItsFocusedBoxesAndScrollAreasTake)
+{
+    const TurnCase<SheetWindow> cases[] = {
+        {"the sheet", [](SheetWindow& w) { return w.sheet; }, false, "one | note 0 | bar 53"},
+        {"a button on it", [](SheetWindow& w) { return w.button; }, false, "one | note 0 | bar 53"},
+        {"a box on it", [](SheetWindow& w) { return w.combo; }, false, "one | note 0 | bar 53"},
+        {"a focused box on it", [](SheetWindow& w) { return w.combo; }, true, "two | note 0 | bar 50"},
+        {"a note editor on it", [](SheetWindow& w) { return w.note->viewport(); }, false, "one | note 3 | bar 50"},
+        {"its bar", [](SheetWindow& w) { return w.bar; }, false, "one | note 0 | bar 53"},
+    };
+    ASSERT_EQ(QApplication::wheelScrollLines(), 3);
+    for (const auto& c : cases)
+        ExpectAfterANotch(c);
+}
 
 TEST(WheelRule, OnlyAFocusedBoxOffAScrolledPageTakesTheTurn)
 {
-    using Pick = std::function<QWidget*(Window&)>;
-    const struct {
-        const char* name;
-        Pick over;
-        bool focused;
-        const char* after;  // Values() after a notch down
-    } cases[] = {
+    const TurnCase<Window> cases[] = {
         {"combo box in a scroll area", [](Window& w) { return w.comboInArea; }, false, "one 5 5 one | area 60 | bar 50 | page one 50"},
         {"spin box in a scroll area", [](Window& w) { return w.spinInArea; }, false, "one 5 5 one | area 60 | bar 50 | page one 50"},
         {"slider in a scroll area", [](Window& w) { return w.sliderInArea; }, false, "one 5 5 one | area 60 | bar 50 | page one 50"},
@@ -101,20 +178,7 @@ TEST(WheelRule, OnlyAFocusedBoxOffAScrolledPageTakesTheTurn)
         {"marked page", [](Window& w) { return w.page; }, false, "one 5 5 one | area 0 | bar 50 | page one 53"},
     };
     ASSERT_EQ(QApplication::wheelScrollLines(), 3);
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Window w;
-        QWidget* over = c.over(w);
-        if (c.focused) {
-            over->setFocus(Qt::MouseFocusReason);
-            QApplication::processEvents();
-            ASSERT_TRUE(over->hasFocus());
-        }
-        const QWidget* hit = WindowSystemInput::WidgetOnTop(over);
-        ASSERT_TRUE(hit == over || over->isAncestorOf(hit));
-        WindowSystemInput::QueueWheel(over, -Notch);
-        WindowSystemInput::Deliver();
-        // The scroll area steps by its bar's single step, 20 pixels a line.
-        EXPECT_EQ(w.Values(), QString::fromLatin1(c.after));
-    }
+    // The scroll area steps by its bar's single step, 20 pixels a line.
+    for (const auto& c : cases)
+        ExpectAfterANotch(c);
 }

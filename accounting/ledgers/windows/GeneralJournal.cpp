@@ -13,6 +13,7 @@
 #include "controls/QelVerticalScroll.h"
 #include "platform/DateStyles.h"
 #include "platform/PendingEvents.h"
+#include "platform/WheelRule.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -153,6 +154,7 @@ void GeneralJournal::CreateToolBar()
     jJournal_->SetBackColor(PlatformColour(ScrollYellow));
     jJournal_->SetValueMax(0);
     jJournal_->SetValueLargeChange(1);
+    WheelRule::MarkScrolledSheet(*this, *jJournal_);
 }
 
 void GeneralJournal::FillAccountList()

@@ -14,6 +14,7 @@
 #include "accounting/ledgers/windows/ReportSurface.h"
 #include "common/Rounding.h"
 #include "platform/DateStyles.h"
+#include "platform/WheelRule.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -178,6 +179,7 @@ void Report::CreateToolBar()
     vs_->SetBackColor(0xC0FFFF);
     vs_->SetValueMax(0);
     vs_->SetValueLargeChange(18);
+    WheelRule::MarkScrolledSheet(*surface_, *vs_);
 
     detailBar_ = new ::DetailBar(surface_, s_.screen.TwipsPerPixel());
     QFont barFont = ArialFont(9, true);

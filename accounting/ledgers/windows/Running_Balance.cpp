@@ -14,6 +14,7 @@
 #include "controls/PageStep.h"
 #include "controls/QelVerticalScroll.h"
 #include "platform/DateStyles.h"
+#include "platform/WheelRule.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -135,6 +136,7 @@ void Running_Balance::CreateTools()
     vs_->SetBackColor(0xC0FFFF);
     vs_->SetValueMax(0);
     vs_->SetValueLargeChange(DesignedPage);
+    WheelRule::MarkScrolledSheet(*surface_, *vs_);
 }
 
 void Running_Balance::CreateToolBar()

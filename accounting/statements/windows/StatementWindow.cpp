@@ -21,6 +21,7 @@
 #include "accounting/print/ProjectJob.h"
 #include "platform/CodePage.h"
 #include "platform/DateStyles.h"
+#include "platform/WheelRule.h"
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -99,6 +100,7 @@ StatementWindow::StatementWindow(StatementWindowServices services, QWidget* owne
     scroll_->SetValueSmallChange(200);
     scroll_->hide();
     connect(scroll_, &QelVerticalScroll::Change, this, &StatementWindow::Redraw);
+    WheelRule::MarkScrolledSheet(*surface_, *scroll_);
 
     setMinimumSize(Pixels(5000), Pixels(2000));
     resize(Pixels(designTwips.width()), Pixels(designTwips.height()));

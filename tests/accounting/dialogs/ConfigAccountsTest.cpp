@@ -21,6 +21,7 @@
 #include "tests/support/HeldOverDialog.h"
 #include "tests/support/KeyRollover.h"
 #include "tests/support/ReleaseAfterMove.h"
+#include "tests/support/WheelTwins.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -425,6 +426,54 @@ TEST_F(ChartEditorTest, ArrowKeysMoveBetweenRowsAndScrollAtTheEdge)
     EXPECT_EQ(MessageTexts(), QStringList{QStringLiteral("Account number 1020 is already in use...")});
     EXPECT_EQ(Chart().AccountFolio(13), Currency::FromWhole(1130));
     EXPECT_EQ(editor->FolioBeforeEdit(), Currency::FromWhole(1140));
+}
+
+// The wheel over the rows moves them as the arrows of the bar do, over any row, its boxes
+// without the focus included.
+TEST_F(ChartEditorTest, ANotchOverTheRowsMovesThemAsArrowClicksOnTheBar)
+{
+    const struct {
+        const char* what;
+        std::function<QWidget*(ConfigAccounts&)> over;
+    } cases[] = {
+        {"over a name box", [](ConfigAccounts& e) { return static_cast<QWidget*>(e.RenameAccount(5)); }},
+        {"over a number box", [](ConfigAccounts& e) { return static_cast<QWidget*>(e.Folio(9)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto clicked = Open();
+        auto turned = Open();
+        Focus(turned->Dsh());
+        const auto shows = [](ConfigAccounts& e) {
+            return [&e] { return e.Folio(0)->text() + u' ' + e.RenameAccount(0)->text() + u' ' + e.RenameAccount(13)->text(); };
+        };
+        ExpectNotchesAsArrowClicks({c.over(*turned), turned->ScrollAcc(), shows(*turned)},
+                                   {nullptr, clicked->ScrollAcc(), shows(*clicked)});
+        EXPECT_TRUE(turned->Dsh()->hasFocus());
+    }
+    EXPECT_TRUE(MessageTexts().isEmpty());
+}
+
+// A box that keeps the focus while the wheel moves the rows under it is under the rules of the
+// keys that move them at the first and last row: the account it leaves has its checks, and the
+// box then holds, selected, the account of its row.
+TEST_F(ChartEditorTest, ANotchUnderAFocusedNumberBoxChecksTheNumberItLeavesAsTheKeysDo)
+{
+    auto editor = Open();
+    Focus(editor->Folio(13));
+    editor->Folio(13)->selectAll();
+    QTest::keyClicks(editor->Folio(13), QStringLiteral("1020"));
+    WindowSystemInput::QueueWheel(editor->Folio(13), -120);
+    WindowSystemInput::Deliver();
+    const int moved = QApplication::wheelScrollLines();
+    EXPECT_EQ(editor->ScrollAcc()->Value(), moved);
+    EXPECT_EQ(MessageTexts(), QStringList{QStringLiteral("Account number 1020 is already in use...")});
+    EXPECT_EQ(Chart().AccountFolio(13), Currency::FromWhole(1130));
+    EXPECT_TRUE(editor->Folio(13)->hasFocus());
+    EXPECT_EQ(editor->SelectedRow(), 13);
+    EXPECT_EQ(editor->SelectedAccount(), 13 + moved);
+    EXPECT_EQ(editor->Folio(13)->text(), QStringLiteral("%1").arg(1130 + 10 * moved));
+    EXPECT_EQ(editor->FolioBeforeEdit(), Currency::FromWhole(1130 + 10 * moved));
 }
 
 TEST_F(ChartEditorTest, NotesAndHolderDetailsFollowTheSelectedAccount)

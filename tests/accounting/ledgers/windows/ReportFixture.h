@@ -39,6 +39,15 @@ inline JournalBuilder SmallChart()
     return b;
 }
 
+// `count` sales into cash, a day apart from 1 January 2020, each a cent more than the one before.
+inline Project CashSales(int count)
+{
+    JournalBuilder b = SmallChart();
+    for (int i = 0; i < count; ++i)
+        b.Entry(Day(2020, 1, 1) + i, {Dr(1000, 10 + i / 100.0), Cr(4000, 10 + i / 100.0)});
+    return b.Build();
+}
+
 // One account more, whose folio is longer than the folio box takes from the keys, with one
 // entry on it.
 inline JournalBuilder LongFolioChart()

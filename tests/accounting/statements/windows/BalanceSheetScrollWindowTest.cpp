@@ -8,34 +8,10 @@
 
 using namespace statements_test;
 
-namespace {
-// Eighty current assets against one capital account: a sheet far taller than its window.
-Project LongSheet()
-{
-    std::vector<std::string> texts;
-    texts.reserve(160);
-    std::vector<AccountSpec> accounts;
-    std::vector<LineSpec> lines;
-    for (int k = 0; k < 80; ++k) {
-        texts.push_back(std::to_string(1000 + k));
-        texts.push_back("Asset " + std::to_string(k));
-    }
-    for (int k = 0; k < 80; ++k) {
-        accounts.push_back({texts[2 * k].c_str(), texts[2 * k + 1].c_str(), 0});
-        lines.push_back({Day, Dr, texts[2 * k].c_str(), "10"});
-    }
-    accounts.push_back({"3000", "Capital", 7});
-    lines.push_back({Day, Cr, "3000", "800"});
-    Project p = ProjectOf(accounts, lines);
-    p.DateStyleIndex = 2;  // dd/mm/yyyy
-    p.UserFontName = QStringLiteral("Arial");
-    return p;
-}
-}  // namespace
-
 TEST(BalanceSheetWindow, ASingleClickOnAnArrowOrTheTrackScrollsTheSheet)
 {
-    StatementWindowFixture f(LongSheet());
+    // Eighty current assets against one capital account: a sheet far taller than its window.
+    StatementWindowFixture f(ManyAccounts(80, 0));
     auto w = f.Open<Balance_Sheet>();
     w->ISCalander()->SetText(DateText(Day));
     w->BalanceMainLOAD();

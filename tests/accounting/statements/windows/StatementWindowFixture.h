@@ -11,6 +11,8 @@
 #include "controls/RecordingSurface.h"
 
 #include <QTemporaryDir>
+#include <string>
+#include <vector>
 #include <QTest>
 #include <memory>
 
@@ -160,5 +162,33 @@ struct StatementWindowFixture {
     int16_t copies = 1;
     float scale = 1.0f;
 };
+
+// `assets` current assets and `expenses` expenses of 10 each against one capital account, dated
+// Day: statements as tall as wanted.
+inline Project ManyAccounts(int assets, int expenses)
+{
+    static std::vector<std::string> texts;
+    const int count = assets + expenses;
+    texts.clear();
+    texts.reserve(static_cast<size_t>(2 * count));
+    for (int k = 0; k < count; ++k) {
+        texts.push_back(std::to_string(1000 + k));
+        texts.push_back((k < assets ? "Asset " : "Expense ") + std::to_string(k));
+    }
+    std::vector<AccountSpec> accounts;
+    std::vector<LineSpec> lines;
+    for (int k = 0; k < count; ++k) {
+        accounts.push_back({texts[2 * k].c_str(), texts[2 * k + 1].c_str(), k < assets ? 0 : 6});
+        lines.push_back({Day, Dr, texts[2 * k].c_str(), "10"});
+    }
+    static std::string capital;
+    capital = std::to_string(10 * count);
+    accounts.push_back({"3000", "Capital", 7});
+    lines.push_back({Day, Cr, "3000", capital.c_str()});
+    Project p = ProjectOf(accounts, lines);
+    p.DateStyleIndex = 2;  // dd/mm/yyyy
+    p.UserFontName = QStringLiteral("Arial");
+    return p;
+}
 
 }  // namespace statements_test

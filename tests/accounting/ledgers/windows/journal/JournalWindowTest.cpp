@@ -1,4 +1,4 @@
-#include "tests/accounting/ledgers/windows/ReportFixture.h"
+#include "tests/accounting/ledgers/windows/journal/ListingFixture.h"
 #include "tests/accounting/ledgers/windows/RefusedDates.h"
 #include "tests/accounting/ledgers/windows/DateBoxKeys.h"
 
@@ -26,24 +26,6 @@ Project Journal()
         .Build();
 }
 
-struct ListingFixture : ReportFixture {
-    explicit ListingFixture(Project p = Journal()) : ReportFixture(std::move(p)) { window->hide(); }
-
-    std::unique_ptr<GeneralJournal> Open(ListingKind kind, ListingSearch search = {})
-    {
-        auto listing = std::make_unique<GeneralJournal>(
-            GeneralJournalServices{LedgerWindowServices{project, state, prompt, locale,
-                                                        ScreenMetrics(QSize(1024, 768), 15), printers,
-                                                        [this](QWidget*) { state.PrintCopies = copies; }, journal},
-                                   {}},
-            kind, std::move(search));
-        listing->setAttribute(Qt::WA_DeleteOnClose, false);
-        listing->show();
-        return listing;
-    }
-    LocaleInfo locale = LocaleInfo::MonthFirst();
-};
-
 std::vector<int32_t> Lines(std::initializer_list<int32_t> l)
 {
     return l;
@@ -52,7 +34,7 @@ std::vector<int32_t> Lines(std::initializer_list<int32_t> l)
 
 TEST(GeneralJournalWindow, TheThreeKindsAsTheJournalWindowMakesThem)
 {
-    ListingFixture f;
+    ListingFixture f(Journal());
     auto all = f.Open(ListingKind::Journal);
     EXPECT_EQ(all->windowTitle(), QStringLiteral("General Journal..."));
     EXPECT_FALSE(all->Audit);
@@ -80,7 +62,7 @@ TEST(GeneralJournalWindow, TheThreeKindsAsTheJournalWindowMakesThem)
 
 TEST(GeneralJournalWindow, AStyleZeroProjectListsItsEntriesWhereTheSystemDateIsLong)
 {
-    ListingFixture f;
+    ListingFixture f(Journal());
     f.project.DateStyleIndex = 0;
     f.locale.shortDateFormat = QStringLiteral("dd MMM yyyy");  // "02 Mar 2026": eleven characters
     f.locale.dateSeparator = u' ';
@@ -128,7 +110,7 @@ TEST(GeneralJournalWindow, ATwoFigureYearStyleListsAJournalSpanningMoreThanACent
 
 TEST(GeneralJournalWindow, ClickOnARowBringsTheJournalToTheEntry)
 {
-    ListingFixture f;
+    ListingFixture f(Journal());
     auto w = f.Open(ListingKind::Journal);
     w->resize(944, 419);
     QCoreApplication::processEvents();
@@ -148,7 +130,7 @@ TEST(GeneralJournalWindow, ClickOnARowBringsTheJournalToTheEntry)
 
 TEST(GeneralJournalWindow, TypedDatesRebuildOnlyWhileAFigureWasLastTyped)
 {
-    ListingFixture f;
+    ListingFixture f(Journal());
     auto w = f.Open(ListingKind::Journal);
     CalanderForm* from = w->DateSearch(0);
     from->DateX()->setFocus();
@@ -174,7 +156,7 @@ TEST(GeneralJournalWindow, TypedDatesRebuildOnlyWhileAFigureWasLastTyped)
 
 TEST(GeneralJournalWindow, ReversedDatesAreToldOnceThoughTheBoxIsLeftAfterwards)
 {
-    ListingFixture f;
+    ListingFixture f(Journal());
     auto w = f.Open(ListingKind::Journal);
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
@@ -207,7 +189,7 @@ TEST(GeneralJournalWindow, RefusedDatesListNothingAndNothingGoesOut)
 {
     for (const RefusedDates& c : LedgerRefusals) {
         SCOPED_TRACE(c.Name());
-        ListingFixture f;
+        ListingFixture f(Journal());
         auto w = f.Open(ListingKind::Journal);
         ASSERT_EQ(w->Listing().LineIndex, Lines({0, 1, 2, 3, 4, 5}));
         f.prompt.Clear();
@@ -244,7 +226,7 @@ TEST(GeneralJournalWindow, RefusedDatesListNothingAndNothingGoesOut)
 
 TEST(GeneralJournalWindow, DeleteEditsTheFolioBox)
 {
-    ListingFixture f;
+    ListingFixture f(Journal());
     auto w = f.Open(ListingKind::Journal);
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
@@ -260,7 +242,7 @@ TEST(GeneralJournalWindow, DeleteEditsTheFolioBox)
 
 TEST(GeneralJournalWindow, DeleteDeletesAndTabMovesOnInBothDateBoxes)
 {
-    ListingFixture f;
+    ListingFixture f(Journal());
     auto w = f.Open(ListingKind::Journal);
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
@@ -278,7 +260,7 @@ TEST(GeneralJournalWindow, TheBoxClickedToLeaveAnEditedDateKeepsTheFocus)
 {
     for (const ListingKind kind : {ListingKind::Journal, ListingKind::Unreconciled}) {
         SCOPED_TRACE(static_cast<int>(kind));
-        ListingFixture f;
+        ListingFixture f(Journal());
         auto w = f.Open(kind);
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
@@ -302,7 +284,7 @@ TEST(GeneralJournalWindow, TheBoxClickedToLeaveAnEditedDateKeepsTheFocus)
 
 TEST(GeneralJournalWindow, TheAccountBoxCompletesWhatIsTypedAfterTabBroughtTheFocus)
 {
-    ListingFixture f;
+    ListingFixture f(Journal());
     auto w = f.Open(ListingKind::Journal);
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
@@ -315,7 +297,7 @@ TEST(GeneralJournalWindow, TheAccountBoxCompletesWhatIsTypedAfterTabBroughtTheFo
 
 TEST(GeneralJournalWindow, HomeGoesToRowOneAndEndToTheLast)
 {
-    ListingFixture f;
+    ListingFixture f(Journal());
     auto w = f.Open(ListingKind::Journal);
     EXPECT_TRUE(w->PageByKey(ReportKeys::End));
     EXPECT_EQ(w->JJournal()->Value(), 5);
@@ -326,7 +308,7 @@ TEST(GeneralJournalWindow, HomeGoesToRowOneAndEndToTheLast)
 
 TEST(GeneralJournalWindow, PrintCopiesNumberOnAndAPrinterFailureStopsTheJob)
 {
-    ListingFixture f;
+    ListingFixture f(Journal());
     auto w = f.Open(ListingKind::Journal);
     f.copies = 2;
     w->PrintJournal();
@@ -345,7 +327,7 @@ TEST(GeneralJournalWindow, ExportWritesTheListingAndRefusesASecondExportMeanwhil
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    ListingFixture f;
+    ListingFixture f(Journal());
     std::unique_ptr<GeneralJournal> w;
     int dialogs = 0;
     auto services = [&] {

@@ -1,12 +1,15 @@
 // Presses on the running-balance bar's track page through the ledger without passing a row by,
 // however few rows the window is tall enough to show.
+#include "controls/ImageSurface.h"
 #include "controls/QelVerticalScroll.h"
 #include "tests/support/TrackClicks.h"
 #include "tests/accounting/ledgers/windows/running/RunningFixture.h"
 
 #include <QMouseEvent>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <set>
+#include <vector>
 
 namespace {
 constexpr int LedgerRows = 40;
@@ -71,6 +74,57 @@ TEST(RunningBalanceTrack, ClicksBelowTheThumbShowEveryRowOnTheWayToTheEnd)
         for (int32_t r = 0; r < LedgerRows; ++r)
             every.insert(r);
         EXPECT_EQ(seen, every);
+    }
+}
+// The rows the grid shows whole, measured on its picture: down the grid's left edge come the
+// heading band's top and foot, then the rule under each row, one row pitch apart (the pitch the
+// first two rules give); the frame's foot closes no row unless it lies a pitch under the last.
+int RowsWholeOnThePicture(Running_Balance& w)
+{
+    const QImage& image = w.Picture().Image();
+    std::vector<int> lines;
+    for (int y = 0; y < image.height(); ++y)
+        if (image.pixelColor(3, y) == QColor(Qt::black) && (y == 0 || image.pixelColor(3, y - 1) != QColor(Qt::black)))
+            lines.push_back(y);
+    constexpr size_t FirstRule = 2;
+    if (lines.size() < FirstRule + 2)
+        return lines.size() > FirstRule ? 1 : 0;
+    const int pitch = lines[FirstRule + 1] - lines[FirstRule];
+    int whole = 1;
+    for (size_t k = FirstRule + 1; k < lines.size() && lines[k] - lines[k - 1] == pitch; ++k)
+        ++whole;
+    return whole;
+}
+
+TEST(RunningBalanceTrack, ALongLedgerInALowWindowIsPagedToItsLastEntryByTheTrackAlone)
+{
+    constexpr int Entries = 2000;
+    for (const int height : {210, 260}) {
+        SCOPED_TRACE(testing::Message() << height << " pixels high");
+        RunningFixture f(CashSales(Entries));
+        f.w().resize(1059, height);
+        QCoreApplication::sendPostedEvents();
+        f.Choose(QStringLiteral("Cash"));
+        QCoreApplication::sendPostedEvents();
+        ASSERT_EQ(f.w().Ledger().RowCount, Entries);
+        QelVerticalScroll& bar = *f.w().VScroll1();
+        const int whole = RowsWholeOnThePicture(f.w());
+        ASSERT_GT(whole, 1);
+
+        std::vector<bool> seen(Entries, false);
+        const auto see = [&] {
+            const int shown = RowsWholeOnThePicture(f.w());
+            for (int k = 0; k < shown && bar.Value() + k < Entries; ++k)
+                seen[static_cast<size_t>(bar.Value() + k)] = true;
+        };
+        see();
+        ClickTrackWhileAny(bar, TrackBelowThumb, see);
+        EXPECT_EQ(bar.Value(), bar.ValueMax());
+        EXPECT_GE(bar.Value() + RowsWholeOnThePicture(f.w()), Entries) << "the last entry shows whole";
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), false), 0) << "no entry passed unseen";
+
+        ClickTrackWhileAny(bar, TrackAboveThumb);
+        EXPECT_EQ(bar.Value(), 0) << "the track above the thumb pages back to the first entry";
     }
 }
 }  // namespace
