@@ -29,3 +29,7 @@ bool IsTypingKey(const QKeyEvent& key);
 // Tab and Shift+Tab, which take the focus on to the next or the previous control: a control that
 // takes no key still lets these leave it.
 bool MovesFocusOn(const QKeyEvent& key);
+
+// A modifier or a lock pressed alone: it only changes what the next key means, types nothing and
+// moves no caret, so a window that acts on "the next key" waits past it.
+bool ChangesNextKeyOnly(int key);

@@ -1,4 +1,5 @@
 #include "accounting/ui/TypingSpot.h"
+#include "platform/TypingKey.h"
 
 #include "accounting/model/Project.h"
 #include "accounting/ui/JournalNavigation.h"
@@ -18,27 +19,6 @@ namespace {
 constexpr int RowColumns = 5;  // entry ID, account number, account name, amount, note
 constexpr int DateColumn = RowColumns;  // the date box, opened over its entry's header row
 
-// A key that only changes what the next one means types nothing by itself.
-bool ChangesNextKeyOnly(int key)
-{
-    switch (key) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Meta:
-    case Qt::Key_Super_L:
-    case Qt::Key_Super_R:
-    case Qt::Key_Hyper_L:
-    case Qt::Key_Hyper_R:
-    case Qt::Key_CapsLock:
-    case Qt::Key_NumLock:
-    case Qt::Key_ScrollLock:
-        return true;
-    default:
-        return false;
-    }
-}
 }  // namespace
 
 TypingSpot::TypingSpot(TAcount& window, const Project& project, QObject* owner)

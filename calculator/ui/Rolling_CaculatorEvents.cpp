@@ -6,6 +6,7 @@
 #include "calculator/ui/TapeJob.h"
 #include "controls/BoxText.h"
 #include "platform/ButtonKeys.h"
+#include "platform/TypingKey.h"
 #include "controls/KeyCodes.h"
 #include "controls/QelVerticalScroll.h"
 #include "controls/RefusedInput.h"
@@ -64,25 +65,11 @@ QChar TypedCharacter(const QKeyEvent& event) {
     return text.isEmpty() || text.front() == Del ? QChar() : text.front();
 }
 
-// A key held down to be combined with the next, or a lock: it types nothing and moves no caret.
-bool ModifierKey(int key) {
-    switch (key) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Meta:
-    case Qt::Key_CapsLock:
-    case Qt::Key_NumLock:
-    case Qt::Key_ScrollLock: return true;
-    default: return false;
-    }
-}
 
 // A key typed on the scroll bar that belongs to the rows: all but the keys that move the focus
 // on and those that only combine.
 bool KeyForTheRows(const QKeyEvent& key) {
-    return !ModifierKey(key.key()) && key.key() != Qt::Key_Tab && key.key() != Qt::Key_Backtab;
+    return !ChangesNextKeyOnly(key.key()) && key.key() != Qt::Key_Tab && key.key() != Qt::Key_Backtab;
 }
 
 }  // namespace
@@ -182,7 +169,7 @@ bool Rolling_Caculator::RowEvent(int row, QEvent* event) {
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
         // A box is a slot: after a scroll it may show another element than the caret's.
-        if (!ModifierKey(key->key()) && !controller_->CaretIn(row)) return TypeInCaretRow(key);
+        if (!ChangesNextKeyOnly(key->key()) && !controller_->CaretIn(row)) return TypeInCaretRow(key);
         keysDown_[key->key()] = row;
         const int16_t code = KeyCodes::FromQtKey(key->key());
         if (controller_->RowKeyDown(row, code)) {

@@ -20,22 +20,6 @@ constexpr int16_t CtrlShift = 2;
 constexpr qsizetype TypedLimit = 255;
 constexpr qsizetype TitleLimit = 32767;
 bool IsPageKey(int16_t code) { return code >= 33 && code <= 36; }
-bool IsModifierAlone(const QKeyEvent& key) {
-    switch (key.key()) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Meta:
-    case Qt::Key_Super_L:
-    case Qt::Key_Super_R:
-    case Qt::Key_CapsLock:
-    case Qt::Key_NumLock:
-        return true;
-    default:
-        return false;
-    }
-}
 // The keys of the cell editor's commands: Insert, and with Ctrl I, D, P, O and S.
 bool IsCommandKey(int16_t code) { return code == 45 || code == 73 || code == 68 || code == 80 || code == 79 || code == 83; }
 }  // namespace
@@ -73,7 +57,7 @@ void cSheet::keyPressEvent(QKeyEvent* event) {
     // Any key but a modifier alone goes to the current cell, brought back into view.
     if (FileKey(*event)) return;
     const bool editorOpen = editGrid_->isVisible() || rowTextEdit_->isVisible() || colTextEdit_->isVisible();
-    if (editorOpen || IsModifierAlone(*event) || !KeyToCurrentCell(*event)) QWidget::keyPressEvent(event);
+    if (editorOpen || ChangesNextKeyOnly(event->key()) || !KeyToCurrentCell(*event)) QWidget::keyPressEvent(event);
 }
 
 void cSheet::OpenCellAt(double x, double y, int16_t button, int16_t shift) {
