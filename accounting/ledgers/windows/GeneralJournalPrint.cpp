@@ -3,6 +3,7 @@
 #include "accounting/ledgers/windows/JournalListing.h"
 #include "accounting/ledgers/windows/NoteWrapping.h"
 #include "accounting/model/Project.h"
+#include "controls/FontFit.h"
 
 #include <algorithm>
 
@@ -36,8 +37,7 @@ public:
         PrintOnSheetCentre(p_.businessName);
         s_.Print();
         PrintOnSheetCentre(QStringLiteral("General Journal"));
-        s_.SetFontSize(BodyPoints * p_.printScale);
-        PlanColumns();
+        FitBody();
         s_.Print();
         const std::vector<int32_t>& index = *p_.lineIndex;
         for (size_t i = 0; i < index.size(); ++i)
@@ -46,17 +46,56 @@ public:
     }
 
 private:
-    // The debit and credit columns widen for the widest amount, in the regular body font the
-    // lines are printed in; the account number column moves left with them and cuts the name.
-    void PlanColumns()
+    // The names give way to the amounts; where that is not enough, or a date would start left
+    // of the page, the body font shrinks. The lines are printed regular.
+    void FitBody()
     {
-        const AmountSpan amounts = ListedAmountSpan(*p_.project, *p_.lineIndex);
         const bool bold = s_.FontBold();
         s_.SetFontBold(false);
-        const double widest = amounts.Widest([&](Currency a) { return AmountTextLeadingZero(a, p_.decimals, p_.style); },
-                                             [&](const QString& text) { return s_.TextWidth(text); });
+        s_.SetFontSize(BodyPoints * p_.printScale);
+        const QString date = WidestDateText();
+        const AmountSpan amounts = ListedAmountSpan(*p_.project, *p_.lineIndex);
+        FitFontSize(s_, BodyPoints * p_.printScale, [&] {
+            PlanColumns(amounts);
+            const double leastName = s_.TextWidth(QStringLiteral("MMM"));
+            const double amountsRoom = W_ - 0.2 * W_ - CreditIndent - leastName;
+            return std::min(Room(amountsRoom, 2 * (widest_ + AmountGap + NumberGap)),
+                            Room(0.1 * W_ - DateGap, s_.TextWidth(date)));
+        });
         s_.SetFontBold(bold);
-        const double amountColumn = std::max(0.12 * W_, widest + AmountGap + NumberGap);
+    }
+
+    static double Room(double room, double needed) { return needed > 0 ? room / needed : 1; }
+
+    // The widest of the dates the lines show, each date measured once where it changes.
+    QString WidestDateText() const
+    {
+        QString widest;
+        double widestWidth = 0;
+        const std::vector<int32_t>& index = *p_.lineIndex;
+        for (size_t i = 0; i < index.size(); ++i) {
+            if (i > 0 && LineAt(i).EntryDate == LineAt(i - 1).EntryDate)
+                continue;
+            const QString text = p_.dateText(LineAt(i).EntryDate);
+            const double width = s_.TextWidth(text);
+            if (width > widestWidth) {
+                widest = text;
+                widestWidth = width;
+            }
+        }
+        return widest;
+    }
+
+    // The debit and credit columns widen for the widest amount, in the regular body font the
+    // lines are printed in; the account number column moves left with them and cuts the name.
+    void PlanColumns(const AmountSpan& amounts)
+    {
+        const bool bold = s_.FontBold();
+        s_.SetFontBold(false);
+        widest_ = amounts.Widest([&](Currency a) { return AmountTextLeadingZero(a, p_.decimals, p_.style); },
+                                 [&](const QString& text) { return s_.TextWidth(text); });
+        s_.SetFontBold(bold);
+        const double amountColumn = std::max(0.12 * W_, widest_ + AmountGap + NumberGap);
         debitRight_ = std::min(0.88 * W_, W_ - amountColumn);
         numberLeft_ = std::min(0.66 * W_, debitRight_ - amountColumn - 0.1 * W_);
     }
@@ -149,6 +188,7 @@ private:
     DrawingSurface& s_;
     int& counter_;
     double W_;
+    double widest_ = 0;  // the widest amount text
     double debitRight_ = 0;
     double numberLeft_ = 0;
     double bottom_;

@@ -2,6 +2,9 @@
 
 #include "accounting/ledgers/windows/TAccountRowTexts.h"
 #include "common/Rounding.h"
+#include "controls/FontFit.h"
+
+#include <algorithm>
 
 namespace {
 // Offsets of the columns, in screen pixels.
@@ -28,6 +31,45 @@ struct Columns {
     double CreditDate() const { return width / 2 + CreditDateAfterCentre * px; }
     double CreditAmountEnd() const { return width - CreditAmountInset * px; }
 };
+
+AmountSpan SpanOf(const TAccountSide& side)
+{
+    AmountSpan span;
+    for (const Currency amount : side.Amount)
+        span.Take(amount);
+    return span;
+}
+
+// How many times over `room` holds `needed`; a text of no width fits anywhere.
+double Room(double room, double needed)
+{
+    return needed > 0 ? room / needed : 1;
+}
+
+// 1 or more when, in the surface's current body font, each side's widest amount stands
+// beside a few characters of the name before it and the foot texts keep to their own half;
+// else about how much narrower the texts must become. Measured bold, as the c/d row and the
+// foot are drawn.
+double BodyFit(const TAccountPrintout& p, DrawingSurface& s, const Columns& c, const AmountSpan& debit,
+               const AmountSpan& credit)
+{
+    s.SetFontBold(true);
+    const auto width = [&](const QString& text) { return s.TextWidth(text); };
+    const auto amountWidth = [&](const AmountSpan& span) {
+        return span.Widest([&](Currency a) { return AmountTextLeadingZero(a, p.decimals, p.style); }, width);
+    };
+    const double leastName = width(QStringLiteral("MMM")) + AmountGap * c.px;
+    const double debitTextLeft = (p.debitTextLeftPixels + TextAfterDebit) * c.px;
+    const double creditTextLeft = c.CreditDate() + CreditTextGap * c.px;
+    const double fit = std::min({
+        Room(c.DebitAmountEnd() - debitTextLeft - leastName, amountWidth(debit)),
+        Room(c.CreditAmountEnd() - creditTextLeft - leastName, amountWidth(credit)),
+        Room(c.DebitAmountEnd(), std::max(width(p.totalText), width(p.debitBroughtDownText))),
+        Room(c.CreditAmountEnd() - c.width / 2, std::max(width(p.totalText), width(p.creditBroughtDownText))),
+    });
+    s.SetFontBold(false);
+    return fit;
+}
 
 void PrintRowSide(DrawingSurface& s, const TAccountPrintout& p, const TAccountSide& side, size_t j,
                   double dateEnd, double textLeft, double amountEnd)
@@ -79,6 +121,9 @@ void DrawTAccount(const TAccountPrintout& p, DrawingSurface& s)
     s.Line(W / 2, y0, W / 2, H);
     s.SetCurrentY(y0);
     s.Print();
+    // The names give way to the amounts; where that is not enough, the body font shrinks.
+    const AmountSpan debitSpan = SpanOf(debit), creditSpan = SpanOf(credit);
+    FitFontSize(s, p.printScale * BodyPoints, [&] { return BodyFit(p, s, c, debitSpan, creditSpan); });
     s.SetFontBold(false);
 
     const size_t rows = static_cast<size_t>(std::max(debit.Count(), credit.Count()));

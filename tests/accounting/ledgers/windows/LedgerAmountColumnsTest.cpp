@@ -253,9 +253,9 @@ void ExpectInsideThePage(RecordingSurface& paper, const std::string& where)
 }
 }  // namespace
 
-// On A4 at 100 % (a printer's margins of a quarter and of half an inch) and at 150 % the names
-// give way, and where that is not enough the amounts' font shrinks, so that every amount and
-// heading stands whole inside the page.
+// On A4 at 100 % (a printer's margins of a quarter and of half an inch) and at 150 % (of a
+// quarter and of a whole inch) the names give way, and where that is not enough the amounts'
+// font shrinks, so that every amount, date and heading stands whole inside the page.
 TEST(LedgerAmountColumns, EveryAmountStandsWholeInsideThePage)
 {
     Ledgers f;
@@ -266,7 +266,8 @@ TEST(LedgerAmountColumns, EveryAmountStandsWholeInsideThePage)
     const RunningBalanceLedger running = BuildRunningBalanceLedger(f.project, f.state, f.CashInMarch());
     ASSERT_EQ(running.RowBalance.back(), Currency::FromWhole(922000000000000));
     const TAccountLedger tAccount = BuildTAccountLedger(f.project, f.state, f.CashInMarch());
-    for (const auto& [scale, margin] : {std::pair{1.0, 360.0}, {1.0, 720.0}, {1.5, 360.0}}) {
+    // An inch of margin at 150 % leaves the widest texts too little room in any font.
+    for (const auto& [scale, margin] : {std::pair{1.0, 360.0}, {1.0, 720.0}, {1.5, 360.0}, {1.5, 1440.0}}) {
         const std::string at = " at " + std::to_string(scale) + ", margins of " + std::to_string(int(margin));
         const auto paperWithMargins = [margin = margin] {
             auto paper = std::make_unique<RecordingSurface>();

@@ -51,16 +51,48 @@ Project WideTotalsProject()
                      {{Day, Dr, "1000", half}, {Day, Cr, "3000", half}, {Day, Dr, "1100", half}, {Day, Cr, "4000", half}});
 }
 
-// The texts of a drawing that fits one page.
-std::vector<Drawn> TextsDrawn(RecordingSurface& surface)
+// The texts of a drawing that fits one page, as recorded.
+const std::vector<RecordedText>& TextsRecorded(RecordingSurface& surface)
 {
     surface.EndDoc();
     const RecordedDocument& document = surface.Documents().at(0);
     EXPECT_EQ(document.pages.size(), 1u);
+    return document.pages.at(0).texts;
+}
+
+std::vector<Drawn> TextsDrawn(const std::vector<RecordedText>& recorded)
+{
     std::vector<Drawn> texts;
-    for (const RecordedText& t : document.pages.at(0).texts)
+    for (const RecordedText& t : recorded)
         texts.push_back({t.text, QRectF(t.topLeft, QSizeF(t.width, t.height))});
     return texts;
+}
+
+std::vector<Drawn> TextsDrawn(RecordingSurface& surface)
+{
+    return TextsDrawn(TextsRecorded(surface));
+}
+
+// The name is drawn whole, or its start of a few characters is, cut only because the whole
+// name, measured in the font it was drawn in, would have reached the text after it on its line.
+void ExpectNameShown(const std::vector<RecordedText>& texts, const QString& name, const std::string& where)
+{
+    constexpr qsizetype FewCharacters = 3;
+    const auto start = std::find_if(texts.begin(), texts.end(), [&](const RecordedText& t) {
+        return t.text.size() >= std::min(FewCharacters, name.size()) && name.startsWith(t.text);
+    });
+    ASSERT_NE(start, texts.end()) << where << ": " << name.toStdString();
+    if (start->text == name)
+        return;
+    RecordingSurface measure;
+    measure.SetFontName(start->fontName);
+    measure.SetFontSize(start->fontSize);
+    measure.SetFontBold(start->bold);
+    const double wholeRight = start->topLeft.x() + measure.TextWidth(name);
+    const bool reachesNext = std::any_of(texts.begin(), texts.end(), [&](const RecordedText& t) {
+        return t.topLeft.y() == start->topLeft.y() && t.topLeft.x() > start->Right() && t.topLeft.x() < wholeRight;
+    });
+    EXPECT_TRUE(reachesNext) << where << ": " << name.toStdString() << " cut to " << start->text.toStdString();
 }
 
 bool Shows(const std::vector<Drawn>& texts, const QString& text)
@@ -84,7 +116,7 @@ TEST(AmountColumns, NoAmountMeetsANameOrAnotherAmountOnPaperOrWindow)
         const char* name;
         Project project;
         qsizetype widest;    // characters of the widest amount each statement shows
-        QString incomeName;  // a row name each statement has room to show whole
+        QString incomeName;  // a row name each statement shows, whole where the amounts leave room
         QString sheetName;
     };
     const Case cases[] = {{"long name, idle last account", LongNameProject(), 18, LongName, LongAssetName},
@@ -110,8 +142,9 @@ TEST(AmountColumns, NoAmountMeetsANameOrAnotherAmountOnPaperOrWindow)
                 ColumnWidthCache widths;
                 Print_Income_Sheet(surface,
                                    IncomeStatementDrawing{is, f.project, numbers, QStringLiteral("1 to 2"), widths}, ctx);
-                drawings.emplace_back(where + ", income statement", TextsDrawn(surface));
-                EXPECT_TRUE(Shows(drawings.back().second, c.incomeName)) << drawings.back().first;
+                const std::vector<RecordedText>& texts = TextsRecorded(surface);
+                drawings.emplace_back(where + ", income statement", TextsDrawn(texts));
+                ExpectNameShown(texts, c.incomeName, drawings.back().first);
             }
             for (const BalanceSheetLayout layout : {BalanceSheetLayout::WorkingCapital, BalanceSheetLayout::AssetsFirst}) {
                 RecordingSurface surface;
@@ -119,8 +152,9 @@ TEST(AmountColumns, NoAmountMeetsANameOrAnotherAmountOnPaperOrWindow)
                 const std::vector<SheetLine> lines = BalanceSheetLines(sheet, layout);
                 Print_Balance_Sheet(surface, BalanceSheetDrawing{sheet, lines, f.project, numbers, QStringLiteral("Title"), widths},
                                     ctx);
-                drawings.emplace_back(where + ", balance sheet", TextsDrawn(surface));
-                EXPECT_TRUE(Shows(drawings.back().second, c.sheetName)) << drawings.back().first;
+                const std::vector<RecordedText>& texts = TextsRecorded(surface);
+                drawings.emplace_back(where + ", balance sheet", TextsDrawn(texts));
+                ExpectNameShown(texts, c.sheetName, drawings.back().first);
             }
             {
                 RecordingSurface surface;
