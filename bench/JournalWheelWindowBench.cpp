@@ -8,6 +8,7 @@
 
 #include <QWheelEvent>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace {
 
@@ -22,18 +23,26 @@ void Turn(QWidget* bar, int angle)
     QApplication::processEvents();
 }
 
+// A journal of range(0) lines with the caret in a note box mid-journal; none where no note shows.
+std::unique_ptr<JournalWindowBench> JournalWithCaretMid(benchmark::State& run, const QString& settingsName)
+{
+    const auto lines = static_cast<int32_t>(run.range(0));
+    auto journal = std::make_unique<JournalWindowBench>(settingsName, QString(),
+                                                        [lines](Project& project) { GenerateJournal(project, lines); });
+    if (!CaretInNoteMidJournal(*journal, true)) {
+        run.SkipWithError("no note shown");
+        return nullptr;
+    }
+    return journal;
+}
+
 // range(0): the journal's lines.
 void BM_JournalWheelNotchDownAndUp(benchmark::State& run)
 {
-    const auto lines = static_cast<int32_t>(run.range(0));
-    JournalWindowBench journal(QStringLiteral("wheel-notch-settings"), QString(),
-                               [lines](Project& project) { GenerateJournal(project, lines); });
-    QelVerticalScroll* scroll = journal.window->ScrollAcc();
-    const int middle = journal.project.LastLine / 2;
-    if (!CaretInNoteMidJournal(journal, true)) {
-        run.SkipWithError("no note shown");
-        return;
-    }
+    const auto journal = JournalWithCaretMid(run, QStringLiteral("wheel-notch-settings"));
+    if (!journal) return;
+    QelVerticalScroll* scroll = journal->window->ScrollAcc();
+    const int middle = journal->project.LastLine / 2;
     for (auto _ : run) {
         Turn(scroll, -Notch);
         Turn(scroll, Notch);
@@ -47,15 +56,10 @@ BENCHMARK(BM_JournalWheelNotchDownAndUp)->Arg(1000)->Arg(1000000)->ArgName("line
 // up, the page told of each, with the caret in the same note box. range(0): the journal's lines.
 void BM_JournalNotchRowByRowDownAndUp(benchmark::State& run)
 {
-    const auto lines = static_cast<int32_t>(run.range(0));
-    JournalWindowBench journal(QStringLiteral("wheel-rows-settings"), QString(),
-                               [lines](Project& project) { GenerateJournal(project, lines); });
-    QelVerticalScroll* scroll = journal.window->ScrollAcc();
-    const int middle = journal.project.LastLine / 2;
-    if (!CaretInNoteMidJournal(journal, true)) {
-        run.SkipWithError("no note shown");
-        return;
-    }
+    const auto journal = JournalWithCaretMid(run, QStringLiteral("wheel-rows-settings"));
+    if (!journal) return;
+    QelVerticalScroll* scroll = journal->window->ScrollAcc();
+    const int middle = journal->project.LastLine / 2;
     const int rows = QApplication::wheelScrollLines();
     for (auto _ : run) {
         for (const int step : {1, -1}) {
