@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the test build (sanitizers on) and runs every test.
+# GTEST_SHUFFLE=1 ./test.sh runs each test program's cases in a random order; each program prints
+# its seed, and GTEST_RANDOM_SEED=<seed> with the program's name (./test.sh -R <name>) repeats it.
 set -euo pipefail
 cd "$(dirname "$0")"
+# The run's own length, printed last whether the tests pass or not; the exit code stays the failing
+# step's (ctest's, when tests fail).
+started=$SECONDS
+trap 'code=$?; elapsed=$((SECONDS - started)); echo "test.sh took $((elapsed / 60)) min $((elapsed % 60)) s"; exit $code' EXIT
 scripts/install-deps.sh
 scripts/check-layering.sh
-# Test programs start a QApplication, also when the build lists their tests.
-export QT_QPA_PLATFORM=offscreen
 build=build/test
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSUITE_SANITIZE=ON -DSUITE_TESTS=ON
 cmake --build "$build" --parallel "$(nproc)"

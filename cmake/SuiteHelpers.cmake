@@ -1,22 +1,84 @@
+# Precompiled headers: every translation unit of the suite parses the same Qt headers (and every
+# test the same GoogleTest ones), which is most of what compiling one costs. Two headers are
+# compiled once each and handed to all the targets that can take them (REUSE_FROM), since all are
+# compiled with the same flags. The fuzz build sets flags of its own on some libraries, so it
+# compiles everything as is.
+set(suite_pch_default ON)
+if(SUITE_FUZZ)
+  set(suite_pch_default OFF)
+endif()
+option(SUITE_PCH "Compile the Qt and GoogleTest headers once, as precompiled headers" ${suite_pch_default})
+
+# Headers most translation units include, standard library first. common/ is left out: it links
+# neither Qt Widgets nor anything above it, and a header it does not include itself should not
+# compile there by accident.
+set(SUITE_PCH_HEADERS
+  <algorithm> <array> <cmath> <cstdint> <functional> <memory> <optional> <string> <utility> <vector>
+  <QApplication> <QByteArray> <QComboBox> <QCoreApplication> <QDate> <QDialog> <QDir> <QEvent> <QFile>
+  <QFileInfo> <QFont> <QFontMetrics> <QHash> <QImage> <QKeyEvent> <QLabel> <QLineEdit> <QList> <QLocale>
+  <QMouseEvent> <QObject> <QPainter> <QPointer> <QPushButton> <QScrollBar> <QString> <QStringList>
+  <QTimer> <QWidget>)
+
+if(SUITE_PCH)
+  file(WRITE ${CMAKE_BINARY_DIR}/suite_pch.cpp "// The precompiled headers' own translation unit.\n")
+  # The libraries' header, and the tests' one: the same, GoogleTest and the value printers every
+  # test program includes first (tests/support/ValuePrinters.h). QTest stays out: it reads a macro
+  # Qt sets to each test program's own build folder, which would make the header fit none but one.
+  add_library(suite_pch OBJECT ${CMAKE_BINARY_DIR}/suite_pch.cpp)
+  target_link_libraries(suite_pch PRIVATE Qt6::Widgets Qt6::PrintSupport)
+  target_precompile_headers(suite_pch PRIVATE ${SUITE_PCH_HEADERS})
+  if(SUITE_TESTS)
+    add_library(suite_test_pch OBJECT ${CMAKE_BINARY_DIR}/suite_pch.cpp)
+    target_link_libraries(suite_test_pch PRIVATE Qt6::Widgets Qt6::PrintSupport GTest::gtest)
+    target_precompile_headers(suite_test_pch PRIVATE ${SUITE_PCH_HEADERS} <gtest/gtest.h>
+                              ${CMAKE_SOURCE_DIR}/tests/support/ValuePrinters.h)
+  endif()
+endif()
+
+# suite_precompiled(target [TESTS]): the target takes the suite's precompiled header (TESTS: the tests').
+function(suite_precompiled target)
+  cmake_parse_arguments(ARG "TESTS" "" "" ${ARGN})
+  if(NOT SUITE_PCH)
+    return()
+  endif()
+  if(ARG_TESTS)
+    target_precompile_headers(${target} REUSE_FROM suite_test_pch)
+  else()
+    target_precompile_headers(${target} REUSE_FROM suite_pch)
+  endif()
+endfunction()
+
 # suite_library(name folder DEPS ...): a static library of every .cpp in the folder (not recursive).
 function(suite_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  if(NOT name STREQUAL "common")
+    suite_precompiled(${name})
+  endif()
 endfunction()
 
 # Font scales the window tests run at besides the fonts' own size (tests/support/FontScaleSetting.h).
 set(SUITE_FONT_SCALES 0.8 1.2 CACHE STRING "Font scales the window tests also run at")
 
-# suite_test(name [QT_APP] [WINDOWS] DEPS ...): one GoogleTest program from every .cpp in the current folder.
+# suite_test(name [QT_APP] [WINDOWS] [SHARDS n] DEPS ...): one GoogleTest program from every .cpp in
+# the current folder.
 # QT_APP: the program runs under a QApplication (tests/support/QtTestMain.cpp) instead of gtest's main,
 # with a guard that fails a test which leaves a dialog or menu unanswered (tests/support/ModalGuard.h).
 # QT_APP or WINDOWS: the program shows windows, and its tests run once more at each of
-# SUITE_FONT_SCALES (named "<test>@font<scale>"), so that none depends on how large the
+# SUITE_FONT_SCALES (named "<program>@font<scale>"), so that none depends on how large the
 # machine's fonts turn out.
+#
+# The test list has one entry per program and font scale: gtest runs all the program's cases in
+# one process and names each failed case in the entry's output. Starting a Qt application under
+# the sanitizers costs about two seconds of processor time, which an entry per case paid over
+# a thousand times. SHARDS n splits a long program's run into n entries ("<program>.<i>of<n>"),
+# each running every n-th case (gtest's GTEST_TOTAL_SHARDS), so that the cores share it.
+# GTEST_SHUFFLE=1 in the environment of ctest (or ./test.sh) runs the cases in a random order,
+# whose seed each entry prints; GTEST_RANDOM_SEED=<seed> repeats one.
 function(suite_test name)
-  cmake_parse_arguments(ARG "QT_APP;WINDOWS" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "QT_APP;WINDOWS" "SHARDS" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(ARG_QT_APP)
     list(APPEND sources ${CMAKE_SOURCE_DIR}/tests/support/QtTestMain.cpp ${CMAKE_SOURCE_DIR}/tests/support/ModalGuard.cpp)
@@ -27,16 +89,44 @@ function(suite_test name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} ${test_main} Qt6::Test)
   target_compile_definitions(${name} PRIVATE SUITE_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
-  # Failed comparisons print amounts and Qt texts as text (tests/support/ValuePrinters.h).
-  target_compile_options(${name} PRIVATE -include ${CMAKE_SOURCE_DIR}/tests/support/ValuePrinters.h)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
-  if(ARG_QT_APP OR ARG_WINDOWS)
-    foreach(scale ${SUITE_FONT_SCALES})
-      gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_SUFFIX "@font${scale}"
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-                   ENVIRONMENT_MODIFICATION "SUITE_FONT_SCALE=set:${scale}"
-                   LABELS font-scale)
-    endforeach()
+  # Failed comparisons print amounts and Qt texts as text (tests/support/ValuePrinters.h); the
+  # tests' precompiled header includes it where there is one.
+  if(SUITE_PCH)
+    # A program of common/ alone links no Qt Widgets; linking them here makes the header fit.
+    target_link_libraries(${name} PRIVATE Qt6::Widgets Qt6::PrintSupport)
+    suite_precompiled(${name} TESTS)
+  else()
+    target_compile_options(${name} PRIVATE -include ${CMAKE_SOURCE_DIR}/tests/support/ValuePrinters.h)
   endif()
+
+  set(shards 1)
+  if(ARG_SHARDS)
+    set(shards ${ARG_SHARDS})
+  endif()
+  set(scales "")
+  if(ARG_QT_APP OR ARG_WINDOWS)
+    list(APPEND scales ${SUITE_FONT_SCALES})
+  endif()
+  foreach(scale "" ${scales})
+    foreach(shard RANGE 1 ${shards})
+      set(test ${name})
+      set(environment "QT_QPA_PLATFORM=offscreen")
+      set(labels "")
+      if(shards GREATER 1)
+        math(EXPR index "${shard} - 1")
+        string(APPEND test ".${shard}of${shards}")
+        list(APPEND environment GTEST_TOTAL_SHARDS=${shards} GTEST_SHARD_INDEX=${index})
+      endif()
+      if(scale STREQUAL "")
+        set(modification "SUITE_FONT_SCALE=unset:")
+      else()
+        string(APPEND test "@font${scale}")
+        set(modification "SUITE_FONT_SCALE=set:${scale}")
+        set(labels font-scale)
+      endif()
+      add_test(NAME ${test} COMMAND ${name})
+      set_tests_properties(${test} PROPERTIES ENVIRONMENT "${environment}"
+                           ENVIRONMENT_MODIFICATION "${modification}" LABELS "${labels}")
+    endforeach()
+  endforeach()
 endfunction()
