@@ -1,13 +1,18 @@
-# Precompiled headers: every translation unit of the suite parses the same Qt headers (and every
-# test the same GoogleTest ones), which is most of what compiling one costs. Two headers are
-# compiled once each and handed to all the targets that can take them (REUSE_FROM), since all are
-# compiled with the same flags. The fuzz build sets flags of its own on some libraries, so it
-# compiles everything as is.
-set(suite_pch_default ON)
-if(SUITE_FUZZ)
-  set(suite_pch_default OFF)
+# Precompiled headers (off unless asked for): every translation unit of the suite parses the same
+# Qt headers (and every test the same GoogleTest ones). Two headers are compiled once each and
+# handed to all the targets that can take them (REUSE_FROM), since all are compiled with the same
+# flags. Compiling single translation units of the sanitized Debug build with and without them
+# showed no saving of processor time (the header is some 200 MB to load, and the instrumented code
+# generation is left as it was), so they are an option to measure again, not the default. Not for
+# the fuzz build, which sets flags of its own on some libraries.
+option(SUITE_PCH "Compile the Qt and GoogleTest headers once, as precompiled headers" OFF)
+if(SUITE_PCH AND CCACHE_PROGRAM)
+  # ccache takes a translation unit compiled with a precompiled header from the cache only when it
+  # may ignore the header's fresh time stamps and the macros it was built with; said here, so that
+  # a machine's own ccache settings need not.
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE_PROGRAM})
 endif()
-option(SUITE_PCH "Compile the Qt and GoogleTest headers once, as precompiled headers" ${suite_pch_default})
 
 # Headers most translation units include, standard library first. common/ is left out: it links
 # neither Qt Widgets nor anything above it, and a header it does not include itself should not
