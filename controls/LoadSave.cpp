@@ -154,10 +154,18 @@ void LoadSave::Prepare(const QStringList& patterns, const QString& caption, cons
     combo1_->clear();
     combo1_->addItems(patterns);
     setWindowTitle(caption);
+    preparedCaption_ = caption;
     ok_->SetCaption(okCaption);
     saving_ = okCaption == texts_.SaveButtonCaption;
     openFile_.clear();
     documentPath_.clear();
+}
+
+void LoadSave::StartNameFor(const QWidget* user)
+{
+    if (user != nameUser_.data())
+        txtSearchSpec_->clear();
+    nameUser_ = user;
 }
 
 void LoadSave::SetOpenFile(const QString& path)
@@ -258,12 +266,18 @@ void LoadSave::Combo1_Click()
     if (handOver_.PasswordEntered)
         *handOver_.PasswordEntered = QString();
     if (windowTitle() != texts_.OpenCaption) {
+        // A type without a caption of its own goes back to the showing's own: a caption left
+        // from the type before would name a type the save does not write.
         const QString caption = SaveCaptionFor(texts_, type);
-        if (!caption.isEmpty())
-            setWindowTitle(caption);
+        setWindowTitle(caption.isEmpty() ? preparedCaption_ : caption);
     }
     driveList_->FileExtention(text.right(4));
-    txtSearchSpec_->clear();
+    // A save keeps the name typed, its extension following the type, so that the next Return
+    // saves what was typed under the new type; an open starts afresh for the new type's files.
+    if (saving_ && !txtSearchSpec_->text().isEmpty())
+        txtSearchSpec_->setText(NameOfType(txtSearchSpec_->text(), u'.' + type, TypedNameUse::Save));
+    else
+        txtSearchSpec_->clear();
     txtSearchSpec_->setFocus();
 }
 
@@ -287,7 +301,14 @@ bool LoadSave::MayWrite(const QString& name)
         return true;
     if (!openFile_.isEmpty() && QFileInfo(openFile_).canonicalFilePath() == target.canonicalFilePath())
         return true;
-    // Named with its folder: the folder shown may not be the one the user thinks of.
+    // Named with its folder: the folder shown may not be the one the user thinks of. No save
+    // replaces a folder, so there is nothing to ask then: the user names another file.
+    if (target.isDir()) {
+        prompt_.Message(QDir::toNativeSeparators(target.absoluteFilePath()) + FolderInTheWayNotice,
+                        MessageButtons::Ok, MessageIcon::Exclamation);
+        StartInNameBox();
+        return false;
+    }
     const QString question = QDir::toNativeSeparators(target.absoluteFilePath()) +
                              QStringLiteral(" already exists.\nDo you want to replace it?");
     if (prompt_.Message(question, MessageButtons::YesNoDefaultNo, MessageIcon::Exclamation) == MessageAnswer::Yes)

@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QList>
 #include <QPair>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -50,6 +51,10 @@ struct LoadSaveTexts {
 inline const QString NoFileNameNotice =
     QStringLiteral("Type a name for the file before its extension: a name cannot be blank or begin with a dot.");
 
+// Told, after the file's full name, when the name typed in a save is that of a folder.
+inline const QString FolderInTheWayNotice =
+    QStringLiteral(" is a folder.\nA file cannot replace a folder: type another name for the file.");
+
 class LoadSave : public QDialog {
     Q_OBJECT
 public:
@@ -67,6 +72,10 @@ public:
     // The file a save writes for `name`, as every save forms it: the name with the chosen
     // type's extension (FileOfType), in the current folder (the one browsed to).
     QString SaveTarget(const QString& name) const;
+    // For a dialog that windows of different documents share: the name box keeps the name
+    // left by the last showing only when that was over `user` too, and starts empty, as a
+    // first showing does, when it was over another window.
+    void StartNameFor(const QWidget* user);
     // The file open in the program, which a save may write again without a question; the
     // showing opens in its folder (OpenInFolderOf). Each Prepare forgets it.
     void SetOpenFile(const QString& path);
@@ -126,6 +135,8 @@ private:
     DriveSources sources_;
     bool loaded_ = false;
     bool saving_ = false;
+    QString preparedCaption_;
+    QPointer<const QWidget> nameUser_;
     QString openFile_;
     QString documentPath_;
     // The last folder the dialog found current: once deleted, the current folder has no path.

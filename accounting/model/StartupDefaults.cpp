@@ -1,9 +1,8 @@
 #include "accounting/model/StartupDefaults.h"
 
-#include "common/Rounding.h"
 #include "accounting/model/StringTable.h"
 
-#include <cmath>
+#include <cstdint>
 #include <iterator>
 
 namespace {
@@ -173,15 +172,6 @@ constexpr DefaultAccount DefaultChart[] = {
     {u"1", u"Balance B/F", 8},
 };
 
-int16_t CharsetFromSetting(const QString& text) {
-    // A hand-edited value that is no number, or does not fit, falls back to the default
-    // rather than stop the program at start-up.
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(value) || value < -32768.5 || value > 32767.5) return 0;
-    return static_cast<int16_t>(RoundHalfEven(value));
-}
-
 }  // namespace
 
 EntryGroup EntryGroupTemplate() {
@@ -204,13 +194,15 @@ void LoadDefaultChart(ChartOfAccounts& chart) {
     chart.SetAccountLast(static_cast<int16_t>(count - 1));
 }
 
-void ApplyStartupDefaults(Project& project, ProgramState& state, const SettingsStore& settings) {
+void ApplyStartupDefaults(Project& project, ProgramState& state, SettingsStore& settings) {
     project.GreyShades = GreyShades();
 
     project.UserFontName = settings.Get(CalvornApplication, SettingsSection,
                                         QStringLiteral("Font"), QStringLiteral("Arial"));
-    project.UserFontCharset = CharsetFromSetting(settings.Get(
-        CalvornApplication, SettingsSection, QStringLiteral("FontChr"), LoadResString(330)));
+    // A character set's code is one byte.
+    project.UserFontCharset = static_cast<int16_t>(settings.GetWhole(CalvornApplication, SettingsSection,
+                                                                     QStringLiteral("FontChr"),
+                                                                     LoadResString(330).toInt(), 0, 255));
 
     project.DecimalsJournals = 2;
     project.DecimalsTAccounts = 2;

@@ -13,7 +13,8 @@ inline const QString SettingsSection = QStringLiteral("Settings");
 
 // Runs the start-up sequence on freshly created state (the journal window's own start
 // values, such as its previous row, are the window's).
-void ApplyStartupDefaults(Project& project, ProgramState& state, const SettingsStore& settings);
+// A font setting the store cannot give sound takes its default, written back.
+void ApplyStartupDefaults(Project& project, ProgramState& state, SettingsStore& settings);
 
 // The entry-group template: line 0 a debit, line 1 a credit with Notes "_".
 EntryGroup EntryGroupTemplate();

@@ -10,5 +10,7 @@ void ShowExportDialog(LoadSave& dialog, QWidget* owner, const QStringList& patte
     dialog.Prepare(patterns, caption, okCaption);
     dialog.OpenInFolderOf(projectPath);
     dialog.Combo1()->setEditText(patterns.value(0));
+    // One dialog serves every report: a name typed for one report is none for another.
+    dialog.StartNameFor(owner);
     dialog.ShowModal(owner);
 }

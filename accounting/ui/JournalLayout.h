@@ -5,9 +5,11 @@
 
 namespace JournalLayout {
 
-// Outer size below which the window snaps back.
-inline constexpr int MinimumWidth = 12240;
-inline constexpr int MinimumHeight = 3600;
+// Outer size below which the window snaps back: every button stays inside it, the tool bar's
+// last (the help button, whose right edge is at 13200) and the panel's lowest (whose foot is
+// at 5895), each with the margin the tool bar leaves before its first tool.
+inline constexpr int MinimumWidth = 13320;
+inline constexpr int MinimumHeight = 6015;
 // Designed outer size.
 inline constexpr int DesignWidth = 20475;
 inline constexpr int DesignHeight = 8955;

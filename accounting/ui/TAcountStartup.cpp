@@ -23,6 +23,8 @@
 namespace {
 const QString WindowCaption = QStringLiteral("Calvorn V9.41 : ");
 const QString SizeApplication = QStringLiteral("QX");
+// The longest side, in pixels, of a window that any screen's coordinates can hold.
+constexpr int LargestWindowSide = 32767;
 
 void SetFontFamily(QWidget* w, const QString& family)
 {
@@ -229,13 +231,16 @@ void TAcount::RestoreSize()
     // Not larger than the screen when nothing is stored: the designed size is wider than
     // many screens the program runs on.
     const QSize current = OuterSize::Of(*this, s_.frameMargins).boundedTo(s_.screen.SizePixels());
-    bool ok = false;
-    const float w = s_.settings.Get(SizeApplication, SettingsSection, QStringLiteral("Width"),
-                                    QString::number(current.width() * tpp)).toFloat(&ok);
-    const int width = ok && w > 0 ? Px(w) : current.width();
-    const float h = s_.settings.Get(SizeApplication, SettingsSection, QStringLiteral("Height"),
-                                    QString::number(current.height() * tpp)).toFloat(&ok);
-    const int height = ok && h > 0 ? Px(h) : current.height();
+    // A side no screen's coordinates reach is no size the window had: the file was edited or
+    // damaged, and the size it has now is the sound one.
+    const double largest = static_cast<double>(LargestWindowSide) * tpp;
+    const auto stored = [&](const QString& key, int shown) {
+        const auto twips = static_cast<float>(s_.settings.GetNumber(SizeApplication, SettingsSection, key,
+                                                                    static_cast<double>(shown) * tpp, 1, largest));
+        return Px(twips);
+    };
+    const int width = stored(QStringLiteral("Width"), current.width());
+    const int height = stored(QStringLiteral("Height"), current.height());
     new OuterSizeKeeper(*this, QSize(width, height), s_.frameMargins);
 }
 

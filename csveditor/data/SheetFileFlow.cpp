@@ -58,6 +58,9 @@ FileOutcome SaveFileFlow(SheetModel& model, int SaveNm, SheetFileDialog& dialog,
                          const DelimitedReader::Progress& progress) {
     QString path = SaveNm == 1 ? model.FilePath() : QString();
     if (path.isEmpty()) {
+        // The document's own name, not one left in the box by a save that failed or was
+        // cancelled: that name holds nothing of this document.
+        dialog.SetNameText(model.FilePath().isEmpty() ? QString() : QFileInfo(model.FilePath()).fileName());
         const QString chosen = dialog.Ask(QStringLiteral("Save Project As..."), QStringLiteral("Save"), QString(), model.FilePath());
         if (chosen.isEmpty()) return {FileOutcome::Status::Cancelled, {}};
         // The extension is always the type chosen in the dialog.

@@ -24,7 +24,8 @@ public:
 // typed, or else a file of exactly the typed name. `openFile` is the file the grid shows now.
 FileOutcome LoadFileFlow(SheetModel& model, const QString& SaveFileName, SheetFileDialog& dialog,
                          const DelimitedReader::Progress& progress = {}, const QString& openFile = {});
-// SaveNm 1 writes to the grid's file path without asking, when it has one. A name chosen in
-// the dialog saves the file of the chosen type, whether or not its extension was typed.
+// SaveNm 1 writes to the grid's file path without asking, when it has one. The dialog offers
+// the grid's file name ("" when it has none). A name chosen in the dialog saves the file of
+// the chosen type, whether or not its extension was typed.
 FileOutcome SaveFileFlow(SheetModel& model, int SaveNm, SheetFileDialog& dialog,
                          const DelimitedReader::Progress& progress = {});

@@ -119,6 +119,6 @@ QRect GridView::FontZ() const {
 }
 
 int GridView::NextCellSize(int cellSize) {
-    const int next = cellSize + 50;
-    return next > 300 ? 50 : next;
+    // Compared before the step, so that no size, however it came, can overflow it.
+    return cellSize > 250 ? 50 : cellSize + 50;
 }

@@ -11,6 +11,8 @@ struct GridView {
     static constexpr int ScrollHeight = 31;  // the horizontal bar
     static constexpr int FontButtonSize = 33;
     static constexpr int DefaultCellSize = 135;
+    // The widest wanted cell a settings file may give: the 16-bit whole number it is kept in.
+    static constexpr int LargestCellSize = 32767;
 
     int FirstCol = 0;
     int FirstRow = 0;

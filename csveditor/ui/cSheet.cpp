@@ -29,7 +29,6 @@ const QString Section = QStringLiteral("Settings");
 constexpr int DesignedPage = 10;  // rows a press on the vertical bar's track moves in a tall view
 
 QString BoolText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
-bool ReadsTrue(const QString& text) { return text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0; }
 
 // Worded as the editor's other searches that miss: what was sought, then " not found...".
 QString NotFoundMessage(const QString& findText) { return findText + QStringLiteral(" not found..."); }
@@ -77,10 +76,8 @@ cSheet::cSheet(SheetServices services, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
-    bool ok = false;
-    const int cellSize =
-        services_.settings.Get(services_.application, Section, QStringLiteral("Cellsize"), QStringLiteral("135")).toInt(&ok);
-    view_.CellSize = ok && cellSize > 0 ? cellSize : GridView::DefaultCellSize;
+    view_.CellSize = services_.settings.GetWhole(services_.application, Section, QStringLiteral("Cellsize"),
+                                                 GridView::DefaultCellSize, 1, GridView::LargestCellSize);
     view_.RowHeight = QFontMetrics(SurfaceFont(false)).height() + 4;
     CreateChildren();
     changes_.Reset();
@@ -322,7 +319,7 @@ void cSheet::showEvent(QShowEvent*) {
 void cSheet::FirstShow() {
     firstShown_ = true;
     const auto setting = [this](const QString& key) {
-        return ReadsTrue(services_.settings.Get(services_.application, Section, key, QStringLiteral("True")));
+        return services_.settings.GetTrueFalse(services_.application, Section, key, true);
     };
     view_.TitlesShown = setting(QStringLiteral("TitleShow"));
     const bool totals = setting(QStringLiteral("TotalShow"));

@@ -198,8 +198,11 @@ void cSheet::DrawColumnTotals(QPainter& p) const {
     const int lastCol = view_.LastVisibleCol(model_.LastCol());
     for (int col = view_.FirstCol; col <= lastCol; ++col) {
         const int x = (col - view_.FirstCol) * cw;
+        // With the titles shown the first slot is the fixed title column's, whatever column
+        // scrolled in under it: its total is the label's place, as in the title strip above.
+        if (col < 1 || (view_.TitlesShown && col == view_.FirstCol)) continue;
         const TotalValue total = model_.ColTotal(col);
-        if (col < 1 || (total.value.Raw() == 0 && !total.overflow)) continue;
+        if (total.value.Raw() == 0 && !total.overflow) continue;
         const QString text = ShownTotal(total, model_.Locale(), cw - 5, strong);
         TextAt(p, x + cw - strong.horizontalAdvance(text) - 2, 3, text);
         if (col == view_.FirstCol) firstSlotFree = false;

@@ -274,9 +274,9 @@ TEST_F(JournalWindowTest, WindowSizeIsRestoredAndStored)
     auto w = Start({1280, 1024});
     // The stored size is the outer one, the platform's frame included.
     EXPECT_EQ(w->frameGeometry().size(), QSize(1000, 500));
-    // Smaller than 12240 x 3600 twips snaps back.
+    // Smaller than 13320 x 6015 twips snaps back.
     w->resize(300, 100);
-    EXPECT_EQ(w->size(), QSize(816, 240));
+    EXPECT_EQ(w->size(), QSize(888, 401));
     w->resize(900, 450);
     // The columns follow the width: W = 13500 - 3495 twips.
     EXPECT_EQ(w->DebitAccName(3)->width(), 280);  // 4193 twips

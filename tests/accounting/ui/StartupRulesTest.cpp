@@ -82,8 +82,8 @@ TEST(JournalLayout, ColumnsFollowTheWidth)
     EXPECT_EQ(g.command1Top, 7985);
     EXPECT_EQ(g.scrollHeight, 8535 - 1100);
 
-    EXPECT_EQ(JournalLayout::ClampOuter(QSize(9000, 2000)), QSize(12240, 3600));
-    EXPECT_EQ(JournalLayout::ClampOuter(QSize(15000, 2000)), QSize(15000, 3600));
+    EXPECT_EQ(JournalLayout::ClampOuter(QSize(9000, 2000)), QSize(13320, 6015));
+    EXPECT_EQ(JournalLayout::ClampOuter(QSize(15000, 2000)), QSize(15000, 6015));
 }
 
 TEST(AccountNameModel, SortedWithoutRegardToCaseAndEachNameOnce)

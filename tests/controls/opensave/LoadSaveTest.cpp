@@ -115,7 +115,7 @@ TEST_F(LoadSaveTest, ShowingStartsWithTheFirstTypeAndItsFilter)
     EXPECT_EQ(dialog->size(), QSize(513, 311));
 }
 
-TEST_F(LoadSaveTest, ChoosingATypeSetsTheTypeClearsThePasswordAndTheNameAndMayRetitle)
+TEST_F(LoadSaveTest, ChoosingATypeSetsTheTypeClearsThePasswordAndMayRetitle)
 {
     struct Case {
         QStringList types;
@@ -123,17 +123,19 @@ TEST_F(LoadSaveTest, ChoosingATypeSetsTheTypeClearsThePasswordAndTheNameAndMayRe
         int item;
         const char* type;
         const char* title;
+        const char* name;  // the name box after "typed" and the choice
     };
     const Case cases[] = {
-        {SaveTypes, 166, 2, "txt", "Save Account Text As..."},
-        {SaveTypes, 166, 1, "csv", "Save CSV As..."},
-        {SaveTypes, 166, 0, "cvn", "Save Account As..."},
-        {SaveTypes, 166, 3, "QXA", "Save As..."},
-        {{"*.xls", "*.htm", "*.rtf"}, 166, 0, "xls", "Save Excel 2.1 As..."},
-        {{"*.xls", "*.htm", "*.rtf"}, 166, 2, "rtf", "Save As..."},
-        {OpenTypes, 111, 1, "txt", "Open Project..."},
+        {SaveTypes, 166, 2, "txt", "Save Account Text As...", "typed.txt"},
+        {SaveTypes, 166, 1, "csv", "Save CSV As...", "typed.csv"},
+        {SaveTypes, 166, 0, "cvn", "Save Account As...", "typed.cvn"},
+        {SaveTypes, 166, 3, "QXA", "Save As...", "typed.QXA"},
+        {{"*.xls", "*.htm", "*.rtf"}, 166, 0, "xls", "Save Excel 2.1 As...", "typed.xls"},
+        {{"*.xls", "*.htm", "*.rtf"}, 166, 2, "rtf", "Save As...", "typed.rtf"},
+        {OpenTypes, 111, 1, "txt", "Open Project...", ""},  // an open starts afresh
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
         ShowWith(c.types, c.caption, c.caption == 111 ? 285 : 165);
         state.PasswordEntered = QStringLiteral("secret");
         QTest::keyClicks(dialog->txtSearchSpec(), QStringLiteral("typed"));
@@ -142,9 +144,87 @@ TEST_F(LoadSaveTest, ChoosingATypeSetsTheTypeClearsThePasswordAndTheNameAndMayRe
         EXPECT_EQ(state.PasswordEntered, QString());
         EXPECT_EQ(dialog->windowTitle(), QString::fromLatin1(c.title));
         EXPECT_EQ(dialog->DriveList()->ExtensionFilter(), QStringLiteral(".") + QString::fromLatin1(c.type));
-        EXPECT_EQ(dialog->txtSearchSpec()->text(), QString());
+        EXPECT_EQ(dialog->txtSearchSpec()->text(), QString::fromLatin1(c.name));
         dialog->hide();
     }
+}
+
+// A save keeps the name through each change of type, the extension following the type, so the
+// next Return saves what was typed; and the caption follows the type at every change, back to
+// the showing's own where the type has none (no "Save CSV As..." over an htm save).
+TEST_F(LoadSaveTest, AChangeOfTypeInASaveKeepsTheNamesStemAndTheCaptionFollowsTheType)
+{
+    ShowWith({"*.xls", "*.csv", "*.htm", "*.txt"}, 166, 165);
+    QTest::keyClicks(dialog->txtSearchSpec(), QStringLiteral("q1.2024"));
+    const struct {
+        int item;
+        const char* title;
+        const char* name;
+    } steps[] = {
+        {1, "Save CSV As...", "q1.2024.csv"},
+        {2, "Save As...", "q1.2024.htm"},
+        {0, "Save Excel 2.1 As...", "q1.2024.xls"},
+        {3, "Save Account Text As...", "q1.2024.txt"},
+        {2, "Save As...", "q1.2024.htm"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.item);
+        Choose(step.item);
+        EXPECT_EQ(dialog->windowTitle(), QString::fromLatin1(step.title));
+        EXPECT_EQ(dialog->txtSearchSpec()->text(), QString::fromLatin1(step.name));
+    }
+    QTest::keyClick(dialog->txtSearchSpec(), Qt::Key_Return);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(state.ChosenFileName, QStringLiteral("q1.2024.htm"));
+    EXPECT_EQ(QFileInfo(dialog->SaveTarget(state.ChosenFileName)).fileName(), QStringLiteral("q1.2024.htm"));
+}
+
+// Windows that share the dialog: a name left by the showing over one is not offered over
+// another, which starts as a first showing does; over the same window it is.
+TEST_F(LoadSaveTest, ANameLeftOverOneWindowIsNotOfferedOverAnother)
+{
+    QWidget balanceSheet, ledger;
+    dialog->Prepare({"*.xls"}, QStringLiteral("Save As..."), QStringLiteral("Save"));
+    dialog->StartNameFor(&balanceSheet);
+    dialog->show();
+    QTest::keyClicks(dialog->txtSearchSpec(), QStringLiteral("bs"));
+    dialog->Command1_Click(2);
+
+    dialog->Prepare({"*.xls"}, QStringLiteral("Save As..."), QStringLiteral("Save"));
+    dialog->StartNameFor(&balanceSheet);
+    EXPECT_EQ(dialog->txtSearchSpec()->text(), QStringLiteral("bs"));
+
+    dialog->StartNameFor(&ledger);
+    EXPECT_EQ(dialog->txtSearchSpec()->text(), QString());
+    dialog->txtSearchSpec()->setText(QStringLiteral("ledger"));
+    {
+        QWidget gone;
+        dialog->StartNameFor(&gone);
+        dialog->txtSearchSpec()->setText(QStringLiteral("gone"));
+    }
+    // A window closed since: another window, even one made where it stood.
+    QWidget next;
+    dialog->StartNameFor(&next);
+    EXPECT_EQ(dialog->txtSearchSpec()->text(), QString());
+}
+
+// A name that is a folder's: no save can replace a folder, so the dialog says so and keeps the
+// name box for another name, rather than ask whether to replace a "file".
+TEST_F(LoadSaveTest, ASaveNamingAFolderIsToldItIsAFolderAndAsksNothing)
+{
+    ASSERT_TRUE(QDir(folder_).mkdir(QStringLiteral("out.csv")));
+    ShowWith(SaveTypes, 166, 165);
+    Choose(1);
+    dialog->txtSearchSpec()->setText(QStringLiteral("out"));
+    prompt.QueueAnswer(MessageAnswer::Ok);
+    dialog->Command1_Click(1);
+    ASSERT_EQ(prompt.Messages().size(), 1);
+    EXPECT_EQ(prompt.Messages()[0].text, QDir::toNativeSeparators(QDir(folder_).filePath(QStringLiteral("out.csv"))) +
+                                             QStringLiteral(" is a folder.\nA file cannot replace a folder: type "
+                                                            "another name for the file."));
+    EXPECT_EQ(prompt.Messages()[0].buttons, MessageButtons::Ok);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(QFileInfo(QDir(folder_).filePath(QStringLiteral("out.csv"))).isDir());
 }
 
 TEST_F(LoadSaveTest, TheNameBoxRefusesPathCharactersAndHandsOverWhatItHolds)

@@ -1,6 +1,7 @@
 #include "csveditor/ui/GridText.h"
 #include "csveditor/ui/GridView.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -69,6 +70,9 @@ TEST(GridViewTest, CellSizeStepsWrapPast300) {
     std::vector<int> steps;
     for (int i = 0; i < 11; ++i) steps.push_back(size = GridView::NextCellSize(size));
     EXPECT_EQ(steps, (std::vector<int>{185, 235, 285, 50, 100, 150, 200, 250, 300, 50, 100}));
+    // A size from anywhere wraps too, however near the largest number it lies.
+    for (const int from : {251, 32767, INT_MAX - 49, INT_MAX})
+        EXPECT_EQ(GridView::NextCellSize(from), 50) << from;
 }
 
 TEST(GridViewTest, ScrollKeysStayWithinTheTable) {

@@ -26,9 +26,13 @@ public:
     QString type = QStringLiteral("csv");
     QString delim = QStringLiteral("Comma");
 
+    QString nameText;      // the name box
+    QStringList offered;   // the name box at each showing
+
     QString Ask(const QString& caption, const QString&, const QString& errorMessage, const QString&) override {
         captions << caption;
         errors << errorMessage;
+        offered << nameText;
         if (answers.empty()) return {};
         const QString answer = answers.front();
         answers.pop_front();
@@ -36,7 +40,7 @@ public:
     }
     QString CurrentFolder() const override { return folder; }
     void SetCurrentFolder(const QString& f) override { folder = f; }
-    void SetNameText(const QString&) override {}
+    void SetNameText(const QString& name) override { nameText = name; }
     QString FileTypeExt() const override { return type; }
     QString DelimChoice() const override { return delim; }
 };

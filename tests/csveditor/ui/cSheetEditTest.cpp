@@ -246,6 +246,42 @@ TEST_F(SheetEditTest, CellWidthCyclesAndIsKeptAtTheEnd) {
     EXPECT_EQ(sheet->View().CellSize, 50);
 }
 
+// A settings file edited by hand or damaged: the grid starts with the default cell width and
+// writes it back; the next Cell Width click steps on from it. A width near the largest number
+// overflowed at that click.
+TEST_F(SheetEditTest, AHostileCellWidthSettingStartsWithTheDefaultAndStoresIt) {
+    const char* const hostile[] = {"inf", "-inf", "nan", "-1", "0", "3e38", "2147483647", "2147483600",
+                                   "32768", "1e15", "wide", "", "12,5"};
+    for (const char* value : hostile) {
+        SCOPED_TRACE(value);
+        settings.Save("Varnok", "Settings", "Cellsize", QString::fromLatin1(value));
+        cSheet& s = Make();
+        EXPECT_EQ(s.View().CellSize, 135);
+        EXPECT_EQ(settings.Get("Varnok", "Settings", "Cellsize"), "135");
+        s.SetCellSz();
+        EXPECT_EQ(s.View().CellSize, 185);
+    }
+    // Any width the file may sensibly hold is kept, and steps on from there.
+    settings.Save("Varnok", "Settings", "Cellsize", "32767");
+    cSheet& s = Make();
+    EXPECT_EQ(s.View().CellSize, 32767);
+    s.SetCellSz();
+    EXPECT_EQ(s.View().CellSize, 50);
+}
+
+TEST_F(SheetEditTest, HostileSwitchSettingsShowTheTitlesAndTotalsAndStoreIt) {
+    for (const char* value : {"Yes", "1", "", "nan"}) {
+        SCOPED_TRACE(value);
+        settings.Save("Varnok", "Settings", "TitleShow", QString::fromLatin1(value));
+        settings.Save("Varnok", "Settings", "TotalShow", QString::fromLatin1(value));
+        cSheet& s = Make();
+        EXPECT_TRUE(s.TitlesShown());
+        EXPECT_TRUE(s.View().TotalsShown);
+        EXPECT_EQ(settings.Get("Varnok", "Settings", "TitleShow"), "True");
+        EXPECT_EQ(settings.Get("Varnok", "Settings", "TotalShow"), "True");
+    }
+}
+
 TEST_F(SheetEditTest, TitleSwitchIsWrittenEachTime) {
     cSheet& s = Make();
     s.TitleOffs();

@@ -65,10 +65,14 @@ TEST_F(SheetFilesTest, AFailedSaveKeepsTheDocumentsName) {
         const QString marked = s.windowTitle();
         ASSERT_TRUE(marked.contains(good));
         dialog.answers = {target.name};
+        dialog.nameText = target.name;  // typed in the box
         EXPECT_FALSE(s.SaveFile());
         EXPECT_EQ(prompt.MessageTexts().last(), "Error Saving Project");
         EXPECT_EQ(Model().FilePath(), good);
         EXPECT_EQ(s.windowTitle(), marked);
+        // The next Save As offers the document's name, not the one that failed.
+        EXPECT_FALSE(s.SaveFile());
+        EXPECT_EQ(dialog.offered.last(), QStringLiteral("good.csv"));
         ASSERT_TRUE(s.SaveFile(1));
         EXPECT_EQ(ReadFile(good), QByteArray(Sample).replace("alpha,12.5,", "alpha,12.59,"));
         EXPECT_EQ(s.windowTitle(), "Varnok V1.0 : " + good);

@@ -205,3 +205,40 @@ TEST_F(SheetViewTest, SortingMovesWholeRowsUnderTheTitles) {
 }
 
 }  // namespace
+
+namespace {
+
+using TotalsRowTest = SheetFixture;
+
+// The title column stays fixed at the left however far the view is scrolled, and the totals
+// row's cell under it is its title cell: it keeps "Totals", never showing the total of the
+// column that scrolled in under the fixed one (which read as that column's figure, under "id").
+TEST_F(TotalsRowTest, TheTitleCellOfTheTotalsRowKeepsItsLabelWhenTabScrollsRight) {
+    QByteArray file = "id";
+    for (int col = 1; col < 10; ++col) file += ",c" + QByteArray::number(col);
+    file += "\r\n";
+    for (int row = 1; row <= 3; ++row) {
+        file += "r" + QByteArray::number(row);
+        for (int col = 1; col < 10; ++col) file += ",-" + QByteArray::number(col * 1000 + row) + ".25";
+        file += "\r\n";
+    }
+    cSheet& s = Make(QSize(600, 300));
+    ASSERT_TRUE(s.LoadFile(WriteFile("wide.csv", file)));
+    const GridView& v = s.View();
+    const auto titleCell = [&] {
+        Editor()->hide();
+        const QRect strip = v.BTotal();
+        return s.grab().toImage().copy(strip.x() + 1, strip.y() + 1, v.CellWidth - 1, v.RowHeight - 2);
+    };
+    ASSERT_EQ(v.FirstCol, 0);
+    const QImage label = titleCell();
+
+    OpenCell(1, 1);
+    for (int col = 2; col <= 10; ++col) Key(Qt::Key_Tab);  // one past the data
+    ASSERT_EQ(Model().CurCol(), 10);
+    ASSERT_GE(v.FirstCol, 1);
+    ASSERT_NE(Model().ColTotal(v.FirstCol).value.Raw(), 0) << "the column under the title column has a total";
+    EXPECT_EQ(titleCell(), label);
+}
+
+}  // namespace
