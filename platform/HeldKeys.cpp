@@ -21,10 +21,12 @@ QSet<int>& DownKeys()
     return down;
 }
 
-// Each key's last press: its number, its stamp, and whether a release of it came since.
+// Each key's last press: its number, its stamp, whether it came as the shortcut check ahead of
+// a press, and whether a release of it came since.
 struct LastPress {
     quint64 number = 0;
     quint64 stamp = 0;
+    bool check = false;
     bool released = false;
 };
 
@@ -60,15 +62,18 @@ bool IsKeyEvent(QEvent::Type type)
 }
 
 // A press's shortcut check comes before the press itself, both stamped alike, with no release
-// between; a repeat comes after a release (HeldKeys::Repeats).
+// between; a repeat comes after a release (HeldKeys::Repeats). Of the presses the program makes
+// itself, unstamped, each is a press of its own but for the one after its shortcut check.
 void NotePress(const QKeyEvent& key)
 {
     LastPress& last = Presses()[key.key()];
-    const bool samePress = last.number != 0 &&
-                           (Repeats(key) || (!last.released && last.stamp == key.timestamp()));
-    if (!samePress)
+    const bool stamped = key.timestamp() != 0;
+    const bool itsCheckBefore = !last.released && ((stamped && last.stamp == key.timestamp()) ||
+                                                   (last.check && key.type() == QEvent::KeyPress));
+    if (last.number == 0 || !(Repeats(key) || itsCheckBefore))
         last.number = NextPressNumber();
     last.stamp = key.timestamp();
+    last.check = key.type() == QEvent::ShortcutOverride;
     last.released = false;
 }
 }  // namespace
