@@ -246,9 +246,7 @@ void SuperButton::keyPressEvent(QKeyEvent* event)
         PendingEvents::RunUnheld(this, [this] { emit Click(); });
         return;
     case ButtonKeys::Meaning::Refuse:
-        // One sound per press, however long the key is held.
-        if (!HeldKeys::Repeats(*event))
-            ProgramPrompt::TellRefused();
+        ProgramPrompt::TellRefused();
         return;
     case ButtonKeys::Meaning::PassOn:
         event->ignore();

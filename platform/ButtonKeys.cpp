@@ -62,9 +62,7 @@ bool Takes(QObject* receiver, QEvent* event)
             PendingEvents::RunUnheld(button, [button] { button->click(); });
         return true;
     case Meaning::Refuse:
-        // One sound per press, however long the key is held.
-        if (!HeldKeys::Repeats(key))
-            ProgramPrompt::TellRefused();
+        ProgramPrompt::TellRefused();
         return true;
     default: return false;
     }

@@ -17,10 +17,9 @@ GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(ar
 bool GuardedApplication::notify(QObject* receiver, QEvent* event)
 {
     // A dropped release still tells whether the press after it repeats a held key.
-    if (event) {
-        HeldKeys::Note(*event);
+    const HeldKeys::Delivery keyDelivery(event);
+    if (event)
         HeldIntoDialog::Note(receiver, *event);
-    }
     if (JobInput::Drops(receiver, event) || HeldIntoDialog::Drops(receiver, event) ||
         QuestionKeys::DropsTypedAhead(receiver, event))
         return true;

@@ -20,6 +20,62 @@ QSet<int>& DownKeys()
     static QSet<int> down;
     return down;
 }
+
+// Each key's last press: its number, its stamp, whether it came as the shortcut check ahead of
+// a press, and whether a release of it came since.
+struct LastPress {
+    quint64 number = 0;
+    quint64 stamp = 0;
+    bool check = false;
+    bool released = false;
+};
+
+QHash<int, LastPress>& Presses()
+{
+    static QHash<int, LastPress> presses;
+    return presses;
+}
+
+quint64 NextPressNumber()
+{
+    static quint64 number = 0;
+    return ++number;
+}
+
+// The number of each key's press that a refusal was told for last.
+QHash<int, quint64>& ToldPresses()
+{
+    static QHash<int, quint64> told;
+    return told;
+}
+
+// The key event being delivered now, innermost, if any.
+const QKeyEvent*& Delivering()
+{
+    static const QKeyEvent* key = nullptr;
+    return key;
+}
+
+bool IsKeyEvent(QEvent::Type type)
+{
+    return type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride;
+}
+
+// A press's shortcut check comes before the press itself, both stamped alike, with no release
+// between; a repeat comes after a release (HeldKeys::Repeats). Of the presses the program makes
+// itself, unstamped, each is a press of its own but for the one after its shortcut check.
+void NotePress(const QKeyEvent& key)
+{
+    LastPress& last = Presses()[key.key()];
+    const bool stamped = key.timestamp() != 0;
+    const bool itsCheckBefore = !last.released && ((stamped && last.stamp == key.timestamp()) ||
+                                                   (last.check && key.type() == QEvent::KeyPress));
+    if (last.number == 0 || !(Repeats(key) || itsCheckBefore))
+        last.number = NextPressNumber();
+    last.stamp = key.timestamp();
+    last.check = key.type() == QEvent::ShortcutOverride;
+    last.released = false;
+}
 }  // namespace
 
 bool Repeats(const QKeyEvent& key)
@@ -38,11 +94,13 @@ void Note(const QEvent& event)
     case QEvent::KeyPress:
     // A shortcut's key comes as this alone when the shortcut takes it.
     case QEvent::ShortcutOverride:
+        NotePress(static_cast<const QKeyEvent&>(event));
         DownKeys().insert(static_cast<const QKeyEvent&>(event).key());
         return;
     case QEvent::KeyRelease: {
         const auto& key = static_cast<const QKeyEvent&>(event);
         ReleasedAt().insert(key.key(), key.timestamp());
+        Presses()[key.key()].released = true;
         if (!key.isAutoRepeat())
             DownKeys().remove(key.key());
         return;
@@ -53,5 +111,31 @@ void Note(const QEvent& event)
 }
 
 QList<int> Down() { return DownKeys().values(); }
+
+Delivery::Delivery(const QEvent* event) : outer_(Delivering())
+{
+    if (!event)
+        return;
+    Note(*event);
+    if (IsKeyEvent(event->type()))
+        Delivering() = static_cast<const QKeyEvent*>(event);
+}
+
+Delivery::~Delivery() { Delivering() = outer_; }
+
+quint64 PressOf(int key) { return Presses().value(key).number; }
+
+bool FirstRefusalOfPress()
+{
+    const QKeyEvent* key = Delivering();
+    if (!key)
+        return true;
+    const quint64 press = PressOf(key->key());
+    quint64& told = ToldPresses()[key->key()];
+    if (press != 0 && told == press)
+        return false;
+    told = press;
+    return true;
+}
 
 }  // namespace HeldKeys

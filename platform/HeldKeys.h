@@ -14,6 +14,7 @@
 // and the repeats that follow are repeats there too. The application object hands it every
 // event before anything else looks at it (GuardedApplication).
 #include <QList>
+#include <QtGlobal>
 
 class QEvent;
 class QKeyEvent;
@@ -27,6 +28,28 @@ bool Repeats(const QKeyEvent& key);
 
 // Takes note of the key presses and releases among the events the application delivers.
 void Note(const QEvent& event);
+
+// Notes `event` and, while it lives, that the event being delivered is that key event, if it is
+// one: a refusal made meanwhile is the refusal of its press.
+class Delivery {
+public:
+    explicit Delivery(const QEvent* event);
+    ~Delivery();
+    Delivery(const Delivery&) = delete;
+    Delivery& operator=(const Delivery&) = delete;
+
+private:
+    const QKeyEvent* outer_;
+};
+
+// Which press of `key` its events delivered now belong to: a number that changes with each
+// press that is no repeat, and that a press's shortcut check, its repeats and its release share.
+quint64 PressOf(int key);
+
+// Whether a refusal made now is the first of the press being delivered: a press and all its
+// repeats are one press for the user, told of once. A refusal made outside the delivery of a
+// key (a paste by the mouse, a drop, a job's end) is always the first.
+bool FirstRefusalOfPress();
 
 // The keys that are down now, as far as the events delivered tell: pressed, and not let go
 // since but for a release marked as a repeat's. A release the program never saw (the key was

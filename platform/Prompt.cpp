@@ -1,5 +1,6 @@
 #include "platform/Prompt.h"
 
+#include "platform/HeldKeys.h"
 #include "platform/QuestionKeys.h"
 
 #include <QApplication>
@@ -79,8 +80,12 @@ MessageAnswer AnswerFor(int clicked, MessageButtons buttons)
 
 }  // namespace
 
+// One notice per press: a held key that keeps being refused (a letter in an amount box, a figure
+// in a full box) rang at every repeat.
 void Prompt::TellRefused(const QString& reason)
 {
+    if (!HeldKeys::FirstRefusalOfPress())
+        return;
     Sound();
     if (!reason.isEmpty())
         Message(reason, MessageButtons::Ok, MessageIcon::Exclamation);
@@ -99,7 +104,7 @@ MessageAnswer QtPrompt::Message(const QString& text, MessageButtons buttons, Mes
     box.setDefaultButton(FirstButton(buttons));
     if (buttons == MessageButtons::YesNoCancelDefaultCancel)
         box.setEscapeButton(QMessageBox::Cancel);
-    QuestionKeys keys(box, QuestionKeys::Characters::Refused, [this] { Sound(); });
+    QuestionKeys keys(box, QuestionKeys::Characters::Refused, [this] { TellRefused(); });
     keys.Show();
     return AnswerFor(box.exec(), buttons);
 }
@@ -112,7 +117,7 @@ std::optional<QString> QtPrompt::Input(const QString& question, const QString& t
     box.setWindowTitle(TitleOrDefault(title));
     box.setLabelText(question);
     box.setTextValue(defaultText);
-    QuestionKeys keys(box, QuestionKeys::Characters::Typed, [this] { Sound(); });
+    QuestionKeys keys(box, QuestionKeys::Characters::Typed, [this] { TellRefused(); });
     keys.Show();
     if (box.exec() != QDialog::Accepted)
         return std::nullopt;

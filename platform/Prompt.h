@@ -24,7 +24,7 @@ public:
     // How every program tells the user that a key, a character or a paste was refused or cut
     // short: the system's warning sound, then `reason` in a message box when the refusal has
     // one that the box itself does not show (always for a paste). One call per refused action,
-    // not per character.
+    // not per character; told once per key press, its repeats and release included.
     void TellRefused(const QString& reason = {});
 
 protected:

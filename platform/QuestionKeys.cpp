@@ -2,6 +2,7 @@
 
 #include "platform/HeldKeys.h"
 #include "platform/TypingKey.h"
+#include "platform/WindowSystemClock.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -11,16 +12,16 @@
 
 namespace {
 
-// How long a question is on screen before it takes a key. A box is mapped and drawn within a
-// few hundredths of a second of the command that asks it, sooner than anyone can read it, let
-// alone react: a key that comes sooner was typed for something else (a close followed at once
-// by Alt+N meant for the next window), not as an answer.
-constexpr qint64 UnreadMs = 250;
-
 // A character that would press the button it underlines; Space is the buttons' own key.
 bool AnswersByLetter(const QKeyEvent& key)
 {
     return key.key() != Qt::Key_Space && TypesCharacter(key);
+}
+
+// The events that carry a press: the shortcut check ahead of it, and the press itself.
+bool IsPress(QEvent::Type type)
+{
+    return type == QEvent::KeyPress || type == QEvent::ShortcutOverride;
 }
 
 bool IsKeyEvent(QEvent::Type type)
@@ -49,18 +50,27 @@ QuestionKeys::QuestionKeys(QDialog& box, Characters characters, std::function<vo
 QuestionKeys::~QuestionKeys()
 {
     QCoreApplication::instance()->removeEventFilter(this);
-    if (showing_ == this)
-        showing_ = nullptr;
+    for (QuestionKeys** link = &showing_; *link; link = &(*link)->shownBefore_) {
+        if (*link == this) {
+            *link = shownBefore_;
+            break;
+        }
+    }
 }
 
 void QuestionKeys::Show()
 {
     box_.setWindowModality(Qt::ApplicationModal);
     drawn_ = false;
+    drawnAt_.reset();
     onScreen_.invalidate();
-    // A question asked while another is still being put on screen stands in for it: the
-    // window system hands the keys to the newest.
-    showing_ = this;
+    refusedPresses_.clear();
+    // A question asked while another is up stands in for it until it goes: the window system
+    // hands the keys to the newest.
+    if (showing_ != this) {
+        shownBefore_ = showing_;
+        showing_ = this;
+    }
     box_.show();
 }
 
@@ -84,6 +94,7 @@ void QuestionKeys::NoteDrawn(QObject* receiver, const QEvent& event)
         !box_.windowHandle()->isExposed())
         return;
     drawn_ = true;
+    drawnAt_ = WindowSystemClock::Now();
     // Not from within the drawing: once it is done (Delivered), or from the event loop where no
     // application object tells when a delivery ends.
     QMetaObject::invokeMethod(this, [this] { TakeKeysFromNowOn(); }, Qt::QueuedConnection);
@@ -116,29 +127,61 @@ bool QuestionKeys::TakesKeys()
     return !showing_ || showing_->Read();
 }
 
+std::optional<ulong> QuestionKeys::DrawnAt()
+{
+    return showing_ ? showing_->drawnAt_ : std::nullopt;
+}
+
+// By the window system's stamp where it and the time of drawing are on one known clock; else
+// by the time the program reads the key.
+bool QuestionKeys::TypedOnceRead(const QKeyEvent& key) const
+{
+    if (drawnAt_ && key.timestamp() != 0)
+        return WindowSystemClock::MsBetween(*drawnAt_, key.timestamp()) >= UnreadMs;
+    return Read();
+}
+
 // Taking the shortcut check keeps an underlined letter typed ahead, even with Alt, from
 // pressing its button; the press itself comes next and is refused.
 bool QuestionKeys::RefusesTypedAhead(QObject* receiver, QEvent* event)
 {
     NoteDrawn(receiver, *event);
-    if (showing_ != this || !IsKeyEvent(event->type()))
+    if (showing_ != this || !IsKeyEvent(event->type()) || !Refuses(*event))
         return false;
-    if (Read()) {
-        showing_ = nullptr;
-        return false;
-    }
     Refuse(*event);
     event->accept();
     return true;
 }
 
+bool QuestionKeys::Refuses(const QEvent& event)
+{
+    if (!drawn_ || passing_)
+        return true;
+    // The toolkit's shortcut itself, once its check was let through: the press was taken.
+    if (event.type() == QEvent::Shortcut)
+        return false;
+    const auto& key = static_cast<const QKeyEvent&>(event);
+    const auto refused = refusedPresses_.constFind(key.key());
+    if (refused != refusedPresses_.cend() && *refused == HeldKeys::PressOf(key.key()))
+        return true;
+    // A repeat of a press the question never refused was taken, or is the concern of the
+    // dialog shown while it was held (HeldIntoDialog); a release ends a press.
+    if (!IsPress(event.type()) || HeldKeys::Repeats(key))
+        return false;
+    return !TypedOnceRead(key);
+}
+
 void QuestionKeys::Refuse(const QEvent& event)
 {
-    if (event.type() != QEvent::KeyPress)
+    if (!IsPress(event.type()))
         return;
     const auto& key = static_cast<const QKeyEvent&>(event);
-    // One sound per press, however long the key is held.
-    if (!key.text().isEmpty() && !HeldKeys::Repeats(key) && sound_)
+    if (key.key() == 0 || ChangesNextKeyOnly(key.key()))
+        return;
+    refusedPresses_.insert(key.key(), HeldKeys::PressOf(key.key()));
+    // Once per press however long the key is held (Prompt::TellRefused), but for Alt or Shift
+    // alone, which only change what the next key means.
+    if (sound_)
         sound_();
 }
 

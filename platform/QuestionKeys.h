@@ -14,22 +14,40 @@
 // leads to a question (a close, Ctrl+O) are read once the question is up, and answered it
 // unseen. Shown is not on screen: under a real window system the box is mapped and drawn some
 // time after the program shows it, and until then its keys, the toolkit's shortcuts of its
-// buttons included, go to whichever window the window system has them for. So from the moment
-// it is shown until it has been drawn, and the events already waiting then have been delivered
-// (timers wait: they are the program's own, not the user's), and then for as long as nobody
-// can read a box and react (a quarter of a second), every key is refused. The keys
-// refused so are not handed back to the window they were typed in: they were meant for what
-// would follow the command (the name in an Open dialog), and typed into the document they would
-// change it unasked.
+// buttons included, go to whichever window the window system has them for. So every key is
+// refused from the moment the box is shown until it has been drawn, and the events already
+// waiting then have been delivered (timers wait: they are the program's own, not the user's).
+// After that a press is taken only once the box has been on screen for as long as nobody can
+// read a box and react (UnreadMs), judged by when the key was typed: the window system stamps
+// each key with its own clock (WindowSystemClock), and the box notes that clock's time as it is
+// drawn, so a key typed early and read late by a busy program is refused all the same. Where
+// the clock of the stamps is not known, the time the key is read stands for it.
+//
+// A press refused so is refused with all its repeats, marked or not (HeldKeys), and its release,
+// until the key is pressed afresh: a key pressed as the box came up and held answered it by its
+// repeats once the quarter second was past. Every refused press sounds once, with its repeats,
+// also the shortcut check the toolkit makes of a key typed before the box is mapped, which is
+// all that reaches the program of it. The keys refused are not handed back to the window they
+// were typed in: they were meant for what would follow the command (the name in an Open
+// dialog), and typed into the document they would change it unasked.
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QHash>
 #include <QObject>
 #include <functional>
+#include <optional>
 
 class QDialog;
+class QKeyEvent;
 
 class QuestionKeys : public QObject {
 public:
+    // How long a question is on screen before it takes a key. A box is mapped and drawn within a
+    // few hundredths of a second of the command that asks it, sooner than anyone can read it, let
+    // alone react: a key typed sooner was typed for something else (a close followed at once by
+    // Alt+N meant for the next window), not as an answer.
+    static constexpr qint64 UnreadMs = 250;
+
     // What a plain character does in the box once it is on screen.
     enum class Characters { Refused, Typed };
 
@@ -49,8 +67,12 @@ public:
     static void Delivered(QEvent::Type type);
 
     // Whether the question up now, if any, takes keys: it has been on screen long enough to be
-    // read. A test acts on a question once it does, as a user would.
+    // read, by the time the program reads keys. A test acts on a question once it does, as a
+    // user would.
     static bool TakesKeys();
+    // The window system's time at which the question up now was drawn, once it was and where
+    // the clock of the window system is known.
+    static std::optional<ulong> DrawnAt();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -60,14 +82,19 @@ private:
     void NoteDrawn(QObject* receiver, const QEvent& event);
     void TakeKeysFromNowOn();
     bool Read() const;
+    bool TypedOnceRead(const QKeyEvent& key) const;
     bool RefusesTypedAhead(QObject* receiver, QEvent* event);
+    bool Refuses(const QEvent& event);
     void Refuse(const QEvent& event);
 
     QDialog& box_;
     Characters characters_;
     std::function<void()> sound_;
     bool drawn_ = false;
+    std::optional<ulong> drawnAt_;  // on the window system's clock
     bool passing_ = false;  // delivering the events waiting when it was drawn
     QElapsedTimer onScreen_;  // since those were delivered
+    QHash<int, quint64> refusedPresses_;  // key, and its press refused (HeldKeys::PressOf)
+    QuestionKeys* shownBefore_ = nullptr;  // the question this one stands in for
     static QuestionKeys* showing_;
 };

@@ -219,7 +219,7 @@ void EntryEditing::TextEdited(const RowControl& control)
 bool EntryEditing::ScrollBarKey(QKeyEvent* key)
 {
     if (CommandKey(key)) return true;
-    if (TypesCharacter(*key) && !HeldKeys::Repeats(*key)) s_.prompt.TellRefused();
+    if (TypesCharacter(*key)) s_.prompt.TellRefused();
     return false;
 }
 

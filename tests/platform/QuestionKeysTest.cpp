@@ -5,6 +5,7 @@
 #include "platform/ProgramPrompt.h"
 #include "platform/Prompt.h"
 #include "platform/QuestionKeys.h"
+#include "platform/WindowSystemClock.h"
 #include "tests/support/HeldKey.h"
 #include "tests/support/WindowSystemInput.h"
 
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <gtest/gtest.h>
@@ -467,6 +469,197 @@ TEST(QuestionKeys, ANameBoxTakesNoKeyDeliveredBeforeItIsDrawn)
     EXPECT_TRUE(upBeforeDrawn);
     EXPECT_EQ(shownBeforeDrawn, QString());
     EXPECT_EQ(name, QStringLiteral("Ann"));
+}
+
+// Keys stamped by the window system's clock, which a test sets: the box is drawn at DrawnTime,
+// and each key is read only once the box has been up a quarter of a second by the time the
+// program reads keys, as a busy program reads keys typed long before.
+constexpr ulong DrawnTime = 5000000;
+
+// One key event as the window system stamps it.
+struct StampedKey {
+    QEvent::Type type;
+    ulong time;
+    bool marked = false;
+};
+
+// A press at `time` and its release.
+QList<StampedKey> Typed(ulong time) { return {{QEvent::KeyPress, time}, {QEvent::KeyRelease, time + 10}}; }
+
+// A press at `time`, held past the quarter second with its repeats as X sends them (a release and
+// a press stamped alike, unmarked, consecutive stamps), then let go.
+QList<StampedKey> Held(ulong time)
+{
+    QList<StampedKey> events{{QEvent::KeyPress, time}};
+    for (ulong repeat = time + 300; repeat < DrawnTime + QuestionKeys::UnreadMs + 600; repeat += 33) {
+        events.append({QEvent::KeyRelease, repeat});
+        events.append({QEvent::KeyPress, repeat});
+    }
+    events.append({QEvent::KeyRelease, events.last().time + 20});
+    return events;
+}
+
+QList<StampedKey> HeldThenPressedAfresh(ulong time)
+{
+    QList<StampedKey> events = Held(time);
+    events.append(Typed(events.last().time + 100));
+    return events;
+}
+
+struct StampedCase {
+    const char* name;
+    QList<StampedKey> events;
+    bool answers;
+    int sounds;
+};
+
+// Within the quarter second: as soon as it would take any key, were the quarter second nothing.
+const ulong Soon = DrawnTime + QuestionKeys::UnreadMs / 2;
+
+const QList<StampedCase>& StampedCases()
+{
+    static const QList<StampedCase> cases{
+        {"typed before the box was drawn", Typed(DrawnTime - 40), false, 1},
+        {"typed within the quarter second", Typed(Soon), false, 1},
+        {"typed within the quarter second and held past it", Held(Soon), false, 1},
+        {"held past it, then pressed afresh", HeldThenPressedAfresh(Soon), true, 1},
+        {"typed once the box was on screen a quarter second", Typed(DrawnTime + QuestionKeys::UnreadMs), true, 0},
+    };
+    return cases;
+}
+
+// Runs `act` on the box of the question up now once it takes keys by the time of reading, with
+// the window system's clock standing at DrawnTime.
+template <typename Box>
+void OnceReadLate(const std::function<void(Box&)>& act)
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
+        auto* box = qobject_cast<Box*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || QApplication::activeWindow() != box || !QuestionKeys::TakesKeys())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        EXPECT_EQ(QuestionKeys::DrawnAt(), std::optional<ulong>(DrawnTime));
+        act(*box);
+    });
+    poll->start(1);
+}
+
+void Deliver(QWidget& box, const Key& key, const QList<StampedKey>& events)
+{
+    const QPointer<QWidget> shown = &box;
+    for (const StampedKey& e : events) {
+        if (!shown || !shown->isVisible())
+            return;
+        WindowSystemInput::QueueKeyEvent(shown->windowHandle(), e.time, e.type, key.key, key.modifiers, key.text,
+                                         e.marked);
+        WindowSystemInput::Deliver();
+    }
+}
+
+// A question is answered by a fresh press typed once it had been on screen a quarter second, by
+// the window system's stamp, however late the program reads the key: a key typed as it came up
+// and held answered it by its repeats, and one typed early but read late answered it at once.
+TEST(QuestionKeys, APressAnswersOnlyWhenTypedAQuarterSecondAfterTheBoxWasDrawn)
+{
+    const WindowSystemClock::StandIn clock([] { return std::optional<ulong>(DrawnTime); });
+    for (const Question& q : Questions()) {
+        // Return, and Alt with the first letter underlined: the toolkit's shortcut.
+        QList<std::pair<Key, MessageAnswer>> keys{{{Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")}, q.byReturn}};
+        const auto underlined = std::find_if(q.shown.cbegin(), q.shown.cend(), Underlines);
+        if (underlined != q.shown.cend())
+            keys.append({Letter(LetterOf(*underlined), Qt::AltModifier), AnswerOf(*underlined)});
+        for (const auto& [key, answer] : keys) {
+            for (const StampedCase& c : StampedCases()) {
+                SCOPED_TRACE(QStringLiteral("%1: key %2 with %3, %4")
+                                 .arg(q.name)
+                                 .arg(key.key)
+                                 .arg(key.modifiers.toInt())
+                                 .arg(c.name)
+                                 .toStdString());
+                HeardPrompt prompt;
+                Outcome outcome;
+                const BoxGuard guard(outcome.guardClosed);
+                OnceReadLate<QMessageBox>([&](QMessageBox& box) {
+                    Deliver(box, key, c.events);
+                    const QPointer<QMessageBox> shown = &box;
+                    outcome.answeredByKeys = !shown || !shown->isVisible() || AnyButtonDown(*shown);
+                    if (!outcome.answeredByKeys)
+                        shown->done(-1);
+                });
+                outcome.answer = prompt.Message(QStringLiteral("Save changes to Books.cvn?"), q.buttons,
+                                                MessageIcon::Question, QStringLiteral("Calvorn"));
+                EXPECT_FALSE(outcome.guardClosed);
+                EXPECT_EQ(outcome.answeredByKeys, c.answers);
+                if (c.answers)
+                    EXPECT_EQ(outcome.answer, answer);
+                EXPECT_EQ(prompt.sounds, c.sounds);
+            }
+        }
+    }
+}
+
+// The high score's name box: a figure pressed for the game as the box comes up and held stored a
+// name of sevens.
+TEST(QuestionKeys, ANameBoxTakesAFigureOnlyWhenTypedAQuarterSecondAfterItWasDrawn)
+{
+    const WindowSystemClock::StandIn clock([] { return std::optional<ulong>(DrawnTime); });
+    const Key seven{Qt::Key_7, Qt::NoModifier, QStringLiteral("7")};
+    const Key enter{Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")};
+    for (const StampedCase& c : StampedCases()) {
+        SCOPED_TRACE(c.name);
+        HeardPrompt prompt;
+        OnceReadLate<QInputDialog>([&](QInputDialog& box) {
+            Deliver(box, seven, c.events);
+            Deliver(box, enter, Typed(DrawnTime + 5000));
+        });
+        const std::optional<QString> name =
+            prompt.Input(QStringLiteral("Enter your Name..."), QStringLiteral("You have Scored a Top Position..."), {});
+        EXPECT_EQ(name, c.answers ? QStringLiteral("7") : QString());
+        EXPECT_EQ(prompt.sounds, c.sounds);
+    }
+}
+
+// Before the box is mapped the window system hands its keys to the window it has them for,
+// which the question blocks: of them the program sees only the toolkit's shortcut check, which
+// is refused with the sound, once for the press, its repeats and the press itself.
+TEST(QuestionKeys, AShortcutCheckRefusedBeforeTheBoxIsDrawnSoundsOncePerPress)
+{
+    HeardPrompt prompt;
+    QWidget under;
+    const Key altN = Letter(QLatin1Char('n'), Qt::AltModifier);
+    DrawnLate late({});
+    int soundsBeforeDrawn = -1;
+    bool upBeforeDrawn = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(late.Box());
+        if (!box || !box->isVisible() || !late.Held())
+            return;
+        poll.stop();
+        const auto send = [&](QEvent::Type type, ulong time, QObject* to) {
+            QKeyEvent event(type, altN.key, altN.modifiers, altN.text);
+            event.setTimestamp(time);
+            QCoreApplication::sendEvent(to, &event);
+        };
+        send(QEvent::ShortcutOverride, 100, &under);
+        send(QEvent::KeyPress, 100, box);
+        for (ulong time = 130; time < 400; time += 30) {
+            send(QEvent::KeyRelease, time, box);
+            send(QEvent::ShortcutOverride, time, &under);
+        }
+        send(QEvent::KeyRelease, 420, box);
+        send(QEvent::ShortcutOverride, 500, &under);
+        soundsBeforeDrawn = prompt.sounds;
+        upBeforeDrawn = box->isVisible() && !AnyButtonDown(*box);
+        box->done(-1);
+    });
+    poll.start(1);
+    prompt.Message(QStringLiteral("Save changes to Books.cvn?"), MessageButtons::YesNoCancel, MessageIcon::Question,
+                   QStringLiteral("Calvorn"));
+    EXPECT_TRUE(upBeforeDrawn);
+    EXPECT_EQ(soundsBeforeDrawn, 2);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "EntriesWindowFixture.h"
 #include "accounting/model/RowValueParsing.h"
 #include "platform/Prompt.h"
+#include "tests/support/HeldKey.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -73,6 +74,24 @@ TEST_F(EntriesWindowTest, EveryKeyABoxLeavesOutIsToldAndTheLineKeepsWhatTheBoxSh
              Focus(w->DebitAmountText(0));
          },
          QStringLiteral("3/15/2024"), 2, {}, [&] { return Line(0).EntryDate == Day(2024, 3, 15); }},
+        // A held key is one press: its repeats, unmarked as the window system sends most of them,
+        // rang one sound each.
+        {"a letter held in an amount, then typed again", [&] { return w->DebitAmountText(0); },
+         [](QLineEdit* box) {
+             Focus(box);
+             Type(box, QStringLiteral("12"));
+             HeldKey::Hold(Qt::Key_X, Qt::NoModifier, 16);
+             QTest::keyClicks(box, QStringLiteral("x3"));
+         },
+         QStringLiteral("123"), 2, {}, [&] { return Line(0).Amount == Currency::FromWhole(123); }},
+        {"a figure held past a full amount", [&] { return w->DebitAmountText(0); },
+         [&](QLineEdit* box) {
+             Focus(box);
+             Type(box, fifteen.left(10));
+             HeldKey::Hold(Qt::Key_5, Qt::NoModifier, 12);
+         },
+         fifteen.left(10) + QStringLiteral("5555"), 1, {},
+         [&] { return Line(0).Amount == Currency::FromWhole(12345678905555); }},
         {"keys that move or command", [&] { return w->DebitAmountText(0); },
          [](QLineEdit* box) {
              Type(box, QStringLiteral("12"));
