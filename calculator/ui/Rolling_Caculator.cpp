@@ -139,9 +139,7 @@ void Rolling_Caculator::CreateControls() {
     scrollNum_->SetValueLargeChange(1);
     scrollNum_->SetValueMax(0);
     connect(scrollNum_, &QelVerticalScroll::Change, this, [this] {
-        if (showing_) return;
-        controller_->ScrollChanged(scrollNum_->Value());
-        ShowTape();
+        if (!showing_) ScrollNum_Change();
     });
     LetTheWheelScrollTheRows();
 
@@ -205,6 +203,9 @@ void Rolling_Caculator::LetTheWheelScrollTheRows() {
     for (QWidget* op : op_) WheelRule::MarkScrolledPage(*op, *scrollNum_);
     // Clicked, the bar holds the focus; a key typed there is the rows' (eventFilter).
     scrollNum_->installEventFilter(this);
+    // Where no row shows the caret's element, the surface holds the keys (it shows no caret)
+    // and hands each to the element's row, brought back (eventFilter).
+    centralWidget()->installEventFilter(this);
 }
 
 void Rolling_Caculator::CreateKeys() {
@@ -223,6 +224,7 @@ void Rolling_Caculator::CreateKeys() {
         SuperButton* button = MakeButton(design, surface_);
         const int index = design.index;
         connect(button, &SuperButton::Click, this, [this, index] { Stific_Click(index); });
+        button->installEventFilter(this);  // a figure typed on it goes to the row
         stific_.push_back(button);
     }
 }

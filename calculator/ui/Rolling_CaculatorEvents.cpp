@@ -17,6 +17,7 @@
 #include "platform/Prompt.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -85,6 +86,11 @@ bool Rolling_Caculator::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) NoteKeyPress(watched, *static_cast<QKeyEvent*>(event));
     const int row = RowOf(watched);
     if (row >= 0) return RowEvent(row, event);
+    // Only a key typed while the surface itself holds the focus: a key a control below it
+    // leaves passes the surface on its way to the window.
+    if (watched == centralWidget() && event->type() == QEvent::KeyPress && QApplication::focusWidget() == watched &&
+        !ChangesNextKeyOnly(static_cast<QKeyEvent*>(event)->key()))
+        return TypeInCaretRow(static_cast<QKeyEvent*>(event));
     if (event->type() == QEvent::KeyPress && IsKeypadKey(watched) &&
         ButtonKeys::Of(*static_cast<QKeyEvent*>(event)) == ButtonKeys::Meaning::Refuse)
         return TypeInCaretRow(static_cast<QKeyEvent*>(event));
@@ -137,8 +143,14 @@ void Rolling_Caculator::TellRowRefusal(const QKeyEvent& key) {
     services_.prompt.TellRefused(*refusal);
 }
 
+// The keys that act on the caret's element: the keypad, Pi, the memory keys and the function
+// buttons. A key typed while one of them holds the focus, other than those that press it, is
+// the caret's element's.
 bool Rolling_Caculator::IsKeypadKey(QObject* watched) const {
-    return watched == pieValue_ || std::find(calCButton_.begin(), calCButton_.end(), watched) != calCButton_.end();
+    const auto among = [watched](const std::vector<SuperButton*>& keys) {
+        return std::find(keys.begin(), keys.end(), watched) != keys.end();
+    };
+    return watched == pieValue_ || among(calCButton_) || among(memoryRc_) || among(stific_);
 }
 
 // The key goes to the row that shows the caret's element, brought back into view first where
@@ -247,9 +259,13 @@ void Rolling_Caculator::ApplyFocus() {
     if (request->caret >= 0) box->setCursorPosition(request->caret);
 }
 
+// The bar, the wheel or a click on the bar moved the tape: the focus goes with the caret's
+// element, to the row showing it (ShowTape), or, where none does, to the surface, which shows no
+// caret and holds the keys for that element. The bar keeps no focus mark the keys do not reach.
 void Rolling_Caculator::ScrollNum_Change() {
     controller_->ScrollChanged(scrollNum_->Value());
     ShowTape();
+    if (!controller_->TotalFocused() && !controller_->CaretShown()) centralWidget()->setFocus(Qt::OtherFocusReason);
 }
 
 void Rolling_Caculator::Op_Click(int index) {
@@ -278,6 +294,9 @@ void Rolling_Caculator::MemoryRc_Click(int index) {
     case 1: controller_->MemoryRecall(); break;
     default: controller_->MemoryEquals(); break;
     }
+    // The keys go on in the caret's row, as after a keypad key; while the total box had the
+    // focus, the memory key keeps it, and the total its memory look until it loses it.
+    if (!controller_->TotalFocused()) controller_->FocusCaretRow();
     ShowTape();
 }
 

@@ -80,13 +80,18 @@ void TapeController::DigitKey(KeypadKey key) {
     const auto [start, selected] = RowSelection(text.size());
     QString typed = text;
     typed.replace(start, selected, separatorKey ? separators_.decimal : QChar(u'0' + static_cast<int>(key)));
-    // Like a row's length limit, the tape's range refuses the key and leaves the row as it was.
-    if (text.size() - selected < RowTextLimit && !RowNumberBeyondRange(typed, separators_)) {
-        text = typed;
-        NoteRowTyped(curTapeRow_);
-        caretPos_ = start + 1;
-        selectionLength_ = 0;
+    // Like a row's length limit, the tape's range refuses the key and leaves the row and its
+    // element as they were: the row may only show its element rounded, which is no figure typed.
+    const bool beyondRange = RowNumberBeyondRange(typed, separators_);
+    if (text.size() - selected >= RowTextLimit || beyondRange) {
+        refusal_ = beyondRange ? NumberBeyondTapeNotice : QString();
+        MoveFocus(curTapeRow_, caretPos_);
+        return;
     }
+    text = typed;
+    NoteRowTyped(curTapeRow_);
+    caretPos_ = start + 1;
+    selectionLength_ = 0;
     // A figure typed into an entry, an unnamed button's "(5)" included, stays in the entry.
     if (!Reduced() && (IsTextEntry(text) || HoldsEntry(CurrentElement()))) {
         if (const std::optional<TapeValue> value = EntryValueOf(text)) SetElement(CurrentElement(), *value);
@@ -245,7 +250,8 @@ void TapeController::MemoryPlus() {
             return;  // no number on the total box: the memory keeps what it holds
         }
     } else {
-        if (!ElementShown(curTapeRow_)) return;
+        // The caret's element, not whatever its row shows after a scroll: MR writes there too.
+        if (!BringCaretBack() || !ElementShown(curTapeRow_)) return;
         memoryValue_ = tape_.Value(CurrentElement());
         RowAt(curTapeRow_).back = TapeRowView::Back::Memory;
     }

@@ -128,8 +128,23 @@ void TapeController::ShowFrom(int value) {
     DrawRows();
 }
 
-// The bar and the wheel move the view, not the caret: it stays with its element.
-void TapeController::ScrollChanged(int value) { ShowFrom(value); }
+// The bar and the wheel move the view, not the caret: it stays with its element, and so do the
+// focus and its shading, rather than stay with the row that now shows another element. While
+// the total box has the focus, the keys are not the tape's and stay there.
+void TapeController::ScrollChanged(int value) {
+    ShowFrom(value);
+    if (totalFocused_) return;
+    if (CaretShown()) {
+        MoveFocus(caretElement_ - scrollValue_, caretPos_);
+        return;
+    }
+    for (TapeRowView& r : rows_) r.back = TapeRowView::Back::White;
+    focusRequest_.reset();
+}
+
+bool TapeController::CaretShown() const {
+    return caretElement_ >= scrollValue_ && caretElement_ <= scrollValue_ + lastTapeRow_ && caretElement_ < tape_.Length();
+}
 
 bool TapeController::BringCaretBack() {
     const int element = caretElement_;
@@ -143,6 +158,10 @@ bool TapeController::BringCaretBack() {
     const int row = element - scrollValue_;
     MoveFocus(row, std::clamp(caretPos_, 0, static_cast<int>(Row(row).text.size())));
     return true;
+}
+
+void TapeController::FocusCaretRow() {
+    if (BringCaretBack()) MoveFocus(curTapeRow_, caretPos_);
 }
 
 void TapeController::DrawRows() {
@@ -169,9 +188,15 @@ void TapeController::MoveFocus(int row, int caret) {
 }
 
 void TapeController::RowFocused(int row, int caret) {
+    // The focus coming back to the row the tape already gave it to (after M+ brought the
+    // caret's element back into view) leaves the row's memory look as the key made it.
+    const bool keepsMemoryLook =
+        !totalFocused_ && row == curTapeRow_ && CaretIn(row) && RowAt(row).back == TapeRowView::Back::Memory;
     totalFocused_ = false;
-    for (TapeRowView& r : rows_) r.back = TapeRowView::Back::White;
-    RowAt(row).back = TapeRowView::Back::Focused;
+    if (!keepsMemoryLook) {
+        for (TapeRowView& r : rows_) r.back = TapeRowView::Back::White;
+        RowAt(row).back = TapeRowView::Back::Focused;
+    }
     curTapeRow_ = row;
     caretElement_ = CurrentElement();
     caretPos_ = caret;

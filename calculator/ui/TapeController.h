@@ -112,6 +112,9 @@ public:
     int CaretElement() const { return caretElement_; }
     // Whether row `row` is where the caret's element is shown.
     bool CaretIn(int row) const { return caretElement_ == scrollValue_ + row; }
+    // Whether some row shows the caret's element. Where none does, no row has the focus or its
+    // shading: the window holds the keys until the next one brings the element back.
+    bool CaretShown() const;
 
     // The function buttons' captions and formulas, as the totals read them.
     std::vector<FunctionButton>& Buttons() { return buttons_; }
@@ -137,6 +140,9 @@ public:
     // Before a key acts on the caret's element: the tape scrolls just far enough to show it and
     // the caret goes to its row. False, with the refusal told, where the element is gone.
     bool BringCaretBack();
+    // After a key of the window that the tape's keys go on from: the focus goes back to the
+    // caret's row, brought back into view.
+    void FocusCaretRow();
     void RowCaretMoved(int row, int caret);
     // The row box's selection while it has the focus (length 0: none). A keypad digit replaces
     // what the current row had selected when the key took the focus.
@@ -149,7 +155,8 @@ public:
     // Up and Down; true when the key is taken here.
     bool RowKeyDown(int row, int keyCode);
     void OpClicked(int row);
-    // The scroll bar moved (or was set): the rows show the tape from there.
+    // The scroll bar moved (or was set): the rows show the tape from there, and the focus and
+    // its shading go with the caret's element, to the row now showing it or to none.
     void ScrollChanged(int value);
     void TotalGotFocus();
 

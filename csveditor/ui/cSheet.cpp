@@ -128,6 +128,9 @@ void cSheet::CreateChildren() {
     hScroll_->setRange(0, 6);
     hScroll_->setSingleStep(1);
     hScroll_->setPageStep(1);
+    // Clicked, the bar leaves the keys where they were: with the open cell, or with the grid
+    // when its move closed the editor, which hands them on to the current cell.
+    hScroll_->setFocusPolicy(Qt::NoFocus);
     connect(hScroll_, &QScrollBar::valueChanged, this, [this](int) { SelectCu(); });
     hScroll_->installEventFilter(this);
 
@@ -149,6 +152,9 @@ void cSheet::ApplyFonts() {
 }
 
 void cSheet::HideEditors() {
+    // An editor hidden with the focus would pass it on down the window's chain, to a tool-bar
+    // button that Return then presses: the grid keeps the keys for the current cell instead.
+    if (focusWidget() == editGrid_ || focusWidget() == rowTextEdit_ || focusWidget() == colTextEdit_) setFocus();
     editGrid_->hide();
     rowTextEdit_->hide();
     colTextEdit_->hide();

@@ -20,6 +20,8 @@ constexpr int16_t CtrlShift = 2;
 constexpr qsizetype TypedLimit = 255;
 constexpr qsizetype TitleLimit = 32767;
 bool IsPageKey(int16_t code) { return code >= 33 && code <= 36; }
+// The keys the vertical bar moves the current row with: the page keys, Up and Down.
+bool IsBarKey(int16_t code) { return IsPageKey(code) || code == 38 || code == 40; }
 // The keys of the cell editor's commands: Insert, and with Ctrl I, D, P, O and S.
 bool IsCommandKey(int16_t code) { return code == 45 || code == 73 || code == 68 || code == 80 || code == 79 || code == 83; }
 }  // namespace
@@ -50,6 +52,21 @@ void cSheet::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void cSheet::mouseDoubleClickEvent(QMouseEvent*) { emit DblClick(); }
+
+// Tab and Shift+Tab typed while the grid itself holds the focus belong to the current cell,
+// as every other key does (keyPressEvent), rather than take the focus on to the tool bar.
+bool cSheet::focusNextPrevChild(bool next) {
+    if (hasFocus()) return false;
+    return QWidget::focusNextPrevChild(next);
+}
+
+// A click on the horizontal bar, which takes no focus itself, gives it to the grid: while an
+// editor is open, the keys stay with it, as its caret shows.
+void cSheet::focusInEvent(QFocusEvent* event) {
+    for (QLineEdit* editor : {static_cast<QLineEdit*>(editGrid_), static_cast<QLineEdit*>(colTextEdit_), static_cast<QLineEdit*>(rowTextEdit_)})
+        if (editor->isVisible()) return editor->setFocus(event->reason());
+    QWidget::focusInEvent(event);
+}
 
 void cSheet::keyPressEvent(QKeyEvent* event) {
     // The grid holds the focus when no editor is open on the current cell: after a scroll that
@@ -160,8 +177,11 @@ bool cSheet::eventFilter(QObject* watched, QEvent* event) {
     }
     if (press && watched == rowTextEdit_ && RowTextKeyDown(key)) return true;
     if (press && (watched == colTextEdit_ || watched == vScroll_) && FileKey(*key)) return true;
-    // The bar keeps its scroll keys; a character typed on it goes to the current cell.
-    if (press && watched == vScroll_ && TypesCharacter(*key) && KeyToCurrentCell(*key)) return true;
+    // The bar keeps its scroll keys; any other key typed on it goes to the current cell, Enter,
+    // Tab and Backspace as much as a character.
+    if (press && watched == vScroll_ && !IsBarKey(KeyCodes::KeyArgsOf(*key).keyCode) &&
+        !ChangesNextKeyOnly(key->key()) && KeyToCurrentCell(*key))
+        return true;
     if (release && !HeldKeys::Repeats(*key) && (watched == rowTextEdit_ || watched == colTextEdit_)) PrintTable();
     return QWidget::eventFilter(watched, event);
 }

@@ -49,7 +49,6 @@ void cSheet::ShowFromBars() {
 
 void cSheet::SelectCu() {
     // The cell editor's keys stay with the grid, which hands the next one back to the cell.
-    if (focusWidget() == editGrid_) setFocus();
     HideEditors();
     ShowFromBars();
 }

@@ -272,8 +272,8 @@ TEST_F(CalculatorWindowTest, AKeypadDigitReplacesWhatTheRowHadSelected) {
 }
 
 // The calculator's focused buttons are pressed by Space and Return; Escape presses nothing. A
-// character typed while a keypad key has the focus goes into the row, where the keypad types;
-// on any other button it is refused aloud.
+// character typed while a keypad key or a function button has the focus goes to the caret's
+// row, which takes a figure and refuses a letter aloud.
 TEST_F(CalculatorWindowTest, FocusedButtonsArePressedBySpaceAndReturnOnly) {
     auto window = Shown();
     SuperButton* seven = window->CalC_Button(7);
@@ -294,7 +294,7 @@ TEST_F(CalculatorWindowTest, FocusedButtonsArePressedBySpaceAndReturnOnly) {
         {"Space on a function button", function, Qt::Key_Space, QStringLiteral(" "), entry, 0},
         {"Escape on a function button", function, Qt::Key_Escape, QStringLiteral("\x1b"), QString(), 0},
         {"a letter on a function button", function, Qt::Key_A, QStringLiteral("a"), QString(), 1},
-        {"a figure on a function button", function, Qt::Key_5, QStringLiteral("5"), QString(), 1},
+        {"a figure on a function button", function, Qt::Key_5, QStringLiteral("5"), QStringLiteral("5"), 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,0 +1,413 @@
+// The keyboard's place on the tape is the caret's element, not a row box: whatever moves the
+// focus or the view without the user choosing another row (the wheel, the bar, the window's
+// activation, a dialog, a resize, a key of the window), the next key lands in that element or
+// acts from it, every command that works on "the current" row works on it, and no row box shows
+// a caret or the focus shading where the keys do not go.
+#include "TapeTyping.h"
+#include "calculator/ui/ReducedCalculator.h"
+#include "calculator/ui/Rolling_Caculator.h"
+#include "controls/QelVerticalScroll.h"
+#include "controls/SuperButton.h"
+#include "platform/Clipboard.h"
+#include "platform/ScriptedPrompt.h"
+#include "tests/support/WindowSystemInput.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QRandomGenerator>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// ---- the tape alone -----------------------------------------------------------------------------
+
+// 10, 20, ... 300 typed with Enter after each, 15 rows shown.
+void TypeThirtyFigures(TapeController& tape) {
+    tape.SetVisibleRows(14);
+    tape.ClearAll();
+    tape.RowFocused(0, 0);
+    for (int k = 1; k <= 30; ++k) TypeText(tape, QString::number(10 * k) + u'\r');
+}
+
+// The row showing 220 clicked, the wheel turned three notches up (the tape scrolled nine rows
+// back), then M+ and MR: both act on 220, which keeps its figure, and so does the total.
+TEST(TapeKeeper, MemoryPlusAndRecallActOnTheCaretsElementAfterAScroll) {
+    TapeController tape(15, PointLocale());
+    TypeThirtyFigures(tape);
+    const int element = 21;  // 220
+    ASSERT_EQ(Shown(tape.TapeData().Value(element)), QStringLiteral("220"));
+    const int row = element - tape.ScrollValue();
+    ASSERT_GE(row, 0);
+    tape.RowFocused(row, 3);
+    const QString total = tape.TotalText();
+    for (int back : {9, 1, 15}) {
+        SCOPED_TRACE(back);
+        tape.ScrollChanged(std::max(tape.ScrollValue() - back, 0));
+        tape.MemoryPlus();
+        EXPECT_EQ(Shown(tape.MemoryValue()), QStringLiteral("220"));
+        tape.ScrollChanged(std::max(tape.ScrollValue() - back, 0));
+        tape.MemoryRecall();
+        EXPECT_EQ(Shown(tape.TapeData().Value(element)), QStringLiteral("220"));
+        EXPECT_EQ(tape.TotalText(), total);
+        EXPECT_TRUE(tape.CaretShown());
+        EXPECT_EQ(tape.CurrentElement(), element);
+    }
+}
+
+// The shading goes with the caret's element: on the row now showing it, or on none.
+TEST(TapeKeeper, TheFocusShadingFollowsTheCaretsElement) {
+    TapeController tape(15, PointLocale());
+    TypeThirtyFigures(tape);
+    const int element = 21;
+    tape.RowFocused(element - tape.ScrollValue(), 0);
+    for (int scroll : {tape.ScrollValue() - 3, tape.ScrollValue() - 9, 0, tape.ScrollMax(), element}) {
+        SCOPED_TRACE(scroll);
+        tape.ScrollChanged(scroll);
+        const bool shown = element >= tape.ScrollValue() && element <= tape.ScrollValue() + tape.LastTapeRow();
+        EXPECT_EQ(tape.CaretShown(), shown);
+        for (int r = 0; r <= tape.LastTapeRow(); ++r) {
+            const bool caretsRow = shown && r == element - tape.ScrollValue();
+            EXPECT_EQ(tape.Row(r).back == TapeRowView::Back::Focused, caretsRow) << "row " << r;
+        }
+    }
+}
+
+// A keypad figure that would take the row's number past what the tape holds is refused and
+// stores nothing: not the row's figure rounded to the decimals shown.
+TEST(TapeKeeper, AKeypadFigureTheTapeCannotHoldStoresNothing) {
+    for (int decimals : {0, 2}) {
+        SCOPED_TRACE(decimals);
+        TapeController tape(12, PointLocale());
+        tape.SetVisibleRows(11);
+        tape.ClearAll();
+        tape.RowFocused(0, 0);
+        const QString typed = QStringLiteral("7922816251426433759354395033.4");
+        TypeText(tape, typed);
+        ASSERT_EQ(Shown(tape.TapeData().Value(0)), typed);
+        tape.SetDecimals(decimals);
+        tape.RowCaretMoved(0, static_cast<int>(tape.Row(0).text.size()));
+        tape.TakeRefusal();
+        tape.Keypad(KeypadKey(9));
+        EXPECT_EQ(Shown(tape.TapeData().Value(0)), typed);
+        EXPECT_TRUE(tape.TakeRefusal().has_value());
+    }
+}
+
+// ---- the windows --------------------------------------------------------------------------------
+
+class TapeKeeperWindowTest : public ::testing::TestWithParam<EngineVariant> {
+public:
+    void SetUp() override {
+        if (Reduced()) {
+            ReducedCalculatorHandOver handOver{clipboard, prompt, ScreenMetrics(QSize(1920, 1080), 15),
+                                               QStringLiteral("1,000.10"), PointLocale()};
+            window = NewReducedCalculator(handOver, &owner);
+        } else {
+            CalculatorServices services{vars, clipboard, prompt, ScreenMetrics(QSize(1920, 1080), 15),
+                                        QStringLiteral("1,000.10"), PointLocale(), QString(), {}, {}, {}, {}};
+            window = new Rolling_Caculator(std::move(services), &owner);
+            window->setWindowFlag(Qt::Window);
+            window->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        other.resize(100, 100);
+    }
+    void TearDown() override { window->close(); }
+    bool Reduced() const { return GetParam() == EngineVariant::Reduced; }
+
+    // 10, 20, ... in every row made and 25 more, pasted as Paste Numbers pastes them.
+    void FillTape() {
+        QStringList figures;
+        for (int k = 1; k <= window->K() + 26; ++k) figures << QString::number(10 * k);
+        window->Controller().PasteNumbers(figures.join(QStringLiteral("\r\n")));
+        window->ShowTape();
+    }
+    QString Element(int i) const { return Shown(window->Controller().TapeData().Value(i)); }
+    QStringList Elements() const {
+        QStringList all;
+        for (int i = 0; i < window->Controller().TapeData().Length(); ++i) all << Element(i);
+        return all;
+    }
+    int First() const { return window->Controller().ScrollValue(); }
+    QLineEdit* RowOf(int element) const {
+        const int row = element - First();
+        return row >= 0 && row <= window->LastTapeRow() ? window->CalAmount(row) : nullptr;
+    }
+    // Nothing the keys do not reach shows a caret or the focus shading: the focus is in the row
+    // showing the caret's element, or on no box; only that row is shaded.
+    void ExpectNoCaretAstray(int element) const {
+        QWidget* focus = QApplication::focusWidget();
+        if (auto* box = qobject_cast<QLineEdit*>(focus)) {
+            EXPECT_EQ(box, RowOf(element)) << "a caret shows in another box";
+        }
+        for (int r = 0; r <= window->LastTapeRow(); ++r) {
+            if (window->Controller().Row(r).back == TapeRowView::Back::Focused) {
+                EXPECT_EQ(First() + r, element) << "row " << r << " is shaded";
+            }
+        }
+    }
+    void Reactivate() {
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        other.hide();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+
+    QWidget owner;
+    QWidget other;
+    MainsVars vars;
+    MemoryClipboard clipboard;
+    ScriptedPrompt prompt;
+    Rolling_Caculator* window = nullptr;
+};
+
+void Wheel(Rolling_Caculator& w, int notches) {
+    QWidget* over = w.CalAmount(w.LastTapeRow() / 2);
+    WindowSystemInput::QueueWheel(over, 120 * notches);
+    WindowSystemInput::Deliver();
+}
+
+void ClickBar(Rolling_Caculator& w, int fromTop) {
+    QWidget* bar = w.ScrollNum();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(bar->width() / 2, fromTop >= 0 ? fromTop : bar->height() + fromTop));
+}
+
+struct Move {
+    const char* name;
+    std::function<void(TapeKeeperWindowTest&, Rolling_Caculator&)> make;
+    bool full = false;  // the full window's alone
+};
+
+// What the place is given and what a key of each class does from it, every place a row at the
+// top, in the middle or at the bottom of the view: the figure lands in the caret's element, the
+// other keys act from it, and no other element changes.
+TEST_P(TapeKeeperWindowTest, EveryKeyAfterEveryMoveActsFromTheCaretsElement) {
+    const Move moves[] = {
+        {"nothing", [](TapeKeeperWindowTest&, Rolling_Caculator&) {}},
+        {"wheel 1 up", [](TapeKeeperWindowTest&, Rolling_Caculator& w) { Wheel(w, 1); }},
+        {"wheel 1 down", [](TapeKeeperWindowTest&, Rolling_Caculator& w) { Wheel(w, -1); }},
+        {"wheel 10 up", [](TapeKeeperWindowTest&, Rolling_Caculator& w) { Wheel(w, 10); }},
+        {"wheel 10 down", [](TapeKeeperWindowTest&, Rolling_Caculator& w) { Wheel(w, -10); }},
+        {"bar's up arrow", [](TapeKeeperWindowTest&, Rolling_Caculator& w) { ClickBar(w, 1); }},
+        {"bar's down arrow", [](TapeKeeperWindowTest&, Rolling_Caculator& w) { ClickBar(w, -2); }},
+        {"bar's track", [](TapeKeeperWindowTest&, Rolling_Caculator& w) { ClickBar(w, -w.ScrollNum()->width() - 4); }},
+        {"window deactivated and activated", [](TapeKeeperWindowTest& t, Rolling_Caculator&) { t.Reactivate(); }},
+        {"a dialog opened and closed",
+         [](TapeKeeperWindowTest&, Rolling_Caculator& w) {
+             QDialog dialog(&w);
+             dialog.show();
+             dialog.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+             dialog.close();
+             w.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+         }},
+        {"resized smaller and larger",
+         [](TapeKeeperWindowTest&, Rolling_Caculator& w) {
+             const QSize size = w.size();
+             w.resize(size.width(), size.height() - size.height() / 4);
+             w.Form_Resize();
+             w.resize(size);
+             w.Form_Resize();
+         }},
+        {"M=", [](TapeKeeperWindowTest&, Rolling_Caculator& w) { QTest::mouseClick(w.MemoryRc(2), Qt::LeftButton); }, true},
+        {"wheel 10 up, then M=",
+         [](TapeKeeperWindowTest&, Rolling_Caculator& w) {
+             Wheel(w, 10);
+             QTest::mouseClick(w.MemoryRc(2), Qt::LeftButton);
+         },
+         true},
+    };
+    const struct {
+        const char* name;
+        std::function<void()> type;
+        std::function<QString(QString)> element;  // the element's figure afterwards, from its row's text
+        int caretMoves = 0;                        // the element the focus goes on to
+    } keys[] = {
+        {"a figure", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_7, Qt::NoModifier); },
+         [](QString s) { return s + u'7'; }},
+        {"Enter", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }, {}, 1},
+        {"Tab", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }, {}, -100},
+        {"Shift+Tab", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier); }, {}, -100},
+        {"Backspace", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace); },
+         [](QString s) { return s.chopped(1); }},
+        {"Down", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); }, {}, 1},
+        {"Ctrl+S", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier); }, {}},
+    };
+    FillTape();
+    const QStringList filled = Elements();
+    const int last = window->LastTapeRow();
+    ASSERT_GE(last, 2);
+    const int middle = window->Controller().ScrollMax() / 2;
+    ASSERT_GT(middle, 0);
+    for (const Move& move : moves)
+        for (int row : {0, last / 2, last})
+            for (const auto& key : keys) {
+                if (move.full && Reduced()) continue;
+                SCOPED_TRACE(QStringLiteral("%1 after %2, row %3 of %4")
+                                 .arg(QString::fromLatin1(key.name), QString::fromLatin1(move.name)).arg(row).arg(last)
+                                 .toStdString());
+                FillTape();
+                window->ScrollNum()->SetValue(middle);
+                QTest::mouseClick(window->CalAmount(row), Qt::LeftButton);
+                QTest::keyClick(window->CalAmount(row), Qt::Key_End);
+                const int element = middle + row;
+                const QString shown = window->CalAmount(row)->text();
+                move.make(*this, *window);
+                ExpectNoCaretAstray(element);
+                key.type();
+                QStringList expected = filled;
+                if (key.element) {
+                    // The row shows the figure with the window's decimals; the element takes its number.
+                    const QString typed = key.element(shown).remove(u',');
+                    EXPECT_DOUBLE_EQ(Element(element).toDouble(), typed.toDouble());
+                    expected[element] = Element(element);
+                }
+                EXPECT_EQ(Elements(), expected);
+                if (key.caretMoves != -100) {
+                    QLineEdit* box = RowOf(element + key.caretMoves);
+                    ASSERT_NE(box, nullptr);
+                    EXPECT_EQ(QApplication::focusWidget(), box);
+                    ExpectNoCaretAstray(element + key.caretMoves);
+                }
+            }
+}
+
+// Every command that works on the current row works on the caret's element after the wheel
+// took it out of view: the keypad, M+ and MR, %, +/-, Del, C, Pi and a function button. The
+// tape's other elements keep their figures.
+TEST_P(TapeKeeperWindowTest, EveryCommandActsOnTheCaretsElementAfterAScroll) {
+    struct Command {
+        const char* name;
+        std::function<void(Rolling_Caculator&)> click;
+        bool full = false;
+    };
+    const Command commands[] = {
+        {"keypad 8", [](Rolling_Caculator& w) { QTest::mouseClick(w.CalC_Button(8), Qt::LeftButton); }},
+        {"keypad Del", [](Rolling_Caculator& w) { QTest::mouseClick(w.CalC_Button(int(KeypadKey::Delete)), Qt::LeftButton); }, true},
+        {"keypad C", [](Rolling_Caculator& w) { QTest::mouseClick(w.CalC_Button(int(KeypadKey::Clear)), Qt::LeftButton); }},
+        {"keypad +/-", [](Rolling_Caculator& w) { QTest::mouseClick(w.CalC_Button(int(KeypadKey::Sign)), Qt::LeftButton); }, true},
+        {"keypad %", [](Rolling_Caculator& w) { QTest::mouseClick(w.CalC_Button(int(KeypadKey::Percent)), Qt::LeftButton); }, true},
+        {"Pi", [](Rolling_Caculator& w) { QTest::mouseClick(w.PieValue(), Qt::LeftButton); }, true},
+        {"a function button", [](Rolling_Caculator& w) { QTest::mouseClick(w.Stific(0), Qt::LeftButton); }, true},
+        {"M+ then MR", [](Rolling_Caculator& w) {
+             QTest::mouseClick(w.MemoryRc(0), Qt::LeftButton);
+             Wheel(w, 10);
+             QTest::mouseClick(w.MemoryRc(1), Qt::LeftButton);
+         }, true},
+    };
+    FillTape();
+    const QStringList filled = Elements();
+    const int last = window->LastTapeRow();
+    const int middle = window->Controller().ScrollMax() / 2;
+    for (const Command& command : commands)
+        for (int row : {0, last / 2, last})
+            for (int notches : {10, -10, 1}) {
+                if (command.full && Reduced()) continue;
+                SCOPED_TRACE(QStringLiteral("%1, row %2, %3 notches").arg(QString::fromLatin1(command.name)).arg(row).arg(notches)
+                                 .toStdString());
+                FillTape();
+                window->ScrollNum()->SetValue(middle);
+                QTest::mouseClick(window->CalAmount(row), Qt::LeftButton);
+                QTest::keyClick(window->CalAmount(row), Qt::Key_End);
+                const int element = middle + row;
+                Wheel(*window, notches);
+                // The same command with the element in view, on a second tape, tells what it makes.
+                command.click(*window);
+                const QStringList after = Elements();
+                for (int i = 0; i < after.size(); ++i)
+                    if (i != element) EXPECT_EQ(after[i], filled[i]) << "element " << i;
+                ASSERT_NE(RowOf(element), nullptr);
+                if (QString(command.name) == QStringLiteral("M+ then MR")) {
+                    EXPECT_EQ(after[element], filled[element]);
+                } else {
+                    EXPECT_NE(after[element], filled[element]);
+                }
+            }
+}
+
+// Random sessions of clicks into rows, figures, Backspace and Enter typed, keypad figures, M+
+// and MR, mixed with turns of the wheel and clicks on the bar, against a model of the figures.
+TEST_P(TapeKeeperWindowTest, RandomSessionsKeepTheFiguresTheModelKeeps) {
+    if (Reduced()) GTEST_SKIP() << "the model keeps figures as the full window shows them";
+    for (quint32 seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        QRandomGenerator random(seed);
+        FillTape();
+        QStringList model = Elements();
+        const int length = static_cast<int>(model.size());
+        int caret = 0;
+        QString memory = Shown(window->Controller().MemoryValue());  // kept from the session before
+        auto clickRow = [&](int row) {
+            QTest::mouseClick(window->CalAmount(row), Qt::LeftButton);
+            QTest::keyClick(window->CalAmount(row), Qt::Key_End);
+            caret = First() + row;
+        };
+        clickRow(0);
+        for (int step = 0; step < 60; ++step) {
+            const int what = random.bounded(9);
+            QString trace = QStringLiteral("step %1: %2, caret %3").arg(step).arg(what).arg(caret);
+            SCOPED_TRACE(trace.toStdString());
+            switch (what) {
+            case 0: clickRow(random.bounded(window->LastTapeRow() + 1)); break;
+            case 1: {
+                if (model[caret].size() > 18) break;
+                const int digit = random.bounded(10);
+                QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(Qt::Key_0 + digit));
+                model[caret] += QChar(u'0' + digit);
+                break;
+            }
+            case 2:
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+                model[caret].chop(1);
+                break;
+            case 3:
+                if (caret + 1 >= length) break;
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                ++caret;
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+                break;
+            case 4: Wheel(*window, random.bounded(-6, 7)); break;
+            case 5: ClickBar(*window, random.bounded(2) ? 1 : -2); break;
+            case 6: {
+                if (model[caret].size() > 18) break;
+                const int digit = random.bounded(10);
+                QTest::mouseClick(window->CalC_Button(digit), Qt::LeftButton);
+                model[caret] += QChar(u'0' + digit);
+                break;
+            }
+            case 7:
+                QTest::mouseClick(window->MemoryRc(0), Qt::LeftButton);
+                memory = model[caret];
+                break;
+            default:
+                QTest::mouseClick(window->MemoryRc(1), Qt::LeftButton);
+                model[caret] = memory;
+                clickRow(caret - First());
+                break;
+            }
+            for (QString& figure : model) {
+                while (figure.size() > 1 && figure.startsWith(u'0')) figure.remove(0, 1);
+            }
+            QStringList expected = model;
+            for (QString& figure : expected)
+                if (figure.isEmpty()) figure = QStringLiteral("0");
+            ASSERT_EQ(Elements(), expected);
+            ASSERT_EQ(window->Controller().CaretElement(), caret);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWindows, TapeKeeperWindowTest, ::testing::Values(EngineVariant::Full, EngineVariant::Reduced),
+                         [](const ::testing::TestParamInfo<EngineVariant>& info) {
+                             return info.param == EngineVariant::Reduced ? "Reduced" : "Full";
+                         });
+
+}  // namespace
