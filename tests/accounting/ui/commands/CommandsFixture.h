@@ -78,7 +78,8 @@ protected:
         previous_ = QDir::currentPath();
         ASSERT_TRUE(folder.isValid());
         ASSERT_TRUE(QDir::setCurrent(folder.path()));
-        ApplyStartupDefaults(project, state, SettingsStore(settingsFolder.path()));
+        SettingsStore settings(settingsFolder.path());
+        ApplyStartupDefaults(project, state, settings);
         FillSample(project);
         window.widget.setWindowTitle(ProjectCommands::CaptionFor(QString()));
         commands = std::make_unique<ProjectCommands>(ProjectCommandServices{
