@@ -6,6 +6,7 @@
 #include "platform/HeldKeys.h"
 #include "platform/JobInput.h"
 #include "platform/PendingEvents.h"
+#include "platform/PlaceKeeper.h"
 #include "platform/QuestionKeys.h"
 #include "platform/WheelRule.h"
 
@@ -25,7 +26,7 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event)
         return true;
     if (ButtonKeys::Takes(receiver, event))
         return true;
-    if (WheelRule::Redirects(receiver, event))
+    if (WheelRule::Redirects(receiver, event) || PlaceKeeper::Takes(receiver, event))
         return true;
     const QEvent::Type type = event ? event->type() : QEvent::None;
     bool delivered = false;

@@ -18,7 +18,9 @@
 //   typed character with the sound of the program's prompt (ButtonKeys, ProgramPrompt). What a
 //   typed character is, one rule tells for all (TypingKey);
 // - a wheel turn changes no box that lacks the focus and no box of a scrolled page: it goes on
-//   to the page (WheelRule).
+//   to the page (WheelRule);
+// - a window's keyboard place is kept through every move of the focus the user did not aim, and
+//   a key typed while no widget shows it brings it back (PlaceKeeper).
 #include <QApplication>
 
 class Prompt;

@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <memory>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -35,7 +36,11 @@ void EntryEditing::Attach()
 {
     typing_ = new TypingSpot(w_, s_.project, this);
     typing_->SetHooks({.openDateBox = [this](int row) { return OpenDateBoxOver(row); },
-                       .refuse = [this] { s_.prompt.TellRefused(); }});
+                       .refuse = [this] { s_.prompt.TellRefused(); },
+                       .commandKey = [this](const QKeyEvent& key) {
+                           const std::unique_ptr<QKeyEvent> copy(key.clone());
+                           return CommandKey(copy.get());
+                       }});
     for (int r = 0; r < w_.RowCount(); ++r) {
         const std::pair<QWidget*, Kind> parts[] = {
             {w_.JournalID(r), Kind::JournalId}, {w_.DateLabel(r), Kind::DateLabel},
@@ -137,7 +142,9 @@ bool RowShows(const PageRow& row, bool header, bool note)
 
 void EntryEditing::FollowBoxMovedBy(const JournalPage& next)
 {
-    const QWidget* focus = QApplication::focusWidget();
+    // The window's own focus child: a page moved while another window is active gives the
+    // same box back when the window is activated.
+    const QWidget* focus = w_.focusWidget();
     if (!focus) return;
     const int top = w_.ShownTop();
     auto stays = [&](int row, bool header, bool note) {
@@ -237,10 +244,13 @@ void EntryEditing::DelEntry()
 {
     TakeFocusFromRows();
     const DisabledWhile waiting({.hourglass = true});
+    const int first = s_.project.EntryFirstLine;
+    const int last = s_.project.EntryLastLine;
     ::DelEntry(s_.project);
-    // The entry typed in is gone: the keys typed next go to the entry the page selects in its
-    // place, framed and shown, and nowhere unseen.
-    typing_->MoveToSelectedEntry();
+    // A line of another entry kept through a scroll stays the keys' line, moved with the lines
+    // after it. Otherwise the entry typed in is gone: the keys typed next go to the entry the
+    // page selects in its place, framed and shown, and nowhere unseen.
+    if (!typing_->KeepThroughDelete(first, last)) typing_->MoveToSelectedEntry();
     TakeNewJournalLength();
     // A page that would start past the journal shows the entry now selected instead.
     QelVerticalScroll* scroll = w_.ScrollAcc();

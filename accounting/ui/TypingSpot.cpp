@@ -6,6 +6,7 @@
 #include "accounting/ui/TAcount.h"
 #include "controls/QelVerticalScroll.h"
 #include "controls/SuperButton.h"
+#include "accounting/ui/JournalWidgets.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -22,12 +23,19 @@ constexpr int DateColumn = RowColumns;  // the date box, opened over its entry's
 }  // namespace
 
 TypingSpot::TypingSpot(TAcount& window, const Project& project, QObject* owner)
-    : QObject(owner), w_(window), project_(project)
+    : QObject(owner), w_(window), project_(project), keeper_(window, *this, this)
 {
     KeepFocusOf(window);
     window.installEventFilter(this);
     for (SuperButton* button : window.findChildren<SuperButton*>())
         button->installEventFilter(this);
+    // Clicks on these run a command or move the page and choose no line.
+    for (ImageButton* image : window.findChildren<ImageButton*>())
+        PlaceKeeper::MarkTool(*image);
+    if (QelVerticalScroll* bar = window.ScrollAcc()) {
+        PlaceKeeper::MarkTool(*bar);
+        bar->installEventFilter(this);
+    }
     connect(qApp, &QApplication::focusChanged, this, &TypingSpot::FocusChanged);
 }
 
@@ -115,6 +123,7 @@ void TypingSpot::MoveToSelectedEntry()
     Keep();
     if (kept_.row < 0) kept_ = Spot();
     kept_.line = -1;
+    kept_.followsLine = false;
     kept_.selectedEntry = true;
     keptAtDeactivation_ = false;
     borrower_ = nullptr;
@@ -134,9 +143,26 @@ void TypingSpot::GiveBackSoon()
 void TypingSpot::FocusChanged(QWidget* old, QWidget* now)
 {
     if (givingBack_) return;
+    // A click on the scroll bar takes the focus as the page starts to move: the box is kept with
+    // its line, which takes the keys back once the click is done (PlaceKeeper).
+    if (std::exchange(barClicked_, false) && !kept_.followsLine && old && now == w_.ScrollAcc()) {
+        Forget();
+        KeepBox(old);
+        if (kept_.row >= 0 && kept_.column < RowColumns && kept_.line >= 0) {
+            kept_.followsLine = true;
+            return;
+        }
+        Forget();
+    }
     // The user or a command put the focus elsewhere in the window: the keys go there now. The
-    // window going to the back and coming again leaves the wait as it was.
-    if (kept_.followsLine && now && w_.isAncestorOf(now)) Forget();
+    // window going to the back and coming again leaves the wait as it was, and so do a click on
+    // a tool, which chooses no line, and the focus handed on while the window is disabled.
+    if (kept_.followsLine && now && now != &w_ && w_.isAncestorOf(now) && w_.isEnabled() && !PlaceKeeper::IsTool(*now))
+        Forget();
+    if (kept_.followsLine) {
+        buttonClicked_ = false;
+        return;
+    }
     // A button clicked takes the focus on the press; its command runs on the release.
     if (std::exchange(buttonClicked_, false) && HoldsKeys(old)) {
         KeepBox(old);
@@ -165,12 +191,10 @@ void TypingSpot::FocusChanged(QWidget* old, QWidget* now)
 
 bool TypingSpot::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &w_ && event->type() == QEvent::KeyPress && WaitsForKey() &&
-        BringBackFor(*static_cast<QKeyEvent*>(event)))
-        return true;
-    if (event->type() == QEvent::FocusIn && qobject_cast<SuperButton*>(watched) &&
-        static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
-        buttonClicked_ = true;
+    if (event->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
+        if (qobject_cast<SuperButton*>(watched)) buttonClicked_ = true;
+        if (watched == w_.ScrollAcc()) barClicked_ = true;
+    }
     if (watched != &w_) return QObject::eventFilter(watched, event);
     // A window that is not active moves its focus along the tab order when it is disabled,
     // without a word: the box is kept as the window goes to the back.
@@ -212,7 +236,9 @@ void TypingSpot::GiveBack()
         return;
     }
     if (kept_.followsLine) {
-        GiveBackToLine();
+        // A press held on the scroll bar goes on moving the page: the line takes the keys back
+        // once it is let go.
+        if (QApplication::mouseButtons() == Qt::NoButton || !w_.ScrollAcc()->hasFocus()) keeper_.Restore();
         return;
     }
     const Spot spot = kept_;
@@ -245,7 +271,7 @@ void TypingSpot::FollowLineOfFocus()
         return;
     }
     kept_.followsLine = true;
-    Park();
+    keeper_.Hold();
 }
 
 void TypingSpot::FollowDateBox(int entryFirstLine)
@@ -257,24 +283,24 @@ void TypingSpot::FollowDateBox(int entryFirstLine)
     kept_.column = DateColumn;
     kept_.line = entryFirstLine;
     kept_.followsLine = true;
-    Park();
+    keeper_.Hold();
 }
 
 bool TypingSpot::WaitsForKey() const
 {
-    return kept_.followsLine && w_.focusWidget() == &w_;
+    return kept_.followsLine && keeper_.Holds();
+}
+
+bool TypingSpot::KeepThroughDelete(int first, int last)
+{
+    if (!kept_.followsLine || (kept_.line >= first && kept_.line <= last)) return false;
+    if (kept_.line > last) kept_.line -= last - first + 1;
+    return true;
 }
 
 void TypingSpot::PageMoved()
 {
     if (kept_.followsLine && !givingBack_) GiveBack();
-}
-
-void TypingSpot::Park()
-{
-    givingBack_ = true;
-    w_.setFocus(Qt::OtherFocusReason);
-    givingBack_ = false;
 }
 
 QWidget* TypingSpot::BoxOnRow(int row) const
@@ -287,39 +313,56 @@ QWidget* TypingSpot::BoxOnRow(int row) const
     return hooks_.openDateBox ? hooks_.openDateBox(row) : nullptr;
 }
 
-void TypingSpot::GiveBackToLine()
+bool TypingSpot::LineGone() const
 {
-    QWidget* box = BoxOnRow(kept_.line - w_.ShownTop());
-    if (!box) {
-        if (w_.focusWidget() != &w_) Park();
-        return;
-    }
+    return kept_.line < 0 || kept_.line > project_.LastLine;
+}
+
+bool TypingSpot::HasPlace() const
+{
+    return kept_.followsLine;
+}
+
+bool TypingSpot::PlaceGone() const
+{
+    return kept_.followsLine && LineGone();
+}
+
+QWidget* TypingSpot::WidgetShowingPlace()
+{
+    if (!kept_.followsLine || LineGone()) return nullptr;
+    return BoxOnRow(kept_.line - w_.ShownTop());
+}
+
+void TypingSpot::FocusPlace(QWidget& box)
+{
     const Spot spot = kept_;
     Forget();
     givingBack_ = true;
-    box->setFocus(Qt::OtherFocusReason);
+    box.setFocus(Qt::OtherFocusReason);
     givingBack_ = false;
     // The caret where it was in its line, whichever row shows the line now.
-    if (QLineEdit* edit = EditOf(box)) PlaceCaret(*edit, spot, true);
+    if (QLineEdit* edit = EditOf(&box)) PlaceCaret(*edit, spot, true);
 }
 
-bool TypingSpot::BringBackFor(const QKeyEvent& key)
+void TypingSpot::BringPlaceIntoView()
 {
-    if (ChangesNextKeyOnly(key.key())) return false;
-    if (kept_.line < 0 || kept_.line > project_.LastLine) {
-        if (hooks_.refuse) hooks_.refuse();
-        return true;
-    }
     QelVerticalScroll* scroll = w_.ScrollAcc();
     scroll->SetValue(JournalNavigation::TopShowing(kept_.line, scroll->Value(),
                                                    [this](int top) { return w_.ShownRowsFrom(top); }));
-    PageMoved();
-    QWidget* box = QApplication::focusWidget();
-    if (!box || box == &w_ || !w_.isAncestorOf(box)) {
-        if (hooks_.refuse) hooks_.refuse();
-        return true;
-    }
-    const std::unique_ptr<QEvent> again(key.clone());
-    QApplication::sendEvent(box, again.get());
-    return true;
+}
+
+void TypingSpot::PlaceChosen(QWidget&)
+{
+    if (kept_.followsLine) Forget();
+}
+
+bool TypingSpot::ActsWithoutPlace(const QKeyEvent& key)
+{
+    return hooks_.commandKey && hooks_.commandKey(key);
+}
+
+void TypingSpot::Refuse()
+{
+    if (hooks_.refuse) hooks_.refuse();
 }

@@ -18,10 +18,14 @@
 //
 // A scroll that no key typed in the boxes made (the wheel, the page images) never hands the
 // caret to a line the user did not choose: the box is kept with its journal line, not with its
-// row. Where the page shows the line the caret goes back into it; where it does not, the focus
-// waits on the window itself, where no box shows a caret, and the next key typed brings the
-// line back into view and lands in it. A line gone meanwhile takes no key: the key sounds.
+// row. That line and its kind of box are the window's keyboard place, kept by the window's
+// PlaceKeeper through every move of the focus the user did not aim (the window activated, a
+// dialog closed, a tool-bar image, the scroll bar, the wheel, a resize): where the page shows
+// the line the caret goes back into it; where it does not, the focus waits on the window
+// itself, where no box shows a caret, and the next key typed brings the line back into view and
+// lands in it. A line gone meanwhile takes no key but the command keys: the key sounds.
 #include "controls/FocusKeeper.h"
+#include "platform/PlaceKeeper.h"
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -33,7 +37,7 @@ class QKeyEvent;
 class QLineEdit;
 class QWidget;
 
-class TypingSpot : public QObject, public FocusKeeper {
+class TypingSpot : public QObject, public FocusKeeper, private KeyboardPlace {
     Q_OBJECT
 public:
     // Owned by `owner`, which goes before the window's controls do. The journal window's work
@@ -62,6 +66,8 @@ public:
     struct Hooks {
         std::function<QWidget*(int row)> openDateBox;
         std::function<void()> refuse;
+        // A command key (Ctrl+S, Ctrl+O, Ctrl+D) acted on; false for any other key.
+        std::function<bool(const QKeyEvent&)> commandKey;
     };
     void SetHooks(Hooks hooks) { hooks_ = std::move(hooks); }
 
@@ -75,9 +81,25 @@ public:
     void PageMoved();
     // The focus waits for a key to bring the kept line back.
     bool WaitsForKey() const;
+    // The selected entry's lines [first, last] are deleted: a line of another entry kept through
+    // a scroll moves with the lines after it, and the keys go back to it once the delete is
+    // done; true when so. A line of the deleted entry goes to the selected entry's, as a box
+    // typed in does (MoveToSelectedEntry).
+    bool KeepThroughDelete(int first, int last);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The keeper's questions about the kept line.
+    bool HasPlace() const override;
+    bool PlaceGone() const override;
+    QWidget* WidgetShowingPlace() override;
+    void FocusPlace(QWidget& widget) override;
+    void BringPlaceIntoView() override;
+    void PlaceChosen(QWidget& widget) override;
+    bool ActsWithoutPlace(const QKeyEvent& key) override;
+    void Refuse() override;
 
 private:
     struct Spot {
@@ -92,16 +114,12 @@ private:
         int selectionLength = 0;
         bool followsLine = false;  // kept by a scroll: goes back to its line, never to another's
     };
+    // A kept line's own entry deleted: the keys sound until a box is chosen.
+    bool LineGone() const;
 
     void FocusChanged(QWidget* old, QWidget* now);
     void KeepBox(QWidget* box);
     void GiveBack();
-    void GiveBackToLine();
-    // The focus on the window itself, where the keys wait for the kept line.
-    void Park();
-    // A key typed while the focus waits: the kept line scrolled into view and its box given the
-    // key. True when the key has been dealt with.
-    bool BringBackFor(const QKeyEvent& key);
     // The box of the kept spot on `row`, which shows its line; null where it cannot be focused.
     QWidget* BoxOnRow(int row) const;
     static void PlaceCaret(QLineEdit& edit, const Spot& spot, bool sameBox);
@@ -121,9 +139,11 @@ private:
     Spot kept_;
     QPointer<QWidget> borrower_;
     bool buttonClicked_ = false;  // a button of the window took the focus with a click
+    bool barClicked_ = false;     // the scroll bar took it so
     // Kept only because the window went to the back: a box clicked into meanwhile, or the one
     // that had the focus, takes it as the window comes back; a disabling meanwhile needs it back.
     bool keptAtDeactivation_ = false;
     bool giveBackPosted_ = false;
     bool givingBack_ = false;
+    PlaceKeeper keeper_;
 };

@@ -272,21 +272,186 @@ TEST_F(CaretStaysWithItsLine, TheCaretFollowsItsLineAcrossThePage)
     }
 }
 
-// A click on the scroll bar after the turn gives the bar the keys, as a click always does: a
-// letter typed then sounds and no line changes.
-TEST_F(CaretStaysWithItsLine, AClickOnTheBarAfterTheWheelTakesTheKeys)
+namespace {
+
+constexpr int DeleteImage = 4;
+constexpr int SaveImage = 6;
+
+// A move of the focus, or of the page, that the user did not aim at another line.
+struct Move {
+    const char* name;
+    std::function<void(TAcount&, QWidget& other)> act;
+};
+
+void Notches(TAcount& w, int notches)
+{
+    QWidget* page = w.JournalID(0)->parentWidget();
+    const QPoint id = w.JournalID(0)->geometry().topLeft();
+    const QPoint spot(id.x() / 2, id.y() + w.JournalID(0)->height() / 2);
+    for (int k = 0; k < std::abs(notches); ++k)
+        WindowSystemInput::QueueWheel(page, notches < 0 ? -Notch : Notch, spot);
+    WindowSystemInput::Deliver();
+}
+
+void ClickBar(TAcount& w, int y)
+{
+    QelVerticalScroll* bar = w.ScrollAcc();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, y));
+}
+
+const std::vector<Move>& Moves()
+{
+    static const std::vector<Move> moves = {
+        {"another window active through 3 notches down",
+         [](TAcount& w, QWidget& other) {
+             QApplication::setActiveWindow(&other);
+             Notches(w, -3);
+             QApplication::setActiveWindow(&w);
+         }},
+        {"another window active through 3 notches up",
+         [](TAcount& w, QWidget& other) {
+             QApplication::setActiveWindow(&other);
+             Notches(w, 3);
+             QApplication::setActiveWindow(&w);
+         }},
+        {"another window active and back",
+         [](TAcount& w, QWidget& other) {
+             QApplication::setActiveWindow(&other);
+             QApplication::setActiveWindow(&w);
+         }},
+        {"1 notch down, then the Save image",
+         [](TAcount& w, QWidget&) {
+             Notches(w, -1);
+             QTest::mouseClick(w.CalcButton(SaveImage), Qt::LeftButton);
+         }},
+        {"3 notches down, then the Save image",
+         [](TAcount& w, QWidget&) {
+             Notches(w, -3);
+             QTest::mouseClick(w.CalcButton(SaveImage), Qt::LeftButton);
+         }},
+        {"the Save image", [](TAcount& w, QWidget&) { QTest::mouseClick(w.CalcButton(SaveImage), Qt::LeftButton); }},
+        {"10 notches down", [](TAcount& w, QWidget&) { Notches(w, -10); }},
+        {"10 notches up", [](TAcount& w, QWidget&) { Notches(w, 10); }},
+        {"the bar's lower arrow", [](TAcount& w, QWidget&) { ClickBar(w, w.ScrollAcc()->height() - 2); }},
+        {"the bar's thumb",
+         [](TAcount& w, QWidget&) { ClickBar(w, w.ScrollAcc()->ThumbTop() + w.ScrollAcc()->ThumbHeight() / 2); }},
+        {"the bar's track below the thumb",
+         [](TAcount& w, QWidget&) {
+             const QelVerticalScroll* bar = w.ScrollAcc();
+             const int below = bar->ThumbTop() + bar->ThumbHeight();
+             ClickBar(w, below + (bar->height() - bar->width() - below) / 2);
+         }},
+        {"5 notches down, then the bar's thumb",
+         [](TAcount& w, QWidget&) {
+             Notches(w, -5);
+             ClickBar(w, w.ScrollAcc()->ThumbTop() + w.ScrollAcc()->ThumbHeight() / 2);
+         }},
+        {"a resize smaller and larger",
+         [](TAcount& w, QWidget&) {
+             const QSize size = w.size();
+             w.resize(size.width(), size.height() / 2);
+             QApplication::processEvents();
+             w.resize(size);
+         }},
+    };
+    return moves;
+}
+
+}  // namespace
+
+// Every move the user did not aim × every kind of box × a character and a command key: the
+// character lands in the caret's line, brought back into view, Ctrl+S saves from it, and the
+// file read back holds the one change in that line. Between the move and the key no box that
+// the keys do not reach shows a caret.
+TEST_F(CaretStaysWithItsLine, AfterEveryMoveTheUserDidNotAimTheKeysReachTheCaretsLine)
+{
+    QWidget other;
+    other.resize(200, 100);
+    other.show();
+    for (const Move& move : Moves())
+        for (const BoxKind kind : {BoxKind::EntryId, BoxKind::AccountNumber, BoxKind::AccountName, BoxKind::Amount,
+                                   BoxKind::Note, BoxKind::Date})
+            for (const bool command : {false, true}) {
+                // A save and a click on the bar leave the date box, its date stored; the keys do
+                // not go back to it.
+                const std::string name = move.name;
+                if (kind == BoxKind::Date &&
+                    (command || name.find("Save") != std::string::npos || name.find("bar") != std::string::npos))
+                    continue;
+                SCOPED_TRACE(testing::Message() << move.name << ", " << NameOf(kind) << (command ? ", Ctrl+S" : ""));
+                auto w = Open(Start());
+                ASSERT_TRUE(w);
+                const std::vector<JournalLine> before = Lines();
+                const int line = LineOf(kind);
+                QLineEdit* edit = PutCaret(*w, kind);
+                ASSERT_TRUE(edit);
+                const QString shown = edit->text();
+                move.act(*w, other);
+                BackToJournal(*w);
+                QWidget* focus = QApplication::focusWidget();
+                ASSERT_TRUE(focus);
+                if (focus != w.get()) ExpectCaretInLine(*w, kind, line);
+
+                const Qt::KeyboardModifiers modifiers = command ? Qt::ControlModifier : Qt::NoModifier;
+                const int key = command ? int(Qt::Key_S) : KeyFor(kind);
+                KeyRollover::Down(key, modifiers);
+                KeyRollover::Up(key, modifiers);
+                BackToJournal(*w);
+                ExpectCaretInLine(*w, kind, line);
+                EXPECT_EQ(prompt.Sounds(), 0);
+                if (command) {
+                    EXPECT_FALSE(w->ProjectChanged()) << "Ctrl+S saved nothing";
+                    EXPECT_EQ(Lines(), before);
+                } else {
+                    QLineEdit* typedIn = EditOf(QApplication::focusWidget());
+                    ASSERT_TRUE(typedIn);
+                    EXPECT_NE(typedIn->text(), shown) << "the key did not land";
+                    w->SaveFile(0);
+                    BackToJournal(*w);
+                }
+                const std::vector<JournalLine> saved = LinesOf(Saved());
+                ASSERT_EQ(saved.size(), before.size());
+                std::vector<JournalLine> expected = command ? before : Expected(before, kind);
+                if (kind == BoxKind::Date && !command)
+                    for (int i = FirstLine(Entry); i <= LastLine(Entry); ++i)
+                        expected[static_cast<size_t>(i)].EntryDate = saved[static_cast<size_t>(line)].EntryDate;
+                for (size_t i = 0; i < saved.size(); ++i) EXPECT_EQ(saved[i], expected[i]) << "line " << i;
+                QFile::remove(project.ProjectPath);
+            }
+}
+
+// The Delete image after a turn deletes the framed shown entry, as it does without one; the keys
+// go back to the caret's line, moved up with the lines after the deleted entry: Ctrl+S saves,
+// a figure lands in the line.
+TEST_F(CaretStaysWithItsLine, TheDeleteImageAfterATurnLeavesTheKeysWithTheCaretsLine)
 {
     auto w = Open(Start());
     ASSERT_TRUE(w);
-    const std::vector<JournalLine> before = Lines();
     ASSERT_TRUE(PutCaret(*w, BoxKind::Amount));
-    WindowSystemInput::QueueWheel(w->JournalID(0)->parentWidget(), -5 * Notch, PageSpot(*w));
-    WindowSystemInput::Deliver();
-    QelVerticalScroll* bar = w->ScrollAcc();
-    const QPoint thumb(bar->width() / 2, bar->ThumbTop() + bar->ThumbHeight() / 2);
-    QTest::mouseClick(bar, Qt::LeftButton, {}, thumb);
-    ASSERT_TRUE(bar->hasFocus());
+    const std::vector<JournalLine> before = Lines();
+    Notches(*w, -6);
+    ASSERT_EQ(QApplication::focusWidget(), w.get());
+    const int first = project.EntryFirstLine;
+    const int last = project.EntryLastLine;
+    const int line = LineOf(BoxKind::Amount);
+    ASSERT_GT(first, line) << "the framed entry is the caret's own";
+    QTest::mouseClick(w->CalcButton(DeleteImage), Qt::LeftButton);
+    BackToJournal(*w);
+    std::vector<JournalLine> expected = before;
+    expected.erase(expected.begin() + first, expected.begin() + last + 1);
+    ASSERT_EQ(Lines(), expected);
+
+    KeyRollover::Down(Qt::Key_S, Qt::ControlModifier);
+    KeyRollover::Up(Qt::Key_S, Qt::ControlModifier);
+    BackToJournal(*w);
+    EXPECT_FALSE(w->ProjectChanged()) << "Ctrl+S saved nothing";
     KeyRollover::Type(QStringLiteral("5"));
-    EXPECT_EQ(prompt.Sounds(), 1);
-    EXPECT_EQ(Lines(), before);
+    BackToJournal(*w);
+    expected[static_cast<size_t>(line)].Amount = Currency::FromWhole(105);
+    ExpectCaretInLine(*w, BoxKind::Amount, line);
+    EXPECT_EQ(prompt.Sounds(), 0);
+    EXPECT_EQ(Lines(), expected);
+    w->SaveFile(0);
+    BackToJournal(*w);
+    EXPECT_EQ(LinesOf(Saved()), expected);
 }

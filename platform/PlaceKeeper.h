@@ -1,0 +1,100 @@
+#pragma once
+// The keyboard's place, kept by one keeper in each window that has a document.
+//
+// The place is a place in the document (a journal line and its kind of box, a tape element and
+// its caret, a grid cell), never a widget: a widget is a slot that a scroll gives another line.
+// The window knows its place and says, through KeyboardPlace, which widget shows it now, how to
+// give that widget the focus with the caret where it was, how to bring the place into view, and
+// whether the place is gone. Qt's focus serves the place:
+// - a move of the focus the user aimed (a click into a widget that is no tool, Tab, Shift+Tab or
+//   a shortcut into a widget, the window enabled) is the user choosing: the window notes its new
+//   place (KeyboardPlace::PlaceChosen) and the keeper lets the focus be;
+// - every other move (the window activated, a dialog or question closed, a click on a tool: a
+//   button, an image, a scroll bar's arrow, track or thumb; a wheel turn; a resize; the window
+//   enabled again after a piece of work) is answered once it has run: the focus goes back to
+//   the widget that shows the place, or, where none shows it, the keeper holds the keys itself.
+//   Holding, the focus waits on the window, where no caret and no focus shading shows;
+// - the next key typed while it holds (any key but a modifier or lock alone: characters,
+//   Return, Tab, Shift+Tab, Backspace, Delete, arrows, page keys, command keys) first brings the
+//   place into view by as little as needed, then gives its widget the focus and the key;
+// - where the place is gone (its line deleted), a command key still acts where the window says
+//   it does without a place, and any other key sounds and changes nothing.
+// The application object shows the keeper every event (GuardedApplication), so that no move of
+// the focus reaches a window's widgets unseen. A window with nothing to keep (HasPlace false)
+// has its focus left alone.
+#include <QObject>
+#include <QPointer>
+
+class QKeyEvent;
+class QWidget;
+
+// The window's side of its keeper.
+class KeyboardPlace {
+public:
+    // Whether there is a place to keep at all; without one the keeper does nothing.
+    virtual bool HasPlace() const = 0;
+    // The place's line, element or cell no longer exists.
+    virtual bool PlaceGone() const = 0;
+    // The widget that shows the place now and can take the focus; null where none does (the
+    // place scrolled out of view).
+    virtual QWidget* WidgetShowingPlace() = 0;
+    // Gives `widget`, which shows the place, the focus with the caret where it was in the place.
+    virtual void FocusPlace(QWidget& widget) = 0;
+    // Scrolls the place into view by as little as needed.
+    virtual void BringPlaceIntoView() = 0;
+    // The user aimed the focus at `widget` of the window: a new place, or none.
+    virtual void PlaceChosen(QWidget& widget) { (void)widget; }
+    // A key typed while the place is gone: true when the window acted on it all the same (a
+    // command key), false to have it sound.
+    virtual bool ActsWithoutPlace(const QKeyEvent& key)
+    {
+        (void)key;
+        return false;
+    }
+    // The sound of a key refused.
+    virtual void Refuse() = 0;
+
+protected:
+    ~KeyboardPlace() = default;
+};
+
+class PlaceKeeper : public QObject {
+    Q_OBJECT
+public:
+    // Keeps `place` for `window` until the keeper or the window goes; owned by `owner`.
+    PlaceKeeper(QWidget& window, KeyboardPlace& place, QObject* owner = nullptr);
+    ~PlaceKeeper() override;
+
+    // The focus back on the widget that shows the place, or the keys held where none does or
+    // the place is gone. Nothing while the window is disabled or a dialog is up: the window's
+    // enabling or activation calls it again.
+    void Restore();
+    // Restore once the event being handled, and what it posted, has run.
+    void RestoreSoon();
+    // The keys held on the window now, whatever shows the place: the window is about to scroll
+    // the place's widget away, or give it another line.
+    void Hold();
+    // Whether the keys wait on the window for the place.
+    bool Holds() const;
+
+    // A widget of a window whose click runs a command or moves the view and chooses no place,
+    // beside the toolkit's buttons and sliders: a tool-bar image, a scroll bar drawn by hand.
+    static void MarkTool(QWidget& widget);
+    static bool IsTool(const QWidget& widget);
+
+    // Seen by the application object for every event before its delivery: true when the keeper
+    // has dealt with the event and it must not reach `receiver`.
+    static bool Takes(QObject* receiver, QEvent* event);
+
+private:
+    static PlaceKeeper* Of(const QWidget* window);
+    bool Notes(QWidget& widget, QEvent& event);
+    bool HandKey(const QKeyEvent& key);
+    bool MayMoveFocus() const;
+
+    QPointer<QWidget> window_;
+    KeyboardPlace& place_;
+    bool holding_ = false;
+    bool restoring_ = false;
+    bool restorePosted_ = false;
+};

@@ -1,0 +1,295 @@
+// The keeper of the keyboard's place on a small document window: rows of boxes over a list of
+// lines, a scroll bar, buttons. Every move of the focus the user did not aim at another line
+// leaves the keys with the line typed in: a key typed after it lands there, brought back into
+// view, and no other line changes; while no box shows the line, no box has the focus.
+#include "platform/PlaceKeeper.h"
+#include "tests/support/WindowSystemInput.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+constexpr int Rows = 5;
+constexpr int LineCount = 40;
+constexpr int Notch = 120;
+
+class DocumentWindow : public QWidget, public KeyboardPlace {
+public:
+    QStringList lines;
+    std::vector<QLineEdit*> boxes;
+    QWidget* page = new QWidget(this);
+    QScrollBar* bar = new QScrollBar(Qt::Vertical, this);
+    QPushButton* print = new QPushButton(QStringLiteral("Print"), this);
+    QPushButton* remove = new QPushButton(QStringLiteral("Delete"), this);
+    QLineEdit* search = new QLineEdit(this);
+    PlaceKeeper keeper{*this, *this, this};
+    int place = -1;
+    bool gone = false;
+    int saves = 0;
+    int prints = 0;
+    int sounds = 0;
+
+    DocumentWindow()
+    {
+        for (int i = 0; i < LineCount; ++i) lines << QStringLiteral("line %1").arg(i);
+        resize(400, 300);
+        search->setGeometry(10, 10, 200, 24);
+        print->setGeometry(220, 10, 70, 24);
+        remove->setGeometry(300, 10, 70, 24);
+        page->setGeometry(10, 50, 300, 200);
+        bar->setGeometry(320, 50, 20, 200);
+        bar->setRange(0, LineCount - Rows);
+        bar->setPageStep(Rows);
+        for (int r = 0; r < Rows; ++r) {
+            auto* box = new QLineEdit(page);
+            box->setGeometry(0, r * 40, 300, 30);
+            box->installEventFilter(&commandKeys_);
+            QObject::connect(box, &QLineEdit::textEdited, box, [this, r](const QString& text) {
+                lines[bar->value() + r] = text;
+            });
+            boxes.push_back(box);
+        }
+        commandKeys_.window = this;
+        // The wheel over the rows moves the document under them, as the bar does.
+        page->installEventFilter(&commandKeys_);
+        QObject::connect(bar, &QScrollBar::valueChanged, this, [this] { ShowPage(); });
+        QObject::connect(print, &QPushButton::clicked, this, [this] { ++prints; });
+        QObject::connect(remove, &QPushButton::clicked, this, [this] {
+            if (place < 0) return;
+            lines.removeAt(place);
+            gone = true;
+        });
+        ShowPage();
+    }
+
+    void ShowPage()
+    {
+        for (int r = 0; r < Rows; ++r) boxes[static_cast<size_t>(r)]->setText(lines.value(bar->value() + r));
+        keeper.Restore();
+    }
+
+    int RowOf(int line) const { return line - bar->value(); }
+    QLineEdit* BoxOf(int line) const
+    {
+        const int row = RowOf(line);
+        return row >= 0 && row < Rows ? boxes[static_cast<size_t>(row)] : nullptr;
+    }
+
+    bool HasPlace() const override { return place >= 0; }
+    bool PlaceGone() const override { return gone; }
+    QWidget* WidgetShowingPlace() override { return BoxOf(place); }
+    void FocusPlace(QWidget& widget) override { widget.setFocus(Qt::OtherFocusReason); }
+    void BringPlaceIntoView() override
+    {
+        if (RowOf(place) < 0) bar->setValue(place);
+        else if (RowOf(place) >= Rows) bar->setValue(place - Rows + 1);
+    }
+    void PlaceChosen(QWidget& widget) override
+    {
+        place = -1;
+        for (int r = 0; r < Rows; ++r)
+            if (boxes[static_cast<size_t>(r)] == &widget) place = bar->value() + r;
+    }
+    bool ActsWithoutPlace(const QKeyEvent& key) override { return commandKeys_.Command(key); }
+    void Refuse() override { ++sounds; }
+
+private:
+    struct CommandKeys : QObject {
+        DocumentWindow* window = nullptr;
+        bool Command(const QKeyEvent& key) const
+        {
+            if (key.modifiers() != Qt::ControlModifier || key.key() != Qt::Key_S) return false;
+            ++window->saves;
+            return true;
+        }
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::KeyPress) return Command(*static_cast<QKeyEvent*>(event));
+            if (watched == window->page && event->type() == QEvent::Wheel) {
+                QApplication::sendEvent(window->bar, event);
+                return true;
+            }
+            return false;
+        }
+    } commandKeys_;
+};
+
+// A key typed to whatever has the focus, as the window system delivers it.
+void Type(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(static_cast<QWidget*>(nullptr), static_cast<Qt::Key>(key), modifiers);
+}
+
+QPoint Centre(const QWidget* w) { return w->rect().center(); }
+
+// The control Tab takes the focus on to from `widget`.
+QWidget* NextTabStop(QWidget* widget)
+{
+    for (QWidget* w = widget->nextInFocusChain(); w != widget; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()) return w;
+    return widget;
+}
+
+struct Move {
+    const char* name;
+    std::function<void(DocumentWindow&, QWidget& other)> act;
+};
+
+void Wheel(DocumentWindow& w, int notches)
+{
+    for (int k = 0; k < std::abs(notches); ++k)
+        WindowSystemInput::QueueWheel(w.page, notches < 0 ? -Notch : Notch, Centre(w.page));
+    WindowSystemInput::Deliver();
+}
+
+const std::vector<Move>& Moves()
+{
+    static const std::vector<Move> moves = {
+        {"wheel 1 down", [](DocumentWindow& w, QWidget&) { Wheel(w, -1); }},
+        {"wheel 10 down", [](DocumentWindow& w, QWidget&) { Wheel(w, -10); }},
+        {"wheel 1 up", [](DocumentWindow& w, QWidget&) { Wheel(w, 1); }},
+        {"wheel 10 up", [](DocumentWindow& w, QWidget&) { Wheel(w, 10); }},
+        {"bar's lower arrow",
+         [](DocumentWindow& w, QWidget&) {
+             QTest::mouseClick(w.bar, Qt::LeftButton, {}, QPoint(w.bar->width() / 2, w.bar->height() - 3));
+         }},
+        {"bar's track",
+         [](DocumentWindow& w, QWidget&) {
+             QTest::mouseClick(w.bar, Qt::LeftButton, {}, QPoint(w.bar->width() / 2, w.bar->height() * 3 / 4));
+         }},
+        {"button", [](DocumentWindow& w, QWidget&) { QTest::mouseClick(w.print, Qt::LeftButton); }},
+        {"another window active while the view moves",
+         [](DocumentWindow& w, QWidget& other) {
+             QApplication::setActiveWindow(&other);
+             w.bar->setValue(w.bar->value() + 12);
+             QApplication::setActiveWindow(&w);
+         }},
+    };
+    return moves;
+}
+
+class PlaceKeeperTest : public testing::Test {
+protected:
+    DocumentWindow w;
+    QWidget other;
+
+    void SetUp() override
+    {
+        other.resize(100, 100);
+        other.show();
+        w.show();
+        QApplication::setActiveWindow(&w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    }
+
+    // The caret put at the end of `line`, clicked into where the page shows it.
+    void ClickInto(int line)
+    {
+        w.bar->setValue(std::max(0, line - 2));
+        QLineEdit* box = w.BoxOf(line);
+        ASSERT_TRUE(box);
+        QTest::mouseClick(box, Qt::LeftButton, {}, Centre(box));
+        ASSERT_TRUE(box->hasFocus());
+        ASSERT_EQ(w.place, line);
+        box->end(false);
+    }
+
+    // No box shows a caret the keys do not reach: the focus is in the place's box or on the
+    // window itself.
+    void ExpectNoStrayCaret()
+    {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus == &w || !focus) return;
+        EXPECT_EQ(focus, w.BoxOf(w.place)) << "a caret in a box that does not show the place";
+    }
+};
+
+}  // namespace
+
+// Each move × a key of each class: the character and Backspace change the place's line alone,
+// Ctrl+S acts, Tab leaves the place's box for the next control.
+TEST_F(PlaceKeeperTest, AKeyAfterAMoveTheUserDidNotAimReachesThePlace)
+{
+    constexpr int Line = 20;
+    const QStringList before = w.lines;
+    for (const Move& move : Moves())
+        for (const int key : {int(Qt::Key_X), int(Qt::Key_Backspace), int(Qt::Key_S), int(Qt::Key_Tab)}) {
+            SCOPED_TRACE(testing::Message() << move.name << ", key " << QKeySequence(key).toString().toStdString());
+            w.lines = before;
+            w.ShowPage();
+            w.saves = 0;
+            w.sounds = 0;
+            ClickInto(Line);
+            move.act(w, other);
+            QApplication::processEvents();
+            ExpectNoStrayCaret();
+            const Qt::KeyboardModifiers mods = key == Qt::Key_S ? Qt::ControlModifier : Qt::NoModifier;
+            Type(key, mods);
+            QApplication::processEvents();
+            ASSERT_TRUE(w.BoxOf(Line)) << "the place not brought back into view";
+            QStringList expected = before;
+            if (key == Qt::Key_X) expected[Line] += u'x';
+            if (key == Qt::Key_Backspace) expected[Line].chop(1);
+            EXPECT_EQ(w.lines, expected);
+            EXPECT_EQ(w.saves, key == Qt::Key_S ? 1 : 0);
+            EXPECT_EQ(w.sounds, 0);
+            if (key == Qt::Key_Tab)
+                EXPECT_EQ(QApplication::focusWidget(), NextTabStop(w.BoxOf(Line)));
+            else
+                EXPECT_TRUE(w.BoxOf(Line)->hasFocus());
+        }
+}
+
+// The view moved off the place: the keys wait on the window, past a modifier pressed alone.
+TEST_F(PlaceKeeperTest, WhileNoBoxShowsThePlaceTheWindowHoldsTheKeys)
+{
+    ClickInto(20);
+    w.bar->setValue(0);
+    EXPECT_TRUE(w.keeper.Holds());
+    EXPECT_EQ(QApplication::focusWidget(), &w);
+    Type(Qt::Key_Shift);
+    EXPECT_TRUE(w.keeper.Holds());
+    EXPECT_EQ(w.bar->value(), 0) << "a modifier alone brought the place back";
+    // The place on the page's lowest row: brought back by as little as needed.
+    Type(Qt::Key_Y);
+    EXPECT_EQ(w.RowOf(20), Rows - 1);
+    EXPECT_EQ(w.lines[20], QStringLiteral("line 20y"));
+}
+
+// A click into another box is the user choosing: the keeper lets the keys go there.
+TEST_F(PlaceKeeperTest, AClickIntoAnotherBoxChoosesIt)
+{
+    ClickInto(20);
+    QTest::mouseClick(w.search, Qt::LeftButton, {}, Centre(w.search));
+    QApplication::processEvents();
+    EXPECT_TRUE(w.search->hasFocus());
+    Type(Qt::Key_Q);
+    EXPECT_EQ(w.search->text(), QStringLiteral("q"));
+    EXPECT_EQ(w.lines[20], QStringLiteral("line 20"));
+}
+
+// The place's line deleted by a button: a key sounds and changes nothing, a command key acts.
+TEST_F(PlaceKeeperTest, WhereThePlaceIsGoneAKeySoundsAndACommandKeyActs)
+{
+    ClickInto(20);
+    w.bar->setValue(0);
+    QTest::mouseClick(w.remove, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(w.gone);
+    const QStringList after = w.lines;
+    EXPECT_EQ(QApplication::focusWidget(), &w);
+    Type(Qt::Key_X);
+    EXPECT_EQ(w.sounds, 1);
+    EXPECT_EQ(w.lines, after);
+    Type(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(w.saves, 1);
+    EXPECT_EQ(w.sounds, 1);
+}
