@@ -68,6 +68,9 @@ TEST(IncomeStatementWindow, DrawsSectionsTotalsAndNetAndStoresTheProfit)
     EXPECT_EQ(w->Ratio(0)->text(), QStringLiteral("Gross Profit : 63.14%"));
     EXPECT_EQ(w->Ratio(1)->text(), QStringLiteral("Net Profit : 38.57%"));
 
+    // The statement's last rows stand below a short window's foot in larger fonts; a window tall
+    // enough for every row lets the pointer reach them without a scroll.
+    w->resize(w->width(), w->height() * 3);
     EXPECT_TRUE(HoverOver(*w, f.project, QStringLiteral("Rent")));
     w->SurfaceMouseUp(Qt::RightButton);
     ASSERT_EQ(f.drills.size(), 1u);
