@@ -75,19 +75,9 @@ uint32_t OperatorColour(QChar op) {
     }
 }
 
-namespace {
-
-QString WithoutGrouping(const QString& text, NumberSeparators separators) {
-    QString plain = text;
-    plain.remove(separators.group);
-    return plain;
-}
-
-}  // namespace
-
 std::optional<Decimal> RowNumber(const QString& text, NumberSeparators separators) {
     try {
-        return Decimal::FromText(WithoutGrouping(text, separators), separators);
+        return Decimal::FromText(text, separators);
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -106,7 +96,7 @@ bool HeldExactly(NumberDigits written) {
 }  // namespace
 
 bool RowNumberBeyondRange(const QString& text, NumberSeparators separators) {
-    const std::optional<NumberDigits> written = ParseNumberText(WithoutGrouping(text, separators), separators);
+    const std::optional<NumberDigits> written = ParseNumberText(text, separators);
     if (!written) return false;
     try {
         return !HeldExactly(*written);
