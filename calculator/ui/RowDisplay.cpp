@@ -75,9 +75,19 @@ uint32_t OperatorColour(QChar op) {
     }
 }
 
+namespace {
+
+QString WithoutGrouping(const QString& text, NumberSeparators separators) {
+    QString plain = text;
+    plain.remove(separators.group);
+    return plain;
+}
+
+}  // namespace
+
 std::optional<Decimal> RowNumber(const QString& text, NumberSeparators separators) {
     try {
-        return Decimal::FromText(text, separators);
+        return Decimal::FromText(WithoutGrouping(text, separators), separators);
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -96,7 +106,7 @@ bool HeldExactly(NumberDigits written) {
 }  // namespace
 
 bool RowNumberBeyondRange(const QString& text, NumberSeparators separators) {
-    const std::optional<NumberDigits> written = ParseNumberText(text, separators);
+    const std::optional<NumberDigits> written = ParseNumberText(WithoutGrouping(text, separators), separators);
     if (!written) return false;
     try {
         return !HeldExactly(*written);

@@ -34,8 +34,8 @@ QString FormattedNumberOrText(const TapeValue& value, int decimals, NumberSepara
 // Base colour of an operator button.
 uint32_t OperatorColour(QChar op);
 
-// A row text read as the element's number by the locale's rules, its group separators only
-// where the locale groups. nullopt when that fails; ArithmeticOverflow is taken as a failure too.
+// A row text read as the element's number: thousands separators removed, then the locale's
+// conversion. nullopt when that fails; ArithmeticOverflow is taken as a failure too.
 std::optional<Decimal> RowNumber(const QString& text, NumberSeparators separators);
 // A row text that reads as a number the Decimal cannot hold, beyond its range or with more
 // figures than it keeps: the tape refuses it.

@@ -343,7 +343,7 @@ void TapeController::PasteNumbers(const QString& clipboardText, const JobProgres
         if (!journal && scrollMax_ > PasteScrollLimit) stop = Stop::PasteLimit;
     }
     if (skipped > 0) TellAfterPaste(PasteSkippedNotice(skipped));
-    if (cut > 0) TellAfterPaste(stop == Stop::TapeFull ? PasteCutNotice(cut) : PasteLimitNotice(element, cut));
+    if (cut > 0) TellAfterPaste(stop == Stop::TapeFull ? PasteCutNotice(cut) : PasteLimitNotice(cut));
     SetScroll(0);
     MailCalc();
 }

@@ -35,6 +35,7 @@ inline QChar SeparatorOrPoint(QChar decimalSeparator)
 // A folio box takes figures, "-", ".", "/", the system's decimal separator and Backspace.
 bool FolioBoxTakes(int keyAscii, QChar decimalSeparator);
 
-// The account number a folio box names, read as the journal's boxes read it: "-" or the
-// locale's decimal separator before a sub-account; "", or a text that is no account number, 0.
+// The account number a folio box names: every "-" read as the locale's decimal separator,
+// then the number read from the start with that separator or "." as the decimal point, up to
+// the first character that cannot continue it; "" reads as 0.
 Currency FolioOfBoxText(const QString& text, QChar decimalSeparator);

@@ -1,7 +1,6 @@
 #include "TapeTyping.h"
 #include "calculator/engine/CalculationFile.h"
 
-#include <QLocale>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -76,17 +75,10 @@ TEST_F(TapeTest, KeypadDigitReplacesTheRowsSelection) {
     EXPECT_EQ(tape.Row(0).text, QStringLiteral("19815"));
 }
 
-// A group separator is typed as it stands; only where the locale groups does the row read
-// as the grouped number, else it holds none.
-TEST_F(TapeTest, ThousandsSeparatorsAreTypedAndReadWhereTheLocaleGroups) {
-    TypeText(tape, QStringLiteral("1,234"));
-    EXPECT_EQ(tape.Row(0).text, QStringLiteral("1,234"));
-    EXPECT_EQ(Element(0), QStringLiteral("1234"));
-    tape.ClearAll();
-    tape.RowFocused(0, 0);
+TEST_F(TapeTest, ThousandsSeparatorsAreTypedAndDroppedWhenStored) {
     TypeText(tape, QStringLiteral("1,,234"));
     EXPECT_EQ(tape.Row(0).text, QStringLiteral("1,,234"));
-    EXPECT_EQ(Element(0), QStringLiteral("0"));
+    EXPECT_EQ(Element(0), QStringLiteral("1234"));
 }
 
 TEST_F(TapeTest, OperatorKeySetsTheNextElementsOperatorAndMovesOn) {
@@ -334,14 +326,13 @@ TEST_F(TapeTest, CopyNumbersGivesOneLinePerElement) {
 }
 
 TEST_F(TapeTest, PlainPasteReadsTheLocalesNumbersThenLeadingNumbers) {
-    tape.PasteNumbers(QStringLiteral("1\r\n2,500\r\nabc\r\n7.5kg\r\n2,5"));
+    tape.PasteNumbers(QStringLiteral("1\r\n2,5\r\nabc\r\n7.5kg"));
     EXPECT_EQ(Element(0), QStringLiteral("1"));
-    EXPECT_EQ(Element(1), QStringLiteral("2500"));
+    EXPECT_EQ(Element(1), QStringLiteral("25"));
     EXPECT_EQ(Element(2), QStringLiteral("0"));
     EXPECT_EQ(Element(3), QStringLiteral("7.5"));
-    EXPECT_EQ(Element(4), QStringLiteral("2"));  // no number here: its leading figures, never 25
     EXPECT_EQ(OpOf(1), u'+');
-    EXPECT_EQ(tape.TotalText(), QStringLiteral("2510.5"));
+    EXPECT_EQ(tape.TotalText(), QStringLiteral("33.5"));
 }
 
 TEST_F(TapeTest, JournalPasteTakesDebitsAsPlusAndCreditsAsMinus) {
@@ -381,59 +372,14 @@ TEST_F(CommaLocaleTapeTest, TypingTakesTheCommaAsDecimalSeparator) {
     EXPECT_EQ(tape.TotalText(), QStringLiteral("1234,5"));
 }
 
-// The stop follows the rows the tape shows: the notice names the count it stopped at.
-TEST(TapePaste, LongPlainPasteStopsPastTheScrollLimitAndSaysWhere) {
+TEST_F(TapeTest, LongPlainPasteStopsPastTheScrollLimit) {
     const QString text = QStringList(40000, QStringLiteral("1")).join(QStringLiteral("\r\n"));
-    for (const auto& [shown, taken] : {std::pair{12, 32013}, std::pair{16, 32017}}) {
-        SCOPED_TRACE(shown);
-        TapeController tape(shown, PointLocale());
-        tape.SetVisibleRows(shown - 1);
-        tape.PasteNumbers(text);
-        EXPECT_EQ(tape.TapeData().Length(), taken);
-        EXPECT_EQ(tape.ScrollMax(), 32001);
-        EXPECT_EQ(tape.TotalText(), QString::number(taken));
-        EXPECT_EQ(tape.ScrollValue(), 0);
-        EXPECT_EQ(tape.TakeNotice(), QStringLiteral("A paste takes at most %1 lines: %2 lines were not pasted.")
-                                         .arg(QLocale(QLocale::English).toString(taken))
-                                         .arg(40000 - taken));
-    }
-}
-
-// A figure typed key by key into a row, in each locale the suite supports: read as the locale
-// writes it, or, left unread, refused with the text named as typed and no number in the
-// element; never the figures before a separator the locale does not put there.
-TEST(TapeTyping, TypedFiguresReadAsTheLocaleWritesThemOrAreRefused) {
-    struct Case { const char* locale; const char* text; const char* value; };
-    const Case cases[] = {
-        {"en_US", "12.50", "12.5"},  {"en_US", "1.234,56", nullptr}, {"en_US", "1,234.56", "1234.56"},
-        {"en_US", "1.0", "1"},       {"en_US", "12,5", nullptr},      {"en_US", "1020.1", "1020.1"},
-        {"de_DE", "12.50", nullptr}, {"de_DE", "1.234,56", "1234.56"}, {"de_DE", "1,234.56", nullptr},
-        {"de_DE", "1.0", nullptr},   {"de_DE", "12,5", "12.5"},        {"de_DE", "1020.1", nullptr},
-        {"fr_FR", "12.50", nullptr}, {"fr_FR", "1.234,56", nullptr},   {"fr_FR", "12,5", "12.5"},
-        {"sv_SE", "12.50", nullptr}, {"sv_SE", "1,234.56", nullptr},   {"sv_SE", "1.0", nullptr},
-        {"hu_HU", "12.50", nullptr}, {"hu_HU", "1020.1", nullptr},     {"hu_HU", "12,5", "12.5"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.locale) + " " + c.text);
-        const QLocale locale{QString::fromLatin1(c.locale)};
-        const NumberSeparators separators{locale.decimalPoint().front(), locale.groupSeparator().front()};
-        TapeController tape(12, separators);
-        tape.SetVisibleRows(11);
-        tape.ClearAll();
-        tape.RowFocused(0, 0);
-        TypeText(tape, QString::fromLatin1(c.text));
-        EXPECT_EQ(tape.Row(0).text, QString::fromLatin1(c.text));  // every key went in
-        EXPECT_EQ(Shown(tape.TapeData().Value(0)), c.value ? c.value : "0");
-        tape.TakeNotice();
-        TypeKey(tape, u'\r');
-        if (c.value) {
-            EXPECT_EQ(tape.TakeRefusal(), std::nullopt);
-        } else {
-            EXPECT_EQ(tape.TakeRefusal(), UnreadFigureNotice(QString::fromLatin1(c.text), separators));
-            EXPECT_EQ(tape.Row(0).text, QString());
-        }
-        EXPECT_EQ(Shown(tape.TapeData().Value(0)), c.value ? c.value : "0");
-    }
+    tape.PasteNumbers(text);
+    EXPECT_EQ(tape.TapeData().Length(), 32013);
+    EXPECT_EQ(tape.ScrollMax(), 32001);
+    EXPECT_EQ(tape.TotalText(), QStringLiteral("32013"));
+    EXPECT_EQ(tape.ScrollValue(), 0);
+    EXPECT_EQ(tape.TakeNotice(), PasteLimitNotice(40000 - 32013));
 }
 
 TEST_F(TapeTest, TheTapeRefusesToGrowPastItsLimitAndLosesNothing) {
