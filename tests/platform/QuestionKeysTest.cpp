@@ -653,6 +653,8 @@ TEST(QuestionKeys, AShortcutCheckRefusedBeforeTheBoxIsDrawnSoundsOncePerPress)
         send(QEvent::ShortcutOverride, 500, &under);
         soundsBeforeDrawn = prompt.sounds;
         upBeforeDrawn = box->isVisible() && !AnyButtonDown(*box);
+        // The key is let go, as a hand does, so that no later question sees a press still held.
+        send(QEvent::KeyRelease, 520, box);
         box->done(-1);
     });
     poll.start(1);
