@@ -13,22 +13,13 @@
 #include <map>
 #include <tuple>
 
+#include "tests/csveditor/ui/PlacedCells.h"
+
 namespace {
 constexpr int TableRows = 300;
 constexpr int TableCols = 41;
 
-// Every field names its own place: "c{column}r{line}", line 0 holding the titles.
-QByteArray PlacedCells() {
-    QByteArray file;
-    for (int row = 0; row <= TableRows; ++row) {
-        for (int col = 0; col < TableCols; ++col) {
-            if (col > 0) file += ',';
-            file += "c" + QByteArray::number(col) + "r" + QByteArray::number(row);
-        }
-        file += "\r\n";
-    }
-    return file;
-}
+QByteArray PlacedCells() { return ::PlacedCells(TableRows, TableCols); }
 
 struct Cell {
     int col = 0;
