@@ -308,7 +308,12 @@ bool EntryEditing::IdBoxEvent(int k, QEvent* event)
 {
     QLineEdit* box = w_.Text1(k);
     if (event->type() == QEvent::FocusIn) {
-        QTimer::singleShot(0, box, [box] { box->setSelection(0, static_cast<int>(box->text().size())); });
+        // Selected once the click that gave the focus is done; a box that lost the focus
+        // meanwhile (handed on by a disabling, taken back by the keeper of the place) takes no
+        // keys and shows no selection.
+        QTimer::singleShot(0, box, [this, box] {
+            if (w_.focusWidget() == box) box->setSelection(0, static_cast<int>(box->text().size()));
+        });
         return false;
     }
     if (event->type() == QEvent::KeyPress) {

@@ -4,6 +4,7 @@
 #include "accounting/model/Project.h"
 #include "accounting/ui/JournalNavigation.h"
 #include "accounting/ui/TAcount.h"
+#include "controls/CalanderForm.h"
 #include "controls/QelVerticalScroll.h"
 #include "controls/SuperButton.h"
 #include "accounting/ui/JournalWidgets.h"
@@ -95,6 +96,13 @@ void TypingSpot::KeepBox(QWidget* box)
                 spot.line = w_.ShownTop() + r;
                 break;
             }
+    // The date box floats over the header of the entry it dates: its place is that entry's first
+    // line, where it opens again once a command or the bar has closed it.
+    if (spot.row < 0 && w_.Datetext()->isAncestorOf(box)) {
+        spot.line = project_.EntryFirstLine;
+        spot.row = spot.line - w_.ShownTop();
+        spot.column = DateColumn;
+    }
     if (const QLineEdit* edit = EditOf(box)) {
         spot.text = edit->text();
         spot.caret = edit->cursorPosition();
@@ -148,7 +156,7 @@ void TypingSpot::FocusChanged(QWidget* old, QWidget* now)
     if (std::exchange(barClicked_, false) && !kept_.followsLine && old && now == w_.ScrollAcc()) {
         Forget();
         KeepBox(old);
-        if (kept_.row >= 0 && kept_.column < RowColumns && kept_.line >= 0) {
+        if (kept_.column >= 0 && kept_.line >= 0) {
             kept_.followsLine = true;
             return;
         }
@@ -212,17 +220,17 @@ bool TypingSpot::eventFilter(QObject* watched, QEvent* event)
 
 QWidget* TypingSpot::BoxToGiveBack() const
 {
-    if (kept_.row < 0 && !kept_.selectedEntry) return CanTakeFocus(kept_.box, -1) ? kept_.box.data() : nullptr;
+    if (kept_.column < 0 && !kept_.selectedEntry) return CanTakeFocus(kept_.box, -1) ? kept_.box.data() : nullptr;
     const int top = w_.ShownTop();
     // The line typed in is still shown, perhaps on another row now.
-    if (const int row = kept_.line - top; kept_.line >= 0 && row >= 0 && row < w_.ShownRowCount())
-        if (QWidget* box = RowBox(row, kept_.column); CanTakeFocus(box, row)) return box;
+    if (kept_.line >= 0)
+        if (QWidget* box = BoxOnRow(kept_.line - top, kept_.column)) return box;
     // Otherwise the typing goes on in the entry the command brought into view, which the page
     // keeps selected: the same box of its first shown row, else that row's entry ID or account.
     const int row = std::max(project_.EntryFirstLine, top) - top;
     if (row < 0 || row >= w_.ShownRowCount() || project_.EntryLastLine < top) return nullptr;
     for (const int column : {kept_.column, 0, 1})
-        if (QWidget* box = RowBox(row, column); CanTakeFocus(box, row)) return box;
+        if (QWidget* box = BoxOnRow(row, column)) return box;
     return nullptr;
 }
 
@@ -303,11 +311,11 @@ void TypingSpot::PageMoved()
     if (kept_.followsLine && !givingBack_) GiveBack();
 }
 
-QWidget* TypingSpot::BoxOnRow(int row) const
+QWidget* TypingSpot::BoxOnRow(int row, int column) const
 {
     if (row < 0 || row >= w_.ShownRowCount()) return nullptr;
-    if (kept_.column != DateColumn) {
-        QWidget* box = RowBox(row, kept_.column);
+    if (column != DateColumn) {
+        QWidget* box = RowBox(row, column);
         return CanTakeFocus(box, row) ? box : nullptr;
     }
     return hooks_.openDateBox ? hooks_.openDateBox(row) : nullptr;
@@ -331,7 +339,7 @@ bool TypingSpot::PlaceGone() const
 QWidget* TypingSpot::WidgetShowingPlace()
 {
     if (!kept_.followsLine || LineGone()) return nullptr;
-    return BoxOnRow(kept_.line - w_.ShownTop());
+    return BoxOnRow(kept_.line - w_.ShownTop(), kept_.column);
 }
 
 void TypingSpot::FocusPlace(QWidget& box)

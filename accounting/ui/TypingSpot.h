@@ -120,8 +120,9 @@ private:
     void FocusChanged(QWidget* old, QWidget* now);
     void KeepBox(QWidget* box);
     void GiveBack();
-    // The box of the kept spot on `row`, which shows its line; null where it cannot be focused.
-    QWidget* BoxOnRow(int row) const;
+    // The box of kind `column` on `row`, the date box opened over it; null where it cannot be
+    // focused.
+    QWidget* BoxOnRow(int row, int column) const;
     static void PlaceCaret(QLineEdit& edit, const Spot& spot, bool sameBox);
     QWidget* BoxToGiveBack() const;
     QWidget* RowBox(int row, int column) const;

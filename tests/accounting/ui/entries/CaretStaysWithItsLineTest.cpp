@@ -6,6 +6,8 @@
 #include "tests/support/HeldKey.h"
 #include "tests/support/KeyRollover.h"
 
+#include <QDialog>
+#include <cctype>
 #include <functional>
 #include <vector>
 
@@ -274,8 +276,10 @@ TEST_F(CaretStaysWithItsLine, TheCaretFollowsItsLineAcrossThePage)
 
 namespace {
 
+constexpr int CopyImage = 2;
 constexpr int DeleteImage = 4;
 constexpr int SaveImage = 6;
+constexpr int ProjectImage = 7;
 
 // A move of the focus, or of the page, that the user did not aim at another line.
 struct Move {
@@ -299,9 +303,37 @@ void ClickBar(TAcount& w, int y)
     QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, y));
 }
 
+QPoint ThumbMiddle(const QelVerticalScroll& bar)
+{
+    return QPoint(bar.width() / 2, bar.ThumbTop() + bar.ThumbHeight() / 2);
+}
+
+void DragThumb(TAcount& w, int by)
+{
+    QelVerticalScroll* bar = w.ScrollAcc();
+    const QPoint from = ThumbMiddle(*bar);
+    QTest::mousePress(bar, Qt::LeftButton, {}, from);
+    QTest::mouseMove(bar, from + QPoint(0, by / 2));
+    QTest::mouseMove(bar, from + QPoint(0, by));
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, from + QPoint(0, by));
+}
+
+void Resize(TAcount& w, int percent)
+{
+    const QSize size = w.size();
+    w.resize(size.width() * percent / 100, size.height() * percent / 100);
+    QApplication::processEvents();
+    w.resize(size);
+}
+
 const std::vector<Move>& Moves()
 {
     static const std::vector<Move> moves = {
+        {"another window active and back",
+         [](TAcount& w, QWidget& other) {
+             QApplication::setActiveWindow(&other);
+             QApplication::setActiveWindow(&w);
+         }},
         {"another window active through 3 notches down",
          [](TAcount& w, QWidget& other) {
              QApplication::setActiveWindow(&other);
@@ -314,10 +346,22 @@ const std::vector<Move>& Moves()
              Notches(w, 3);
              QApplication::setActiveWindow(&w);
          }},
-        {"another window active and back",
-         [](TAcount& w, QWidget& other) {
-             QApplication::setActiveWindow(&other);
-             QApplication::setActiveWindow(&w);
+        {"a dialog opened and closed",
+         [](TAcount& w, QWidget&) {
+             QDialog dialog(&w);
+             dialog.setModal(true);
+             dialog.show();
+             QApplication::setActiveWindow(&dialog);
+             QApplication::processEvents();
+             dialog.accept();
+         }},
+        {"the Copy image", [](TAcount& w, QWidget&) { QTest::mouseClick(w.CalcButton(CopyImage), Qt::LeftButton); }},
+        {"the Save image", [](TAcount& w, QWidget&) { QTest::mouseClick(w.CalcButton(SaveImage), Qt::LeftButton); }},
+        {"the project image, twice",
+         [](TAcount& w, QWidget&) {
+             QTest::mouseClick(w.CalcButton(ProjectImage), Qt::LeftButton);
+             QApplication::processEvents();
+             QTest::mouseClick(w.CalcButton(ProjectImage), Qt::LeftButton);
          }},
         {"1 notch down, then the Save image",
          [](TAcount& w, QWidget&) {
@@ -329,96 +373,115 @@ const std::vector<Move>& Moves()
              Notches(w, -3);
              QTest::mouseClick(w.CalcButton(SaveImage), Qt::LeftButton);
          }},
-        {"the Save image", [](TAcount& w, QWidget&) { QTest::mouseClick(w.CalcButton(SaveImage), Qt::LeftButton); }},
+        {"1 notch down", [](TAcount& w, QWidget&) { Notches(w, -1); }},
+        {"1 notch up", [](TAcount& w, QWidget&) { Notches(w, 1); }},
         {"10 notches down", [](TAcount& w, QWidget&) { Notches(w, -10); }},
         {"10 notches up", [](TAcount& w, QWidget&) { Notches(w, 10); }},
         {"the bar's lower arrow", [](TAcount& w, QWidget&) { ClickBar(w, w.ScrollAcc()->height() - 2); }},
-        {"the bar's thumb",
-         [](TAcount& w, QWidget&) { ClickBar(w, w.ScrollAcc()->ThumbTop() + w.ScrollAcc()->ThumbHeight() / 2); }},
+        {"the bar's upper arrow", [](TAcount& w, QWidget&) { ClickBar(w, 2); }},
+        {"a click on the bar's thumb", [](TAcount& w, QWidget&) { ClickBar(w, ThumbMiddle(*w.ScrollAcc()).y()); }},
         {"the bar's track below the thumb",
          [](TAcount& w, QWidget&) {
              const QelVerticalScroll* bar = w.ScrollAcc();
              const int below = bar->ThumbTop() + bar->ThumbHeight();
              ClickBar(w, below + (bar->height() - bar->width() - below) / 2);
          }},
-        {"5 notches down, then the bar's thumb",
+        {"the bar's thumb dragged down", [](TAcount& w, QWidget&) { DragThumb(w, w.ScrollAcc()->height() / 4); }},
+        {"5 notches down, then a click on the bar's thumb",
          [](TAcount& w, QWidget&) {
              Notches(w, -5);
-             ClickBar(w, w.ScrollAcc()->ThumbTop() + w.ScrollAcc()->ThumbHeight() / 2);
+             ClickBar(w, ThumbMiddle(*w.ScrollAcc()).y());
          }},
-        {"a resize smaller and larger",
-         [](TAcount& w, QWidget&) {
-             const QSize size = w.size();
-             w.resize(size.width(), size.height() / 2);
-             QApplication::processEvents();
-             w.resize(size);
-         }},
+        {"a resize smaller and back", [](TAcount& w, QWidget&) { Resize(w, 60); }},
+        {"a resize larger and back", [](TAcount& w, QWidget&) { Resize(w, 120); }},
     };
     return moves;
 }
 
 }  // namespace
 
+// No box that the keys do not reach shows a caret or a selection.
+static void ExpectNoStrayCaret(const TAcount& w)
+{
+    // A window in the back gives the keys to its own focus child when it comes to the front.
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus->window() != &w) focus = w.focusWidget();
+    for (const QLineEdit* edit : w.findChildren<QLineEdit*>()) {
+        if (!edit->isVisible() || edit == focus || (focus && focus->isAncestorOf(edit))) continue;
+        EXPECT_FALSE(edit->hasSelectedText()) << "a selection in a box the keys do not reach: '"
+                                              << edit->selectedText().toStdString() << "' at "
+                                              << edit->mapTo(&w, QPoint()).x() << "," << edit->mapTo(&w, QPoint()).y();
+    }
+}
+
+class EveryMoveTheUserDidNotAim : public CaretStaysWithItsLine, public testing::WithParamInterface<size_t> {};
+
 // Every move the user did not aim × every kind of box × a character and a command key: the
 // character lands in the caret's line, brought back into view, Ctrl+S saves from it, and the
-// file read back holds the one change in that line. Between the move and the key no box that
-// the keys do not reach shows a caret.
-TEST_F(CaretStaysWithItsLine, AfterEveryMoveTheUserDidNotAimTheKeysReachTheCaretsLine)
+// file read back holds the one change in that line. From the move to the key no box that the
+// keys do not reach shows a caret or a selection.
+TEST_P(EveryMoveTheUserDidNotAim, TheKeysReachTheCaretsLine)
 {
+    const Move& move = Moves()[GetParam()];
     QWidget other;
     other.resize(200, 100);
     other.show();
-    for (const Move& move : Moves())
-        for (const BoxKind kind : {BoxKind::EntryId, BoxKind::AccountNumber, BoxKind::AccountName, BoxKind::Amount,
-                                   BoxKind::Note, BoxKind::Date})
-            for (const bool command : {false, true}) {
-                // A save and a click on the bar leave the date box, its date stored; the keys do
-                // not go back to it.
-                const std::string name = move.name;
-                if (kind == BoxKind::Date &&
-                    (command || name.find("Save") != std::string::npos || name.find("bar") != std::string::npos))
-                    continue;
-                SCOPED_TRACE(testing::Message() << move.name << ", " << NameOf(kind) << (command ? ", Ctrl+S" : ""));
-                auto w = Open(Start());
-                ASSERT_TRUE(w);
-                const std::vector<JournalLine> before = Lines();
-                const int line = LineOf(kind);
-                QLineEdit* edit = PutCaret(*w, kind);
-                ASSERT_TRUE(edit);
-                const QString shown = edit->text();
-                move.act(*w, other);
-                BackToJournal(*w);
-                QWidget* focus = QApplication::focusWidget();
-                ASSERT_TRUE(focus);
-                if (focus != w.get()) ExpectCaretInLine(*w, kind, line);
+    for (const BoxKind kind : {BoxKind::EntryId, BoxKind::AccountNumber, BoxKind::AccountName, BoxKind::Amount,
+                               BoxKind::Note, BoxKind::Date})
+        for (const bool command : {false, true}) {
+            SCOPED_TRACE(testing::Message() << move.name << ", " << NameOf(kind) << (command ? ", Ctrl+S" : ""));
+            auto w = Open(Start());
+            ASSERT_TRUE(w);
+            const std::vector<JournalLine> before = Lines();
+            const int line = LineOf(kind);
+            QLineEdit* edit = PutCaret(*w, kind);
+            ASSERT_TRUE(edit);
+            const QString shown = edit->text();
+            move.act(*w, other);
+            WindowSystemInput::Deliver();
+            ExpectNoStrayCaret(*w);
+            BackToJournal(*w);
+            ExpectNoStrayCaret(*w);
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_TRUE(focus);
+            if (focus != w.get()) ExpectCaretInLine(*w, kind, line);
 
-                const Qt::KeyboardModifiers modifiers = command ? Qt::ControlModifier : Qt::NoModifier;
-                const int key = command ? int(Qt::Key_S) : KeyFor(kind);
-                KeyRollover::Down(key, modifiers);
-                KeyRollover::Up(key, modifiers);
+            const Qt::KeyboardModifiers modifiers = command ? Qt::ControlModifier : Qt::NoModifier;
+            const int key = command ? int(Qt::Key_S) : KeyFor(kind);
+            KeyRollover::Down(key, modifiers);
+            KeyRollover::Up(key, modifiers);
+            BackToJournal(*w);
+            ExpectCaretInLine(*w, kind, line);
+            ExpectNoStrayCaret(*w);
+            EXPECT_EQ(prompt.Sounds(), 0);
+            if (command) {
+                EXPECT_FALSE(w->ProjectChanged()) << "Ctrl+S saved nothing";
+                EXPECT_EQ(Lines(), before);
+            } else {
+                QLineEdit* typedIn = EditOf(QApplication::focusWidget());
+                ASSERT_TRUE(typedIn);
+                EXPECT_NE(typedIn->text(), shown) << "the key did not land";
+                w->SaveFile(0);
                 BackToJournal(*w);
-                ExpectCaretInLine(*w, kind, line);
-                EXPECT_EQ(prompt.Sounds(), 0);
-                if (command) {
-                    EXPECT_FALSE(w->ProjectChanged()) << "Ctrl+S saved nothing";
-                    EXPECT_EQ(Lines(), before);
-                } else {
-                    QLineEdit* typedIn = EditOf(QApplication::focusWidget());
-                    ASSERT_TRUE(typedIn);
-                    EXPECT_NE(typedIn->text(), shown) << "the key did not land";
-                    w->SaveFile(0);
-                    BackToJournal(*w);
-                }
-                const std::vector<JournalLine> saved = LinesOf(Saved());
-                ASSERT_EQ(saved.size(), before.size());
-                std::vector<JournalLine> expected = command ? before : Expected(before, kind);
-                if (kind == BoxKind::Date && !command)
-                    for (int i = FirstLine(Entry); i <= LastLine(Entry); ++i)
-                        expected[static_cast<size_t>(i)].EntryDate = saved[static_cast<size_t>(line)].EntryDate;
-                for (size_t i = 0; i < saved.size(); ++i) EXPECT_EQ(saved[i], expected[i]) << "line " << i;
-                QFile::remove(project.ProjectPath);
             }
+            const std::vector<JournalLine> saved = LinesOf(Saved());
+            ASSERT_EQ(saved.size(), before.size());
+            std::vector<JournalLine> expected = command ? before : Expected(before, kind);
+            if (kind == BoxKind::Date && !command)
+                for (int i = FirstLine(Entry); i <= LastLine(Entry); ++i)
+                    expected[static_cast<size_t>(i)].EntryDate = saved[static_cast<size_t>(line)].EntryDate;
+            for (size_t i = 0; i < saved.size(); ++i) EXPECT_EQ(saved[i], expected[i]) << "line " << i;
+            QFile::remove(project.ProjectPath);
+        }
 }
+
+INSTANTIATE_TEST_SUITE_P(, EveryMoveTheUserDidNotAim, testing::Range<size_t>(0, Moves().size()),
+                         [](const testing::TestParamInfo<size_t>& info) {
+                             std::string name;
+                             for (const char c : std::string(Moves()[info.param].name))
+                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                             return name;
+                         });
 
 // The Delete image after a turn deletes the framed shown entry, as it does without one; the keys
 // go back to the caret's line, moved up with the lines after the deleted entry: Ctrl+S saves,
