@@ -68,6 +68,7 @@ Rolling_Caculator::Rolling_Caculator(CalculatorServices services, QWidget* paren
         CreateReducedMenus();
         resize(Px(7515), Px(4140) + menuBar()->sizeHint().height());
         controller_->ClearAll();
+        KeepThePlace();
         Form_Resize();
         ShowTape();
         return;
@@ -81,6 +82,7 @@ Rolling_Caculator::Rolling_Caculator(CalculatorServices services, QWidget* paren
 
     CreateControls();
     CreateMenus();
+    KeepThePlace();
     resize(Px(ClientWidthTwips), Px(ClientHeightTwips) + menuBar()->sizeHint().height());
 
     controller_->ClearAll();
@@ -201,11 +203,18 @@ void Rolling_Caculator::CreateTapeRows() {
 void Rolling_Caculator::LetTheWheelScrollTheRows() {
     for (QWidget* box : calAmount_) WheelRule::MarkScrolledPage(*box, *scrollNum_);
     for (QWidget* op : op_) WheelRule::MarkScrolledPage(*op, *scrollNum_);
-    // Clicked, the bar holds the focus; a key typed there is the rows' (eventFilter).
+    // Reached by Tab, the bar holds the focus; a key typed there is the rows' (eventFilter).
     scrollNum_->installEventFilter(this);
-    // Where no row shows the caret's element, the surface holds the keys (it shows no caret)
-    // and hands each to the element's row, brought back (eventFilter).
-    centralWidget()->installEventFilter(this);
+}
+
+// The bar and the buttons drawn here are tools: a click on one chooses no row, and the keys go
+// back to the caret's element once it has run.
+void Rolling_Caculator::KeepThePlace() {
+    keeper_ = new PlaceKeeper(*this, *this, this);
+    PlaceKeeper::MarkTool(*scrollNum_);
+    for (const std::vector<SuperButton*>* keys : {&op_, &memoryRc_, &calCButton_, &stific_})
+        for (SuperButton* key : *keys) PlaceKeeper::MarkTool(*key);
+    if (pieValue_) PlaceKeeper::MarkTool(*pieValue_);
 }
 
 void Rolling_Caculator::CreateKeys() {

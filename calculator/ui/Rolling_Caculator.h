@@ -9,6 +9,7 @@
 #include "calculator/ui/VoxaGame.h"
 #include "common/DocumentChanges.h"
 #include "controls/SessionEndAnswer.h"
+#include "platform/PlaceKeeper.h"
 #include "platform/ScreenMetrics.h"
 
 #include <QMainWindow>
@@ -66,7 +67,9 @@ struct CalculatorServices {
     EngineVariant variant = EngineVariant::Full;
 };
 
-class Rolling_Caculator : public QMainWindow {
+// The keyboard's place is the caret's element and its caret position on the tape, kept by the
+// window's PlaceKeeper: a row box is only the slot that shows it now.
+class Rolling_Caculator : public QMainWindow, private KeyboardPlace {
     Q_OBJECT
 public:
     // A parent makes the window one it owns (stays above it, closes with it).
@@ -183,8 +186,17 @@ private:
     void AddKeypadKey(const struct ButtonDesign& design, QWidget* parent);
     bool IsKeypadKey(QObject* watched) const;
     // A key typed while a keypad key or the scroll bar has the focus, or in a row that a scroll
-    // gave another element: the row showing the caret's element takes it.
+    // gave another element: the keeper hands it to the caret's element, brought back.
     bool TypeInCaretRow(QKeyEvent* key);
+    // The keeper's questions about the caret's element.
+    bool HasPlace() const override;
+    bool PlaceGone() const override;
+    QWidget* WidgetShowingPlace() override;
+    void FocusPlace(QWidget& widget) override;
+    void BringPlaceIntoView() override;
+    void Refuse() override;
+    // The keeper made once the controls are: the tools it must know are marked.
+    void KeepThePlace();
     QRect Px(const QRect& twips) const;
     int Px(int twips) const { return services_.screen.ToPixels(twips); }
     int RowOf(QObject* watched) const;
@@ -199,6 +211,7 @@ private:
 
     CalculatorServices services_;
     std::unique_ptr<TapeController> controller_;
+    PlaceKeeper* keeper_ = nullptr;
     CalculatorSettings settings_;
     QPointer<EFbutton> editor_;
     std::unique_ptr<CalcLoadSave> fileDialog_;

@@ -86,11 +86,6 @@ bool Rolling_Caculator::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) NoteKeyPress(watched, *static_cast<QKeyEvent*>(event));
     const int row = RowOf(watched);
     if (row >= 0) return RowEvent(row, event);
-    // Only a key typed while the surface itself holds the focus: a key a control below it
-    // leaves passes the surface on its way to the window.
-    if (watched == centralWidget() && event->type() == QEvent::KeyPress && QApplication::focusWidget() == watched &&
-        !ChangesNextKeyOnly(static_cast<QKeyEvent*>(event)->key()))
-        return TypeInCaretRow(static_cast<QKeyEvent*>(event));
     if (event->type() == QEvent::KeyPress && IsKeypadKey(watched) &&
         ButtonKeys::Of(*static_cast<QKeyEvent*>(event)) == ButtonKeys::Meaning::Refuse)
         return TypeInCaretRow(static_cast<QKeyEvent*>(event));
@@ -153,17 +148,36 @@ bool Rolling_Caculator::IsKeypadKey(QObject* watched) const {
     return watched == pieValue_ || among(calCButton_) || among(memoryRc_) || among(stific_);
 }
 
-// The key goes to the row that shows the caret's element, brought back into view first where
-// the bar or the wheel scrolled it away; where the element is gone, the key is refused.
+// The keeper holds the keys and hands this one on as it does every key typed while it holds:
+// to the row showing the caret's element, brought back into view first; where the element is
+// gone, the key is refused.
 bool Rolling_Caculator::TypeInCaretRow(QKeyEvent* key) {
-    const bool back = controller_->BringCaretBack();
-    ShowTape();
-    if (!back) return true;
-    QLineEdit* box = CalAmount(controller_->CurTapeRow());
-    box->setFocus(Qt::OtherFocusReason);
-    QCoreApplication::sendEvent(box, key);
+    keeper_->Hold();
+    QCoreApplication::sendEvent(this, key);
     return true;
 }
+
+bool Rolling_Caculator::HasPlace() const { return !controller_->TotalFocused() && !game_.Running(); }
+
+bool Rolling_Caculator::PlaceGone() const {
+    return controller_->CaretElement() < 0 || controller_->CaretElement() >= controller_->TapeData().Length();
+}
+
+QWidget* Rolling_Caculator::WidgetShowingPlace() {
+    return controller_->CaretShown() ? CalAmount(controller_->CaretElement() - controller_->ScrollValue()) : nullptr;
+}
+
+void Rolling_Caculator::FocusPlace(QWidget&) {
+    controller_->FocusCaretRow();
+    ShowTape();
+}
+
+void Rolling_Caculator::BringPlaceIntoView() {
+    controller_->BringCaretBack();
+    ShowTape();
+}
+
+void Rolling_Caculator::Refuse() { services_.prompt.TellRefused(); }
 
 bool Rolling_Caculator::RowEvent(int row, QEvent* event) {
     QLineEdit* box = CalAmount(row);
@@ -260,12 +274,12 @@ void Rolling_Caculator::ApplyFocus() {
 }
 
 // The bar, the wheel or a click on the bar moved the tape: the focus goes with the caret's
-// element, to the row showing it (ShowTape), or, where none does, to the surface, which shows no
-// caret and holds the keys for that element. The bar keeps no focus mark the keys do not reach.
+// element, to the row showing it, or, where none does, the keeper holds the keys for it.
+// The wheel's turn reaches the bar, not the keeper, so the keeper is asked here.
 void Rolling_Caculator::ScrollNum_Change() {
     controller_->ScrollChanged(scrollNum_->Value());
     ShowTape();
-    if (!controller_->TotalFocused() && !controller_->CaretShown()) centralWidget()->setFocus(Qt::OtherFocusReason);
+    if (keeper_) keeper_->Restore();
 }
 
 void Rolling_Caculator::Op_Click(int index) {

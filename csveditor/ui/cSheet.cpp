@@ -80,6 +80,9 @@ cSheet::cSheet(SheetServices services, QWidget* parent)
                                                  GridView::DefaultCellSize, 1, GridView::LargestCellSize);
     view_.RowHeight = QFontMetrics(SurfaceFont(false)).height() + 4;
     CreateChildren();
+    // The window the grid is made in keeps its place; standing alone, the grid is that window.
+    keeper_ = new PlaceKeeper(*window(), *this, this);
+    PlaceKeeper::MarkTool(*vScroll_);
     changes_.Reset();
 }
 
@@ -128,8 +131,7 @@ void cSheet::CreateChildren() {
     hScroll_->setRange(0, 6);
     hScroll_->setSingleStep(1);
     hScroll_->setPageStep(1);
-    // Clicked, the bar leaves the keys where they were: with the open cell, or with the grid
-    // when its move closed the editor, which hands them on to the current cell.
+    // The bar takes no keys: the keeper hands them to the current cell.
     hScroll_->setFocusPolicy(Qt::NoFocus);
     connect(hScroll_, &QScrollBar::valueChanged, this, [this](int) { SelectCu(); });
     hScroll_->installEventFilter(this);
@@ -153,8 +155,8 @@ void cSheet::ApplyFonts() {
 
 void cSheet::HideEditors() {
     // An editor hidden with the focus would pass it on down the window's chain, to a tool-bar
-    // button that Return then presses: the grid keeps the keys for the current cell instead.
-    if (focusWidget() == editGrid_ || focusWidget() == rowTextEdit_ || focusWidget() == colTextEdit_) setFocus();
+    // button that Return then presses: the keeper holds the keys for the current cell instead.
+    if (focusWidget() == editGrid_ || focusWidget() == rowTextEdit_ || focusWidget() == colTextEdit_) keeper_->Hold();
     editGrid_->hide();
     rowTextEdit_->hide();
     colTextEdit_->hide();

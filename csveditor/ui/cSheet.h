@@ -11,6 +11,7 @@
 #include "controls/WheelSteps.h"
 #include "csveditor/ui/MySpreadGlobal.h"
 #include "platform/LocaleInfo.h"
+#include "platform/PlaceKeeper.h"
 
 #include <QFont>
 #include <QWidget>
@@ -40,7 +41,9 @@ struct SheetServices {
     SheetFileDialog* fileDialog = nullptr;  // nullptr: the editor's own open/save dialog
 };
 
-class cSheet : public QWidget {
+// The keyboard's place is the current cell (or the title being edited), kept by the window's
+// PlaceKeeper: the editors are only the slots that show it while it is in view.
+class cSheet : public QWidget, private KeyboardPlace {
     Q_OBJECT
 public:
     explicit cSheet(SheetServices services, QWidget* parent = nullptr);
@@ -130,7 +133,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
-    void focusInEvent(QFocusEvent* event) override;
     // The wheel over the grid, its editors and its scroll bars moves the view.
     void wheelEvent(QWheelEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -146,9 +148,18 @@ private:
     void ScrollTo(QPoint first);
     // The view at the bars' values, redrawn.
     void ShowFromBars();
-    // A key meant for the current cell while no editor is open on it: the cell is brought into
-    // view and its editor opened, and the key goes there; false where no editor could open.
-    bool KeyToCurrentCell(QKeyEvent& event);
+    // A key meant for the current cell: the keeper hands it on, the cell brought into view and
+    // its editor opened first.
+    void KeyToCurrentCell(QKeyEvent& event);
+    // The keeper's questions about the current cell.
+    bool HasPlace() const override;
+    bool PlaceGone() const override { return false; }
+    QWidget* WidgetShowingPlace() override;
+    void FocusPlace(QWidget& widget) override;
+    void BringPlaceIntoView() override { FocusCurrentCell(); }
+    void PlaceChosen(QWidget& widget) override;
+    bool ActsWithoutPlace(const QKeyEvent& key) override { return FileKey(key); }
+    void Refuse() override;
     // A wheel turn; `overHorizontalBar`: a turn up or down over that bar moves the columns.
     void TurnWheel(const QWheelEvent& event, bool overHorizontalBar);
     QFont SurfaceFont(bool bold) const;
@@ -218,6 +229,8 @@ private:
     QelVerticalScroll* vScroll_ = nullptr;
     QScrollBar* hScroll_ = nullptr;
     QToolButton* fontZ_ = nullptr;
+    PlaceKeeper* keeper_ = nullptr;
+    bool handingKey_ = false;  // a key goes through the keeper to the current cell
     std::unique_ptr<SpreadFileDialog> ownDialog_;
     DocumentChanges changes_;
 };

@@ -4,6 +4,7 @@
 #include "csveditor/ui/cSheet.h"
 #include "platform/HeldKeys.h"
 #include "platform/PendingEvents.h"
+#include "platform/Prompt.h"
 #include "platform/TypingKey.h"
 
 #include <QKeyEvent>
@@ -53,28 +54,44 @@ void cSheet::mouseReleaseEvent(QMouseEvent* event) {
 
 void cSheet::mouseDoubleClickEvent(QMouseEvent*) { emit DblClick(); }
 
-// Tab and Shift+Tab typed while the grid itself holds the focus belong to the current cell,
-// as every other key does (keyPressEvent), rather than take the focus on to the tool bar.
+// --- The keyboard's place -------------------------------------------------------------------------
+
+// A line box outside the grid (the find box) has the keys: the grid keeps no place meanwhile.
+bool cSheet::HasPlace() const {
+    const QWidget* focus = window()->focusWidget();
+    return !focus || focus == window() || isAncestorOf(focus) || !qobject_cast<const QLineEdit*>(focus);
+}
+
+QWidget* cSheet::WidgetShowingPlace() {
+    for (QLineEdit* editor : {static_cast<QLineEdit*>(editGrid_), static_cast<QLineEdit*>(colTextEdit_), static_cast<QLineEdit*>(rowTextEdit_)})
+        if (editor->isVisible()) return editor;
+    return nullptr;
+}
+
+void cSheet::FocusPlace(QWidget& widget) { widget.setFocus(Qt::OtherFocusReason); }
+
+// A click on the grid outside its cells (a bar that takes no focus, a total) chooses no cell: the
+// keys stay with the current one, and no editor shows a caret they do not reach meanwhile.
+void cSheet::PlaceChosen(QWidget& widget) {
+    if (&widget == this) keeper_->Restore();
+}
+
+void cSheet::Refuse() { services_.prompt.TellRefused(); }
+
+// Tab and Shift+Tab typed while the grid itself has the focus belong to the current cell, as
+// every other key does (keyPressEvent), rather than take the focus on to the tool bar.
 bool cSheet::focusNextPrevChild(bool next) {
     if (hasFocus()) return false;
     return QWidget::focusNextPrevChild(next);
 }
 
-// A click on the horizontal bar, which takes no focus itself, gives it to the grid: while an
-// editor is open, the keys stay with it, as its caret shows.
-void cSheet::focusInEvent(QFocusEvent* event) {
-    for (QLineEdit* editor : {static_cast<QLineEdit*>(editGrid_), static_cast<QLineEdit*>(colTextEdit_), static_cast<QLineEdit*>(rowTextEdit_)})
-        if (editor->isVisible()) return editor->setFocus(event->reason());
-    QWidget::focusInEvent(event);
-}
-
+// A key typed while the grid itself has the focus (a click outside its cells) is the current
+// cell's; Ctrl+O and Ctrl+S act from anywhere. One an editor left, or one on its way to the cell
+// already, is no cell's.
 void cSheet::keyPressEvent(QKeyEvent* event) {
-    // The grid holds the focus when no editor is open on the current cell: after a scroll that
-    // took the cell editor away, and where the keys an editor or a scroll bar passes on end.
-    // Any key but a modifier alone goes to the current cell, brought back into view.
     if (FileKey(*event)) return;
-    const bool editorOpen = editGrid_->isVisible() || rowTextEdit_->isVisible() || colTextEdit_->isVisible();
-    if (editorOpen || ChangesNextKeyOnly(event->key()) || !KeyToCurrentCell(*event)) QWidget::keyPressEvent(event);
+    if (ChangesNextKeyOnly(event->key()) || handingKey_ || window()->focusWidget() != this) return QWidget::keyPressEvent(event);
+    KeyToCurrentCell(*event);
 }
 
 void cSheet::OpenCellAt(double x, double y, int16_t button, int16_t shift) {
@@ -117,7 +134,7 @@ void cSheet::FocusCurrentCell() {
         ScrollTo(view_.FirstShowing(col, row));
     }
     const std::optional<QPoint> slot = view_.SlotOf(col, row);
-    if (!slot || !view_.Shows(col, row)) return setFocus();
+    if (!slot || !view_.Shows(col, row)) return keeper_->Hold();
     OpenCellAt(slot->x() + view_.CellWidth / 2.0, slot->y() + view_.RowHeight / 2.0);
 }
 
@@ -179,9 +196,10 @@ bool cSheet::eventFilter(QObject* watched, QEvent* event) {
     if (press && (watched == colTextEdit_ || watched == vScroll_) && FileKey(*key)) return true;
     // The bar keeps its scroll keys; any other key typed on it goes to the current cell, Enter,
     // Tab and Backspace as much as a character.
-    if (press && watched == vScroll_ && !IsBarKey(KeyCodes::KeyArgsOf(*key).keyCode) &&
-        !ChangesNextKeyOnly(key->key()) && KeyToCurrentCell(*key))
+    if (press && watched == vScroll_ && !IsBarKey(KeyCodes::KeyArgsOf(*key).keyCode) && !ChangesNextKeyOnly(key->key())) {
+        KeyToCurrentCell(*key);
         return true;
+    }
     if (release && !HeldKeys::Repeats(*key) && (watched == rowTextEdit_ || watched == colTextEdit_)) PrintTable();
     return QWidget::eventFilter(watched, event);
 }

@@ -48,7 +48,7 @@ void cSheet::ShowFromBars() {
 }
 
 void cSheet::SelectCu() {
-    // The cell editor's keys stay with the grid, which hands the next one back to the cell.
+    // The cell editor's keys stay with the keeper, which hands the next one back to the cell.
     HideEditors();
     ShowFromBars();
 }
@@ -58,9 +58,10 @@ void cSheet::XYScroll(int32_t col, int32_t row) {
     ScrollTo(QPoint(col, row));
 }
 
-bool cSheet::KeyToCurrentCell(QKeyEvent& event) {
-    FocusCurrentCell();
-    if (!editGrid_->isVisible()) return false;
-    QCoreApplication::sendEvent(editGrid_, &event);
-    return true;
+void cSheet::KeyToCurrentCell(QKeyEvent& event) {
+    if (handingKey_) return;
+    handingKey_ = true;
+    keeper_->Hold();
+    QCoreApplication::sendEvent(window(), &event);
+    handingKey_ = false;
 }

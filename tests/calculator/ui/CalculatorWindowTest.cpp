@@ -332,6 +332,8 @@ TEST_F(CalculatorWindowTest, AKeyHeldOnAKeypadKeyPressesItOnceAndRingsAtMostOnce
     for (const auto& k : keys) {
         window->Clear_Total()->trigger();
         QTest::mouseClick(k.key, Qt::LeftButton);
+        // The keys go back to the row once the click has run, before the key is given the focus.
+        QCoreApplication::processEvents();
         const QStringList pressedOnce = rows();
         for (const auto& h : held) {
             SCOPED_TRACE(QStringLiteral("%1 held on %2").arg(h.name, k.name).toStdString());

@@ -7,13 +7,16 @@
 #include "SheetFixture.h"
 
 #include "controls/QelVerticalScroll.h"
+#include "csveditor/ui/SpreadButton.h"
 #include "csveditor/ui/mySpread.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QDialog>
 #include <QRandomGenerator>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <cctype>
 #include <functional>
 #include <map>
 #include <tuple>
@@ -104,6 +107,17 @@ public:
         QApplication::sendEvent(bar, &move);
         QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, QPoint(thumb + 40, y));
     }
+    void DragVThumb() {
+        QelVerticalScroll* bar = Grid().VScrollTable();
+        const QPoint from(bar->width() / 2, bar->ThumbTop() + bar->ThumbHeight() / 2);
+        const QPoint to = from + QPoint(0, 30);
+        QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, from);
+        QMouseEvent move(QEvent::MouseMove, QPointF(to), bar->mapToGlobal(QPointF(to)), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(bar, &move);
+        QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, to);
+    }
+    void ClickTool(const char* name) { QTest::mouseClick(window->Tool(QString::fromLatin1(name)), Qt::LeftButton); }
     void Reactivate() {
         other.show();
         other.activateWindow();
@@ -158,11 +172,9 @@ TEST_F(GridKeeperTest, KeysAfterAClickOnTheHorizontalBarReachTheCell) {
     EXPECT_TRUE(saved.value(first.row + 1).value(first.col).endsWith("zqj"));
 }
 
-// Every way of moving the view or the focus × a cell at each edge of the view × a key of each
-// class: the key acts from the current cell, the token typed after it lands where the key took
-// the current cell, and no other cell changes.
-TEST_F(GridKeeperTest, EveryKeyAfterEveryMoveActsFromTheCurrentCell) {
-    const Move moves[] = {
+// Every way of moving the view or the focus, one test each.
+static const std::vector<Move>& Moves() {
+    static const std::vector<Move> moves = {
         {"nothing", [](GridKeeperTest&) {}},
         {"wheel 1 up", [](GridKeeperTest& t) { t.Wheel(1); }},
         {"wheel 1 down", [](GridKeeperTest& t) { t.Wheel(-1); }},
@@ -171,6 +183,7 @@ TEST_F(GridKeeperTest, EveryKeyAfterEveryMoveActsFromTheCurrentCell) {
         {"vertical bar's up arrow twice", [](GridKeeperTest& t) { t.VBar(5); t.VBar(5); }},
         {"vertical bar's down arrow", [](GridKeeperTest& t) { t.VBar(-5); }},
         {"vertical bar's track", [](GridKeeperTest& t) { t.VBar(-t.Grid().VScrollTable()->width() - 4); }},
+        {"vertical bar's thumb dragged", [](GridKeeperTest& t) { t.DragVThumb(); }},
         {"horizontal bar's left arrow", [](GridKeeperTest& t) { t.HBar(3); }},
         {"horizontal bar's right arrow", [](GridKeeperTest& t) { t.HBar(-3); }},
         {"horizontal bar's track", [](GridKeeperTest& t) { t.HBar(-t.Grid().HScrollTable()->height() - 4); }},
@@ -191,7 +204,32 @@ TEST_F(GridKeeperTest, EveryKeyAfterEveryMoveActsFromTheCurrentCell) {
              t.window->activateWindow();
              ASSERT_TRUE(QTest::qWaitForWindowActive(t.window.get()));
          }},
+        {"Show/Hide Titles clicked twice",
+         [](GridKeeperTest& t) {
+             t.ClickTool("LockTitles");
+             t.ClickTool("LockTitles");
+         }},
+        {"Show/Hide Totals clicked twice",
+         [](GridKeeperTest& t) {
+             t.ClickTool("uSx");
+             t.ClickTool("uSx");
+         }},
+        {"the Save image clicked",
+         [](GridKeeperTest& t) {
+             QTest::mouseClick(t.window->SaveSpread(0), Qt::LeftButton);
+             QCoreApplication::processEvents();
+         }},
     };
+    return moves;
+}
+
+class GridKeeperMoveTest : public GridKeeperTest, public ::testing::WithParamInterface<size_t> {};
+
+// A move × a cell at each edge of the view × a key of each class: the key acts from the current
+// cell, the token typed after it lands where the key took the current cell, and no other cell
+// changes.
+TEST_P(GridKeeperMoveTest, EveryKeyAfterTheMoveActsFromTheCurrentCell) {
+    const Move& move = Moves().at(GetParam());
     const struct {
         const char* name;
         Qt::Key key;
@@ -223,41 +261,48 @@ TEST_F(GridKeeperTest, EveryKeyAfterEveryMoveActsFromTheCurrentCell) {
     } places[] = {{"top", across / 2, 1}, {"bottom", across / 2, down - 2}, {"left", 1, down / 2}, {"right", across - 2, down / 2}};
     const FileFields placed = FieldsOf(PlacedCells());
     int token = 0;
-    for (const Move& move : moves)
-        for (const auto& place : places)
-            for (const auto& key : keys) {
-                SCOPED_TRACE(QStringLiteral("%1 after %2, %3 edge").arg(QString::fromLatin1(key.name), QString::fromLatin1(move.name),
-                                                                         QString::fromLatin1(place.name))
-                                 .toStdString());
-                Load();
-                window->resize(900, 500);
-                Grid().XYScroll(2, 90);
-                Click(place.col, place.row);
-                ASSERT_TRUE(Grid().EditGrid()->isVisible());
-                const Cell cell = Current();
-                move.make(*this);
-                ExpectNoCaretAstray();
-                FileFields expected = placed;
-                const QByteArray mark = "zq" + QByteArray::number(++token);
-                if (key.key == Qt::Key_unknown) {
-                    Type(QString::fromLatin1(mark));
-                    expected[cell.row][cell.col] += mark;
-                } else if (key.modifiers == Qt::ControlModifier) {
-                    // Ctrl+S saves from wherever the keys are; the save below reads it back.
-                } else {
-                    Press(key.key, key.modifiers);
-                    if (key.chops) expected[cell.row][cell.col].chop(1);
-                    const Cell to{cell.col + key.across, cell.row + key.down};
-                    EXPECT_TRUE(Current() == to) << "current cell " << Current().col << "," << Current().row;
-                    Type(QString::fromLatin1(mark));
-                    expected[to.row][to.col] += mark;
-                }
-                ExpectNoCaretAstray();
-                const FileFields saved = SavedByCtrlS();
-                ASSERT_EQ(saved.size(), expected.size());
-                for (int line = 0; line < expected.size(); ++line) EXPECT_EQ(saved[line], expected[line]) << "line " << line;
+    for (const auto& place : places)
+        for (const auto& key : keys) {
+            SCOPED_TRACE(QStringLiteral("%1 after %2, %3 edge").arg(QString::fromLatin1(key.name), QString::fromLatin1(move.name),
+                                                                     QString::fromLatin1(place.name))
+                             .toStdString());
+            Load();
+            window->resize(900, 500);
+            Grid().XYScroll(2, 90);
+            Click(place.col, place.row);
+            ASSERT_TRUE(Grid().EditGrid()->isVisible());
+            const Cell cell = Current();
+            move.make(*this);
+            ExpectNoCaretAstray();
+            FileFields expected = placed;
+            const QByteArray mark = "zq" + QByteArray::number(++token);
+            if (key.key == Qt::Key_unknown) {
+                Type(QString::fromLatin1(mark));
+                expected[cell.row][cell.col] += mark;
+            } else if (key.modifiers == Qt::ControlModifier) {
+                // Ctrl+S saves from wherever the keys are; the save below reads it back.
+            } else {
+                Press(key.key, key.modifiers);
+                if (key.chops) expected[cell.row][cell.col].chop(1);
+                const Cell to{cell.col + key.across, cell.row + key.down};
+                EXPECT_TRUE(Current() == to) << "current cell " << Current().col << "," << Current().row;
+                Type(QString::fromLatin1(mark));
+                expected[to.row][to.col] += mark;
             }
+            ExpectNoCaretAstray();
+            const FileFields saved = SavedByCtrlS();
+            ASSERT_EQ(saved.size(), expected.size());
+            for (int line = 0; line < expected.size(); ++line) EXPECT_EQ(saved[line], expected[line]) << "line " << line;
+        }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryMove, GridKeeperMoveTest, ::testing::Range(size_t{0}, Moves().size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                             std::string name;
+                             for (const char c : std::string(Moves().at(info.param).name))
+                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                             return name;
+                         });
 
 // Random sessions of clicks into cells and typing, Enter, Tab, Backspace and Down, mixed with
 // turns of the wheel and clicks on both bars, saved and compared with a model of the cells.
