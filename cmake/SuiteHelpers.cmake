@@ -53,12 +53,21 @@ function(suite_precompiled target)
   endif()
 endfunction()
 
-# suite_library(name folder DEPS ...): a static library of every .cpp in the folder (not recursive).
+# suite_library(name folder [OPTIMIZED] DEPS ...): a static library of every .cpp in the folder (not
+# recursive).
+# OPTIMIZED: compiled at -O1 in the Debug build too. For the widget-free layers that every window
+# test runs through at full size (a project holds 150,000 spare journal lines, made again at each
+# start and read): unoptimized and under the address checker, making them took a quarter of the
+# journal window tests' processor time. -O1 is the level the address checker is made for; the
+# checks stay the same.
 function(suite_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "OPTIMIZED" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  if(ARG_OPTIMIZED)
+    target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-O1>)
+  endif()
   if(NOT name STREQUAL "common")
     suite_precompiled(${name})
   endif()
