@@ -11,7 +11,15 @@ trap 'code=$?; elapsed=$((SECONDS - started)); echo "test.sh took $((elapsed / 6
 scripts/install-deps.sh
 scripts/check-layering.sh
 build=build/test
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSUITE_SANITIZE=ON -DSUITE_TESTS=ON
+# The test build is compiled by clang with precompiled Qt and GoogleTest headers: a quarter of the
+# processor time GCC takes for it (cmake/SuiteHelpers.cmake). A build folder made by another
+# compiler is made afresh, since CMake keeps the compiler it first found.
+if [ -f "$build/CMakeCache.txt" ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++$' "$build/CMakeCache.txt"; then
+  rm -rf "$build"
+fi
+compiler=()
+[ -f "$build/CMakeCache.txt" ] || compiler=(-DCMAKE_CXX_COMPILER=clang++)
+cmake -S . -B "$build" -G Ninja "${compiler[@]}" -DCMAKE_BUILD_TYPE=Debug -DSUITE_SANITIZE=ON -DSUITE_PCH=ON -DSUITE_TESTS=ON
 cmake --build "$build" --parallel "$(nproc)"
 # A quarantine of 64 MB instead of the checker's 256 MB: freed memory is reused sooner, so the
 # window tests, which build and drop whole journals and tapes, touch far fewer fresh pages (a

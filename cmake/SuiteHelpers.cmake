@@ -1,10 +1,11 @@
 # Precompiled headers (off unless asked for): every translation unit of the suite parses the same
 # Qt headers (and every test the same GoogleTest ones). Two headers are compiled once each and
 # handed to all the targets that can take them (REUSE_FROM), since all are compiled with the same
-# flags. Compiling single translation units of the sanitized Debug build with and without them
-# showed no saving of processor time (the header is some 200 MB to load, and the instrumented code
-# generation is left as it was), so they are an option to measure again, not the default. Not for
-# the fuzz build, which sets flags of its own on some libraries.
+# flags. They pay with clang, which loads only the part of a header a unit uses: the test build
+# (./test.sh) compiles with clang and them, in a quarter of the processor time GCC took without.
+# With GCC a unit loads the whole header (some 370 MB) and took as long as without, so the
+# option stays off by default. Not for the fuzz build, which sets flags of its own on some
+# libraries.
 option(SUITE_PCH "Compile the Qt and GoogleTest headers once, as precompiled headers" OFF)
 if(SUITE_PCH AND CCACHE_PROGRAM)
   # ccache takes a translation unit compiled with a precompiled header from the cache only when it

@@ -8,4 +8,6 @@ struct StatementPeriod {
     bool SubAccounts = false;  // false: a line counts under its whole-number main account
 
     bool IsRefused() const { return EndDate < StartDate; }
+
+    friend bool operator==(const StatementPeriod&, const StatementPeriod&) = default;
 };

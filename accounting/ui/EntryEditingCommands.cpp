@@ -54,7 +54,7 @@ void EntryEditing::Attach()
         }
         for (const auto& [box, kind] : {std::pair{w_.JournalID(r), Kind::JournalId}, std::pair{w_.DebitFolio(r), Kind::Folio},
                                         std::pair{w_.DebitAmountText(r), Kind::Amount}, std::pair{w_.AccNote(r), Kind::Note}})
-            connect(box, &QLineEdit::textEdited, this, [this, kind, r] { TextEdited(RowControl{kind, r}); });
+            connect(box, &QLineEdit::textEdited, this, [this, kind = kind, r] { TextEdited(RowControl{kind, r}); });
         QComboBox* combo = w_.DebitAccName(r);
         connect(combo, &QComboBox::activated, this, [this, r] { DebitAccName_NameStep(r); });
         combo->view()->installEventFilter(this);

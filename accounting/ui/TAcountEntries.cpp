@@ -43,7 +43,7 @@ void TAcount::AttachEntryEditing()
     const std::pair<int, void (TAcount::*)()> tools[] = {
         {2, &TAcount::CopyTheEntry}, {3, &TAcount::PasteEntry}, {4, &TAcount::DelEntry}};
     for (const auto& [index, command] : tools) {
-        connect(calcButton_[static_cast<size_t>(index)], &ImageButton::Released, this, [this, command](QPoint at) {
+        connect(calcButton_[static_cast<size_t>(index)], &ImageButton::Released, this, [this, command = command](QPoint at) {
             const int x = s_.screen.ToTwips(at.x());
             const int y = s_.screen.ToTwips(at.y());
             if (x >= 0 && x <= 450 && y >= 0 && y <= 450) (this->*command)();

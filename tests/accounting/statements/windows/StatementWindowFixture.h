@@ -178,7 +178,7 @@ inline Project ManyAccounts(int assets, int expenses)
     std::vector<AccountSpec> accounts;
     std::vector<LineSpec> lines;
     for (int k = 0; k < count; ++k) {
-        accounts.push_back({texts[2 * k].c_str(), texts[2 * k + 1].c_str(), k < assets ? 0 : 6});
+        accounts.push_back({texts[2 * k].c_str(), texts[2 * k + 1].c_str(), static_cast<uint8_t>(k < assets ? 0 : 6)});
         lines.push_back({Day, Dr, texts[2 * k].c_str(), "10"});
     }
     static std::string capital;
