@@ -570,7 +570,8 @@ TEST(QuestionKeys, APressAnswersOnlyWhenTypedAQuarterSecondAfterTheBoxWasDrawn)
         const auto underlined = std::find_if(q.shown.cbegin(), q.shown.cend(), Underlines);
         if (underlined != q.shown.cend())
             keys.append({Letter(LetterOf(*underlined), Qt::AltModifier), AnswerOf(*underlined)});
-        for (const auto& [key, answer] : keys) {
+        for (const auto& [pressed, answer] : keys) {
+            const Key& key = pressed;  // a lambda below uses it; not every compiler lets it capture a binding
             for (const StampedCase& c : StampedCases()) {
                 SCOPED_TRACE(QStringLiteral("%1: key %2 with %3, %4")
                                  .arg(q.name)
