@@ -189,14 +189,19 @@ void ConfigAccounts::FolioLostFocus(int row)
     const Currency folio = chart_.AccountFolio(selectedAccount_);
     if (folio == folioBeforeEdit_)
         return;
+    const QString typed = Folio(row)->text();
+    if (!FolioOfTypedText(typed, Separator())) {
+        s_.prompt.Message(typed + QStringLiteral(" is not an account number..."));
+        PutFolioBack(row);
+        return;
+    }
     if (folio.IsZero()) {
         s_.prompt.Message(QStringLiteral("Account number needed..."));
         PutFolioBack(row);
         return;
     }
     if (OtherAccountHolds(chart_, folio, selectedAccount_)) {
-        s_.prompt.Message(QStringLiteral("Account number ") + FolioInLocale(folio) +
-                              QStringLiteral(" is already in use..."),
+        s_.prompt.Message(QStringLiteral("Account number ") + typed + QStringLiteral(" is already in use..."),
                           MessageButtons::Ok, MessageIcon::Critical, InUseTitle);
         PutFolioBack(row);
         return;
