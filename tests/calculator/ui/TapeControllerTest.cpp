@@ -3,6 +3,7 @@
 
 #include <QLocale>
 #include <QStringList>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -409,11 +410,20 @@ TEST(TapeTyping, TypedFiguresReadAsTheLocaleWritesThemOrAreRefused) {
         {"en_US", "1.0", "1"},       {"en_US", "12,5", nullptr},      {"en_US", "1020.1", "1020.1"},
         {"de_DE", "12.50", nullptr}, {"de_DE", "1.234,56", "1234.56"}, {"de_DE", "1,234.56", nullptr},
         {"de_DE", "1.0", nullptr},   {"de_DE", "12,5", "12.5"},        {"de_DE", "1020.1", nullptr},
-        {"fr_FR", "12.50", nullptr}, {"fr_FR", "1.234,56", nullptr},   {"fr_FR", "12,5", "12.5"},
-        {"sv_SE", "12.50", nullptr}, {"sv_SE", "1,234.56", nullptr},   {"sv_SE", "1.0", nullptr},
-        {"hu_HU", "12.50", nullptr}, {"hu_HU", "1020.1", nullptr},     {"hu_HU", "12,5", "12.5"},
     };
-    for (const Case& c : cases) {
+    // Where a space groups the thousands, "." and "," group nothing: only the decimal comma's
+    // figure reads.
+    const Case spaceGrouped[] = {
+        {"", "12.50", nullptr}, {"", "1.234,56", nullptr}, {"", "1,234.56", nullptr},
+        {"", "1.0", nullptr},   {"", "12,5", "12.5"},       {"", "1020.1", nullptr},
+    };
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    for (const char* locale : {"fr_FR", "sv_SE", "hu_HU"})
+        for (Case c : spaceGrouped) {
+            c.locale = locale;
+            all.push_back(c);
+        }
+    for (const Case& c : all) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.text);
         const QLocale locale{QString::fromLatin1(c.locale)};
         const NumberSeparators separators{locale.decimalPoint().front(), locale.groupSeparator().front()};
