@@ -32,18 +32,27 @@ public:
             SkipBlanks();
         }
         std::string whole;
+        // Figures since the last group separator, and whether one was passed: the first group
+        // holds one to three figures, every later one three.
+        size_t groupLength = 0;
+        bool grouped = false;
         while (pos_ < text_.size()) {
             const QChar c = text_[pos_];
             if (IsDigit(c)) {
                 whole.push_back(static_cast<char>(c.unicode()));
+                ++groupLength;
                 ++pos_;
-            } else if (!separators_.group.isNull() && c == separators_.group && !whole.empty() &&
-                       pos_ + 1 < text_.size() && IsDigit(text_[pos_ + 1])) {
+            } else if (!separators_.group.isNull() && c == separators_.group &&
+                       (grouped ? groupLength == 3 : groupLength >= 1 && groupLength <= 3) &&
+                       DigitsFrom(pos_ + 1) == 3) {
+                grouped = true;
+                groupLength = 0;
                 ++pos_;
             } else {
                 break;
             }
         }
+
         std::string fraction;
         if (Peek() == separators_.decimal && !separators_.decimal.isNull()) {
             const qsizetype mark = pos_;
@@ -72,6 +81,11 @@ public:
 
 private:
     QChar Peek() const { return pos_ < text_.size() ? text_[pos_] : QChar(); }
+    qsizetype DigitsFrom(qsizetype p) const {
+        qsizetype n = 0;
+        while (p + n < text_.size() && IsDigit(text_[p + n])) ++n;
+        return n;
+    }
 
     // An exponent counts only when digits follow; "1E" leaves the "E" unread.
     void ReadExponent(int& exponent) {

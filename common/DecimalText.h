@@ -5,12 +5,15 @@
 // Grammar (read by ParseNumberText):
 //   number   = blanks [sign blanks] mantissa [exponent] blanks
 //   sign     = "+" | "-"
-//   mantissa = digit { digit | group digit } [decimal { digit }]  |  decimal digit { digit }
+//   mantissa = whole [decimal { digit }]  |  decimal digit { digit }
+//   whole    = digit { digit }  |  digit [digit [digit]] { group digit digit digit }
 //   exponent = ("E" | "e") [sign] digit { digit }
 //   blanks   = { " " | tab }
-// A group separator stands between two digits of the whole part (how many digits it groups
-// is not checked, so "1,00" is 100); a null group separator, or one equal to the decimal
-// separator, admits no grouping. Anything else in the text makes it no number.
+// Group separators stand where the locale's grouping puts them: the first group holds one to
+// three figures, every later one three, up to the decimal separator ("1,234,567.5"). "1,00",
+// "12,5" or "1234,567" are no numbers, never 100, 125 or 1234567. A null group separator, or
+// one equal to the decimal separator, admits no grouping. Anything else in the text makes it
+// no number.
 #include <QChar>
 #include <QString>
 #include <QStringView>

@@ -3,9 +3,11 @@
 #include "controls/DrawingSurface.h"
 
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QToolTip>
 
 namespace {
 // The text box keeps its text this far inside its contents, across and down.
@@ -69,4 +71,48 @@ void FigureBox::paintEvent(QPaintEvent* event)
     const QRect line = TextLine();
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
     painter.drawText(line, static_cast<int>((alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop), ShownText());
+}
+
+FigureLabel::FigureLabel(QWidget* parent) : QLabel(parent) {}
+
+bool FigureLabel::Cut() const
+{
+    const QRect room = contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
+    return fontMetrics().horizontalAdvance(text()) > room.width();
+}
+
+QString FigureLabel::ShownText() const
+{
+    const QRect room = contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
+    return Cut() ? FittedFigure(text(), fontMetrics(), room.width()) : text();
+}
+
+QString FigureLabel::ToolTipText() const { return Cut() ? text() : QString(); }
+
+bool FigureLabel::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const QString tip = ToolTipText();
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, this);
+        return true;
+    }
+    return QLabel::event(event);
+}
+
+// A centred figure too wide for the label would lose both its ends with no mark; cut, it is
+// drawn from its start, whatever the label's own alignment.
+void FigureLabel::paintEvent(QPaintEvent* event)
+{
+    if (!Cut()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QRect room = contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    painter.drawText(room, static_cast<int>(Qt::AlignLeft | (alignment() & Qt::AlignVertical_Mask)), ShownText());
 }

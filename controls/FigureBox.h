@@ -4,6 +4,7 @@
 // reads "343.88" and nothing tells it is cut. Without the focus this box shows the figure's
 // start and a mark at the cut end instead; with the focus it edits as any text box, the whole
 // figure in reach. It draws differently, and never holds another text: text() stays the figure.
+#include <QLabel>
 #include <QLineEdit>
 
 class QFontMetrics;
@@ -31,4 +32,23 @@ private:
     QRect Contents() const;
     QRect TextLine() const;
     bool DrawsItsOwnText() const;
+};
+
+// A label that shows a figure by the same rule: a figure too wide for it shows its start and the
+// cut mark, the whole figure in its tooltip; text() stays the whole figure.
+class FigureLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit FigureLabel(QWidget* parent = nullptr);
+
+    QString ShownText() const;
+    // The whole figure where it is cut, else "".
+    QString ToolTipText() const;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool Cut() const;
 };

@@ -186,6 +186,14 @@ void ConfigAccounts::FolioLostFocus(int row)
     if (checkingFolio_ || selectedAccount_ < 0 || selectedAccount_ > chart_.UpperBound())
         return;
     const QScopedValueRollback<bool> checking(checkingFolio_, true);
+    // A text that is no account number reads as none: checked before the number, so that an
+    // account that had none does not keep the text in its box over no number.
+    const QString typed = Folio(row)->text();
+    if (!FolioOfTypedText(typed, Separator())) {
+        s_.prompt.Message(typed + QStringLiteral(" is not an account number..."));
+        PutFolioBack(row);
+        return;
+    }
     const Currency folio = chart_.AccountFolio(selectedAccount_);
     if (folio == folioBeforeEdit_)
         return;
@@ -195,8 +203,7 @@ void ConfigAccounts::FolioLostFocus(int row)
         return;
     }
     if (OtherAccountHolds(chart_, folio, selectedAccount_)) {
-        s_.prompt.Message(QStringLiteral("Account number ") + FolioInLocale(folio) +
-                              QStringLiteral(" is already in use..."),
+        s_.prompt.Message(QStringLiteral("Account number ") + typed + QStringLiteral(" is already in use..."),
                           MessageButtons::Ok, MessageIcon::Critical, InUseTitle);
         PutFolioBack(row);
         return;

@@ -1,5 +1,7 @@
 #include "accounting/dialogs/FolioText.h"
 
+#include "accounting/model/RowValueParsing.h"
+
 QString FolioNumberText(Currency folio, QChar decimalSeparator)
 {
     return folio.ToPlainText(decimalSeparator);
@@ -17,22 +19,7 @@ QString ChartFolioBoxText(Currency folio, QChar decimalSeparator, bool dashFolio
 
 Currency ReadFolioBox(const QString& text, QChar decimalSeparator)
 {
-    QString plain = text;
-    plain.replace(u'-', decimalSeparator);
-    QString whole;
-    QString fraction;
-    int k = 0;
-    while (k < plain.size() && plain[k].isDigit() && plain[k].unicode() < 128)
-        whole += plain[k++];
-    if (k < plain.size() && plain[k] == decimalSeparator) {
-        ++k;
-        while (k < plain.size() && plain[k].isDigit() && plain[k].unicode() < 128)
-            fraction += plain[k++];
-    }
-    if (whole.isEmpty() && fraction.isEmpty())
-        return {};
-    const auto number = Currency::Parse(QString(whole + u'.' + fraction));
-    return number.value_or(Currency());
+    return FolioOfTypedText(text, decimalSeparator).value_or(Currency());
 }
 
 QString PrintedFolio(Currency folio, QChar decimalSeparator)

@@ -11,9 +11,8 @@ QString FolioNumberText(Currency folio, QChar decimalSeparator);
 // project shows sub-account numbers with a dash.
 QString ChartFolioBoxText(Currency folio, QChar decimalSeparator, bool dashFolios);
 
-// What an account-number box holds: every "-" stands for the decimal separator; digits, then
-// optionally the separator and more digits, reading stops at the first other character, and
-// a text without digits reads as 0. Digits beyond the fourth decimal round half to even.
+// What an account-number box holds, read as the journal's boxes read it (FolioOfTypedText);
+// 0, no account, for a text that is no account number.
 Currency ReadFolioBox(const QString& text, QChar decimalSeparator);
 
 // A number as the printer prints one: a blank in place of a plus sign, a blank after.

@@ -61,11 +61,23 @@ Currency LeadingNumber(QStringView text, QChar decimalPoint)
     return Currency::Parse(number).value_or(Currency());
 }
 
-Currency FolioOfTypedText(const QString& text, QChar decimalSeparator)
+std::optional<Currency> FolioOfTypedText(const QString& text, QChar decimalSeparator)
 {
-    QString read = text;
-    read.replace(u'-', decimalSeparator);
-    return LeadingNumber(read, decimalSeparator);
+    const QString read = text.trimmed();
+    QString number;
+    bool separatorSeen = false;
+    for (QChar c : read) {
+        if (IsDigit(c)) {
+            number += c;
+        } else if ((c == u'-' || c == decimalSeparator) && !separatorSeen) {
+            number += u'.';
+            separatorSeen = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (number.isEmpty() || number == QStringLiteral(".")) return Currency();
+    return Currency::Parse(number);
 }
 
 std::optional<Currency> AmountOfTypedText(const QString& text, QChar decimalSeparator, QChar thousandSeparator)
@@ -74,6 +86,12 @@ std::optional<Currency> AmountOfTypedText(const QString& text, QChar decimalSepa
     const std::optional<NumberDigits> number = ParseNumberText(text, NumberSeparators{decimalSeparator, thousandSeparator});
     if (!number) return std::nullopt;
     return CurrencyOfDigits(*number);
+}
+
+QString UnreadAmountNotice(QChar decimalSeparator, QChar thousandSeparator)
+{
+    return QStringLiteral("not an amount: \"%1\" groups thousands in threes, \"%2\" starts the decimals.")
+        .arg(thousandSeparator, decimalSeparator);
 }
 
 bool AmountOutOfRange(const QString& text, QChar decimalSeparator, QChar thousandSeparator)
@@ -101,12 +119,12 @@ QString JoinedNotes(const QString& note, const QString& extendedNote) { return n
 
 bool FolioBoxAccepts(QChar c, QChar decimalSeparator)
 {
-    return c == u'\b' || (c >= u'-' && c <= u'9') || c == decimalSeparator;
+    return c == u'\b' || IsDigit(c) || c == u'-' || c == u'.' || c == u',' || c == u'/' || c == decimalSeparator;
 }
 
 bool AmountBoxAccepts(QChar c, QChar decimalSeparator, QChar thousandSeparator)
 {
-    return c == u'\b' || IsDigit(c) || c == decimalSeparator || c == thousandSeparator;
+    return c == u'\b' || IsDigit(c) || c == u'.' || c == u',' || c == decimalSeparator || c == thousandSeparator;
 }
 
 bool NoteBoxAccepts(QChar c) { return c != NoteSeparator; }

@@ -17,14 +17,18 @@ QString TypedEntryId(const QString& text);
 // the number lies beyond what a Currency holds.
 Currency LeadingNumber(QStringView text, QChar decimalPoint = u'.');
 
-// An account number box: every "-" stands for the system decimal separator, so 1020-1 is
-// the sub-account 1020.1.
-Currency FolioOfTypedText(const QString& text, QChar decimalSeparator);
+// An account number box: figures, then at most one sub-account separator and more figures.
+// The separator is the one the box shows, the system's decimal separator or "-" (1020-1 is the
+// sub-account 1020.1); an account number has no thousands. "" or a separator alone is 0, no
+// account yet; nullopt for any other text (a "." where the system writes ",", a second
+// separator, a letter), which is no account number rather than the number before it.
+std::optional<Currency> FolioOfTypedText(const QString& text, QChar decimalSeparator);
 
-// An amount box: "" is 0; otherwise a decimal number with the system's separators (grouping
-// allowed) rounded to four decimals; nullopt when the text is no number, and the line then
-// keeps its amount.
+// An amount box: "" is 0; otherwise a decimal number with the system's separators, grouped
+// where the locale groups, rounded to four decimals; nullopt when the text is no number.
 std::optional<Currency> AmountOfTypedText(const QString& text, QChar decimalSeparator, QChar thousandSeparator);
+// What an amount box says of a figure it refused, after the figure as typed.
+QString UnreadAmountNotice(QChar decimalSeparator, QChar thousandSeparator);
 // True when the text is a number too large for an amount (no number is not too large).
 bool AmountOutOfRange(const QString& text, QChar decimalSeparator, QChar thousandSeparator);
 
@@ -38,9 +42,11 @@ QString ExtendedNoteOf(const QString& notes);
 // An entry's last Notes: the note, "_" and the extended note.
 QString JoinedNotes(const QString& note, const QString& extendedNote);
 
-// Characters each box lets through as typed. An account number box takes "-", ".", "/",
-// the figures and the system's decimal separator: "-" stands for that separator, and where it
-// is not "." the user may as well type the separator itself.
+// Characters each box lets through as typed. Figures, and "." and "," in any locale: a
+// separator the locale does not write a figure with is kept in the text, which is then no
+// figure and is refused whole, rather than dropped to join the figures around it into another
+// ("12.50" into 1250). An account number box takes "-" too, which stands for the system's
+// decimal separator, and "/", kept for the same reason: "10/2" is no account, never 102.
 bool FolioBoxAccepts(QChar c, QChar decimalSeparator);
 bool AmountBoxAccepts(QChar c, QChar decimalSeparator, QChar thousandSeparator);
 bool NoteBoxAccepts(QChar c);

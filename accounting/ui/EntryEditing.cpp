@@ -282,6 +282,9 @@ void EntryEditing::FocusOut(const RowControl& control)
     case Kind::Folio:
         DebitFolio_LostFocus(control.row);
         break;
+    case Kind::Amount:
+        DebitAmountText_LostFocus(control.row);
+        break;
     case Kind::AccountName:
         DebitAccName_NameStep(control.row);
         break;
@@ -408,9 +411,11 @@ void EntryEditing::StoreBoxDate()
     w_.DateLabel(w_.CurrentRow())->setText(date->Text());
 }
 
+// A text that is no account number (one pasted in) is no account: the line takes none rather
+// than the number its text starts with.
 void EntryEditing::DebitFolio_Write(int row)
 {
-    const Currency folio = FolioOfTypedText(w_.DebitFolio(row)->text(), DecimalSeparator());
+    const Currency folio = FolioOfTypedText(w_.DebitFolio(row)->text(), DecimalSeparator()).value_or(Currency());
     WriteFolio(s_.project, folio);
     w_.DebitAccName(row)->setEditText(s_.project.Chart.AccountNameOfFolio(folio));
 }
@@ -418,8 +423,9 @@ void EntryEditing::DebitFolio_Write(int row)
 void EntryEditing::DebitFolio_LostFocus(int row)
 {
     const QString text = w_.DebitFolio(row)->text();
-    const Currency folio = FolioOfTypedText(text, DecimalSeparator());
-    if (!folio.IsZero() && s_.project.Chart.AccountNameOfFolio(folio).isEmpty())
+    const std::optional<Currency> folio = FolioOfTypedText(text, DecimalSeparator());
+    if (!folio) s_.prompt.TellRefused();
+    if (!folio || (!folio->IsZero() && s_.project.Chart.AccountNameOfFolio(*folio).isEmpty()))
         w_.Helper(text + QStringLiteral(" - ") + LoadResString(291));
 }
 
@@ -481,8 +487,22 @@ void EntryEditing::DebitAmountText_Write(int row)
         box->undo();
         return;
     }
-    const std::optional<Currency> amount = AmountOfTypedText(box->text(), DecimalSeparator(), ThousandSeparator());
-    if (amount) WriteAmount(s_.project, *amount);
+    // A text that is no amount by the locale's rules, "12.50" where "." groups thousands or a
+    // figure still being typed, holds none: never the figures before the separator.
+    WriteAmount(s_.project, AmountOfTypedText(box->text(), DecimalSeparator(), ThousandSeparator()).value_or(Currency()));
+}
+
+// A figure left unfinished ("12.50" where "." groups thousands and "," is the decimal
+// separator) is refused as the box is left: the sound, the figure named as typed, and the box
+// shows what the line holds, no amount.
+void EntryEditing::DebitAmountText_LostFocus(int row)
+{
+    QLineEdit* box = w_.DebitAmountText(row);
+    const QString text = box->text();
+    if (AmountOfTypedText(text, DecimalSeparator(), ThousandSeparator())) return;
+    s_.prompt.TellRefused();
+    w_.Helper(text + QStringLiteral(" - ") + UnreadAmountNotice(DecimalSeparator(), ThousandSeparator()));
+    box->clear();
 }
 
 void EntryEditing::AccNote_GotFocus(int row)

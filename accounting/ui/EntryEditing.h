@@ -98,6 +98,7 @@ private:
     void JournalID_GotFocus(int row);
     void DateLabel_Click(int row);
     void DebitFolio_Write(int row);
+    void DebitAmountText_LostFocus(int row);
     void DebitFolio_LostFocus(int row);
     void DebitAccName_NameStep(int row);
     bool DebitAccName_TypeAhead(int row, QKeyEvent* key);

@@ -71,17 +71,39 @@ bool Writable(const QString& line) {
     return !line.contains(u'\n') && QStringView(line).isValidUtf16();
 }
 
-// The file's lines after the header; a last line without its line end counts too. A line
-// longer than any row's, or one line more than a tape holds, ends the reading unread.
-QList<QByteArray> DataLines(const QByteArray& bytes) {
-    QList<QByteArray> lines;
-    for (qsizetype start = 0; start < bytes.size();) {
-        qsizetype end = bytes.indexOf('\n', start);
-        if (end < 0) end = bytes.size();
-        if (end - start > MaxLineBytes || lines.size() == MaxLines) NotACalculation();
-        lines.append(bytes.sliced(start, end - start));
-        start = end + 1;
+// The caps of a file's lines, kept as its bytes arrive: a line longer than any row's, or one
+// line more than a tape holds, is refused at once, before another byte is read or split. A
+// last line without its line end counts as soon as its first byte is there.
+class LineCaps {
+public:
+    // Looks at the bytes added to `bytes` since the last call.
+    void Take(const QByteArray& bytes) {
+        for (qsizetype end; (end = bytes.indexOf('\n', scanned_)) >= 0;) {
+            Check(end - lineStart_);
+            ++lines_;
+            lineStart_ = scanned_ = end + 1;
+        }
+        scanned_ = bytes.size();
+        if (scanned_ > lineStart_) Check(scanned_ - lineStart_);
     }
+
+private:
+    // A line of `length` bytes so far, after `lines_` whole ones.
+    void Check(qsizetype length) const {
+        if (length > MaxLineBytes || lines_ == MaxLines) NotACalculation();
+    }
+
+    qsizetype lineStart_ = 0;
+    qsizetype scanned_ = 0;
+    qsizetype lines_ = 0;
+};
+
+// The file's lines after the header, within the caps (LineCaps).
+QList<QByteArray> DataLines(const QByteArray& bytes) {
+    LineCaps caps;
+    caps.Take(bytes);
+    QList<QByteArray> lines = bytes.split('\n');
+    if (bytes.endsWith('\n')) lines.removeLast();
     if (!lines.isEmpty()) lines.removeFirst();
     for (QByteArray& line : lines)
         if (line.endsWith('\r')) line.chop(1);
@@ -125,7 +147,7 @@ QByteArray Encode(const Tape& tape, NumberSeparators separators) {
 Tape Decode(const QByteArray& bytes, NumberSeparators separators) {
     const bool utf8 = bytes.startsWith(Utf8Mark);
     const QList<QByteArray> lines = DataLines(bytes);
-    if (lines.isEmpty() || lines.size() > MaxCalculationRows) NotACalculation();
+    if (lines.isEmpty()) NotACalculation();
     Tape tape(static_cast<int>(lines.size()));
     for (int i = 0; i < lines.size(); ++i) {
         const QString line = utf8 ? QString::fromUtf8(lines[i]) : CodePage::Decode(lines[i]);
@@ -145,13 +167,18 @@ void Save(const QString& path, const Tape& tape, NumberSeparators separators) {
 }
 
 Tape Read(QIODevice& device, NumberSeparators separators) {
+    // In blocks into one buffer, each block's lines measured against the caps as it arrives.
+    constexpr qsizetype Block = qsizetype{1} << 18;
     QByteArray bytes;
-    for (qsizetype lines = 0; !device.atEnd(); ++lines) {
-        // Room for a byte past the longest line and its line end, which tells a line too long.
-        const QByteArray line = device.readLine(MaxLineBytes + 3);
-        if (line.isEmpty()) throw RuntimeError(RuntimeErrorNumber::PathFileAccess, device.errorString());
-        if (lines == MaxLines || line.size() > MaxLineBytes + 1) NotACalculation();
-        bytes += line;
+    LineCaps caps;
+    for (;;) {
+        const qsizetype before = bytes.size();
+        bytes.resize(before + Block);
+        const qint64 got = device.read(bytes.data() + before, Block);
+        if (got < 0) throw RuntimeError(RuntimeErrorNumber::PathFileAccess, device.errorString());
+        bytes.resize(before + got);
+        if (got == 0) break;
+        caps.Take(bytes);
     }
     return Decode(bytes, separators);
 }

@@ -40,8 +40,9 @@ QByteArray Encode(const Tape& tape, NumberSeparators separators);
 // MaxCalculationLineLength, when no row follows the header, or when the file holds more rows
 // than a tape can.
 Tape Decode(const QByteArray& bytes, NumberSeparators separators);
-// Decode of the device's bytes from where it stands, read a line at a time: a line too long for
-// any row or a row beyond the tape's limit ends the reading there. Throws RuntimeError.
+// Decode of the device's bytes from where it stands, read in blocks into one buffer: a line too
+// long for any row or a row beyond the tape's limit ends the reading within the block that
+// holds it. Throws RuntimeError.
 Tape Read(QIODevice& device, NumberSeparators separators);
 
 // Writes a temporary file beside `path` and renames it over `path` once it is whole; the old

@@ -37,9 +37,8 @@ void Colour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
     widget->setPalette(palette);
 }
 
-QLabel* MakeLabel(QWidget* parent, const QString& caption, const QRect& place, const QColor& ink, const QColor& back,
-                  Qt::Alignment alignment, const QFont& font) {
-    auto* label = new QLabel(caption, parent);
+QLabel* StyleLabel(QLabel* label, const QRect& place, const QColor& ink, const QColor& back, Qt::Alignment alignment,
+                   const QFont& font) {
     label->setGeometry(place);
     label->setAlignment(alignment | Qt::AlignVCenter);
     label->setFont(font);
@@ -47,6 +46,11 @@ QLabel* MakeLabel(QWidget* parent, const QString& caption, const QRect& place, c
     Colour(label, QPalette::Window, back);
     label->setAutoFillBackground(true);
     return label;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& caption, const QRect& place, const QColor& ink, const QColor& back,
+                  Qt::Alignment alignment, const QFont& font) {
+    return StyleLabel(new QLabel(caption, parent), place, ink, back, alignment, font);
 }
 
 }  // namespace
@@ -145,8 +149,10 @@ void Rolling_Caculator::CreateControls() {
     });
     LetTheWheelScrollTheRows();
 
-    mBuff_ = MakeLabel(surface_, QStringLiteral("0"), Px(QRect(4095, 1125, 3300, 300)), QColor(192, 64, 0),
-                       QColor(255, 224, 192), Qt::AlignHCenter, ArialFont(11.25, true));
+    auto* memory = new FigureLabel(surface_);
+    memory->setText(QStringLiteral("0"));
+    mBuff_ = StyleLabel(memory, Px(QRect(4095, 1125, 3300, 300)), QColor(192, 64, 0), QColor(255, 224, 192),
+                        Qt::AlignHCenter, ArialFont(11.25, true));
     CreateKeys();
     CreateHighScorePanel();
 

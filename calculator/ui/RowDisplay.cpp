@@ -2,6 +2,7 @@
 
 #include "calculator/engine/TotalsEngine.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -75,19 +76,9 @@ uint32_t OperatorColour(QChar op) {
     }
 }
 
-namespace {
-
-QString WithoutGrouping(const QString& text, NumberSeparators separators) {
-    QString plain = text;
-    plain.remove(separators.group);
-    return plain;
-}
-
-}  // namespace
-
 std::optional<Decimal> RowNumber(const QString& text, NumberSeparators separators) {
     try {
-        return Decimal::FromText(WithoutGrouping(text, separators), separators);
+        return Decimal::FromText(text, separators);
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -106,11 +97,56 @@ bool HeldExactly(NumberDigits written) {
 }  // namespace
 
 bool RowNumberBeyondRange(const QString& text, NumberSeparators separators) {
-    const std::optional<NumberDigits> written = ParseNumberText(WithoutGrouping(text, separators), separators);
+    const std::optional<NumberDigits> written = ParseNumberText(text, separators);
     if (!written) return false;
     try {
         return !HeldExactly(*written);
     } catch (const ArithmeticOverflow&) {
         return true;
     }
+}
+
+namespace {
+
+bool IsFigure(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
+
+}  // namespace
+
+// The tape shows its numbers grouped; without this a figure typed into one ("1,2345") would
+// leave a text the locale never writes, which reads as no number.
+QString RegroupedAfterFigures(const QString& before, const QString& after, int& caret, NumberSeparators separators) {
+    const QChar group = separators.group;
+    if (group.isNull() || group == separators.decimal || !before.contains(group)) return after;
+    if (!ParseNumberText(before, separators) || ParseNumberText(after, separators)) return after;
+    // What the edit put in lies between what the two texts share at their start and their end.
+    const qsizetype shortest = std::min(before.size(), after.size());
+    qsizetype head = 0;
+    while (head < shortest && before[head] == after[head]) ++head;
+    qsizetype tail = 0;
+    while (tail < shortest - head && before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) ++tail;
+    const QStringView put = QStringView(after).sliced(head, after.size() - head - tail);
+    if (!std::all_of(put.begin(), put.end(), IsFigure)) return after;
+    // The whole part: the run of figures and group separators from the first figure.
+    const qsizetype start = std::find_if(after.begin(), after.end(), IsFigure) - after.begin();
+    qsizetype end = start;
+    while (end < after.size() && (IsFigure(after[end]) || after[end] == group)) ++end;
+    if (after.left(start).contains(group) || after.mid(end).contains(group)) return after;
+    QString figures = after.mid(start, end - start);
+    figures.remove(group);
+    QString whole;
+    for (qsizetype i = 0; i < figures.size(); ++i) {
+        if (i > 0 && (figures.size() - i) % 3 == 0) whole += group;
+        whole += figures[i];
+    }
+    const QString regrouped = after.left(start) + whole + after.mid(end);
+    // The caret stays after as many characters other than group separators as before.
+    qsizetype kept = std::count_if(after.begin(), after.begin() + std::clamp<qsizetype>(caret, 0, after.size()),
+                                   [group](QChar c) { return c != group; });
+    qsizetype at = 0;
+    while (at < regrouped.size() && kept > 0) {
+        if (regrouped[at] != group) --kept;
+        ++at;
+    }
+    caret = static_cast<int>(at);
+    return regrouped;
 }

@@ -34,9 +34,14 @@ QString FormattedNumberOrText(const TapeValue& value, int decimals, NumberSepara
 // Base colour of an operator button.
 uint32_t OperatorColour(QChar op);
 
-// A row text read as the element's number: thousands separators removed, then the locale's
-// conversion. nullopt when that fails; ArithmeticOverflow is taken as a failure too.
+// A row text read as the element's number by the locale's rules, its group separators only
+// where the locale groups. nullopt when that fails; ArithmeticOverflow is taken as a failure too.
 std::optional<Decimal> RowNumber(const QString& text, NumberSeparators separators);
+// A row's text after an edit that typed or deleted only figures in a number the locale's
+// grouping laid out ("1,234" with a 5 typed after the 4): its figures grouped again ("12,345"),
+// and `caret` moved to stay after the same figure. After any other edit the text is as typed,
+// so that a group separator typed or pasted is read only where the locale puts one.
+QString RegroupedAfterFigures(const QString& before, const QString& after, int& caret, NumberSeparators separators);
 // A row text that reads as a number the Decimal cannot hold, beyond its range or with more
 // figures than it keeps: the tape refuses it.
 bool RowNumberBeyondRange(const QString& text, NumberSeparators separators);

@@ -80,6 +80,8 @@ void TapeController::DigitKey(KeypadKey key) {
     const auto [start, selected] = RowSelection(text.size());
     QString typed = text;
     typed.replace(start, selected, separatorKey ? separators_.decimal : QChar(u'0' + static_cast<int>(key)));
+    int caret = start + 1;
+    typed = RegroupedAfterFigures(text, typed, caret, separators_);
     // Like a row's length limit, the tape's range refuses the key and leaves the row and its
     // element as they were: the row may only show its element rounded, which is no figure typed.
     const bool beyondRange = RowNumberBeyondRange(typed, separators_);
@@ -90,7 +92,7 @@ void TapeController::DigitKey(KeypadKey key) {
     }
     text = typed;
     NoteRowTyped(curTapeRow_);
-    caretPos_ = start + 1;
+    caretPos_ = caret;
     selectionLength_ = 0;
     // A figure typed into an entry, an unnamed button's "(5)" included, stays in the entry.
     if (!Reduced() && (IsTextEntry(text) || HoldsEntry(CurrentElement()))) {
@@ -343,7 +345,7 @@ void TapeController::PasteNumbers(const QString& clipboardText, const JobProgres
         if (!journal && scrollMax_ > PasteScrollLimit) stop = Stop::PasteLimit;
     }
     if (skipped > 0) TellAfterPaste(PasteSkippedNotice(skipped));
-    if (cut > 0) TellAfterPaste(stop == Stop::TapeFull ? PasteCutNotice(cut) : PasteLimitNotice(cut));
+    if (cut > 0) TellAfterPaste(stop == Stop::TapeFull ? PasteCutNotice(cut) : PasteLimitNotice(element, cut));
     SetScroll(0);
     MailCalc();
 }

@@ -4,6 +4,7 @@
 #include "calculator/ui/ButtonDesign.h"
 #include "calculator/ui/RowDisplay.h"
 
+#include <QLocale>
 #include <algorithm>
 
 namespace {
@@ -58,6 +59,17 @@ std::optional<FocusRequest> TapeController::TakeFocusRequest() {
     std::optional<FocusRequest> request = focusRequest_;
     focusRequest_.reset();
     return request;
+}
+
+QString PasteLimitNotice(int taken, int lines) {
+    const QString most = QLocale(QLocale::English).toString(taken);
+    return lines == 1 ? QStringLiteral("A paste takes at most %1 lines: 1 line was not pasted.").arg(most)
+                      : QStringLiteral("A paste takes at most %1 lines: %2 lines were not pasted.").arg(most).arg(lines);
+}
+
+QString UnreadFigureNotice(const QString& typed, NumberSeparators separators) {
+    return QStringLiteral("%1 is not a number: \"%2\" groups thousands in threes, \"%3\" starts the decimals.")
+        .arg(typed, separators.group, separators.decimal);
 }
 
 std::optional<QString> TapeController::TakeRefusal() {
@@ -223,14 +235,17 @@ bool TapeController::RowKeyPress(int row, QChar c) {
     bool take = false;
     if (c.isDigit() && c.unicode() < 128) {
         take = true;
-    } else if (c == separators_.group) {
-        take = true;
     } else if (c == separators_.decimal) {
         take = Reduced() || !RowAt(row).text.contains(separators_.decimal);
         if (!take) refusal_ = QString();
+    } else if (c == separators_.group || c == u'.' || c == u',') {
+        // Kept even where the locale writes no figure with it: dropped, it would join the
+        // figures around it into another number ("12.50" into 1250).
+        take = true;
     } else if (c == CtrlC || c == CtrlV) {
         take = true;
     } else if (c == Enter) {
+        RefuseUnreadFigure(row);
         if (row < lastTapeRow_) {
             MoveFocus(row + 1);
         } else if (scrollValue_ < scrollMax_) {
@@ -255,7 +270,9 @@ bool TapeController::RowKeyPress(int row, QChar c) {
 
 // The element takes the row's text at once, so that it holds what the row shows whenever the
 // user leaves the row or acts, whatever the order the keys are let go in.
-void TapeController::RowTextEdited(int row, const QString& text, int caret) {
+void TapeController::RowTextEdited(int row, const QString& edited, int caret) {
+    const QString text = RegroupedAfterFigures(RowAt(row).text, edited, caret, separators_);
+    if (text != edited) focusRequest_ = FocusRequest{row, caret};
     if (RowNumberBeyondRange(text, separators_)) {
         // Typed or pasted, the user is told why the row did not take it, as Paste Numbers
         // tells of the lines it leaves out for the same reason.
@@ -292,7 +309,29 @@ std::optional<TapeValue> TapeController::RowValueOf(int element, const QString& 
     if (HoldsEntry(element)) return EntryValueOf(text);
     if (text.isEmpty() || NoFigureYet(text)) return TapeValue::Of(Decimal());
     if (const auto number = RowNumber(text, separators_)) return TapeValue::Of(*number);
+    if (FigureUnread(text)) return TapeValue::Of(Decimal());
     return EntryValueOf(text);
+}
+
+// Figures and separators that are no number by the locale's rules, or not yet ("12.5" on the
+// way to "12.500"): the row stands for nothing, never for the figures before a separator.
+bool TapeController::FigureUnread(const QString& text) const {
+    const QStringView rest = text.startsWith(u'-') ? QStringView(text).mid(1) : QStringView(text);
+    return !RowNumber(text, separators_) && std::any_of(rest.begin(), rest.end(), [](QChar c) { return c.isDigit(); }) &&
+           std::all_of(rest.begin(), rest.end(), [this](QChar c) {
+               return (c.isDigit() && c.unicode() < 128) || c == u'.' || c == u',' || c == separators_.decimal ||
+                      c == separators_.group;
+           });
+}
+
+// A row left with figures that read as no number is refused: told, with the text as typed, and
+// the row shows what its element holds.
+void TapeController::RefuseUnreadFigure(int row) {
+    if (!ElementShown(row) || !FigureUnread(RowAt(row).text)) return;
+    refusal_ = UnreadFigureNotice(RowAt(row).text, separators_);
+    RowAt(row).text = RowTextOf(tape_.Value(scrollValue_ + row), Decimals(), separators_);
+    NoteRowShowsElement(row);
+    InkFromText(row);
 }
 
 // A sign or separators typed before any figure, or left when the figures were deleted: the
@@ -352,6 +391,7 @@ void TapeController::OperatorKey(int row, QChar op) {
 }
 
 void TapeController::FmNo() {
+    RefuseUnreadFigure(curTapeRow_);
     if (!ElementShown(curTapeRow_)) return;
     TapeRowView& row = RowAt(curTapeRow_);
     if (row.text.isEmpty()) return;
@@ -402,6 +442,7 @@ void TapeController::StoreRowText(int row) {
 
 void TapeController::StoreNumberOf(int element, const QString& text) {
     if (const auto number = RowNumber(text, separators_)) SetElement(element, TapeValue::Of(*number));
+    else if (FigureUnread(text)) SetElement(element, TapeValue::Of(Decimal()));
 }
 
 bool TapeController::RowKeyDown(int row, int keyCode) {

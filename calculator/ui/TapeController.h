@@ -33,12 +33,13 @@ inline QString PasteCutNotice(int lines) {
 }
 
 // Told once after a plain-text paste that stopped at the most lines one paste takes, of the
-// lines with a figure that it left out.
-static_assert(PasteScrollLimit == 32000, "the notice below names the limit");
-inline QString PasteLimitNotice(int lines) {
-    return lines == 1 ? QStringLiteral("A paste takes at most 32,000 lines: 1 line was not pasted.")
-                      : QStringLiteral("A paste takes at most 32,000 lines: %1 lines were not pasted.").arg(lines);
-}
+// lines it took and those with a figure that it left out. The most follows the rows the tape
+// shows, so the notice names the count the paste stopped at, not the scroll's limit.
+QString PasteLimitNotice(int taken, int lines);
+
+// Told when a row is left holding figures that are no number by the locale's rules ("12.50"
+// where "." groups thousands and "," is the decimal separator): the row holds no number then.
+QString UnreadFigureNotice(const QString& typed, NumberSeparators separators);
 
 // Told when a row would take a text that a calculation file could not give back: a row holds a
 // number, a function or percent entry, or nothing, always on one line.
@@ -226,6 +227,8 @@ private:
     // The text the tape draws for an element at the decimals shown.
     QString DrawnText(int element) const;
     void StoreNumberOf(int element, const QString& text);
+    bool FigureUnread(const QString& text) const;
+    void RefuseUnreadFigure(int row);
     void DigitKey(KeypadKey key);
     std::pair<int, int> RowSelection(qsizetype length) const;
     void PercentKey();

@@ -21,37 +21,11 @@ bool FolioBoxTakes(int keyAscii, QChar decimalSeparator)
     return keyAscii > 0 && keyAscii <= 0xFFFF && FolioBoxAccepts(QChar(keyAscii), decimalSeparator);
 }
 
+// The ledgers' folio box has always read "." as the point too, wherever the system writes
+// another separator: an account number has no thousands, so "1020.1" can only be 1020.1.
 Currency FolioOfBoxText(const QString& text, QChar decimalSeparator)
 {
-    QString number = text;
-    number.replace(u'-', decimalSeparator);
-    // Whole digits, then at most one decimal point with at most four decimals (a Currency holds
-    // four). The box shows sub-account numbers with the system's separator, and "." was always
-    // read; both are the point.
-    int64_t whole = 0;
-    int64_t fraction = 0;
-    int places = 0;
-    bool inFraction = false;
-    for (QChar c : number) {
-        if ((c == u'.' || c == decimalSeparator) && !inFraction) {
-            inFraction = true;
-            continue;
-        }
-        if (!c.isDigit() || c.unicode() > '9')
-            break;
-        const int digit = c.unicode() - '0';
-        if (inFraction) {
-            if (places < 4) {
-                fraction = fraction * 10 + digit;
-                ++places;
-            }
-        } else if (whole < Currency::Max().WholePart() / 10) {
-            whole = whole * 10 + digit;
-        } else {
-            break;  // a folio box holds 9 characters; nothing of use lies beyond this
-        }
-    }
-    for (; places < 4; ++places)
-        fraction *= 10;
-    return Currency::FromRaw(whole * Currency::Scale + fraction);
+    QString read = text;
+    read.replace(u'.', decimalSeparator);
+    return FolioOfTypedText(read, decimalSeparator).value_or(Currency());
 }

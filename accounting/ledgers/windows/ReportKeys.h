@@ -35,7 +35,8 @@ inline QChar SeparatorOrPoint(QChar decimalSeparator)
 // A folio box takes figures, "-", ".", "/", the system's decimal separator and Backspace.
 bool FolioBoxTakes(int keyAscii, QChar decimalSeparator);
 
-// The account number a folio box names: every "-" read as the locale's decimal separator,
-// then the number read from the start with that separator or "." as the decimal point, up to
-// the first character that cannot continue it; "" reads as 0.
+// The account number a folio box names, read as the journal's boxes read it, with "." a
+// sub-account separator as well as "-" and the locale's decimal separator; "", or a text that is
+// no account number ("1020,1" where "." is the separator, "1.2.3", "12x3"), 0: no account,
+// never the number its text starts with.
 Currency FolioOfBoxText(const QString& text, QChar decimalSeparator);

@@ -428,6 +428,48 @@ TEST_F(ChartEditorTest, ArrowKeysMoveBetweenRowsAndScrollAtTheEdge)
     EXPECT_EQ(editor->FolioBeforeEdit(), Currency::FromWhole(1140));
 }
 
+// A number box's messages name the number as typed. A sub-account takes the separator the box
+// shows (or "-"); any other text is no account number, never the figures before the separator.
+TEST_F(ChartEditorTest, ANumberIsNamedAsTypedAndATextThatIsNoNumberIsPutBack)
+{
+    const struct {
+        QChar separator;
+        int row;
+        const char* typed;
+        const char* said;  // nullptr: taken
+        const char* held;
+    } cases[] = {
+        {u',', 6, "1100.2", "1100.2 is not an account number...", "1060"},
+        {u'.', 6, "1100,2", "1100,2 is not an account number...", "1060"},
+        {u'.', 6, "11/2", "11/2 is not an account number...", "1060"},
+        {u',', 6, "1020,0", "Account number 1020,0 is already in use...", "1060"},
+        {u'.', 6, "1020-0", "Account number 1020-0 is already in use...", "1060"},
+        {u'.', 6, "1100.2", nullptr, "1100.2"},
+        {u',', 6, "1100,2", nullptr, "1100.2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        state.DecimalSeparator = c.separator;
+        auto editor = Open();
+        prompt.Clear();
+        TypeFolio(*editor, c.row, QString::fromLatin1(c.typed));
+        EXPECT_EQ(MessageTexts(), c.said ? QStringList{QString::fromLatin1(c.said)} : QStringList());
+        EXPECT_EQ(Chart().AccountFolio(c.row), Folio(c.held));
+        if (c.said) {
+            EXPECT_EQ(editor->Folio(c.row)->text(), QString::fromLatin1(c.held));
+        }
+    }
+    // An account without a number keeps none, and no text over it.
+    state.DecimalSeparator = u'.';
+    project.Chart.SetAccountFolio(7, Currency());
+    auto editor = Open();
+    prompt.Clear();
+    TypeFolio(*editor, 7, QStringLiteral("1.2.3"));
+    EXPECT_EQ(MessageTexts(), QStringList{QStringLiteral("1.2.3 is not an account number...")});
+    EXPECT_EQ(Chart().AccountFolio(7), Currency());
+    EXPECT_EQ(editor->Folio(7)->text(), QString());
+}
+
 // The wheel over the rows moves them as the arrows of the bar do, over any row, its boxes
 // without the focus included.
 TEST_F(ChartEditorTest, ANotchOverTheRowsMovesThemAsArrowClicksOnTheBar)

@@ -324,4 +324,28 @@ TEST(CalculationFileTest, AFileWithALineLongerThanAnyRowIsRefusedUnreadPastThatL
     }
 }
 
+// One line more than a tape holds ends the reading there: the rest of a long file is never read
+// or split, whether read from a device or decoded from bytes in memory.
+TEST(CalculationFileTest, AFileWithMoreRowsThanATapeHoldsIsRefusedUnreadPastTheLimit) {
+    const QByteArray full = CalculationFile::Encode(Tape(MaxCalculationRows), Point);
+    ASSERT_EQ(CalculationFile::Decode(full, Point).Length(), MaxCalculationRows);
+    QBuffer whole;
+    whole.setData(full);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    EXPECT_EQ(CalculationFile::Read(whole, Point).Length(), MaxCalculationRows);
+
+    QByteArray rest;
+    for (int i = 0; i < 600'000; ++i) rest += "+1\r\n";
+    for (const QByteArray& more : {QByteArray("+1"), QByteArray("+1\r\n") + rest}) {
+        SCOPED_TRACE(more.size());
+        const QByteArray bytes = full + more;
+        EXPECT_THROW(CalculationFile::Decode(bytes, Point), RuntimeError);
+        QBuffer buffer;
+        buffer.setData(bytes);
+        ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+        EXPECT_THROW(CalculationFile::Read(buffer, Point), RuntimeError);
+        EXPECT_LT(buffer.pos(), full.size() + 8 * qint64{MaxCalculationLineLength});
+    }
+}
+
 }  // namespace

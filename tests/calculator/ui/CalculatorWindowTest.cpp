@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+#include "controls/FigureBox.h"
+#include <QLocale>
 #include <gtest/gtest.h>
 
 namespace {
@@ -158,6 +160,36 @@ TEST_F(CalculatorWindowTest, DecimalsMenuReformatsRowsAndTheNextTotal) {
     EXPECT_EQ(window->CalAmount(0)->text(), QStringLiteral("1,234.50"));
     Key(Qt::Key_Shift);
     EXPECT_EQ(window->TotalAmount()->text(), QStringLiteral("1,234.50"));
+}
+
+// The memory shows a figure too wide for it as the figure boxes do: its start and the cut mark,
+// the whole figure in its tooltip; one that fits shows whole, with no tooltip.
+TEST_F(CalculatorWindowTest, AWideFigureInTheMemoryShowsItsStartAndTheCutMark) {
+    auto window = Shown();
+    const QString wide = QStringLiteral("1234567890123456789012345.678");
+    Type(wide);
+    auto* memory = qobject_cast<FigureLabel*>(window->M_Buff());
+    ASSERT_NE(memory, nullptr);
+    for (int decimals : {VariableDecimals, 2}) {
+        SCOPED_TRACE(decimals);
+        window->dp1(decimals)->trigger();
+        window->MemoryRc(2)->Click();  // the total into the memory
+        const QString whole = memory->text();
+        ASSERT_TRUE(whole.startsWith(u"1")) << whole.toStdString();
+        // With small fonts the window's memory holds the figure whole: narrower, it cannot.
+        if (memory->fontMetrics().horizontalAdvance(whole) <= memory->contentsRect().width())
+            memory->resize(memory->fontMetrics().horizontalAdvance(whole) / 2, memory->height());
+        const QString shown = memory->ShownText();
+        EXPECT_TRUE(shown.endsWith(FigureCutMark)) << shown.toStdString();
+        EXPECT_TRUE(whole.startsWith(shown.chopped(1))) << shown.toStdString();
+        EXPECT_LE(memory->fontMetrics().horizontalAdvance(shown), memory->contentsRect().width());
+        EXPECT_EQ(memory->ToolTipText(), whole);
+    }
+    window->Clear_Total()->trigger();
+    Type(QStringLiteral("9.5"));
+    window->MemoryRc(2)->Click();
+    EXPECT_EQ(memory->ShownText(), memory->text());
+    EXPECT_EQ(memory->ToolTipText(), QString());
 }
 
 TEST_F(CalculatorWindowTest, KeypadMemoryAndPasteWorkThroughTheirControls) {
@@ -391,7 +423,6 @@ TEST_F(CalculatorWindowTest, APasteThatStopsSaysWhyAndHowManyFiguresItLeftOut) {
     journal << QStringLiteral("QX");
     QStringList numbers;
     for (int i = 1; i <= 32768; ++i) numbers << QString::number(i);
-    const QString pasteLimit = QStringLiteral("A paste takes at most 32,000 lines: %1 lines were not pasted.");
     const struct {
         const char* name;
         QString clipboard;
@@ -424,7 +455,11 @@ TEST_F(CalculatorWindowTest, APasteThatStopsSaysWhyAndHowManyFiguresItLeftOut) {
         ASSERT_GT(largest, 10000);
         ASSERT_LT(largest, 32768);
         EXPECT_LT(tape.Length(), MaxTapeLength);  // the tape had room left
-        EXPECT_EQ(prompt.MessageTexts(), QStringList{pasteLimit.arg(32768 - largest)});
+        // The notice names the count the paste stopped at, the lines it took onto the tape,
+        // which follows the rows shown.
+        EXPECT_EQ(prompt.MessageTexts(), QStringList{PasteLimitNotice(tape.Length(), 32768 - largest)});
+        EXPECT_TRUE(prompt.MessageTexts().value(0).startsWith(
+            QStringLiteral("A paste takes at most %1 lines").arg(QLocale(QLocale::English).toString(tape.Length()))));
     }
 }
 

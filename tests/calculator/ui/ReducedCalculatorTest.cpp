@@ -52,11 +52,11 @@ TEST(ReducedTapeTest, RowsShowNegativesInParenthesesAndReadEveryTextAsANumber) {
     tape.SetDecimals(24);
     EXPECT_EQ(tape.Row(1).text, QStringLiteral("1,234.500000000000000000000000"));
 
-    // A second separator is taken; the row then keeps its value. "%" makes no percent entry.
+    // A second separator is taken; the row then holds no number, never the figures before it.
     tape.ClearAll();
     TypeText(tape, QStringLiteral("1.5.2"));
     EXPECT_EQ(tape.Row(0).text, QStringLiteral("1.5.2"));
-    EXPECT_EQ(Shown(tape.TapeData().Value(0)), QStringLiteral("1.5"));
+    EXPECT_EQ(Shown(tape.TapeData().Value(0)), QStringLiteral("0"));
     // The operator buttons know no power.
     tape.OpClicked(1);
     tape.OpClicked(1);

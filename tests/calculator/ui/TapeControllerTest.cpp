@@ -1,7 +1,9 @@
 #include "TapeTyping.h"
 #include "calculator/engine/CalculationFile.h"
 
+#include <QLocale>
 #include <QStringList>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -75,10 +77,17 @@ TEST_F(TapeTest, KeypadDigitReplacesTheRowsSelection) {
     EXPECT_EQ(tape.Row(0).text, QStringLiteral("19815"));
 }
 
-TEST_F(TapeTest, ThousandsSeparatorsAreTypedAndDroppedWhenStored) {
+// A group separator is typed as it stands; only where the locale groups does the row read
+// as the grouped number, else it holds none.
+TEST_F(TapeTest, ThousandsSeparatorsAreTypedAndReadWhereTheLocaleGroups) {
+    TypeText(tape, QStringLiteral("1,234"));
+    EXPECT_EQ(tape.Row(0).text, QStringLiteral("1,234"));
+    EXPECT_EQ(Element(0), QStringLiteral("1234"));
+    tape.ClearAll();
+    tape.RowFocused(0, 0);
     TypeText(tape, QStringLiteral("1,,234"));
     EXPECT_EQ(tape.Row(0).text, QStringLiteral("1,,234"));
-    EXPECT_EQ(Element(0), QStringLiteral("1234"));
+    EXPECT_EQ(Element(0), QStringLiteral("0"));
 }
 
 TEST_F(TapeTest, OperatorKeySetsTheNextElementsOperatorAndMovesOn) {
@@ -326,13 +335,14 @@ TEST_F(TapeTest, CopyNumbersGivesOneLinePerElement) {
 }
 
 TEST_F(TapeTest, PlainPasteReadsTheLocalesNumbersThenLeadingNumbers) {
-    tape.PasteNumbers(QStringLiteral("1\r\n2,5\r\nabc\r\n7.5kg"));
+    tape.PasteNumbers(QStringLiteral("1\r\n2,500\r\nabc\r\n7.5kg\r\n2,5"));
     EXPECT_EQ(Element(0), QStringLiteral("1"));
-    EXPECT_EQ(Element(1), QStringLiteral("25"));
+    EXPECT_EQ(Element(1), QStringLiteral("2500"));
     EXPECT_EQ(Element(2), QStringLiteral("0"));
     EXPECT_EQ(Element(3), QStringLiteral("7.5"));
+    EXPECT_EQ(Element(4), QStringLiteral("2"));  // no number here: its leading figures, never 25
     EXPECT_EQ(OpOf(1), u'+');
-    EXPECT_EQ(tape.TotalText(), QStringLiteral("33.5"));
+    EXPECT_EQ(tape.TotalText(), QStringLiteral("2510.5"));
 }
 
 TEST_F(TapeTest, JournalPasteTakesDebitsAsPlusAndCreditsAsMinus) {
@@ -372,14 +382,102 @@ TEST_F(CommaLocaleTapeTest, TypingTakesTheCommaAsDecimalSeparator) {
     EXPECT_EQ(tape.TotalText(), QStringLiteral("1234,5"));
 }
 
-TEST_F(TapeTest, LongPlainPasteStopsPastTheScrollLimit) {
+// The stop follows the rows the tape shows: the notice names the count it stopped at.
+TEST(TapePaste, LongPlainPasteStopsPastTheScrollLimitAndSaysWhere) {
     const QString text = QStringList(40000, QStringLiteral("1")).join(QStringLiteral("\r\n"));
-    tape.PasteNumbers(text);
-    EXPECT_EQ(tape.TapeData().Length(), 32013);
-    EXPECT_EQ(tape.ScrollMax(), 32001);
-    EXPECT_EQ(tape.TotalText(), QStringLiteral("32013"));
-    EXPECT_EQ(tape.ScrollValue(), 0);
-    EXPECT_EQ(tape.TakeNotice(), PasteLimitNotice(40000 - 32013));
+    for (const auto& [shown, taken] : {std::pair{12, 32013}, std::pair{16, 32017}}) {
+        SCOPED_TRACE(shown);
+        TapeController tape(shown, PointLocale());
+        tape.SetVisibleRows(shown - 1);
+        tape.PasteNumbers(text);
+        EXPECT_EQ(tape.TapeData().Length(), taken);
+        EXPECT_EQ(tape.ScrollMax(), 32001);
+        EXPECT_EQ(tape.TotalText(), QString::number(taken));
+        EXPECT_EQ(tape.ScrollValue(), 0);
+        EXPECT_EQ(tape.TakeNotice(), QStringLiteral("A paste takes at most %1 lines: %2 lines were not pasted.")
+                                         .arg(QLocale(QLocale::English).toString(taken))
+                                         .arg(40000 - taken));
+    }
+}
+
+// A figure typed key by key into a row, in each locale the suite supports: read as the locale
+// writes it, or, left unread, refused with the text named as typed and no number in the
+// element; never the figures before a separator the locale does not put there.
+TEST(TapeTyping, TypedFiguresReadAsTheLocaleWritesThemOrAreRefused) {
+    struct Case { const char* locale; const char* text; const char* value; };
+    const Case cases[] = {
+        {"en_US", "12.50", "12.5"},  {"en_US", "1.234,56", nullptr}, {"en_US", "1,234.56", "1234.56"},
+        {"en_US", "1.0", "1"},       {"en_US", "12,5", nullptr},      {"en_US", "1020.1", "1020.1"},
+        {"de_DE", "12.50", nullptr}, {"de_DE", "1.234,56", "1234.56"}, {"de_DE", "1,234.56", nullptr},
+        {"de_DE", "1.0", nullptr},   {"de_DE", "12,5", "12.5"},        {"de_DE", "1020.1", nullptr},
+    };
+    // Where a space groups the thousands, "." and "," group nothing: only the decimal comma's
+    // figure reads.
+    const Case spaceGrouped[] = {
+        {"", "12.50", nullptr}, {"", "1.234,56", nullptr}, {"", "1,234.56", nullptr},
+        {"", "1.0", nullptr},   {"", "12,5", "12.5"},       {"", "1020.1", nullptr},
+    };
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    for (const char* locale : {"fr_FR", "sv_SE", "hu_HU"})
+        for (Case c : spaceGrouped) {
+            c.locale = locale;
+            all.push_back(c);
+        }
+    for (const Case& c : all) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.text);
+        const QLocale locale{QString::fromLatin1(c.locale)};
+        const NumberSeparators separators{locale.decimalPoint().front(), locale.groupSeparator().front()};
+        TapeController tape(12, separators);
+        tape.SetVisibleRows(11);
+        tape.ClearAll();
+        tape.RowFocused(0, 0);
+        TypeText(tape, QString::fromLatin1(c.text));
+        EXPECT_EQ(tape.Row(0).text, QString::fromLatin1(c.text));  // every key went in
+        EXPECT_EQ(Shown(tape.TapeData().Value(0)), c.value ? c.value : "0");
+        tape.TakeNotice();
+        TypeKey(tape, u'\r');
+        if (c.value) {
+            EXPECT_EQ(tape.TakeRefusal(), std::nullopt);
+        } else {
+            EXPECT_EQ(tape.TakeRefusal(), UnreadFigureNotice(QString::fromLatin1(c.text), separators));
+            EXPECT_EQ(tape.Row(0).text, QString());
+        }
+        EXPECT_EQ(Shown(tape.TapeData().Value(0)), c.value ? c.value : "0");
+    }
+}
+
+// The tape shows its numbers grouped. A figure typed or deleted in one, from the keys or the
+// keypad, keeps it the number its figures make: grouped again, the caret after the same figure.
+// A separator typed is read where it stands, so the row then holds no number.
+TEST(TapeTyping, AFigureTypedIntoAGroupedRowGroupsItAgain) {
+    struct Case { bool comma; int caret; QChar key; const char* row; int caretAfter; const char* value; };
+    const Case cases[] = {
+        {false, 5, u'6', "12,346.50", 6, "12346.5"},  {false, 3, u'9', "12,934.50", 4, "12934.5"},
+        {false, 3, u'\b', "134.50", 1, "134.5"},      {false, 2, u'\b', "1234.50", 1, "1234.5"},
+        {false, 0, u'7', "71,234.50", 1, "71234.5"},   {false, 5, u',', "1,234,.50", 6, "0"},
+        {true, 5, u'6', "12.346,50", 6, "12346.5"},   {true, 3, u'.', "1.2.34,50", 4, "0"},
+    };
+    for (const Case& c : cases) {
+        const bool figure = c.key.isDigit();
+        for (const bool keypad : {false, true}) {
+            if (keypad && !figure) continue;
+            SCOPED_TRACE(std::string(c.row) + (keypad ? " keypad" : " keys"));
+            const NumberSeparators separators = c.comma ? CommaLocale() : PointLocale();
+            TapeController tape(12, separators);
+            tape.SetVisibleRows(11);
+            tape.ClearAll();
+            tape.RowFocused(0, 0);
+            TypeText(tape, QStringLiteral("1234") + separators.decimal + u'5');
+            tape.SetDecimals(2);
+            ASSERT_EQ(tape.Row(0).text, c.comma ? QStringLiteral("1.234,50") : QStringLiteral("1,234.50"));
+            tape.RowCaretMoved(0, c.caret);
+            if (keypad) tape.Keypad(KeypadKey(c.key.digitValue()));
+            else TypeKey(tape, c.key);
+            EXPECT_EQ(tape.Row(0).text, QString::fromLatin1(c.row));
+            EXPECT_EQ(tape.CaretPos(), c.caretAfter);
+            EXPECT_EQ(Shown(tape.TapeData().Value(0)), c.value);
+        }
+    }
 }
 
 TEST_F(TapeTest, TheTapeRefusesToGrowPastItsLimitAndLosesNothing) {

@@ -22,7 +22,12 @@ const ParseCase ParseCases[] = {
     {"1234.5", English, "1234.5"},
     {"1,234.5", English, "1234.5"},
     {"1.234,5", German, "1234.5"},
-    {"1,00", English, "100"},          // grouping is not counted
+    {"1,00", English, nullptr},        // groups hold three figures: no number, never 100
+    {"1,234,567.5", English, "1234567.5"},
+    {"1234,567", English, nullptr},    // the first group holds one to three
+    {"1,2345", English, nullptr},
+    {"12,34,567", English, nullptr},
+    {"1,234.5,6", English, nullptr},
     {"  -  12.50  ", English, "-12.5"},  // blanks around and after the sign
     {"+7", English, "7"},
     {".5", English, "0.5"},
@@ -45,7 +50,9 @@ const ParseCase ParseCases[] = {
     {",5", English, nullptr},           // a group separator needs a digit before it
     {"1,", English, nullptr},           // and one after it
     {"1,5", German, "1.5"},
-    {"1.5", German, "15"},              // "." groups in that locale
+    {"1.5", German, nullptr},           // "." groups in that locale, by three
+    {"12.50", German, nullptr},
+    {"1.250", German, "1250"},
     {"1E", English, nullptr},
     {"1 000", English, nullptr},
     {"12abc", English, nullptr},

@@ -291,10 +291,15 @@ TEST(ReportWindow, EnterInTheFolioBoxChoosesTheAccountAndDashedFoliosNameSubAcco
     QTest::keyClick(folio, Qt::Key_Return);
     EXPECT_EQ(f.w().tReportAcc()->currentText(), QStringLiteral("Cheque Account"));
     EXPECT_EQ(f.w().Ledger().Debit.Count(), 1);
-    // Keys a folio never holds are dropped.
+    // A letter is dropped; a separator the box does not write a sub-account with is kept, and
+    // the text it makes names no account, never 1020 with the "," dropped.
     folio->clear();
     QTest::keyClicks(folio, QStringLiteral("10a2,0"));
-    EXPECT_EQ(folio->text(), QStringLiteral("1020"));
+    EXPECT_EQ(folio->text(), QStringLiteral("102,0"));
+    f.journal.helps.clear();
+    QTest::keyClick(folio, Qt::Key_Return);
+    EXPECT_EQ(f.journal.helps, QStringList{QStringLiteral("This account does not exists...")});
+    EXPECT_EQ(f.w().tReportAcc()->currentText(), QStringLiteral("Cheque Account"));
 }
 
 TEST(ReportWindow, DeleteAndBackspaceEditTheFolioBoxAsInAnyTextBox)
@@ -391,18 +396,22 @@ TEST(ReportKeys, FolioBoxTextsReadAsTheAccountNumber)
         QChar separator;
         double folio;
     } cases[] = {{"1020-1", u'.', 1020.1}, {"1020.1", u'.', 1020.1}, {"1020-1", u',', 1020.1},
-                 {"1020,1", u',', 1020.1}, {"1020.1", u',', 1020.1}, {"1020,1", u'.', 1020},
-                 {"1,2.3", u',', 1.2},     {"", u'.', 0},            {"12x3", u'.', 12},
-                 {"1.2.3", u'.', 1.2},     {"999999999", u'.', 999999999}};
+                 {"1020,1", u',', 1020.1}, {"1020.1", u',', 1020.1}, {"", u'.', 0},
+                 {"999999999", u'.', 999999999},
+                 // No account number: no account, never the number the text starts with.
+                 {"1020,1", u'.', 0},      {"1,2.3", u',', 0},       {"12x3", u'.', 0},
+                 {"1.2.3", u'.', 0},       {"10/2", u'.', 0},        {"1020-1-2", u',', 0}};
     for (const auto& c : cases)
         EXPECT_EQ(FolioOfBoxText(QString::fromLatin1(c.text), c.separator), Money(c.folio)) << c.text;
 }
 
 TEST(ReportKeys, BoxesTakeOnlyTheirCharacters)
 {
-    for (int key : std::initializer_list<int>{8, '-', '.', '/', '0', '9'})
+    // "," too where "." is the separator: kept, it makes a text that names no account, where
+    // dropped it would join the figures around it into another number.
+    for (int key : std::initializer_list<int>{8, '-', '.', '/', '0', '9', ','})
         EXPECT_TRUE(FolioBoxTakes(key, u'.')) << key;
-    for (int key : std::initializer_list<int>{',', 'a', ':'})
+    for (int key : std::initializer_list<int>{'a', ':', ' '})
         EXPECT_FALSE(FolioBoxTakes(key, u'.')) << key;
     // The system's own decimal separator, wherever it is not ".".
     EXPECT_TRUE(FolioBoxTakes(',', u','));

@@ -1,9 +1,13 @@
 #include "accounting/model/RowEdits.h"
 #include "accounting/model/RowValueParsing.h"
+#include "platform/LocaleInfo.h"
 
 #include "JournalFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <QLocale>
+#include <vector>
 
 using namespace fixture;
 
@@ -11,16 +15,75 @@ namespace {
 
 TEST(RowValueParsing, AccountNumberBox)
 {
+    // nullptr: no account number, which the box refuses rather than read the figures before.
     struct Case { const char* text; QChar separator; const char* expected; };
     const Case cases[] = {
-        {"1020-1", u'.', "1020.1"},     {"1020-1", u',', "1020.1"},  {"1020.1", u'.', "1020.1"},
-        {"1020.1", u',', "1020"},       {"123", u'.', "123"},        {"", u'.', "0"},
-        {"0", u'.', "0"},               {"12/5", u'.', "12"},        {"1020-12345", u'.', "1020.1234"},
-        {"1020-12355", u'.', "1020.1236"}, {"1-2-3", u'.', "1.2"},   {"99999999999999999", u'.', "0"},
+        {"1020-1", u'.', "1020.1"},       {"1020-1", u',', "1020.1"},     {"1020.1", u'.', "1020.1"},
+        {"1020.1", u',', nullptr},        {"1020,1", u'.', nullptr},      {"123", u'.', "123"},
+        {"", u'.', "0"},                  {"-", u'.', "0"},               {"0", u'.', "0"},
+        {"12/5", u'.', nullptr},          {"1020-12345", u'.', "1020.1234"}, {"1020-12355", u'.', "1020.1236"},
+        {"1-2-3", u'.', nullptr},         {"1020,1", u',', "1020.1"},     {"99999999999999999", u'.', nullptr},
+        {"1,020", u'.', nullptr},         {" 1020 ", u'.', "1020"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(FolioOfTypedText(QString::fromLatin1(c.text), c.separator), Money(c.expected));
+        const std::optional<Currency> folio = FolioOfTypedText(QString::fromLatin1(c.text), c.separator);
+        ASSERT_EQ(folio.has_value(), c.expected != nullptr);
+        if (folio) {
+            EXPECT_EQ(*folio, Money(c.expected));
+        }
+    }
+}
+
+// The figures a user may type, in each locale the suite supports, as its own separators read
+// them: an amount by the locale's grouping, an account number with the decimal separator (or
+// "-") before its sub-account and no thousands; anything else no figure, never another one.
+TEST(RowValueParsing, TypedFiguresReadAsTheLocaleWritesThemOrNotAtAll)
+{
+    struct Case { const char* locale; const char* text; const char* amount; const char* folio; };
+    const Case cases[] = {
+        {"en_US", "12.50", "12.5", "12.5"},        {"en_US", "1.234,56", nullptr, nullptr},
+        {"en_US", "1,234.56", "1234.56", nullptr}, {"en_US", "1.0", "1", "1"},
+        {"en_US", "12,5", nullptr, nullptr},       {"en_US", "1020.1", "1020.1", "1020.1"},
+        {"de_DE", "12.50", nullptr, nullptr},      {"de_DE", "1.234,56", "1234.56", nullptr},
+        {"de_DE", "1,234.56", nullptr, nullptr},   {"de_DE", "1.0", nullptr, nullptr},
+        {"de_DE", "12,5", "12.5", "12.5"},         {"de_DE", "1020.1", nullptr, nullptr},
+        {"de_DE", "1.234", "1234", nullptr},       {"de_DE", "1020,1", "1020.1", "1020.1"},
+    };
+    // Where the group separator is a space, "." groups nothing: the same texts, all but the
+    // decimal comma's, are no figures.
+    const Case spaceGrouped[] = {
+        {"", "12.50", nullptr, nullptr}, {"", "1.234,56", nullptr, nullptr}, {"", "1,234.56", nullptr, nullptr},
+        {"", "1.0", nullptr, nullptr},   {"", "12,5", "12.5", "12.5"},         {"", "1020.1", nullptr, nullptr},
+    };
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    for (const char* locale : {"fr_FR", "sv_SE", "hu_HU"})
+        for (Case c : spaceGrouped) {
+            c.locale = locale;
+            all.push_back(c);
+        }
+    for (const Case& c : all) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.text);
+        const LocaleInfo locale = LocaleInfo::FromLocale(QLocale(QString::fromLatin1(c.locale)));
+        const QString text = QString::fromLatin1(c.text);
+        const std::optional<Currency> amount = AmountOfTypedText(text, locale.decimalSeparator, locale.groupSeparator);
+        ASSERT_EQ(amount.has_value(), c.amount != nullptr);
+        if (amount) {
+            EXPECT_EQ(*amount, Money(c.amount));
+        }
+        const std::optional<Currency> folio = FolioOfTypedText(text, locale.decimalSeparator);
+        ASSERT_EQ(folio.has_value(), c.folio != nullptr);
+        if (folio) {
+            EXPECT_EQ(*folio, Money(c.folio));
+        }
+        // The locale's own grouping of the amount reads back as that amount.
+        if (amount) {
+            Currency::Format format;
+            format.decimalSeparator = locale.decimalSeparator;
+            format.groupSeparator = locale.groupSeparator;
+            const QString written = amount->ToFormattedText(format);
+            EXPECT_EQ(AmountOfTypedText(written, locale.decimalSeparator, locale.groupSeparator), amount) << written.toStdString();
+        }
     }
 }
 
@@ -76,12 +139,14 @@ TEST(RowValueParsing, NotesAndExtendedNotes)
 
 TEST(RowValueParsing, CharactersEachBoxLetsThrough)
 {
-    for (QChar c : QStringLiteral("-./0123456789\b")) EXPECT_TRUE(FolioBoxAccepts(c, u'.')) << int(c.unicode());
-    for (QChar c : QStringLiteral("a,+ ")) EXPECT_FALSE(FolioBoxAccepts(c, u'.')) << int(c.unicode());
-    EXPECT_TRUE(FolioBoxAccepts(u',', u','));  // the system's decimal separator, and "-" for it
+    // "." and "," pass in every locale, "/" in an account number box: the text they make is read
+    // whole or refused whole.
+    for (QChar c : QStringLiteral("-.,/0123456789\b")) EXPECT_TRUE(FolioBoxAccepts(c, u'.')) << int(c.unicode());
+    for (QChar c : QStringLiteral("a+ ")) EXPECT_FALSE(FolioBoxAccepts(c, u'.')) << int(c.unicode());
+    EXPECT_TRUE(FolioBoxAccepts(u'\u066B', u'\u066B'));  // the system's decimal separator, whatever it is
     EXPECT_EQ(FolioOfTypedText(QStringLiteral("1020,3"), u','), *Currency::Parse(u"1020.3"));
     EXPECT_EQ(FolioOfTypedText(QStringLiteral("1020-3"), u','), *Currency::Parse(u"1020.3"));
-    for (QChar c : QStringLiteral("09,.\b")) EXPECT_TRUE(AmountBoxAccepts(c, u'.', u',')) << int(c.unicode());
+    for (QChar c : QStringLiteral("09,.\b")) EXPECT_TRUE(AmountBoxAccepts(c, u',', u'\u00A0')) << int(c.unicode());
     for (QChar c : QStringLiteral("-+ a")) EXPECT_FALSE(AmountBoxAccepts(c, u'.', u',')) << int(c.unicode());
     EXPECT_FALSE(NoteBoxAccepts(u'_'));
     EXPECT_TRUE(NoteBoxAccepts(u'~'));
