@@ -1,5 +1,6 @@
 #include "TapeTyping.h"
 #include "calculator/engine/CalculationFile.h"
+#include "tests/support/LocaleCases.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -417,12 +418,7 @@ TEST(TapeTyping, TypedFiguresReadAsTheLocaleWritesThemOrAreRefused) {
         {"", "12.50", nullptr}, {"", "1.234,56", nullptr}, {"", "1,234.56", nullptr},
         {"", "1.0", nullptr},   {"", "12,5", "12.5"},       {"", "1020.1", nullptr},
     };
-    std::vector<Case> all(std::begin(cases), std::end(cases));
-    for (const char* locale : {"fr_FR", "sv_SE", "hu_HU"})
-        for (Case c : spaceGrouped) {
-            c.locale = locale;
-            all.push_back(c);
-        }
+    const std::vector<Case> all = WithSpaceGroupedLocales(cases, spaceGrouped);
     for (const Case& c : all) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.text);
         const QLocale locale{QString::fromLatin1(c.locale)};

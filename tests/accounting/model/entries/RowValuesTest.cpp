@@ -3,6 +3,7 @@
 #include "platform/LocaleInfo.h"
 
 #include "JournalFixture.h"
+#include "tests/support/LocaleCases.h"
 
 #include <gtest/gtest.h>
 
@@ -56,12 +57,7 @@ TEST(RowValueParsing, TypedFiguresReadAsTheLocaleWritesThemOrNotAtAll)
         {"", "12.50", nullptr, nullptr}, {"", "1.234,56", nullptr, nullptr}, {"", "1,234.56", nullptr, nullptr},
         {"", "1.0", nullptr, nullptr},   {"", "12,5", "12.5", "12.5"},         {"", "1020.1", nullptr, nullptr},
     };
-    std::vector<Case> all(std::begin(cases), std::end(cases));
-    for (const char* locale : {"fr_FR", "sv_SE", "hu_HU"})
-        for (Case c : spaceGrouped) {
-            c.locale = locale;
-            all.push_back(c);
-        }
+    const std::vector<Case> all = WithSpaceGroupedLocales(cases, spaceGrouped);
     for (const Case& c : all) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.text);
         const LocaleInfo locale = LocaleInfo::FromLocale(QLocale(QString::fromLatin1(c.locale)));
