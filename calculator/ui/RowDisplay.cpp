@@ -112,6 +112,17 @@ bool IsFigure(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
 
 }  // namespace
 
+int CaretAfterSameFigures(const QString& before, const QString& after, int caret) {
+    if (caret >= before.size()) return static_cast<int>(after.size());
+    qsizetype figures = std::count_if(before.begin(), before.begin() + std::max(caret, 0), IsFigure);
+    qsizetype at = 0;
+    while (at < after.size() && figures > 0) {
+        if (IsFigure(after[at])) --figures;
+        ++at;
+    }
+    return static_cast<int>(at);
+}
+
 // The tape shows its numbers grouped; without this a figure typed into one ("1,2345") would
 // leave a text the locale never writes, which reads as no number.
 QString RegroupedAfterFigures(const QString& before, const QString& after, int& caret, NumberSeparators separators) {

@@ -42,6 +42,11 @@ std::optional<Decimal> RowNumber(const QString& text, NumberSeparators separator
 // and `caret` moved to stay after the same figure. After any other edit the text is as typed,
 // so that a group separator typed or pasted is read only where the locale puts one.
 QString RegroupedAfterFigures(const QString& before, const QString& after, int& caret, NumberSeparators separators);
+// Where the caret goes when a row's text is shown afresh (other decimals, regrouped) without
+// being typed into: from the end of `before` to the end of `after`, otherwise after as many
+// figures as it was, or to the end where `after` has fewer. A character index into the old
+// text would put a figure typed next into the middle of another number.
+int CaretAfterSameFigures(const QString& before, const QString& after, int caret);
 // A row text that reads as a number the Decimal cannot hold, beyond its range or with more
 // figures than it keeps: the tape refuses it.
 bool RowNumberBeyondRange(const QString& text, NumberSeparators separators);

@@ -384,8 +384,7 @@ std::optional<TapeController::PastedLine> TapeController::ReadPastedLine(const Q
 }
 
 void TapeController::SortNumbers(const JobProgress& progress) {
-    tape_.SortNumbers(separators_, progress);
-    DrawRows();
+    RedrawKeepingCaret([&] { tape_.SortNumbers(separators_, progress); });
     MailCalc();
 }
 

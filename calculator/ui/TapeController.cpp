@@ -120,8 +120,20 @@ void TapeController::SetVisibleRows(int lastTapeRow) {
 }
 
 void TapeController::SetDecimals(int decimals) {
-    engine_.Settings().decimals = decimals;
+    RedrawKeepingCaret([&] { engine_.Settings().decimals = decimals; });
+}
+
+// A row shown afresh keeps the caret at its end or after the same figures: its old character
+// index would put the next figure typed into the middle of the number.
+void TapeController::RedrawKeepingCaret(const std::function<void()>& change) {
+    const bool hasCaret = caretElement_ >= 0 && caretElement_ < tape_.Length();
+    const QString before = !hasCaret    ? QString()
+                           : CaretShown() ? RowAt(caretElement_ - scrollValue_).text
+                                          : ElementText(caretElement_);
+    change();
     DrawRows();
+    if (hasCaret && caretElement_ < tape_.Length())
+        caretPos_ = CaretAfterSameFigures(before, ElementText(caretElement_), caretPos_);
 }
 
 void TapeController::SetTotalMode(TotalMode mode, const JobProgress& progress) {
@@ -176,8 +188,12 @@ void TapeController::FocusCaretRow() {
     if (BringCaretBack()) MoveFocus(curTapeRow_, caretPos_);
 }
 
+QString TapeController::ElementText(int element) const {
+    return Reduced() ? ReducedRowTextOf(tape_.Value(element), Decimals(), separators_)
+                     : RowTextOf(tape_.Value(element), Decimals(), separators_);
+}
+
 void TapeController::DrawRows() {
-    const int decimals = Decimals();
     for (int i = 0; i <= lastTapeRow_; ++i) {
         NoteRowShowsElement(i);
         TapeRowView& row = RowAt(i);
@@ -186,8 +202,7 @@ void TapeController::DrawRows() {
             row.text.clear();
             row.op = u'+';
         } else {
-            row.text = Reduced() ? ReducedRowTextOf(tape_.Value(e), decimals, separators_)
-                                 : RowTextOf(tape_.Value(e), decimals, separators_);
+            row.text = ElementText(e);
             row.op = tape_.Op(e);
         }
         InkFromText(i);

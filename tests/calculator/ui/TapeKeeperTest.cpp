@@ -96,6 +96,39 @@ TEST(TapeKeeper, AKeypadFigureTheTapeCannotHoldStoresNothing) {
     }
 }
 
+// Other decimals show the caret's figure afresh; the caret stays at the end or after the same
+// figures, so that a keypad figure goes where the user had the caret, not into the middle of
+// the number at the old character index.
+TEST(TapeKeeper, AFigureAfterADecimalsChangeGoesWhereTheCaretWas) {
+    const struct {
+        const char* typed;
+        int caret;  // -1: the end
+        int decimals;
+        const char* shown;
+        const char* after;
+    } cases[] = {
+        {"7234567890123456789012345678.9", -1, 0, "7,234,567,890,123,456,789,012,345,679", "72345678901234567890123456799"},
+        {"1234.5", -1, 3, "1,234.500", "1234.5009"},
+        {"1234.5", 2, 2, "1,234.50", "12934.5"},
+        {"1234.5", 0, 2, "1,234.50", "91234.5"},
+        {"1234.56", 3, 0, "1,235", "12395"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.typed << " caret " << c.caret << ", decimals " << c.decimals);
+        TapeController tape(12, PointLocale());
+        tape.SetVisibleRows(11);
+        tape.ClearAll();
+        tape.RowFocused(0, 0);
+        TypeText(tape, QString::fromLatin1(c.typed));
+        if (c.caret >= 0) tape.RowCaretMoved(0, c.caret);
+        tape.SetDecimals(c.decimals);
+        ASSERT_EQ(tape.Row(0).text, QString::fromLatin1(c.shown));
+        tape.Keypad(KeypadKey(9));
+        EXPECT_EQ(Shown(tape.TapeData().Value(0)), QString::fromLatin1(c.after));
+        EXPECT_FALSE(tape.TakeRefusal().has_value());
+    }
+}
+
 // ---- the windows --------------------------------------------------------------------------------
 
 class TapeKeeperWindowTest : public ::testing::TestWithParam<EngineVariant> {
