@@ -74,6 +74,12 @@ bool PlaceKeeper::IsTool(const QWidget& widget)
     return false;
 }
 
+bool PlaceKeeper::HandToPlace(QWidget& window, const QKeyEvent& key)
+{
+    PlaceKeeper* keeper = Of(&window);
+    return keeper && keeper->place_.HasPlace() && keeper->HandKey(key);
+}
+
 bool PlaceKeeper::Takes(QObject* receiver, QEvent* event)
 {
     if (!event || !receiver || !receiver->isWidgetType() || !MayConcernKeeper(event->type())) return false;

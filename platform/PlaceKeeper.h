@@ -77,6 +77,11 @@ public:
     // Whether the keys wait on the window for the place.
     bool Holds() const;
 
+    // A key typed on a widget of `window` that takes no typing of its own (the journal's scroll
+    // bar, which the page keys give the focus): handed to the window's place as a key typed
+    // while the keeper holds. False where the window keeps no place.
+    static bool HandToPlace(QWidget& window, const QKeyEvent& key);
+
     // A widget of a window whose click runs a command or moves the view and chooses no place,
     // beside the toolkit's buttons and sliders: a tool-bar image, a scroll bar drawn by hand.
     static void MarkTool(QWidget& widget);

@@ -14,6 +14,7 @@
 #include "accounting/model/StringTable.h"
 #include "accounting/ui/EntryHelpTexts.h"
 #include "accounting/ui/TAcount.h"
+#include "accounting/ui/TypingSpot.h"
 #include "accounting/ui/RowBoxLimits.h"
 #include "controls/BoxText.h"
 #include <QAbstractItemView>
@@ -161,6 +162,7 @@ bool EntryEditing::KeyPress(const RowControl& control, QKeyEvent* key)
     // The scroll bar takes the page keys from here on; the press that hands them over pages
     // too, once the box has been left and has written its line.
     if (IsPagingKey(key->key()) || key->key() == Qt::Key_End) {
+        typing_->NoteBoxLeftForBar();
         w_.ScrollAcc()->setFocus(Qt::OtherFocusReason);
         w_.ScrollAcc_KeyDown(KeyCodes::FromQtKey(key->key()));
         return true;
@@ -214,11 +216,24 @@ void EntryEditing::TextEdited(const RowControl& control)
     }
 }
 
-// The page keys leave the focus on the scroll bar, which types nothing: a character typed
-// there is told, once for a held key, instead of being lost without a word.
+namespace {
+
+// Keys that edit or leave a box, besides the characters it takes.
+bool IsEditingKey(int key)
+{
+    return key == Qt::Key_Backspace || key == Qt::Key_Delete || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+}  // namespace
+
+// The page keys leave the focus on the scroll bar, which types nothing: what the user types
+// there goes to the caret's line, brought back into view, as after a wheel turn. Its own keys
+// (the page and arrow keys) and Tab stay with the bar.
 bool EntryEditing::ScrollBarKey(QKeyEvent* key)
 {
     if (CommandKey(key)) return true;
+    if (!TypesCharacter(*key) && !IsEditingKey(key->key())) return false;
+    if (typing_->TypeFromBar(*key)) return true;
     if (TypesCharacter(*key)) s_.prompt.TellRefused();
     return false;
 }
@@ -349,6 +364,7 @@ void EntryEditing::DateBoxUpDown(int keyCode)
     WriteSelectedLineDate(s_.project, date->Day());
     QelVerticalScroll* scroll = w_.ScrollAcc();
     // The scroll bar takes the keys from here on, as from the row boxes.
+    typing_->NoteBoxLeftForBar();
     scroll->setFocus(Qt::OtherFocusReason);
     scroll->SetValue(scroll->Value() + (keyCode == 38 ? -1 : 1));
     DateLeave();

@@ -86,6 +86,12 @@ void TypingSpot::Keep()
 void TypingSpot::KeepBox(QWidget* box)
 {
     if (kept_.box || !HoldsKeys(box)) return;
+    kept_ = SpotOf(box);
+    keptAtDeactivation_ = false;
+}
+
+TypingSpot::Spot TypingSpot::SpotOf(QWidget* box) const
+{
     Spot spot;
     spot.box = box;
     for (int r = 0; r < w_.RowCount() && spot.row < 0; ++r)
@@ -109,8 +115,7 @@ void TypingSpot::KeepBox(QWidget* box)
         spot.selectionStart = edit->selectionStart();
         spot.selectionLength = static_cast<int>(edit->selectedText().size());
     }
-    kept_ = spot;
-    keptAtDeactivation_ = false;
+    return spot;
 }
 
 void TypingSpot::LendTo(QWidget& borrower)
@@ -150,6 +155,9 @@ void TypingSpot::GiveBackSoon()
 
 void TypingSpot::FocusChanged(QWidget* old, QWidget* now)
 {
+    // The box left for the bar counts while the bar keeps the focus, the window going to the
+    // back and coming again included.
+    if (now && now != w_.ScrollAcc() && w_.isAncestorOf(now)) leftForBar_ = Spot();
     if (givingBack_) return;
     // A click on the scroll bar takes the focus as the page starts to move: the box is kept with
     // its line, which takes the keys back once the click is done (PlaceKeeper).
@@ -294,6 +302,24 @@ void TypingSpot::FollowDateBox(int entryFirstLine)
     keeper_.Hold();
 }
 
+void TypingSpot::NoteBoxLeftForBar()
+{
+    QWidget* box = w_.focusWidget();
+    leftForBar_ = IsTypingBox(box) ? SpotOf(box) : Spot();
+}
+
+bool TypingSpot::TypeFromBar(const QKeyEvent& key)
+{
+    if (leftForBar_.line < 0 || leftForBar_.column < 0 || !w_.ScrollAcc()->hasFocus()) return false;
+    Forget();
+    kept_ = std::exchange(leftForBar_, Spot());
+    kept_.followsLine = true;
+    PlaceKeeper::HandToPlace(w_, key);
+    // A line gone meanwhile took only the sound; the bar keeps the page keys.
+    if (kept_.followsLine && LineGone()) Forget();
+    return true;
+}
+
 bool TypingSpot::WaitsForKey() const
 {
     return kept_.followsLine && keeper_.Holds();
@@ -301,6 +327,12 @@ bool TypingSpot::WaitsForKey() const
 
 bool TypingSpot::KeepThroughDelete(int first, int last)
 {
+    // Ctrl+D on the bar the page keys gave the focus: the keys go back to the box they left.
+    if (leftForBar_.line >= 0 && leftForBar_.column >= 0 && w_.ScrollAcc()->hasFocus()) {
+        Forget();
+        kept_ = std::exchange(leftForBar_, Spot());
+        kept_.followsLine = true;
+    }
     if (!kept_.followsLine || (kept_.line >= first && kept_.line <= last)) return false;
     if (kept_.line > last) kept_.line -= last - first + 1;
     return true;

@@ -81,6 +81,13 @@ public:
     void PageMoved();
     // The focus waits for a key to bring the kept line back.
     bool WaitsForKey() const;
+    // The page keys hand the focus from the box that has it to the scroll bar, which pages with
+    // them and types nothing: the box's line and kind are noted for what the user types there.
+    void NoteBoxLeftForBar();
+    // A key that types or edits, pressed on the scroll bar: it goes to the line noted as the
+    // page keys took the focus, brought back into view, as after a wheel turn; it sounds where
+    // that line is gone. False where no line was noted (the bar reached by Tab or a click).
+    bool TypeFromBar(const QKeyEvent& key);
     // The selected entry's lines [first, last] are deleted: a line of another entry kept through
     // a scroll moves with the lines after it, and the keys go back to it once the delete is
     // done; true when so. A line of the deleted entry goes to the selected entry's, as a box
@@ -118,6 +125,7 @@ private:
     bool LineGone() const;
 
     void FocusChanged(QWidget* old, QWidget* now);
+    Spot SpotOf(QWidget* box) const;
     void KeepBox(QWidget* box);
     void GiveBack();
     // The box of kind `column` on `row`, the date box opened over it; null where it cannot be
@@ -138,6 +146,7 @@ private:
     const Project& project_;
     Hooks hooks_;
     Spot kept_;
+    Spot leftForBar_;  // the box the page keys took the focus from, while the bar has it
     QPointer<QWidget> borrower_;
     bool buttonClicked_ = false;  // a button of the window took the focus with a click
     bool barClicked_ = false;     // the scroll bar took it so

@@ -1,6 +1,7 @@
 // Typing at speed in the journal rows: a shortcut or a navigation key acts once, as it goes
 // down, on the entry selected then; the key typed next, pressed before the last one comes up,
-// goes wherever the first one left the focus; and Ctrl let go before its letter still counts
+// goes wherever the first one left the focus (from the scroll bar, back into the box the page
+// key left); and Ctrl let go before its letter still counts
 // (every shortcut case here lets Ctrl go first).
 #include "EntriesWindowFixture.h"
 #include "accounting/files/ProjectMatchesFile.h"
@@ -97,17 +98,25 @@ TEST_F(EntriesWindowTest, KeysActWhenTheyGoDownOnTheEntrySelectedThen)
         EXPECT_EQ(project.LastLine, c.deleted ? 3 : 5);
         // After a delete the focus is in the entry that took the deleted one's place, which the
         // key typed next may reach.
+        const bool takesLetters = c.box == Box::Id || c.box == Box::Note;
         if (c.deleted)
             EXPECT_TRUE(Line(0).EntryId.TrimmedText().startsWith(QStringLiteral("E1")));
         else
-            EXPECT_EQ(Line(0).EntryId.TrimmedText(), QStringLiteral("E0"));
+            EXPECT_EQ(Line(0).EntryId.TrimmedText(), c.toScrollBar && c.box == Box::Id ? "E0A" : "E0");
         EXPECT_EQ(openDialog->Runs(), c.opened ? 1 : 0);
-        if (c.toScrollBar) EXPECT_TRUE(w->ScrollAcc()->hasFocus());
-        // A page key moves the page as it hands the focus to the scroll bar.
-        EXPECT_EQ(w->ScrollAcc()->Value(), c.value);
+        // A page key moves the page as it hands the focus to the scroll bar; the key typed
+        // next goes back to the box the keys went down in, its line brought back into view.
+        if (c.toScrollBar) {
+            auto* typedIn = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            ASSERT_TRUE(typedIn) << "the key typed after the page key reached no box";
+            EXPECT_EQ(typedIn->text().toUpper(), takesLetters ? (textBefore + u'a').toUpper() : textBefore.toUpper());
+            EXPECT_LE(w->ScrollAcc()->Value(), c.value);
+        } else {
+            EXPECT_EQ(w->ScrollAcc()->Value(), c.value);
+        }
         // The key typed next reached no entry but the one the keys went down on (the entry
-        // shown in that row once it is deleted among them), and a box the focus left at once,
-        // or that has no shortcuts, kept its text.
+        // shown in that row once it is deleted among them), and a box that takes no letters
+        // kept its text.
         const int first = c.deleted ? 1 : 0;
         for (int k = first; k < 3; ++k) {
             const int line = 2 * (k - first);
@@ -117,9 +126,8 @@ TEST_F(EntriesWindowTest, KeysActWhenTheyGoDownOnTheEntrySelectedThen)
             EXPECT_EQ(Line(line).EntryId.TrimmedText(), id);
             EXPECT_EQ(Line(line + 1).Notes, QStringLiteral("note %1_").arg(k));
         }
-        const bool takesLetters = c.box == Box::Id || c.box == Box::Note;
         // (A box whose entry was deleted shows the next entry's.)
-        if (edit && !c.deleted && (c.toScrollBar || !takesLetters)) EXPECT_EQ(edit->text(), textBefore);
+        if (edit && !c.deleted && !takesLetters) EXPECT_EQ(edit->text(), textBefore);
     }
 }
 

@@ -256,9 +256,9 @@ TEST_F(ShownRows, AfterDeleteTheFocusAndTheIdBoxAreInTheSelectedEntry)
 }
 
 // A page key pressed in a row box moves the page on its first press. The focus is then on the
-// scroll bar, where a letter is refused with the sound and changes nothing; the key pressed again
-// moves the page again.
-TEST_F(ShownRows, PageKeysActOnTheirFirstPressAndLettersAfterThemAreTold)
+// scroll bar, which hands the letters typed there to the box the page key left, its line brought
+// back into view; the key pressed again moves the page again.
+TEST_F(ShownRows, PageKeysActOnTheirFirstPressAndLettersAfterThemGoToTheirBox)
 {
     using namespace JournalNavigation;
     const struct {
@@ -273,11 +273,6 @@ TEST_F(ShownRows, PageKeysActOnTheirFirstPressAndLettersAfterThemAreTold)
         auto w = Open(FirstLine(20));
         ASSERT_TRUE(w);
         const ShownRowsFrom shown = [&w](int top) { return w->ShownRowsFrom(top); };
-        Save(*w);
-        const QByteArray savedBefore = [&] {
-            QFile f(project.ProjectPath);
-            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-        }();
         QTest::mouseClick(NoteOf(*w, 21), Qt::LeftButton);
         const int value = w->ScrollAcc()->Value();
         KeyRollover::Down(k.key);
@@ -287,26 +282,80 @@ TEST_F(ShownRows, PageKeysActOnTheirFirstPressAndLettersAfterThemAreTold)
         EXPECT_EQ(w->ShownTop(), once);
 
         const int sounds = prompt.Sounds();
+        const QString note = project.JournalLines[static_cast<size_t>(LastLine(21))].Notes;
         KeyRollover::Type(QStringLiteral("abc"));
-        const QWidget* focus = QApplication::focusWidget();
-        const std::optional<RowBox> at = RowBoxOf(*w, focus);
-        if (at) {
-            EXPECT_LT(at->row, w->ShownRowCount());
-        } else {
-            EXPECT_EQ(focus, w->ScrollAcc());
-            EXPECT_EQ(prompt.Sounds(), sounds + 3);
-        }
+        const std::optional<RowBox> at = RowBoxOf(*w, QApplication::focusWidget());
+        ASSERT_TRUE(at) << "the letters typed after the page key reached no box";
+        EXPECT_LT(at->row, w->ShownRowCount());
+        EXPECT_EQ(NoteOf(*w, 21), QApplication::focusWidget());
+        EXPECT_EQ(prompt.Sounds(), sounds);
+        // At the caret the click left.
+        const QString typed = project.JournalLines[static_cast<size_t>(LastLine(21))].Notes;
+        EXPECT_TRUE(typed.contains(QStringLiteral("abc"), Qt::CaseInsensitive)) << typed.toStdString();
+        EXPECT_EQ(QString(typed).remove(QStringLiteral("abc"), Qt::CaseInsensitive).toUpper(), note.toUpper());
+        const int shownTop = w->ShownTop();
         KeyRollover::Down(k.key);
         KeyRollover::Up(k.key);
-        EXPECT_EQ(w->ScrollAcc()->Value(), std::clamp(*ScrollKeyTarget(k.code, once, shown, project.LastLine), 0, project.LastLine));
-        if (!at) {
-            Save(*w);
-            QFile f(project.ProjectPath);
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-            EXPECT_EQ(f.readAll(), savedBefore);
-        }
+        EXPECT_EQ(w->ScrollAcc()->Value(), std::clamp(*ScrollKeyTarget(k.code, shownTop, shown, project.LastLine), 0, project.LastLine));
         QFile::remove(project.ProjectPath);
     }
+}
+
+// Ctrl+D on the scroll bar after a page key deletes the entry the page frames. A figure typed
+// next goes to the note the page key left, moved up with the lines after a deleted entry; where
+// its own entry was deleted, to the entry selected in its place, as after a delete from a box.
+TEST_F(ShownRows, AFigureAfterADeleteOnTheBarGoesToItsLineOrToTheEntrySelectedInItsPlace)
+{
+    const struct {
+        const char* name;
+        Qt::Key key;
+        int presses;
+    } pageKeys[] = {{"Down", Qt::Key_Down, 1}, {"Page Up", Qt::Key_PageUp, 1}, {"Page Down 3 times", Qt::Key_PageDown, 3}};
+    bool ownDeletedSeen = false, otherDeletedSeen = false;
+    for (const auto& pageKey : pageKeys) {
+        SCOPED_TRACE(pageKey.name);
+        auto w = Open(FirstLine(20));
+        ASSERT_TRUE(w);
+        QTest::mouseClick(NoteOf(*w, 21), Qt::LeftButton);
+        for (int k = 0; k < pageKey.presses; ++k) {
+            KeyRollover::Down(pageKey.key);
+            KeyRollover::Up(pageKey.key);
+        }
+        ASSERT_TRUE(w->ScrollAcc()->hasFocus());
+        const int first = project.EntryFirstLine;
+        const int last = project.EntryLastLine;
+        std::vector<JournalLine> expected(project.JournalLines.begin(), project.JournalLines.begin() + project.LastLine + 1);
+        expected.erase(expected.begin() + first, expected.begin() + last + 1);
+        const bool ownDeleted = first == FirstLine(21);
+        (ownDeleted ? ownDeletedSeen : otherDeletedSeen) = true;
+        KeyRollover::Down(Qt::Key_D, Qt::ControlModifier);
+        KeyRollover::Up(Qt::Key_D, Qt::ControlModifier);
+        QApplication::processEvents();
+        const int sounds = prompt.Sounds();
+        KeyRollover::Type(QStringLiteral("7"));
+        EXPECT_EQ(prompt.Sounds(), sounds);
+        ASSERT_EQ(project.LastLine + 1, static_cast<int>(expected.size()));
+        // The one line the figure may change.
+        const int typedLine = ownDeleted ? -1 : LastLine(21) - (first < FirstLine(21) ? last - first + 1 : 0);
+        int changed = 0;
+        for (size_t i = 0; i < expected.size(); ++i) {
+            if (project.JournalLines[i] == expected[i]) continue;
+            ++changed;
+            const int line = static_cast<int>(i);
+            if (ownDeleted)
+                EXPECT_TRUE(line >= project.EntryFirstLine && line <= project.EntryLastLine) << "line " << line;
+            else
+                EXPECT_EQ(line, typedLine);
+        }
+        // An entry's ID is written into each of its lines.
+        EXPECT_GE(changed, 1) << "the figure landed nowhere";
+        if (!ownDeleted) {
+            EXPECT_EQ(changed, 1);
+            EXPECT_EQ(project.JournalLines[static_cast<size_t>(typedLine)].Notes.size(),
+                      expected[static_cast<size_t>(typedLine)].Notes.size() + 1);
+        }
+    }
+    EXPECT_TRUE(ownDeletedSeen && otherDeletedSeen) << "the table no longer tries both deletes";
 }
 
 // A window made smaller hides the rows it no longer shows; the entry selected on one of them
