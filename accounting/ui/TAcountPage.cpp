@@ -129,6 +129,18 @@ void TAcount::ApplyPage()
     xFrame1_->SetSelection(page_.selection);
 }
 
+namespace {
+
+// A box that shows the text already is left as it is: setting it again would put the caret of
+// the box typed in at the end of its text and drop its selection, so that a redraw (a resize,
+// a move of the page that leaves the line in its row) would send the next key elsewhere.
+void ShowInRow(QLineEdit* box, const QString& text, int maxLength)
+{
+    if (box->text() != text) ShowUncut(box, text, maxLength);
+}
+
+}  // namespace
+
 void TAcount::ApplyRow(int r, const PageRow& pr)
 {
     Row& row = rows_[static_cast<size_t>(r)];
@@ -146,7 +158,7 @@ void TAcount::ApplyRow(int r, const PageRow& pr)
     if (pr.header) {
         const QColor text = pr.excluded ? JournalPageColours::Red : JournalPageColours::Black;
         row.journalId->move(row.journalId->x(), Px(pr.headerTop));
-        ShowUncut(row.journalId, pr.entryId, RowBoxLimit::EntryId);
+        ShowInRow(row.journalId, pr.entryId, RowBoxLimit::EntryId);
         SetWidgetColours(row.journalId, text, Qt::white);
         row.journalId->show();
         row.dateLabel->move(row.dateLabel->x(), Px(pr.headerTop));
@@ -174,16 +186,16 @@ void TAcount::ApplyRow(int r, const PageRow& pr)
     for (QWidget* w : {static_cast<QWidget*>(row.folio), static_cast<QWidget*>(row.accountName),
                        static_cast<QWidget*>(row.amount)})
         SetWidgetColours(w, JournalPageColours::Black, back);
-    ShowUncut(row.folio, pr.folioText, RowBoxLimit::Folio);
-    row.accountName->setEditText(pr.accountName);
-    ShowUncut(row.amount, pr.amountText, RowBoxLimit::Amount);
+    ShowInRow(row.folio, pr.folioText, RowBoxLimit::Folio);
+    if (row.accountName->currentText() != pr.accountName) row.accountName->setEditText(pr.accountName);
+    ShowInRow(row.amount, pr.amountText, RowBoxLimit::Amount);
     row.folio->show();
     row.accountName->show();
     row.amount->show();
 
     if (pr.note) {
         row.note->move(Px(1175), Px(pr.noteTop));
-        ShowUncut(row.note, pr.noteText, RowBoxLimit::Note);
+        ShowInRow(row.note, pr.noteText, RowBoxLimit::Note);
         row.note->show();
     }
 }
