@@ -20,6 +20,7 @@ bool MayConcernKeeper(QEvent::Type type)
 {
     switch (type) {
     case QEvent::KeyPress:
+    case QEvent::FocusAboutToChange:
     case QEvent::FocusIn:
     case QEvent::WindowActivate:
     case QEvent::Resize:
@@ -92,9 +93,13 @@ bool PlaceKeeper::Notes(QWidget& widget, QEvent& event)
 {
     if (!window_) return false;
     const bool onWindow = &widget == window_;
-    // Only a place chosen matters to a window that keeps none.
-    if (event.type() != QEvent::FocusIn && !place_.HasPlace()) return false;
+    // Only a place chosen, or one about to be left, matters to a window that keeps none.
+    if (event.type() != QEvent::FocusIn && event.type() != QEvent::FocusAboutToChange && !place_.HasPlace())
+        return false;
     switch (event.type()) {
+    case QEvent::FocusAboutToChange:
+        if (!onWindow && !restoring_) place_.FocusLeaving(widget);
+        return false;
     case QEvent::KeyPress:
         return onWindow && Holds() && HandKey(static_cast<const QKeyEvent&>(event));
     case QEvent::FocusIn: {
@@ -179,7 +184,7 @@ bool PlaceKeeper::HandKey(const QKeyEvent& key)
     if (ChangesNextKeyOnly(key.key())) return false;
     const bool gone = place_.PlaceGone();
     if (!gone) {
-        place_.BringPlaceIntoView();
+        place_.BringPlaceIntoViewFor(key);
         Restore();
     }
     QWidget* focus = window_ ? window_->focusWidget() : nullptr;

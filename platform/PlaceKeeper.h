@@ -42,6 +42,18 @@ public:
     virtual void FocusPlace(QWidget& widget) = 0;
     // Scrolls the place into view by as little as needed.
     virtual void BringPlaceIntoView() = 0;
+    // The same for `key`, which may move on from the place to a neighbour (Tab from a line's
+    // last box to the next line's first): whatever the key reaches from the place is brought
+    // into view with it, so that it acts as it would had the view not moved.
+    virtual void BringPlaceIntoViewFor(const QKeyEvent& key)
+    {
+        (void)key;
+        BringPlaceIntoView();
+    }
+    // The focus is about to leave `widget` of the window, before the widget or the window
+    // answer its going (a box's leave step writing its text again, the toolkit dropping a
+    // selection): where the caret is now is where it goes back to.
+    virtual void FocusLeaving(QWidget& widget) { (void)widget; }
     // The user aimed the focus at `widget` of the window: a new place, or none.
     virtual void PlaceChosen(QWidget& widget) { (void)widget; }
     // A key typed while the place is gone: true when the window acted on it all the same (a

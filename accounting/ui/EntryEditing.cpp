@@ -348,7 +348,9 @@ QWidget* EntryEditing::OpenDateBoxOver(int row)
 
 bool EntryEditing::DateBoxEvent(QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && CommandKey(static_cast<QKeyEvent*>(event))) return true;
+    if (event->type() == QEvent::KeyPress &&
+        (CommandKey(static_cast<QKeyEvent*>(event)) || DateBoxTab(*static_cast<QKeyEvent*>(event))))
+        return true;
     if (event->type() == QEvent::FocusIn && !IsWindowFocusChange(event)) {
         w_.Datetext()->SetFontBold(true);
     } else if (event->type() == QEvent::FocusOut && !IsWindowFocusChange(event)) {
@@ -356,6 +358,24 @@ bool EntryEditing::DateBoxEvent(QEvent* event)
         if (!(next && w_.Datetext()->isAncestorOf(next))) DateLeave();
     }
     return false;
+}
+
+// The date box stands in the tab order where the date label it covers would, between its
+// row's entry ID and account number boxes. The toolkit's own order would take Tab from it to
+// whatever was made after the box and Shift+Tab to a button of the window's foot, where no
+// command key acts.
+bool EntryEditing::DateBoxTab(const QKeyEvent& key)
+{
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    const bool back =
+        key.key() == Qt::Key_Backtab || (key.key() == Qt::Key_Tab && (key.modifiers() & Qt::ShiftModifier));
+    if (!back && key.key() != Qt::Key_Tab) return false;
+    const int row = w_.CurrentRow();
+    if (row < 0 || row >= w_.ShownRowCount() || w_.DateLabel(row)->y() != w_.Datetext()->y()) return false;
+    QWidget* next = back ? static_cast<QWidget*>(w_.JournalID(row)) : static_cast<QWidget*>(w_.DebitFolio(row));
+    if (!next->isVisible() || !next->isEnabled()) return false;
+    next->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    return true;
 }
 
 void EntryEditing::DateBoxUpDown(int keyCode)

@@ -90,6 +90,7 @@ private:
     void FocusIn(const RowControl& control);
     void FocusOut(const RowControl& control);
     bool DateBoxEvent(QEvent* event);
+    bool DateBoxTab(const QKeyEvent& key);
     bool IdBoxEvent(int k, QEvent* event);
     bool AccountListEvent(int row, QEvent* event);
     // The row control that is or holds `widget`.

@@ -110,10 +110,12 @@ TypingSpot::Spot TypingSpot::SpotOf(QWidget* box) const
         spot.column = DateColumn;
     }
     if (const QLineEdit* edit = EditOf(box)) {
-        spot.text = edit->text();
-        spot.caret = edit->cursorPosition();
-        spot.selectionStart = edit->selectionStart();
-        spot.selectionLength = static_cast<int>(edit->selectedText().size());
+        Caret caret = CaretOf(*edit);
+        if (box == left_.box && !box->hasFocus()) caret = left_.caret;
+        spot.text = caret.text;
+        spot.caret = caret.caret;
+        spot.selectionStart = caret.selectionStart;
+        spot.selectionLength = caret.selectionLength;
     }
     return spot;
 }
@@ -155,6 +157,7 @@ void TypingSpot::GiveBackSoon()
 
 void TypingSpot::FocusChanged(QWidget* old, QWidget* now)
 {
+    if (now && now == left_.box) left_ = Left();
     // The box left for the bar counts while the bar keeps the focus, the window going to the
     // back and coming again included.
     if (now && now != w_.ScrollAcc() && w_.isAncestorOf(now)) leftForBar_ = Spot();
@@ -203,6 +206,11 @@ void TypingSpot::FocusChanged(QWidget* old, QWidget* now)
         GiveBackSoon();
     else if (fromOutside || w_.isEnabled())
         Forget();  // the user or a command chose this box, or nothing moved the focus meanwhile
+}
+
+TypingSpot::Caret TypingSpot::CaretOf(const QLineEdit& edit)
+{
+    return {edit.text(), edit.cursorPosition(), edit.selectionStart(), static_cast<int>(edit.selectedText().size())};
 }
 
 bool TypingSpot::eventFilter(QObject* watched, QEvent* event)
@@ -385,11 +393,40 @@ void TypingSpot::FocusPlace(QWidget& box)
     if (QLineEdit* edit = EditOf(&box)) PlaceCaret(*edit, spot, true);
 }
 
+int TypingSpot::TopShowingLine(int line, int top) const
+{
+    return JournalNavigation::TopShowing(line, top, [this](int from) { return w_.ShownRowsFrom(from); });
+}
+
 void TypingSpot::BringPlaceIntoView()
 {
     QelVerticalScroll* scroll = w_.ScrollAcc();
-    scroll->SetValue(JournalNavigation::TopShowing(kept_.line, scroll->Value(),
-                                                   [this](int top) { return w_.ShownRowsFrom(top); }));
+    scroll->SetValue(TopShowingLine(kept_.line, scroll->Value()));
+}
+
+void TypingSpot::BringPlaceIntoViewFor(const QKeyEvent& key)
+{
+    // Tab goes on from a line's note to the next line's entry ID, Shift+Tab back from its entry
+    // ID to the line before's note: the page shows that line too, as it did when the box was left.
+    int neighbour = -1;
+    if (key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier) && kept_.column == RowColumns - 1)
+        neighbour = kept_.line + 1;
+    else if ((key.key() == Qt::Key_Backtab || (key.key() == Qt::Key_Tab && (key.modifiers() & Qt::ShiftModifier))) &&
+             kept_.column == 0)
+        neighbour = kept_.line - 1;
+    QelVerticalScroll* scroll = w_.ScrollAcc();
+    int top = TopShowingLine(kept_.line, scroll->Value());
+    if (neighbour >= 0 && neighbour <= project_.LastLine) {
+        const int both = TopShowingLine(neighbour, top);
+        if (kept_.line >= both && kept_.line < both + w_.ShownRowsFrom(both)) top = both;
+    }
+    scroll->SetValue(top);
+}
+
+void TypingSpot::FocusLeaving(QWidget& widget)
+{
+    if (!IsTypingBox(&widget)) return;
+    if (const QLineEdit* edit = EditOf(&widget)) left_ = {&widget, CaretOf(*edit)};
 }
 
 void TypingSpot::PlaceChosen(QWidget&)

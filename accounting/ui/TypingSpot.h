@@ -104,11 +104,24 @@ private:
     QWidget* WidgetShowingPlace() override;
     void FocusPlace(QWidget& widget) override;
     void BringPlaceIntoView() override;
+    void BringPlaceIntoViewFor(const QKeyEvent& key) override;
+    void FocusLeaving(QWidget& widget) override;
     void PlaceChosen(QWidget& widget) override;
     bool ActsWithoutPlace(const QKeyEvent& key) override;
     void Refuse() override;
 
 private:
+    // The caret and selection of a typing box.
+    struct Caret {
+        QString text;
+        int caret = 0;
+        int selectionStart = -1;
+        int selectionLength = 0;
+    };
+    static Caret CaretOf(const QLineEdit& edit);
+    // Brings `line` into view by as little as needed from the page `top`; the new top.
+    int TopShowingLine(int line, int top) const;
+
     struct Spot {
         QPointer<QWidget> box;
         int row = -1;     // -1 for a box outside the rows
@@ -153,6 +166,14 @@ private:
     // Kept only because the window went to the back: a box clicked into meanwhile, or the one
     // that had the focus, takes it as the window comes back; a disabling meanwhile needs it back.
     bool keptAtDeactivation_ = false;
+    // The caret of the box the focus last left, as it was before the box saw it go: the
+    // toolkit drops a box's selection as it loses the focus, and the date box's leave step
+    // writes its date again, both before the focus change is seen here.
+    struct Left {
+        QPointer<QWidget> box;
+        Caret caret;
+    };
+    Left left_;
     bool giveBackPosted_ = false;
     bool givingBack_ = false;
     PlaceKeeper keeper_;

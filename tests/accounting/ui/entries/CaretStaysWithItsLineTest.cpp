@@ -7,8 +7,11 @@
 #include "tests/support/KeyRollover.h"
 
 #include <QDialog>
+#include <QFile>
 #include <cctype>
 #include <functional>
+#include <map>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -398,80 +401,206 @@ const std::vector<Move>& Moves()
     return moves;
 }
 
-}  // namespace
+// A key of each class: what it does is what it does in the box without any move first.
+struct KeyClass {
+    const char* name;
+    int key;  // 0 for the character of the box's kind
+    Qt::KeyboardModifiers modifiers;
+};
 
-// No box that the keys do not reach shows a caret or a selection.
-static void ExpectNoStrayCaret(const TAcount& w)
+const KeyClass KeyClasses[] = {
+    {"a character", 0, Qt::NoModifier},         {"Return", Qt::Key_Return, Qt::NoModifier},
+    {"Tab", Qt::Key_Tab, Qt::NoModifier},       {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier},
+    {"Backspace", Qt::Key_Backspace, Qt::NoModifier}, {"Down", Qt::Key_Down, Qt::NoModifier},
+    {"Ctrl+S", Qt::Key_S, Qt::ControlModifier},
+};
+
+constexpr BoxKind AllKinds[] = {BoxKind::EntryId, BoxKind::AccountNumber, BoxKind::AccountName,
+                                BoxKind::Amount,  BoxKind::Note,          BoxKind::Date};
+
+// What a key left: the journal, the box holding the keys (as a line and kind, not a widget),
+// its text and caret, and the sounds made.
+struct Outcome {
+    std::vector<JournalLine> lines;
+    QString focus;
+    QString text;
+    int caret = -1;
+    int sounds = 0;
+    bool operator==(const Outcome&) const = default;
+};
+
+void PrintTo(const Outcome& o, std::ostream* os)
 {
-    // A window in the back gives the keys to its own focus child when it comes to the front.
-    QWidget* focus = QApplication::focusWidget();
-    if (!focus || focus->window() != &w) focus = w.focusWidget();
-    for (const QLineEdit* edit : w.findChildren<QLineEdit*>()) {
-        if (!edit->isVisible() || edit == focus || (focus && focus->isAncestorOf(edit))) continue;
-        EXPECT_FALSE(edit->hasSelectedText()) << "a selection in a box the keys do not reach: '"
-                                              << edit->selectedText().toStdString() << "' at "
-                                              << edit->mapTo(&w, QPoint()).x() << "," << edit->mapTo(&w, QPoint()).y();
-    }
+    *os << "{focus " << o.focus.toStdString() << ", text '" << o.text.toStdString() << "', caret " << o.caret
+        << ", sounds " << o.sounds << ", lines";
+    for (const JournalLine& line : o.lines)
+        *os << " " << line.EntryId.TrimmedText().toStdString() << "/" << line.EntryDate << "/"
+            << line.AccountFolio.ToPlainText(QChar('.')).toStdString() << "/"
+            << line.Amount.ToPlainText(QChar('.')).toStdString() << "/" << line.Notes.toStdString();
+    *os << "}";
 }
 
-class EveryMoveTheUserDidNotAim : public CaretStaysWithItsLine, public testing::WithParamInterface<size_t> {};
+}  // namespace
 
-// Every move the user did not aim × every kind of box × a character and a command key: the
-// character lands in the caret's line, brought back into view, Ctrl+S saves from it, and the
-// file read back holds the one change in that line. From the move to the key no box that the
-// keys do not reach shows a caret or a selection.
-TEST_P(EveryMoveTheUserDidNotAim, TheKeysReachTheCaretsLine)
+class EveryMoveTheUserDidNotAim : public CaretStaysWithItsLine, public testing::WithParamInterface<size_t> {
+protected:
+    // The box that holds the keys, named by the line it shows and its kind.
+    static QString FocusPlace(const TAcount& w)
+    {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus) return QStringLiteral("nothing");
+        if (focus == &w) return QStringLiteral("the window");
+        if (w.Datetext()->isAncestorOf(focus)) {
+            for (int row = 0; row < w.ShownRowCount(); ++row)
+                if (w.DateLabel(row)->y() == w.Datetext()->y())
+                    return QStringLiteral("date box of line %1").arg(w.ShownTop() + row);
+            return QStringLiteral("date box over no row");
+        }
+        for (int row = 0; row < w.RowCount(); ++row)
+            for (const BoxKind kind : AllKinds)
+                if (kind != BoxKind::Date)
+                    if (QWidget* box = BoxOf(w, kind, row); box == focus || box->isAncestorOf(focus))
+                        return QStringLiteral("%1 of line %2").arg(NameOf(kind)).arg(w.ShownTop() + row);
+        return QStringLiteral("%1 at %2,%3")
+            .arg(focus->metaObject()->className())
+            .arg(focus->mapTo(&w, QPoint()).x())
+            .arg(focus->mapTo(&w, QPoint()).y());
+    }
+
+    // No box that the keys do not reach shows a caret or a selection.
+    static void ExpectNoStrayCaret(const TAcount& w)
+    {
+        // A window in the back gives the keys to its own focus child when it comes to the front.
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || focus->window() != &w) focus = w.focusWidget();
+        for (const QLineEdit* edit : w.findChildren<QLineEdit*>()) {
+            if (!edit->isVisible() || edit == focus || (focus && focus->isAncestorOf(edit))) continue;
+            EXPECT_FALSE(edit->hasSelectedText()) << "a selection in a box the keys do not reach: '"
+                                                  << edit->selectedText().toStdString() << "' at "
+                                                  << edit->mapTo(&w, QPoint()).x() << "," << edit->mapTo(&w, QPoint()).y();
+        }
+        if (focus && focus->window() == &w) {
+            if (auto* edit = qobject_cast<QLineEdit*>(focus)) EXPECT_TRUE(edit->isVisible());
+        }
+    }
+
+    // The journal back as it was, the page at its start and the project file gone: the next
+    // case starts where a fresh window would.
+    void Reset(TAcount& w, const std::vector<JournalLine>& original)
+    {
+        Focus(w.Text1(0));
+        QApplication::processEvents();
+        std::copy(original.begin(), original.end(), project.JournalLines.begin());
+        project.LastLine = static_cast<int>(original.size()) - 1;
+        w.ScrollAcc()->SetValueMax(project.LastLine);
+        w.ScrollAcc()->SetValue(Start() + 1);
+        w.ScrollAcc()->SetValue(Start());
+        QFile::remove(project.ProjectPath);
+    }
+
+    // The box of `kind` entered from the account name box beside it by Tab (the amount) or
+    // Shift+Tab (the account number), its whole text selected.
+    QLineEdit* TabInto(TAcount& w, BoxKind kind) const
+    {
+        const int row = LineOf(kind) - w.ShownTop();
+        const bool back = kind == BoxKind::AccountNumber;
+        Focus(BoxOf(w, BoxKind::AccountName, row));
+        KeyRollover::Down(back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+        KeyRollover::Up(back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+        QLineEdit* edit = EditOf(BoxOf(w, kind, row));
+        EXPECT_TRUE(edit && edit->hasFocus() && edit->selectedText() == edit->text()) << NameOf(kind);
+        return edit && edit->hasFocus() ? edit : nullptr;
+    }
+
+    // The caret put into the box of `kind` (clicked, or entered by Tab), `move` made, then the
+    // key: what it left, the file read back (saved by the key itself or by Ctrl+S after it)
+    // holding the journal as the window has it.
+    Outcome Run(TAcount& w, QWidget& other, const std::vector<JournalLine>& original, const Move* move,
+                BoxKind kind, const KeyClass& keyClass, bool byTab = false)
+    {
+        Reset(w, original);
+        Outcome outcome;
+        QLineEdit* edit = byTab ? TabInto(w, kind) : PutCaret(w, kind);
+        if (!edit) return outcome;
+        const int line = LineOf(kind);
+        const int soundsBefore = prompt.Sounds();
+        if (move) {
+            move->act(w, other);
+            WindowSystemInput::Deliver();
+            ExpectNoStrayCaret(w);
+            BackToJournal(w);
+            ExpectNoStrayCaret(w);
+            if (QApplication::focusWidget() != &w) ExpectCaretInLine(w, kind, line);
+        }
+        const int key = keyClass.key ? keyClass.key : KeyFor(kind);
+        KeyRollover::Down(key, keyClass.modifiers);
+        KeyRollover::Up(key, keyClass.modifiers);
+        BackToJournal(w);
+        ExpectNoStrayCaret(w);
+        outcome.focus = FocusPlace(w);
+        if (auto* typedIn = EditOf(QApplication::focusWidget())) {
+            outcome.text = typedIn->text();
+            outcome.caret = typedIn->cursorPosition();
+        }
+        outcome.sounds = prompt.Sounds() - soundsBefore;
+        if (keyClass.modifiers != Qt::ControlModifier) {
+            KeyRollover::Down(Qt::Key_S, Qt::ControlModifier);
+            KeyRollover::Up(Qt::Key_S, Qt::ControlModifier);
+            BackToJournal(w);
+        }
+        EXPECT_TRUE(QFile::exists(project.ProjectPath)) << "Ctrl+S saved nothing";
+        outcome.lines = Lines();
+        if (QFile::exists(project.ProjectPath))
+            EXPECT_TRUE(LinesOf(Saved()) == outcome.lines) << "the file is not the journal shown";
+        return outcome;
+    }
+
+    // The key's outcome with no move before it, made once per kind and key.
+    Outcome Reference(TAcount& w, QWidget& other, const std::vector<JournalLine>& original, BoxKind kind,
+                      const KeyClass& keyClass, bool byTab = false)
+    {
+        static std::map<std::tuple<int, std::string, bool>, Outcome> made;
+        const auto id = std::tuple{static_cast<int>(kind), std::string(keyClass.name), byTab};
+        if (const auto it = made.find(id); it != made.end()) return it->second;
+        Outcome outcome = Run(w, other, original, nullptr, kind, keyClass, byTab);
+        made.emplace(id, outcome);
+        return outcome;
+    }
+};
+
+// Every move the user did not aim × every kind of box × a key of each class: the character
+// lands in the caret's line, brought back into view, and every other key acts from that line as
+// it does with no move before it; Ctrl+S saves, and the file read back holds the journal the
+// window shows. No box that the keys do not reach shows a caret or a selection at any step.
+TEST_P(EveryMoveTheUserDidNotAim, TheKeysActFromTheCaretsLine)
 {
     const Move& move = Moves()[GetParam()];
     QWidget other;
     other.resize(200, 100);
     other.show();
-    for (const BoxKind kind : {BoxKind::EntryId, BoxKind::AccountNumber, BoxKind::AccountName, BoxKind::Amount,
-                               BoxKind::Note, BoxKind::Date})
-        for (const bool command : {false, true}) {
-            SCOPED_TRACE(testing::Message() << move.name << ", " << NameOf(kind) << (command ? ", Ctrl+S" : ""));
-            auto w = Open(Start());
-            ASSERT_TRUE(w);
-            const std::vector<JournalLine> before = Lines();
-            const int line = LineOf(kind);
-            QLineEdit* edit = PutCaret(*w, kind);
-            ASSERT_TRUE(edit);
-            const QString shown = edit->text();
-            move.act(*w, other);
-            WindowSystemInput::Deliver();
-            ExpectNoStrayCaret(*w);
-            BackToJournal(*w);
-            ExpectNoStrayCaret(*w);
-            QWidget* focus = QApplication::focusWidget();
-            ASSERT_TRUE(focus);
-            if (focus != w.get()) ExpectCaretInLine(*w, kind, line);
-
-            const Qt::KeyboardModifiers modifiers = command ? Qt::ControlModifier : Qt::NoModifier;
-            const int key = command ? int(Qt::Key_S) : KeyFor(kind);
-            KeyRollover::Down(key, modifiers);
-            KeyRollover::Up(key, modifiers);
-            BackToJournal(*w);
-            ExpectCaretInLine(*w, kind, line);
-            ExpectNoStrayCaret(*w);
-            EXPECT_EQ(prompt.Sounds(), 0);
-            if (command) {
-                EXPECT_FALSE(w->ProjectChanged()) << "Ctrl+S saved nothing";
-                EXPECT_EQ(Lines(), before);
-            } else {
-                QLineEdit* typedIn = EditOf(QApplication::focusWidget());
-                ASSERT_TRUE(typedIn);
-                EXPECT_NE(typedIn->text(), shown) << "the key did not land";
-                w->SaveFile(0);
-                BackToJournal(*w);
+    auto w = Open(Start());
+    ASSERT_TRUE(w);
+    const std::vector<JournalLine> original = Lines();
+    for (const BoxKind kind : AllKinds)
+        for (const KeyClass& keyClass : KeyClasses) {
+            SCOPED_TRACE(testing::Message() << move.name << ", " << NameOf(kind) << ", " << keyClass.name);
+            const Outcome expected = Reference(*w, other, original, kind, keyClass);
+            if (keyClass.key == 0) {
+                if (kind != BoxKind::AccountName)
+                    EXPECT_TRUE(expected.lines != original) << "the character changes nothing: the case is empty";
+                if (kind != BoxKind::Date) EXPECT_TRUE(expected.lines == Expected(original, kind));
             }
-            const std::vector<JournalLine> saved = LinesOf(Saved());
-            ASSERT_EQ(saved.size(), before.size());
-            std::vector<JournalLine> expected = command ? before : Expected(before, kind);
-            if (kind == BoxKind::Date && !command)
-                for (int i = FirstLine(Entry); i <= LastLine(Entry); ++i)
-                    expected[static_cast<size_t>(i)].EntryDate = saved[static_cast<size_t>(line)].EntryDate;
-            for (size_t i = 0; i < saved.size(); ++i) EXPECT_EQ(saved[i], expected[i]) << "line " << i;
-            QFile::remove(project.ProjectPath);
+            EXPECT_EQ(Run(*w, other, original, &move, kind, keyClass), expected);
+        }
+    // A text selected whole as Tab entered its box stays selected through the move: the
+    // character typed replaces it, Backspace empties the box.
+    for (const BoxKind kind : {BoxKind::AccountNumber, BoxKind::Amount})
+        for (const KeyClass& keyClass : {KeyClasses[0], KeyClasses[4]}) {
+            SCOPED_TRACE(testing::Message() << move.name << ", " << NameOf(kind) << " entered by Tab, "
+                                            << keyClass.name);
+            const Outcome expected = Reference(*w, other, original, kind, keyClass, true);
+            EXPECT_EQ(expected.text, keyClass.key ? QString() : KeyRollover::TextOf(KeyFor(kind), Qt::NoModifier));
+            EXPECT_EQ(Run(*w, other, original, &move, kind, keyClass, true), expected);
         }
 }
 
@@ -517,4 +646,30 @@ TEST_F(CaretStaysWithItsLine, TheDeleteImageAfterATurnLeavesTheKeysWithTheCarets
     w->SaveFile(0);
     BackToJournal(*w);
     EXPECT_EQ(LinesOf(Saved()), expected);
+}
+
+// The date box stands in the tab order where the date label it covers does: Shift+Tab goes back
+// to its row's entry ID box, Tab on to its row's account number box, each with its text
+// selected as Tab selects it, and Ctrl+S saves from there.
+TEST_F(CaretStaysWithItsLine, TabAndShiftTabLeaveTheDateBoxForItsOwnRow)
+{
+    auto w = Open(Start());
+    ASSERT_TRUE(w);
+    for (const bool back : {true, false}) {
+        SCOPED_TRACE(back ? "Shift+Tab" : "Tab");
+        ASSERT_TRUE(PutCaret(*w, BoxKind::Date));
+        const int row = LineOf(BoxKind::Date) - w->ShownTop();
+        KeyRollover::Down(back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+        KeyRollover::Up(back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+        QLineEdit* box = EditOf(BoxOf(*w, back ? BoxKind::EntryId : BoxKind::AccountNumber, row));
+        ASSERT_TRUE(box->hasFocus()) << QApplication::focusWidget()->metaObject()->className();
+        EXPECT_EQ(box->selectedText(), box->text());
+        KeyRollover::Down(Qt::Key_S, Qt::ControlModifier);
+        KeyRollover::Up(Qt::Key_S, Qt::ControlModifier);
+        BackToJournal(*w);
+        EXPECT_TRUE(QFile::exists(project.ProjectPath)) << "Ctrl+S saved nothing";
+        EXPECT_EQ(LinesOf(Saved()), Lines());
+        QFile::remove(project.ProjectPath);
+    }
+    EXPECT_EQ(prompt.Sounds(), 0);
 }
