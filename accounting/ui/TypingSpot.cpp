@@ -316,12 +316,18 @@ void TypingSpot::NoteBoxLeftForBar()
     leftForBar_ = IsTypingBox(box) ? SpotOf(box) : Spot();
 }
 
-bool TypingSpot::TypeFromBar(const QKeyEvent& key)
+bool TypingSpot::AdoptBoxLeftForBar()
 {
-    if (leftForBar_.line < 0 || leftForBar_.column < 0 || !w_.ScrollAcc()->hasFocus()) return false;
+    if (leftForBar_.line < 0 || leftForBar_.column < 0 || w_.focusWidget() != w_.ScrollAcc()) return false;
     Forget();
     kept_ = std::exchange(leftForBar_, Spot());
     kept_.followsLine = true;
+    return true;
+}
+
+bool TypingSpot::TypeFromBar(const QKeyEvent& key)
+{
+    if (!AdoptBoxLeftForBar()) return false;
     PlaceKeeper::HandToPlace(w_, key);
     // A line gone meanwhile took only the sound; the bar keeps the page keys.
     if (kept_.followsLine && LineGone()) Forget();
@@ -336,11 +342,7 @@ bool TypingSpot::WaitsForKey() const
 bool TypingSpot::KeepThroughDelete(int first, int last)
 {
     // Ctrl+D on the bar the page keys gave the focus: the keys go back to the box they left.
-    if (leftForBar_.line >= 0 && leftForBar_.column >= 0 && w_.ScrollAcc()->hasFocus()) {
-        Forget();
-        kept_ = std::exchange(leftForBar_, Spot());
-        kept_.followsLine = true;
-    }
+    AdoptBoxLeftForBar();
     if (!kept_.followsLine || (kept_.line >= first && kept_.line <= last)) return false;
     if (kept_.line > last) kept_.line -= last - first + 1;
     return true;

@@ -107,6 +107,8 @@ private:
     void BringPlaceIntoViewFor(const QKeyEvent& key) override;
     void FocusLeaving(QWidget& widget) override;
     void PlaceChosen(QWidget& widget) override;
+    // The box the page keys left for the bar becomes the kept line's, while the bar has the keys.
+    bool AdoptBoxLeftForBar();
     bool ActsWithoutPlace(const QKeyEvent& key) override;
     void Refuse() override;
 

@@ -63,12 +63,6 @@ std::string Described(const JournalLine& l)
 class JournalSessions : public ClippedJournalTest {
 protected:
     static constexpr int Steps = 80;
-    // Steps that the window does not take yet as the model expects them, held back so that the
-    // rest of each session runs: Tab and Shift+Tab from the date box, a key after Up or Down,
-    // a move or a save while Tab's selection is in the box.
-    static constexpr bool HoldBackTabFromTheDate = true;
-    static constexpr bool HoldBackArrows = true;
-    static constexpr bool HoldBackMovesOverASelection = true;
 
     // --- The model: what each box shows and so what each line holds -----------------------
 
@@ -78,6 +72,9 @@ protected:
     std::vector<QString> notes;    // per entry: the visible note
     std::vector<QString> folios;   // per line: the account number's text
     std::vector<QString> amounts;  // per line
+    // Up or Down gave the scroll bar the keys: its page keys, moves and Ctrl+S leave them there,
+    // and what is typed goes back to the place.
+    bool barHolds = false;
     Place place;
     std::vector<Pick> picks;
 
@@ -206,6 +203,10 @@ protected:
     {
         QWidget* focus = QApplication::focusWidget();
         ASSERT_TRUE(focus) << "no widget has the keys";
+        if (barHolds) {
+            EXPECT_EQ(focus, w->ScrollAcc()) << "the keys are on " << focus->metaObject()->className();
+            return;
+        }
         if (!Shown(place.line)) {
             ASSERT_TRUE(mayWait) << "the place's line is off the page";
             EXPECT_EQ(focus, w.get()) << "the keys are on " << focus->metaObject()->className();
@@ -357,7 +358,6 @@ protected:
     // on it: the line comes back on the page's first row from above, on its last from below.
     bool TabKey(bool forward)
     {
-        if (HoldBackTabFromTheDate && place.box == Box::Date) return false;
         const std::optional<Place> to = NextBox(forward);
         if (!to) return false;
         const bool above = RowOf(place.line) < 0;
@@ -570,21 +570,26 @@ TEST_P(EverySeed, RandomSessionsKeepTheLinesTheModelKeeps)
         bool moved = false;
         bool arrow = false;
         const int roll = random.bounded(100);
+        // Tab and the caret keys on the bar go on from the bar, not from the place.
+        if (barHolds && roll >= 68 && roll < 87) continue;
         if (roll < 12) {
+            barHolds = false;
             ClickABox(random);
             what = QStringLiteral("a click into the %1 of line %2").arg(QLatin1String(NameOf(place.box))).arg(place.line);
         } else if (roll < 35) {
-            if (HoldBackMovesOverASelection && place.whole) continue;
             what = Move(random);
             moved = true;
         } else if (roll < 55) {
             if (!TypeCharacter(random) && !PickAccountByName(random)) continue;
+            barHolds = false;
             what = QStringLiteral("a character");
         } else if (roll < 63) {
             if (!Backspace()) continue;
+            barHolds = false;
             what = QStringLiteral("Backspace");
         } else if (roll < 68) {
             if (!PickAccountByName(random)) continue;
+            barHolds = false;
             what = QStringLiteral("an account picked by name");
         } else if (roll < 78) {
             const bool forward = random.bounded(3) != 0;
@@ -592,19 +597,19 @@ TEST_P(EverySeed, RandomSessionsKeepTheLinesTheModelKeeps)
             what = forward ? QStringLiteral("Tab") : QStringLiteral("Shift+Tab");
         } else if (roll < 82) {
             Key(Qt::Key_Return);
+            barHolds = false;
             what = QStringLiteral("Return");
         } else if (roll < 87) {
             const bool left = random.bounded(2);
             if (!CaretKey(left)) continue;
             what = left ? QStringLiteral("Left") : QStringLiteral("Right");
         } else if (roll < 93) {
-            if (HoldBackArrows) continue;
             const bool down = random.bounded(2);
             Key(down ? Qt::Key_Down : Qt::Key_Up);
             what = down ? QStringLiteral("Down") : QStringLiteral("Up");
             arrow = true;
+            barHolds = true;
         } else {
-            if (HoldBackMovesOverASelection && place.whole) continue;
             Key(Qt::Key_S, Qt::ControlModifier);
             what = QStringLiteral("Ctrl+S");
             EXPECT_FALSE(w->ProjectChanged()) << "Ctrl+S saved nothing";
