@@ -55,6 +55,8 @@ public:
     void GoToEntryId();
     // The box the user was typing in, given back after the commands that take the focus.
     TypingSpot& Typing() const { return *typing_; }
+    // Ctrl+S, Ctrl+O and Ctrl+D, acted on as the letter goes down; false for any other key.
+    bool CommandKey(QKeyEvent* key);
     // The page is about to show `next`, moved by no key typed in its boxes. A row box with the
     // focus whose line will not be in its place then is left now, its leave step writing the
     // line it showed, and kept with its line for the typing to go on there (TypingSpot). The
@@ -112,7 +114,6 @@ private:
     void ShortcutKeys(QKeyEvent* key);
     // A command key (Ctrl with D, S or O) pressed in any box of the window runs its command;
     // true when the key was one, and so is used up.
-    bool CommandKey(QKeyEvent* key);
     // The date box opened over the header of `row`, its entry selected; its typing box, or null
     // where the row shows no header.
     QWidget* OpenDateBoxOver(int row);

@@ -290,6 +290,9 @@ void TAcount::ScrollAcc_KeyDown(int keyCode)
 
 void TAcount::keyPressEvent(QKeyEvent* event)
 {
+    // A focused button passes Ctrl+S, Ctrl+O and Ctrl+D on to the window: they act from it as
+    // from any box.
+    if (entries_ && entries_->CommandKey(event)) return;
     const auto target = JournalNavigation::WindowKeyTarget(KeyCodes::FromQtKey(event->key()), scrollAcc_->Value());
     if (target) scrollAcc_->SetValue(*target);
     else QWidget::keyPressEvent(event);

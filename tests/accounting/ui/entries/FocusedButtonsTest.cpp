@@ -2,6 +2,8 @@
 // Enter only: a figure or letter typed there opened the General Journal or recorded the entry.
 #include "EntriesWindowFixture.h"
 #include "accounting/ledgers/windows/GeneralJournal.h"
+#include "tests/support/KeyRollover.h"
+#include <QFile>
 
 TEST_F(EntriesWindowTest, FocusedButtonsArePressedBySpaceReturnAndEnterOnly)
 {
@@ -48,4 +50,40 @@ TEST_F(EntriesWindowTest, FocusedButtonsArePressedBySpaceReturnAndEnterOnly)
         EXPECT_EQ(prompt.Sounds(), c.sounds);
         EXPECT_TRUE(prompt.Messages().isEmpty()) << prompt.MessageTexts().join(u'|').toStdString();
     }
+}
+
+// A focused button passes the command keys on to the window, where they act as from a box:
+// Ctrl+S saves, Ctrl+D deletes the selected entry.
+TEST_F(EntriesWindowTest, CommandKeysActFromAFocusedButton)
+{
+    const struct {
+        const char* name;
+        Qt::Key key;
+    } keys[] = {{"Ctrl+S", Qt::Key_S}, {"Ctrl+D", Qt::Key_D}};
+    for (const auto& key : keys)
+        for (const bool newEntry : {true, false}) {
+            SCOPED_TRACE(testing::Message() << key.name << (newEntry ? " on New Entry" : " on Trial Balance"));
+            FillJournal(3);
+            project.ProjectPath = dir.filePath(QStringLiteral("books.cvn"));
+            QFile::remove(project.ProjectPath);
+            auto w = StartWindow();
+            ASSERT_TRUE(w);
+            Type(w->AccNote(1), QStringLiteral("x"));
+            ASSERT_TRUE(w->ProjectChanged());
+            const int lastLine = project.LastLine;
+            SuperButton* button = newEntry ? w->Command1() : w->PanelButton(TAcount::Panel::Trial_Button);
+            button->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            ASSERT_TRUE(button->hasFocus());
+            KeyRollover::Down(key.key, Qt::ControlModifier);
+            KeyRollover::Up(key.key, Qt::ControlModifier);
+            QApplication::processEvents();
+            if (key.key == Qt::Key_S) {
+                EXPECT_FALSE(w->ProjectChanged()) << "Ctrl+S saved nothing";
+                EXPECT_EQ(Saved().LastLine, lastLine);
+            } else {
+                EXPECT_EQ(project.LastLine, lastLine - 2) << "Ctrl+D deleted no entry";
+            }
+            EXPECT_EQ(prompt.Sounds(), 0);
+        }
 }
