@@ -458,11 +458,14 @@ void EntryEditing::DebitFolio_Write(int row)
 
 void EntryEditing::DebitFolio_LostFocus(int row)
 {
-    const QString text = w_.DebitFolio(row)->text();
+    QLineEdit* box = w_.DebitFolio(row);
+    const QString text = box->text();
     const std::optional<Currency> folio = FolioOfTypedText(text, DecimalSeparator());
     if (!folio) s_.prompt.TellRefused();
     if (!folio || (!folio->IsZero() && s_.project.Chart.AccountNameOfFolio(*folio).isEmpty()))
         w_.Helper(text + QStringLiteral(" - ") + LoadResString(291));
+    // The line took no account for a text that is none: the box shows so, as an amount box does.
+    if (!folio) box->clear();
 }
 
 void EntryEditing::DebitAccName_NameStep(int row)

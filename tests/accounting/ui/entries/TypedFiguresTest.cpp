@@ -1,7 +1,7 @@
 // Figures typed into the journal's amount and account-number boxes in each locale the suite
 // supports: read as the locale writes them, or, as the box is left, refused with the sound and
 // the figure named as typed; the line then holds no amount and no account, never the figures
-// before a separator the locale does not put there.
+// before a separator the locale does not put there, and the box shows it holds none.
 #include "EntriesWindowFixture.h"
 #include "accounting/model/RowValueParsing.h"
 #include "accounting/model/StringTable.h"
@@ -46,6 +46,8 @@ TEST_F(EntriesWindowTest, TypedFiguresAreReadAsTheLocaleWritesThemOrRefusedAsThe
               UnreadAmountNotice(locale.decimalSeparator, locale.groupSeparator));
         if (!c.amount) EXPECT_EQ(w->DebitAmountText(0)->text(), QString());
         leave(w->DebitFolio(0), c.folio, [&] { return Line(0).AccountFolio; }, LoadResString(291));
+        // A box shows what its line holds: a refused figure is not left on show.
+        if (!c.folio) EXPECT_EQ(w->DebitFolio(0)->text(), QString());
     }
 }
 
