@@ -86,6 +86,21 @@ std::optional<Decimal> RowNumber(const QString& text, NumberSeparators separator
 
 namespace {
 
+bool InParentheses(const QString& text) {
+    return text.size() >= 2 && text.front() == u'(' && text.back() == u')';
+}
+
+}  // namespace
+
+std::optional<Decimal> ReducedRowNumber(const QString& text, NumberSeparators separators) {
+    if (!InParentheses(text)) return RowNumber(text, separators);
+    const std::optional<Decimal> inner = RowNumber(text.mid(1, text.size() - 2), separators);
+    if (!inner) return std::nullopt;
+    return -*inner;
+}
+
+namespace {
+
 // Whether the Decimal keeps every figure written: more than its 28 places or 29 digits would
 // be rounded away unseen, the row showing one number and the tape holding another.
 bool HeldExactly(NumberDigits written) {
@@ -124,8 +139,15 @@ int CaretAfterSameFigures(const QString& before, const QString& after, int caret
 }
 
 // The tape shows its numbers grouped; without this a figure typed into one ("1,2345") would
-// leave a text the locale never writes, which reads as no number.
+// leave a text the locale never writes, which reads as no number. A negative number the reduced
+// tape shows in parentheses is grouped again inside them.
 QString RegroupedAfterFigures(const QString& before, const QString& after, int& caret, NumberSeparators separators) {
+    if (InParentheses(before) && InParentheses(after) && caret >= 1 && caret < after.size()) {
+        int inner = caret - 1;
+        const QString regrouped = RegroupedAfterFigures(before.mid(1, before.size() - 2), after.mid(1, after.size() - 2), inner, separators);
+        caret = inner + 1;
+        return u'(' + regrouped + u')';
+    }
     const QChar group = separators.group;
     if (group.isNull() || group == separators.decimal || !before.contains(group)) return after;
     if (!ParseNumberText(before, separators) || ParseNumberText(after, separators)) return after;

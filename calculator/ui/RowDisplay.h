@@ -37,6 +37,8 @@ uint32_t OperatorColour(QChar op);
 // A row text read as the element's number by the locale's rules, its group separators only
 // where the locale groups. nullopt when that fails; ArithmeticOverflow is taken as a failure too.
 std::optional<Decimal> RowNumber(const QString& text, NumberSeparators separators);
+// The same for a row of the reduced tape, which shows a negative number in parentheses.
+std::optional<Decimal> ReducedRowNumber(const QString& text, NumberSeparators separators);
 // A row's text after an edit that typed or deleted only figures in a number the locale's
 // grouping laid out ("1,234" with a 5 typed after the 4): its figures grouped again ("12,345"),
 // and `caret` moved to stay after the same figure. After any other edit the text is as typed,

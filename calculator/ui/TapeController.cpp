@@ -456,7 +456,8 @@ void TapeController::StoreRowText(int row) {
 }
 
 void TapeController::StoreNumberOf(int element, const QString& text) {
-    if (const auto number = RowNumber(text, separators_)) SetElement(element, TapeValue::Of(*number));
+    const auto number = Reduced() ? ReducedRowNumber(text, separators_) : RowNumber(text, separators_);
+    if (number) SetElement(element, TapeValue::Of(*number));
     else if (FigureUnread(text)) SetElement(element, TapeValue::Of(Decimal()));
 }
 

@@ -222,3 +222,33 @@ TEST_F(ReducedWindowTest, TwoWindowsAreIndependent) {
 }
 
 }  // namespace
+
+// A figure typed into a negative row, shown in parentheses and grouped, groups it again and
+// keeps it negative, as it does a positive row.
+TEST(ReducedTapeTest, AFigureTypedIntoANegativeGroupedRowGroupsItAgain) {
+    const struct {
+        int caret;
+        QChar key;
+        const char* row;
+        const char* value;
+    } cases[] = {
+        {3, u'9', "(19,234.50)", "-19234.5"},
+        {6, u'7', "(12,347.50)", "-12347.5"},
+        {3, u'\b', "(1234.50)", "-1234.5"},
+        {4, u'\b', "(134.50)", "-134.5"},
+    };
+    for (const auto& c : cases)
+        for (const bool keypad : {false, true}) {
+            if (keypad && !c.key.isDigit()) continue;
+            SCOPED_TRACE(std::string(c.row) + (keypad ? " keypad" : " keys"));
+            TapeController tape(12, PointLocale(), EngineVariant::Reduced);
+            tape.ClearAll();
+            tape.PasteNumbers(QStringLiteral("-1234.5"));
+            ASSERT_EQ(tape.Row(0).text, QStringLiteral("(1,234.50)"));
+            tape.RowFocused(0, c.caret);
+            if (keypad) tape.Keypad(KeypadKey(c.key.digitValue()));
+            else TypeKey(tape, c.key);
+            EXPECT_EQ(tape.Row(0).text, QString::fromLatin1(c.row));
+            EXPECT_EQ(Shown(tape.TapeData().Value(0)), QString::fromLatin1(c.value));
+        }
+}
