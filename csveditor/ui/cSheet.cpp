@@ -156,6 +156,7 @@ void cSheet::ApplyFonts() {
 void cSheet::HideEditors() {
     // An editor hidden with the focus would pass it on down the window's chain, to a tool-bar
     // button that Return then presses: the keeper holds the keys for the current cell instead.
+    if (window()->focusWidget() == editGrid_ && editGrid_->isVisible()) NoteCaret();
     if (focusWidget() == editGrid_ || focusWidget() == rowTextEdit_ || focusWidget() == colTextEdit_) keeper_->Hold();
     editGrid_->hide();
     rowTextEdit_->hide();

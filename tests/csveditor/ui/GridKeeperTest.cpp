@@ -355,3 +355,34 @@ TEST_F(GridKeeperTest, RandomSessionsKeepTheCellsTheModelKeeps) {
         for (int line = 0; line < model.size(); ++line) EXPECT_EQ(saved[line], model[line]) << "line " << line;
     }
 }
+
+// A text selected in the cell's editor is still selected when the keys come back to it after
+// any move, as it is with no move: the token typed replaces it.
+TEST_F(GridKeeperTest, ASelectionInTheCellSurvivesEveryMove) {
+    OpenWindow();
+    const FileFields placed = FieldsOf(PlacedCells());
+    int token = 0;
+    for (const Move& move : Moves()) {
+        SCOPED_TRACE(move.name);
+        Load();
+        window->resize(900, 500);
+        Grid().XYScroll(2, 90);
+        Click(3, 3);
+        QLineEdit* editor = Grid().EditGrid();
+        ASSERT_TRUE(editor->isVisible());
+        ASSERT_TRUE(editor->hasFocus());
+        const Cell cell = Current();
+        const QString shown = editor->text();
+        ASSERT_GE(shown.size(), 2);
+        editor->setSelection(1, static_cast<int>(shown.size()) - 1);
+        move.make(*this);
+        ExpectNoCaretAstray();
+        const QByteArray mark = "zq" + QByteArray::number(++token);
+        Type(QString::fromLatin1(mark));
+        FileFields expected = placed;
+        expected[cell.row][cell.col] = expected[cell.row][cell.col].left(1) + mark;
+        const FileFields saved = SavedByCtrlS();
+        ASSERT_EQ(saved.size(), expected.size());
+        EXPECT_EQ(saved[cell.row], expected[cell.row]);
+    }
+}
