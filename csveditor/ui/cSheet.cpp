@@ -86,7 +86,12 @@ cSheet::cSheet(SheetServices services, QWidget* parent)
     changes_.Reset();
 }
 
-cSheet::~cSheet() = default;
+cSheet::~cSheet() {
+    // The editors go with the grid's base, the focus leaving them as they do: the keeper must
+    // not ask a grid whose own parts are gone already.
+    delete keeper_;
+    keeper_ = nullptr;
+}
 
 void cSheet::ShowCaption(const QString& caption) {
     window()->setWindowTitle(ChangeMark::Marked(caption, SheetFile::CaptionStart, changes_.Marked()));
@@ -220,6 +225,8 @@ void cSheet::VScrollTable_KeyDown(int16_t& KeyCode, int16_t&) {
     if (moved) {
         editGrid_->hide();
         rowTextEdit_->hide();
+        // The keys chose another cell: what the editor had selected stays with the one left.
+        keptCaret_.reset();
     }
     model_.SetCurrentCell(model_.CurCol(), row);
     // The highlight shows the row that Insert and Delete Row act on.

@@ -31,6 +31,8 @@ bool IsCommandKey(int16_t code) { return code == 45 || code == 73 || code == 68 
 // --- Presses -------------------------------------------------------------------------------------
 
 void cSheet::mousePressEvent(QMouseEvent* event) {
+    // A press on the grid chooses: whatever it opens starts anew.
+    keptCaret_.reset();
     const QPointF at = event->position();
     // The title strips and the total displays lie over the cell area and take their own presses.
     if (view_.TitlesShown && view_.TopLabels().contains(at.toPoint())) return ColumnTitlePress(at.x());
