@@ -66,6 +66,17 @@ std::optional<SlicedLineEdit::Selection> SlicedLineEdit::WholeSelection() const 
     return Selection{anchor, slice_.Begin() + cursor};
 }
 
+SlicedLineEdit::Selection SlicedLineEdit::WholeCaret() const {
+    if (const std::optional<Selection> selection = WholeSelection()) return *selection;
+    const qsizetype caret = slice_.Begin() + cursorPosition();
+    return {caret, caret};
+}
+
+void SlicedLineEdit::PlaceWholeCaret(const Selection& at) {
+    const qsizetype size = Whole().size();
+    ShowAround(std::clamp(at.caret, qsizetype{0}, size), std::clamp(at.anchor, qsizetype{0}, size));
+}
+
 void SlicedLineEdit::ShowAround(qsizetype caret, qsizetype anchor) {
     Show(slice_.Move(caret));
     const qsizetype begin = slice_.Begin();

@@ -35,6 +35,12 @@ public:
         qsizetype End() const { return std::max(anchor, caret); }
     };
     std::optional<Selection> WholeSelection() const;
+    // Where the caret stands in the whole text, with the start of the selection that ends at it
+    // (the caret itself where nothing is selected).
+    Selection WholeCaret() const;
+    // Puts the caret and selection back where WholeCaret found them, in the same whole text,
+    // the slice shown around the caret.
+    void PlaceWholeCaret(const Selection& at);
 
     // Called before the key reaches the box (or the grid's own handling of it): a key about to
     // act at the slice's edge first brings the text beyond into view.

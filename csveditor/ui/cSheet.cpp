@@ -86,7 +86,12 @@ cSheet::cSheet(SheetServices services, QWidget* parent)
     changes_.Reset();
 }
 
-cSheet::~cSheet() = default;
+cSheet::~cSheet() {
+    // The editors go with the grid's base, the focus leaving them as they do: the keeper must
+    // not ask a grid whose own parts are gone already.
+    delete keeper_;
+    keeper_ = nullptr;
+}
 
 void cSheet::ShowCaption(const QString& caption) {
     window()->setWindowTitle(ChangeMark::Marked(caption, SheetFile::CaptionStart, changes_.Marked()));
@@ -156,6 +161,7 @@ void cSheet::ApplyFonts() {
 void cSheet::HideEditors() {
     // An editor hidden with the focus would pass it on down the window's chain, to a tool-bar
     // button that Return then presses: the keeper holds the keys for the current cell instead.
+    if (window()->focusWidget() == editGrid_ && editGrid_->isVisible()) NoteCaret();
     if (focusWidget() == editGrid_ || focusWidget() == rowTextEdit_ || focusWidget() == colTextEdit_) keeper_->Hold();
     editGrid_->hide();
     rowTextEdit_->hide();
@@ -219,6 +225,8 @@ void cSheet::VScrollTable_KeyDown(int16_t& KeyCode, int16_t&) {
     if (moved) {
         editGrid_->hide();
         rowTextEdit_->hide();
+        // The keys chose another cell: what the editor had selected stays with the one left.
+        keptCaret_.reset();
     }
     model_.SetCurrentCell(model_.CurCol(), row);
     // The highlight shows the row that Insert and Delete Row act on.

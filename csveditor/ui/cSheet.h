@@ -17,6 +17,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class Printers;
 class Prompt;
@@ -157,6 +158,7 @@ private:
     QWidget* WidgetShowingPlace() override;
     void FocusPlace(QWidget& widget) override;
     void BringPlaceIntoView() override { FocusCurrentCell(); }
+    void FocusLeaving(QWidget& widget) override;
     void PlaceChosen(QWidget& widget) override;
     bool ActsWithoutPlace(const QKeyEvent& key) override { return FileKey(key); }
     void Refuse() override;
@@ -192,6 +194,18 @@ private:
     void TabRight();
     void StepLeft();
     void RefillEditor();
+    // The cell editor's caret and selection, noted with its cell and text before the editor
+    // loses them to a move (the toolkit drops a selection as the focus leaves; a hidden editor
+    // is opened anew), so that it opens again over the same cell as it was.
+    struct KeptCaret {
+        int col = 0;
+        int row = 0;
+        QString text;
+        SlicedLineEdit::Selection at;
+    };
+    void NoteCaret();
+    // Puts `kept` back in the cell editor where it is open over the same cell and text.
+    void PutBackCaret(const std::optional<KeptCaret>& kept);
     void FillEditGrid(const QString& text);
     // The user changed what an editor shows: its cell or title takes it at once, so that it
     // holds what was shown whichever key is released last, or after the focus has moved on.
@@ -231,6 +245,8 @@ private:
     QToolButton* fontZ_ = nullptr;
     PlaceKeeper* keeper_ = nullptr;
     bool handingKey_ = false;  // a key goes through the keeper to the current cell
+    // Until the editor takes the focus again or opens on a cell chosen anew.
+    std::optional<KeptCaret> keptCaret_;
     std::unique_ptr<SpreadFileDialog> ownDialog_;
     DocumentChanges changes_;
 };

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <algorithm>
+#include <utility>
 
 namespace {
 constexpr int16_t ShiftHeld = 1;
@@ -30,6 +31,8 @@ bool IsCommandKey(int16_t code) { return code == 45 || code == 73 || code == 68 
 // --- Presses -------------------------------------------------------------------------------------
 
 void cSheet::mousePressEvent(QMouseEvent* event) {
+    // A press on the grid chooses: whatever it opens starts anew.
+    keptCaret_.reset();
     const QPointF at = event->position();
     // The title strips and the total displays lie over the cell area and take their own presses.
     if (view_.TitlesShown && view_.TopLabels().contains(at.toPoint())) return ColumnTitlePress(at.x());
@@ -68,7 +71,26 @@ QWidget* cSheet::WidgetShowingPlace() {
     return nullptr;
 }
 
-void cSheet::FocusPlace(QWidget& widget) { widget.setFocus(Qt::OtherFocusReason); }
+void cSheet::FocusPlace(QWidget& widget) {
+    const std::optional<KeptCaret> kept = std::exchange(keptCaret_, std::nullopt);
+    widget.setFocus(Qt::OtherFocusReason);
+    if (&widget == editGrid_) PutBackCaret(kept);
+}
+
+void cSheet::FocusLeaving(QWidget& widget) {
+    if (&widget == editGrid_ && editGrid_->isVisible()) NoteCaret();
+}
+
+void cSheet::NoteCaret() {
+    keptCaret_ = KeptCaret{model_.CurCol(), model_.CurRow(), editGrid_->Whole(), editGrid_->WholeCaret()};
+}
+
+void cSheet::PutBackCaret(const std::optional<KeptCaret>& kept) {
+    if (!kept || !editGrid_->isVisible() || kept->col != model_.CurCol() || kept->row != model_.CurRow()) return;
+    // A cell that shows another text now (a command changed it) is typed on at its end.
+    if (editGrid_->Whole() != kept->text) return;
+    editGrid_->PlaceWholeCaret(kept->at);
+}
 
 // A click on the grid outside its cells (a bar that takes no focus, a total) chooses no cell: the
 // keys stay with the current one, and no editor shows a caret they do not reach meanwhile.
@@ -95,6 +117,8 @@ void cSheet::keyPressEvent(QKeyEvent* event) {
 }
 
 void cSheet::OpenCellAt(double x, double y, int16_t button, int16_t shift) {
+    // An editor opened anywhere but back over its cell (FocusCurrentCell) starts at the end.
+    keptCaret_.reset();
     float fx = static_cast<float>(x), fy = static_cast<float>(y);
     emit MouseDown(button, shift, fx, fy);
     rowTextEdit_->hide();
@@ -129,13 +153,17 @@ void cSheet::BringRowWhole(int col, int row) {
 
 void cSheet::FocusCurrentCell() {
     const int col = model_.CurCol(), row = model_.CurRow();
+    // The editor is opened anew below: where it stands open with the keys, its caret goes with it.
+    if (window()->focusWidget() == editGrid_ && editGrid_->isVisible()) NoteCaret();
     if (!view_.Shows(col, row)) {
         HideEditors();
         ScrollTo(view_.FirstShowing(col, row));
     }
     const std::optional<QPoint> slot = view_.SlotOf(col, row);
     if (!slot || !view_.Shows(col, row)) return keeper_->Hold();
+    const std::optional<KeptCaret> kept = std::exchange(keptCaret_, std::nullopt);
     OpenCellAt(slot->x() + view_.CellWidth / 2.0, slot->y() + view_.RowHeight / 2.0);
+    PutBackCaret(kept);
 }
 
 void cSheet::ColumnTitlePress(double x) {
@@ -171,6 +199,9 @@ void cSheet::RowTitlePress(double y) {
 // --- Keys ------------------------------------------------------------------------------------------
 
 bool cSheet::eventFilter(QObject* watched, QEvent* event) {
+    // The editor has the keys again with its caret as the toolkit left it: a note held on would
+    // later put back a caret the user has moved since.
+    if (watched == editGrid_ && event->type() == QEvent::FocusIn) keptCaret_.reset();
     // The wheel over the bars and the editors moves the view as over the grid: the toolkit's
     // bar would step a page at most and pass the turn on to the grid at its ends.
     if (event->type() == QEvent::Wheel) {

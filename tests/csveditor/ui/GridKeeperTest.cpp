@@ -133,6 +133,23 @@ public:
                 EXPECT_EQ(Focused(), editor) << "an editor shows where the keys do not go";
             }
     }
+    // Selects all that the open cell editor, which has the keys, shows but its first character.
+    void SelectAllButTheFirst() {
+        QLineEdit* editor = Grid().EditGrid();
+        ASSERT_TRUE(editor->isVisible());
+        ASSERT_TRUE(editor->hasFocus());
+        ASSERT_GE(editor->text().size(), 2);
+        editor->setSelection(1, static_cast<int>(editor->text().size()) - 1);
+    }
+    // The table loaded afresh and scrolled into its middle, the cell at slot (3, 3) open with all
+    // it shows selected but its first character.
+    void SelectInScrolledTable() {
+        ASSERT_NO_FATAL_FAILURE(Load());
+        window->resize(900, 500);
+        Grid().XYScroll(2, 90);
+        Click(3, 3);
+        SelectAllButTheFirst();
+    }
     FileFields SavedByCtrlS() {
         dialog.answers = {QStringLiteral("out.csv")};
         Press(Qt::Key_S, Qt::ControlModifier);
@@ -354,4 +371,131 @@ TEST_F(GridKeeperTest, RandomSessionsKeepTheCellsTheModelKeeps) {
         ASSERT_EQ(saved.size(), model.size());
         for (int line = 0; line < model.size(); ++line) EXPECT_EQ(saved[line], model[line]) << "line " << line;
     }
+}
+
+// A text selected in the cell's editor is still selected when the keys come back to it after
+// any move, as it is with no move: the token typed replaces it.
+TEST_F(GridKeeperTest, ASelectionInTheCellSurvivesEveryMove) {
+    OpenWindow();
+    const FileFields placed = FieldsOf(PlacedCells());
+    int token = 0;
+    for (const Move& move : Moves()) {
+        SCOPED_TRACE(move.name);
+        ASSERT_NO_FATAL_FAILURE(SelectInScrolledTable());
+        const Cell cell = Current();
+        move.make(*this);
+        ExpectNoCaretAstray();
+        const QByteArray mark = "zq" + QByteArray::number(++token);
+        Type(QString::fromLatin1(mark));
+        FileFields expected = placed;
+        expected[cell.row][cell.col] = expected[cell.row][cell.col].left(1) + mark;
+        const FileFields saved = SavedByCtrlS();
+        ASSERT_EQ(saved.size(), expected.size());
+        EXPECT_EQ(saved[cell.row], expected[cell.row]);
+    }
+}
+
+// Where a bar's key, arrow or the wheel leaves the current cell as it was (the row or the view
+// at its end), the cell keeps its selection as with no move at all: the token typed replaces it.
+TEST_F(GridKeeperTest, ASelectionSurvivesTheBarsThatLeaveTheCell) {
+    const struct {
+        const char* name;
+        std::function<void(GridKeeperTest&)> reach;  // leaves the cell editor open with the keys
+        std::function<void(GridKeeperTest&)> step;
+    } cases[] = {
+        {"End on the vertical bar with the row at the bar's end",
+         [](GridKeeperTest& t) {
+             t.Click(3, 3);
+             t.Press(Qt::Key_End);
+             t.Type(QStringLiteral("x"));
+         },
+         [](GridKeeperTest& t) { t.Press(Qt::Key_End); }},
+        {"the vertical bar's up arrow at the top",
+         [](GridKeeperTest& t) {
+             t.Grid().XYScroll(2, 0);
+             t.Click(3, 3);
+         },
+         [](GridKeeperTest& t) { t.VBar(5); }},
+        {"the horizontal bar's left arrow at the left",
+         [](GridKeeperTest& t) {
+             t.Grid().XYScroll(0, 90);
+             t.Click(3, 3);
+         },
+         [](GridKeeperTest& t) { t.HBar(3); }},
+        {"a wheel notch up at the top",
+         [](GridKeeperTest& t) {
+             t.Grid().XYScroll(2, 0);
+             t.Click(3, 3);
+         },
+         [](GridKeeperTest& t) { t.Wheel(1); }},
+    };
+    OpenWindow();
+    int token = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load();
+        window->resize(900, 500);
+        Grid().XYScroll(2, 90);
+        c.reach(*this);
+        const Cell cell = Current();
+        const QByteArray shown = Grid().EditorText(Grid().EditGrid()).toLatin1();
+        ASSERT_NO_FATAL_FAILURE(SelectAllButTheFirst());
+        c.step(*this);
+        ASSERT_TRUE(Current() == cell) << "the step moved the current cell";
+        ExpectNoCaretAstray();
+        const QByteArray mark = "zq" + QByteArray::number(++token);
+        Type(QString::fromLatin1(mark));
+        const FileFields saved = SavedByCtrlS();
+        ASSERT_GT(saved.size(), cell.row);
+        EXPECT_EQ(saved[cell.row].value(cell.col), shown.left(1) + mark);
+    }
+}
+
+// The caret kept through a move is the cell's only until the user chooses: a click into the
+// same cell after the move opens it with the caret at the end, as any click does, and a key
+// that moves on opens the next cell so.
+TEST_F(GridKeeperTest, AClickOrAKeyAfterAMoveChoosesAnew) {
+    const struct {
+        const char* name;
+        std::function<void(GridKeeperTest&)> make;
+    } moves[] = {
+        {"wheel 1 up", [](GridKeeperTest& t) { t.Wheel(1); }},
+        {"horizontal bar's right arrow", [](GridKeeperTest& t) { t.HBar(-3); }},
+        {"vertical bar's down arrow", [](GridKeeperTest& t) { t.VBar(-5); }},
+        {"Show/Hide Titles clicked twice",
+         [](GridKeeperTest& t) {
+             t.ClickTool("LockTitles");
+             t.ClickTool("LockTitles");
+         }},
+    };
+    const struct {
+        const char* name;
+        bool click;  // else Down, then Up back to the cell
+    } choices[] = {{"a click into the cell", true}, {"Down and Up", false}};
+    OpenWindow();
+    const FileFields placed = FieldsOf(PlacedCells());
+    int token = 0;
+    for (const auto& move : moves)
+        for (const auto& choice : choices) {
+            SCOPED_TRACE(std::string(choice.name) + " after " + move.name);
+            ASSERT_NO_FATAL_FAILURE(SelectInScrolledTable());
+            const Cell cell = Current();
+            move.make(*this);
+            if (choice.click) {
+                const std::optional<QPoint> slot = Grid().View().SlotOf(cell.col, cell.row);
+                ASSERT_TRUE(slot.has_value() && Grid().View().Shows(cell.col, cell.row)) << "the move took the cell out of view";
+                QTest::mouseClick(&Grid(), Qt::LeftButton, Qt::NoModifier,
+                                  *slot + QPoint(Grid().View().CellWidth / 2, Grid().View().RowHeight / 2));
+            } else {
+                Press(Qt::Key_Down);
+                Press(Qt::Key_Up);
+            }
+            ASSERT_TRUE(Current() == cell);
+            ExpectNoCaretAstray();
+            const QByteArray mark = "zq" + QByteArray::number(++token);
+            Type(QString::fromLatin1(mark));
+            const FileFields saved = SavedByCtrlS();
+            ASSERT_GT(saved.size(), cell.row);
+            EXPECT_EQ(saved[cell.row].value(cell.col), placed[cell.row][cell.col] + mark);
+        }
 }
