@@ -227,6 +227,7 @@ void cSheet::VScrollTable_KeyDown(int16_t& KeyCode, int16_t&) {
         rowTextEdit_->hide();
         // The keys chose another cell: what the editor had selected stays with the one left.
         keptCaret_.reset();
+        titlePlace_ = TitlePlace::None;
     }
     model_.SetCurrentCell(model_.CurCol(), row);
     // The highlight shows the row that Insert and Delete Row act on.

@@ -187,6 +187,8 @@ private:
     bool FileKey(const QKeyEvent& event);
     void ColumnTitlePress(double x);
     void RowTitlePress(double y);
+    // The title being edited is the place: its editor opened again, the title scrolled into view.
+    void ReopenTitle();
     // Scrolls the view the least that shows the row in a whole slot, and the cell editor with it.
     void BringRowWhole(int col, int row);
     void MoveUp();
@@ -247,6 +249,9 @@ private:
     bool handingKey_ = false;  // a key goes through the keeper to the current cell
     // Until the editor takes the focus again or opens on a cell chosen anew.
     std::optional<KeptCaret> keptCaret_;
+    // A title editor opened by the user makes the current column's or row's title the place.
+    enum class TitlePlace { None, Column, Row };
+    TitlePlace titlePlace_ = TitlePlace::None;
     std::unique_ptr<SpreadFileDialog> ownDialog_;
     DocumentChanges changes_;
 };

@@ -55,6 +55,7 @@ bool cSheet::LoadFile(const QString& SaveFileName) {
     }
     loaded.SetFindPosition(model_.FindNextRow(), model_.FindNextCol());
     model_ = std::move(loaded);
+    titlePlace_ = TitlePlace::None;
     changes_.Reset();
     ShowLoadedTable();
     return true;

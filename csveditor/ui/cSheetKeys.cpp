@@ -119,6 +119,7 @@ void cSheet::keyPressEvent(QKeyEvent* event) {
 void cSheet::OpenCellAt(double x, double y, int16_t button, int16_t shift) {
     // An editor opened anywhere but back over its cell (FocusCurrentCell) starts at the end.
     keptCaret_.reset();
+    titlePlace_ = TitlePlace::None;
     float fx = static_cast<float>(x), fy = static_cast<float>(y);
     emit MouseDown(button, shift, fx, fy);
     rowTextEdit_->hide();
@@ -152,6 +153,7 @@ void cSheet::BringRowWhole(int col, int row) {
 }
 
 void cSheet::FocusCurrentCell() {
+    if (titlePlace_ != TitlePlace::None) return ReopenTitle();
     const int col = model_.CurCol(), row = model_.CurRow();
     // The editor is opened anew below: where it stands open with the keys, its caret goes with it.
     if (window()->focusWidget() == editGrid_ && editGrid_->isVisible()) NoteCaret();
@@ -166,9 +168,29 @@ void cSheet::FocusCurrentCell() {
     PutBackCaret(kept);
 }
 
+void cSheet::ReopenTitle() {
+    const int col = model_.CurCol(), row = model_.CurRow();
+    if (titlePlace_ == TitlePlace::Column) {
+        int x0 = (col - view_.FirstCol) * view_.CellWidth;
+        if (col < view_.FirstCol || x0 + view_.CellWidth > view_.GridWidth) {
+            ScrollTo(QPoint(view_.FirstShowing(col, view_.FirstRow).x(), view_.FirstRow));
+            x0 = (col - view_.FirstCol) * view_.CellWidth;
+        }
+        ColumnTitlePress(x0 + view_.CellWidth / 2.0);
+    } else {
+        int y0 = (row - view_.FirstRow) * view_.RowHeight;
+        if (row < view_.FirstRow || y0 + view_.RowHeight > view_.GridHeight) {
+            ScrollTo(QPoint(view_.FirstCol, view_.FirstShowing(view_.FirstCol, row).y()));
+            y0 = (row - view_.FirstRow) * view_.RowHeight;
+        }
+        RowTitlePress(y0 + view_.RowHeight / 2.0);
+    }
+}
+
 void cSheet::ColumnTitlePress(double x) {
     const std::optional<int> x0 = view_.ColumnStripSlot(x);
     if (!x0) return;
+    titlePlace_ = TitlePlace::Column;
     // A title editor takes the place of an open cell editor, so typing goes to one cell only.
     editGrid_->hide();
     rowTextEdit_->hide();
@@ -183,6 +205,7 @@ void cSheet::ColumnTitlePress(double x) {
 void cSheet::RowTitlePress(double y) {
     const std::optional<int> y0 = view_.RowStripSlot(y);
     if (!y0) return;
+    titlePlace_ = TitlePlace::Row;
     const int row = *y0 / view_.RowHeight + view_.FirstRow;
     if (row > model_.RowCapacity()) return;
     editGrid_->hide();

@@ -499,3 +499,48 @@ TEST_F(GridKeeperTest, AClickOrAKeyAfterAMoveChoosesAnew) {
             EXPECT_EQ(saved[cell.row].value(cell.col), placed[cell.row][cell.col] + mark);
         }
 }
+
+// A title being edited is the place as a cell is: after a move the keys go back to the title,
+// scrolled into view where the move took it off, and no cell takes them.
+TEST_F(GridKeeperTest, KeysAfterAMoveGoBackToTheTitleBeingEdited) {
+    OpenWindow();
+    const FileFields placed = FieldsOf(PlacedCells());
+    const struct {
+        const char* name;
+        std::function<void(GridKeeperTest&)> make;
+    } moves[] = {
+        {"nothing", [](GridKeeperTest&) {}},
+        {"1 notch down", [](GridKeeperTest& t) { t.Wheel(-1); }},
+        {"10 notches down", [](GridKeeperTest& t) { t.Wheel(-10); }},
+        {"the vertical bar's lower arrow", [](GridKeeperTest& t) { t.VBar(-2); }},
+        {"the horizontal bar's right arrow", [](GridKeeperTest& t) { t.HBar(-2); }},
+        {"the horizontal thumb dragged", [](GridKeeperTest& t) { t.DragHThumb(); }},
+    };
+    int token = 0;
+    for (const bool column : {true, false})
+        for (const auto& move : moves) {
+            SCOPED_TRACE(testing::Message() << (column ? "a column title, " : "a row title, ") << move.name);
+            Load();
+            window->resize(900, 500);
+            Grid().XYScroll(2, 90);
+            Click(3, 3);  // a cell current before the title is chosen
+            const GridView& v = Grid().View();
+            ASSERT_TRUE(Grid().TitlesShown());
+            const QPoint at = column ? QPoint(2 * v.CellWidth + v.CellWidth / 2, v.RowHeight / 2)
+                                     : QPoint(v.CellWidth / 2, 3 * v.RowHeight + v.RowHeight / 2);
+            QTest::mouseClick(&Grid(), Qt::LeftButton, Qt::NoModifier, at);
+            QLineEdit* editor = column ? Grid().ColTextEdit() : Grid().RowTextEdit();
+            ASSERT_TRUE(editor->isVisible() && editor->hasFocus());
+            const int col = column ? Current().col : 0;
+            const int row = column ? 0 : Current().row;
+            move.make(*this);
+            ExpectNoCaretAstray();
+            const QByteArray mark = "zt" + QByteArray::number(++token);
+            Type(QString::fromLatin1(mark));
+            FileFields expected = placed;
+            expected[row][col] += mark;
+            const FileFields saved = SavedByCtrlS();
+            ASSERT_EQ(saved.size(), expected.size());
+            for (qsizetype r = 0; r < saved.size(); ++r) EXPECT_EQ(saved[r], expected[r]) << "line " << r;
+        }
+}
