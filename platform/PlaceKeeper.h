@@ -17,6 +17,9 @@
 // - the next key typed while it holds (any key but a modifier or lock alone: characters,
 //   Return, Tab, Shift+Tab, Backspace, Delete, arrows, page keys, command keys) first brings the
 //   place into view by as little as needed, then gives its widget the focus and the key;
+// - a key that types, pressed on a widget that holds the keys for commands of its own but types
+//   nothing (the journal's scroll bar, which the page keys give the focus), goes to the place
+//   the same way (HandToPlace);
 // - where the place is gone (its line deleted), a command key still acts where the window says
 //   it does without a place, and any other key sounds and changes nothing.
 // The application object shows the keeper every event (GuardedApplication), so that no move of
