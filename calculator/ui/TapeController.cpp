@@ -129,11 +129,11 @@ void TapeController::RedrawKeepingCaret(const std::function<void()>& change) {
     const bool hasCaret = caretElement_ >= 0 && caretElement_ < tape_.Length();
     const QString before = !hasCaret    ? QString()
                            : CaretShown() ? RowAt(caretElement_ - scrollValue_).text
-                                          : ElementText(caretElement_);
+                                          : DrawnText(caretElement_);
     change();
     DrawRows();
     if (hasCaret && caretElement_ < tape_.Length())
-        caretPos_ = CaretAfterSameFigures(before, ElementText(caretElement_), caretPos_);
+        caretPos_ = CaretAfterSameFigures(before, DrawnText(caretElement_), caretPos_);
 }
 
 void TapeController::SetTotalMode(TotalMode mode, const JobProgress& progress) {
@@ -188,11 +188,6 @@ void TapeController::FocusCaretRow() {
     if (BringCaretBack()) MoveFocus(curTapeRow_, caretPos_);
 }
 
-QString TapeController::ElementText(int element) const {
-    return Reduced() ? ReducedRowTextOf(tape_.Value(element), Decimals(), separators_)
-                     : RowTextOf(tape_.Value(element), Decimals(), separators_);
-}
-
 void TapeController::DrawRows() {
     for (int i = 0; i <= lastTapeRow_; ++i) {
         NoteRowShowsElement(i);
@@ -202,7 +197,7 @@ void TapeController::DrawRows() {
             row.text.clear();
             row.op = u'+';
         } else {
-            row.text = ElementText(e);
+            row.text = DrawnText(e);
             row.op = tape_.Op(e);
         }
         InkFromText(i);

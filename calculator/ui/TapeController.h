@@ -194,8 +194,6 @@ private:
     // The rows show the tape from `value` on; the caret keeps its element.
     void ShowFrom(int value);
     void DrawRows();
-    // The element's number as a row shows it that nobody typed into.
-    QString ElementText(int element) const;
     void RedrawKeepingCaret(const std::function<void()>& change);
     void MoveFocus(int row, int caret = -1);
     void InkFromText(int row);
