@@ -7,6 +7,9 @@
 
 class DrawnControl : public QWidget {
     Q_OBJECT
+    // A drawn control types nothing: a click on it runs a command and chooses no place of the
+    // document (PlaceKeeper). One that shows a place says so through its window.
+    Q_CLASSINFO("KeyboardKind", "Tool")
 public:
     explicit DrawnControl(QWidget* parent = nullptr, QRgb backColour = qRgb(255, 255, 255));
 

@@ -3,34 +3,53 @@
 #include "platform/TypingKey.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QVariant>
+#include <QLineEdit>
+#include <QMetaClassInfo>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QWidget>
+#include <algorithm>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
-constexpr const char* KeeperOfWindow = "placeKeeper";
-constexpr const char* ToolMark = "placeKeeperTool";
+// Which widgets an event of `type` can concern: none, any widget of a window that keeps a place,
+// or only such a window itself. Asked first for every event the application delivers, so that
+// an event of any other type costs nothing more.
+enum class Concerns { Nothing, AnyWidget, WindowOnly };
 
-bool MayConcernKeeper(QEvent::Type type)
+Concerns WhatConcernsKeeper(QEvent::Type type)
 {
     switch (type) {
-    case QEvent::KeyPress:
     case QEvent::FocusAboutToChange:
     case QEvent::FocusIn:
+    case QEvent::Wheel:
+    case QEvent::MouseButtonRelease:
+        return Concerns::AnyWidget;
+    case QEvent::KeyPress:
     case QEvent::WindowActivate:
     case QEvent::Resize:
     case QEvent::EnabledChange:
-    case QEvent::Wheel:
-    case QEvent::MouseButtonRelease:
-        return true;
+        return Concerns::WindowOnly;
     default:
-        return false;
+        return Concerns::Nothing;
     }
+}
+
+// The keepers alive, a handful at most: found by their window without asking it for a property.
+std::vector<PlaceKeeper*>& Keepers()
+{
+    static std::vector<PlaceKeeper*> keepers;
+    return keepers;
 }
 
 // A move the user aimed at the widget: a click, or the keys that move the focus on.
@@ -45,34 +64,56 @@ bool IsAimed(Qt::FocusReason reason)
 PlaceKeeper::PlaceKeeper(QWidget& window, KeyboardPlace& place, QObject* owner)
     : QObject(owner), window_(&window), place_(place)
 {
-    window.setProperty(KeeperOfWindow, QVariant::fromValue(QPointer<QObject>(this)));
+    Keepers().push_back(this);
 }
 
 PlaceKeeper::~PlaceKeeper()
 {
-    if (window_ && Of(window_) == this) window_->setProperty(KeeperOfWindow, QVariant());
+    std::vector<PlaceKeeper*>& keepers = Keepers();
+    keepers.erase(std::remove(keepers.begin(), keepers.end(), this), keepers.end());
 }
 
 PlaceKeeper* PlaceKeeper::Of(const QWidget* window)
 {
     if (!window) return nullptr;
-    const QVariant kept = window->property(KeeperOfWindow);
-    if (!kept.isValid()) return nullptr;
-    return qobject_cast<PlaceKeeper*>(kept.value<QPointer<QObject>>().data());
+    // The latest keeper made for a window is its keeper.
+    const std::vector<PlaceKeeper*>& keepers = Keepers();
+    for (auto it = keepers.rbegin(); it != keepers.rend(); ++it)
+        if ((*it)->window_ == window) return *it;
+    return nullptr;
 }
 
-void PlaceKeeper::MarkTool(QWidget& widget)
+bool PlaceKeeper::TakesTyping(const QWidget& widget)
 {
-    widget.setProperty(ToolMark, true);
+    // A read-only box, or a list that chooses by the letters typed, still holds keys of its own.
+    if (widget.testAttribute(Qt::WA_InputMethodEnabled) || qobject_cast<const QLineEdit*>(&widget) ||
+        qobject_cast<const QTextEdit*>(&widget) || qobject_cast<const QPlainTextEdit*>(&widget) ||
+        qobject_cast<const QAbstractSpinBox*>(&widget) || qobject_cast<const QComboBox*>(&widget) ||
+        qobject_cast<const QAbstractItemView*>(&widget))
+        return true;
+    const QWidget* proxy = widget.focusProxy();
+    return proxy && proxy != &widget && TakesTyping(*proxy);
 }
 
-bool PlaceKeeper::IsTool(const QWidget& widget)
+bool PlaceKeeper::TypesNothing(const QWidget& widget)
 {
-    for (const QWidget* w = &widget; w && !w->isWindow(); w = w->parentWidget())
-        if (w->property(ToolMark).toBool() || qobject_cast<const QAbstractButton*>(w) ||
-            qobject_cast<const QAbstractSlider*>(w))
-            return true;
-    return false;
+    if (qobject_cast<const QAbstractButton*>(&widget) || qobject_cast<const QAbstractSlider*>(&widget)) return true;
+    const QMetaObject* meta = widget.metaObject();
+    const int info = meta->indexOfClassInfo("KeyboardKind");
+    return info >= 0 && std::strcmp(meta->classInfo(info).value(), "Tool") == 0;
+}
+
+PlaceKeeper::Kind PlaceKeeper::KindOf(const QWidget& widget)
+{
+    if (const PlaceKeeper* keeper = Of(widget.window()); keeper && keeper->place_.ShowsPlace(widget))
+        return Kind::Place;
+    if (TakesTyping(widget)) return Kind::OwnBox;
+    // A click gives such a widget no focus: it can only run a command, or do nothing.
+    if (!(widget.focusPolicy() & Qt::ClickFocus)) return Kind::Tool;
+    // A part of a tool is the tool's.
+    for (const QWidget* w = &widget; w; w = w->isWindow() ? nullptr : w->parentWidget())
+        if (TypesNothing(*w)) return Kind::Tool;
+    return Kind::Unknown;
 }
 
 bool PlaceKeeper::HandToPlace(QWidget& window, const QKeyEvent& key)
@@ -83,8 +124,11 @@ bool PlaceKeeper::HandToPlace(QWidget& window, const QKeyEvent& key)
 
 bool PlaceKeeper::Takes(QObject* receiver, QEvent* event)
 {
-    if (!event || !receiver || !receiver->isWidgetType() || !MayConcernKeeper(event->type())) return false;
+    if (!event || !receiver) return false;
+    const Concerns concerns = WhatConcernsKeeper(event->type());
+    if (concerns == Concerns::Nothing || !receiver->isWidgetType() || Keepers().empty()) return false;
     auto* widget = static_cast<QWidget*>(receiver);
+    if (concerns == Concerns::WindowOnly && !widget->isWindow()) return false;
     PlaceKeeper* keeper = Of(widget->window());
     return keeper && keeper->Notes(*widget, *event);
 }

@@ -6,14 +6,19 @@
 // The window knows its place and says, through KeyboardPlace, which widget shows it now, how to
 // give that widget the focus with the caret where it was, how to bring the place into view, and
 // whether the place is gone. Qt's focus serves the place:
-// - a move of the focus the user aimed (a click into a widget that is no tool, Tab, Shift+Tab or
-//   a shortcut into a widget, the window enabled) is the user choosing: the window notes its new
-//   place (KeyboardPlace::PlaceChosen) and the keeper lets the focus be;
-// - every other move (the window activated, a dialog or question closed, a click on a tool: a
-//   button, an image, a scroll bar's arrow, track or thumb; a wheel turn; a resize; the window
-//   enabled again after a piece of work) is answered once it has run: the focus goes back to
-//   the widget that shows the place, or, where none shows it, the keeper holds the keys itself.
-//   Holding, the focus waits on the window, where no caret and no focus shading shows;
+// - what a widget of the window is follows from its kind, never from a list (KindOf): a place
+//   (a widget that shows a place of the document, or opens one where it is clicked: the window
+//   tells, KeyboardPlace::ShowsPlace), a box of its own (any other widget that takes typing: a
+//   search box, a name box) or a tool (a widget that types nothing: a button, a slider or scroll
+//   bar, a drawn control, an image or picture, which a click does not give the focus);
+// - a move of the focus the user aimed (a click into a place or a box of its own, Tab, Shift+Tab
+//   or a shortcut into a widget, the window enabled) is the user choosing: the window notes its
+//   new place (KeyboardPlace::PlaceChosen) and the keeper lets the focus be;
+// - every other move (the window activated, a dialog or question closed, a click on a tool; a
+//   wheel turn; a resize; the window enabled again after a piece of work) is answered once it
+//   has run: the focus goes back to the widget that shows the place, or, where none shows it,
+//   the keeper holds the keys itself. Holding, the focus waits on the window, where no caret and
+//   no focus shading shows;
 // - the next key typed while it holds (any key but a modifier or lock alone: characters,
 //   Return, Tab, Shift+Tab, Backspace, Delete, arrows, page keys, command keys) first brings the
 //   place into view by as little as needed, then gives its widget the focus and the key;
@@ -23,8 +28,12 @@
 // - where the place is gone (its line deleted), a command key still acts where the window says
 //   it does without a place, and any other key sounds and changes nothing.
 // The application object shows the keeper every event (GuardedApplication), so that no move of
-// the focus reaches a window's widgets unseen. A window with nothing to keep (HasPlace false)
-// has its focus left alone.
+// the focus reaches a window's widgets unseen; an event of a type the keeper never answers costs
+// it one comparison, and no event costs it a walk over the window's widgets. A window with
+// nothing to keep (HasPlace false) has its focus left alone.
+//
+// A class of drawn control that types nothing says so once for all its kind, with
+// Q_CLASSINFO("KeyboardKind", "Tool"): its widgets are tools whatever their focus policy.
 #include <QObject>
 #include <QPointer>
 
@@ -38,6 +47,15 @@ public:
     virtual bool HasPlace() const = 0;
     // The place's line, element or cell no longer exists.
     virtual bool PlaceGone() const = 0;
+    // Whether `widget` shows a place of the document, or opens one where it is clicked (a row
+    // box and the parts it is made of, a cell's editor, the grid, a date shown over its box),
+    // whether or not it shows the place kept now. Asked for a click or a focus move, never per
+    // event.
+    virtual bool ShowsPlace(const QWidget& widget) const
+    {
+        (void)widget;
+        return false;
+    }
     // The widget that shows the place now and can take the focus; null where none does (the
     // place scrolled out of view).
     virtual QWidget* WidgetShowingPlace() = 0;
@@ -97,10 +115,16 @@ public:
     // while the keeper holds. False where the window keeps no place.
     static bool HandToPlace(QWidget& window, const QKeyEvent& key);
 
-    // A widget of a window whose click runs a command or moves the view and chooses no place,
-    // beside the toolkit's buttons and sliders: a tool-bar image, a scroll bar drawn by hand.
-    static void MarkTool(QWidget& widget);
-    static bool IsTool(const QWidget& widget);
+    // What a widget of a window is to the keys.
+    enum class Kind {
+        Place,   // shows a place of the document (the window's KeyboardPlace tells)
+        OwnBox,  // takes typing of its own: a search box, a name box
+        Tool,    // types nothing; a click on it runs a command or moves the view, choosing no place
+        Unknown, // takes the focus from a click and no typing, and is of no class known to type
+                 // nothing: whether a click on it chooses a place, nothing tells
+    };
+    static Kind KindOf(const QWidget& widget);
+    static bool IsTool(const QWidget& widget) { return KindOf(widget) == Kind::Tool; }
 
     // Seen by the application object for every event before its delivery: true when the keeper
     // has dealt with the event and it must not reach `receiver`.
@@ -108,6 +132,8 @@ public:
 
 private:
     static PlaceKeeper* Of(const QWidget* window);
+    static bool TakesTyping(const QWidget& widget);
+    static bool TypesNothing(const QWidget& widget);
     bool Notes(QWidget& widget, QEvent& event);
     bool HandKey(const QKeyEvent& key);
     bool MayMoveFocus() const;

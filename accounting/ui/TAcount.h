@@ -32,6 +32,7 @@ class HelpPopup;
 class JournalPageSurface;
 class PaintedStrip;
 class ImageButton;
+class PanelCloser;
 class CalanderForm;
 class EntryEditing;
 struct JournalCommandTools;
@@ -254,6 +255,7 @@ private:
     QWidget* allButtons_ = nullptr;
     PaintedStrip* bottomHelp_ = nullptr;
     QWidget* newEMain_ = nullptr;
+    PanelCloser* projectPanelCloser_ = nullptr;  // owned by the panel
     QLabel* accBackGround_ = nullptr;
     SuperButton* command1_ = nullptr;
     SuperButton* userOps_ = nullptr;

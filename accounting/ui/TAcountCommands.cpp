@@ -15,6 +15,7 @@
 #include "accounting/ui/EntryEditing.h"
 #include "accounting/ui/JournalWidgets.h"
 #include "accounting/ui/LedgerOpeners.h"
+#include "accounting/ui/PanelCloser.h"
 #include "accounting/ui/StatementOpeners.h"
 #include "accounting/ui/PanelHelpTexts.h"
 #include "accounting/ui/RunningOpeners.h"
@@ -126,7 +127,9 @@ void TAcount::AttachCommands()
     };
     helpOnMove(project(Button::NewJEntries), &ProjectHelp::NewProject);
     helpOnMove(project(Button::SaAsAccount), &ProjectHelp::SaveAs);
-    // The panel goes away as soon as anything outside it takes the focus.
+    // The panel goes away as soon as anything outside it takes the focus, a key is typed or the
+    // window is pressed outside it.
+    projectPanelCloser_ = new PanelCloser(*newEMain_, *calcButton_[7], [this] { HideProjectPanel(); });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now && newEMain_->isVisible() && now != newEMain_ && !newEMain_->isAncestorOf(now)) HideProjectPanel();
     });
@@ -228,11 +231,10 @@ void TAcount::ToolImageReleased(int i, QPoint at)
             if (newEMain_->isVisible()) {
                 HideProjectPanel();
             } else {
-                // The panel borrows the focus of the box typed in; it comes back as the panel goes.
-                entries_->Typing().LendTo(*newEMain_);
+                // The keys stay with the box typed in: the panel is a tool's, not a place.
                 newEMain_->show();
                 newEMain_->raise();
-                newEMain_->setFocus();
+                projectPanelCloser_->Watch();
             }
             break;
         default: break;  // copy, paste and delete belong to the entry commands
@@ -276,6 +278,8 @@ void TAcount::EditAccounts_Click()
     });
     connect(&editor, &ConfigAccounts::ChartChanged, this, [this] {
         FillAccountLists(s_.project.Chart);
+        // The page goes back to its start under the line typed in, which keeps the keys.
+        if (!entries_->Typing().WaitsForKey()) entries_->Typing().FollowLineOfFocus();
         scrollAcc_->SetValue(0);
     });
     editor.ShowModal();

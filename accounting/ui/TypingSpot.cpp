@@ -7,7 +7,6 @@
 #include "controls/CalanderForm.h"
 #include "controls/QelVerticalScroll.h"
 #include "controls/SuperButton.h"
-#include "accounting/ui/JournalWidgets.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -30,13 +29,7 @@ TypingSpot::TypingSpot(TAcount& window, const Project& project, QObject* owner)
     window.installEventFilter(this);
     for (SuperButton* button : window.findChildren<SuperButton*>())
         button->installEventFilter(this);
-    // Clicks on these run a command or move the page and choose no line.
-    for (ImageButton* image : window.findChildren<ImageButton*>())
-        PlaceKeeper::MarkTool(*image);
-    if (QelVerticalScroll* bar = window.ScrollAcc()) {
-        PlaceKeeper::MarkTool(*bar);
-        bar->installEventFilter(this);
-    }
+    if (QelVerticalScroll* bar = window.ScrollAcc()) bar->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, &TypingSpot::FocusChanged);
 }
 
@@ -120,16 +113,9 @@ TypingSpot::Spot TypingSpot::SpotOf(QWidget* box) const
     return spot;
 }
 
-void TypingSpot::LendTo(QWidget& borrower)
-{
-    Keep();
-    borrower_ = &borrower;
-}
-
 void TypingSpot::Forget()
 {
     kept_ = Spot();
-    borrower_ = nullptr;
     keptAtDeactivation_ = false;
 }
 
@@ -141,7 +127,6 @@ void TypingSpot::MoveToSelectedEntry()
     kept_.followsLine = false;
     kept_.selectedEntry = true;
     keptAtDeactivation_ = false;
-    borrower_ = nullptr;
     GiveBackSoon();
 }
 
@@ -193,10 +178,6 @@ void TypingSpot::FocusChanged(QWidget* old, QWidget* now)
     if (old && !old->isEnabled() && HoldsKeys(old)) {
         KeepBox(old);
         return;
-    }
-    if (borrower_ && old && (old == borrower_ || borrower_->isAncestorOf(old))) {
-        borrower_ = nullptr;
-        if (!IsTypingBox(now)) GiveBackSoon();
     }
     if (!IsTypingBox(now)) return;
     // Focus coming from another window is the window's activation handing it to the box that
@@ -366,6 +347,26 @@ QWidget* TypingSpot::BoxOnRow(int row, int column) const
 bool TypingSpot::LineGone() const
 {
     return kept_.line < 0 || kept_.line > project_.LastLine;
+}
+
+bool TypingSpot::ShowsPlace(const QWidget& widget) const
+{
+    if (w_.RowCount() == 0) return false;
+    // The date box floats over its entry's date label, which opens it where it is clicked.
+    if (CalanderForm* date = w_.Datetext(); date && (&widget == date || date->isAncestorOf(&widget))) return true;
+    // A row's boxes are children of the page, whose click lands among them; an account name box
+    // is made of parts of its own.
+    const QWidget* page = w_.JournalID(0)->parentWidget();
+    if (&widget == page) return true;
+    const QWidget* box = &widget;
+    while (box && box->parentWidget() != page) box = box->isWindow() ? nullptr : box->parentWidget();
+    if (!box) return false;
+    for (int row = 0; row < w_.RowCount(); ++row) {
+        if (box == w_.DateLabel(row)) return true;
+        for (int column = 0; column < RowColumns; ++column)
+            if (box == RowBox(row, column)) return true;
+    }
+    return false;
 }
 
 bool TypingSpot::HasPlace() const

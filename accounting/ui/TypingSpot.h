@@ -6,9 +6,9 @@
 // The focus goes away in ways the user did not ask for: the window is disabled for a piece of
 // work (a save, an open, a ledger being made), which hands the focus on along the tab order;
 // an entry command moves it to the scroll bar so that the row box's leave step runs first; a
-// button takes it with the click that runs its command; the project panel takes it while it is
-// shown. Nothing of this gives the focus back, so
-// the keys typed next went to the scroll bar and were lost.
+// button takes it with the click that runs its command. Nothing of this gives the focus back, so
+// the keys typed next went to the scroll bar and were lost. (The project panel takes no focus:
+// the keys stay with the box typed in while it is up.)
 //
 // The focus comes back when the window is enabled or activated again and when an entry command
 // has run. A row box whose row shows another line by then (a new entry, a failed check that
@@ -47,9 +47,6 @@ public:
     // Keeps the control that has the focus now, when it is one of the journal window's and none
     // is kept yet.
     void Keep() override;
-    // Keeps the box that has the focus, and gives it back once `borrower` lets the focus go to
-    // something that is not a typing box (the project panel hiding itself).
-    void LendTo(QWidget& borrower);
     // Gives the kept box the focus on the event loop's next turn, when the command that took it
     // has run.
     void GiveBackSoon() override;
@@ -101,6 +98,7 @@ private:
     // The keeper's questions about the kept line.
     bool HasPlace() const override;
     bool PlaceGone() const override;
+    bool ShowsPlace(const QWidget& widget) const override;
     QWidget* WidgetShowingPlace() override;
     void FocusPlace(QWidget& widget) override;
     void BringPlaceIntoView() override;
@@ -162,7 +160,6 @@ private:
     Hooks hooks_;
     Spot kept_;
     Spot leftForBar_;  // the box the page keys took the focus from, while the bar has it
-    QPointer<QWidget> borrower_;
     bool buttonClicked_ = false;  // a button of the window took the focus with a click
     bool barClicked_ = false;     // the scroll bar took it so
     // Kept only because the window went to the back: a box clicked into meanwhile, or the one

@@ -213,14 +213,14 @@ void Rolling_Caculator::LetTheWheelScrollTheRows() {
     scrollNum_->installEventFilter(this);
 }
 
-// The bar and the buttons drawn here are tools: a click on one chooses no row, and the keys go
-// back to the caret's element once it has run.
+// The bar and the buttons drawn here are tools by their kind: a click on one chooses no row, and
+// the keys go back to the caret's element once it has run.
 void Rolling_Caculator::KeepThePlace() {
     keeper_ = new PlaceKeeper(*this, *this, this);
-    PlaceKeeper::MarkTool(*scrollNum_);
-    for (const std::vector<SuperButton*>* keys : {&op_, &memoryRc_, &calCButton_, &stific_})
-        for (SuperButton* key : *keys) PlaceKeeper::MarkTool(*key);
-    if (pieValue_) PlaceKeeper::MarkTool(*pieValue_);
+}
+
+bool Rolling_Caculator::ShowsPlace(const QWidget& widget) const {
+    return std::find(calAmount_.begin(), calAmount_.end(), &widget) != calAmount_.end();
 }
 
 void Rolling_Caculator::CreateKeys() {

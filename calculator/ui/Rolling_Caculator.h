@@ -191,11 +191,12 @@ private:
     // The keeper's questions about the caret's element.
     bool HasPlace() const override;
     bool PlaceGone() const override;
+    bool ShowsPlace(const QWidget& widget) const override;
     QWidget* WidgetShowingPlace() override;
     void FocusPlace(QWidget& widget) override;
     void BringPlaceIntoView() override;
     void Refuse() override;
-    // The keeper made once the controls are: the tools it must know are marked.
+    // The keeper made once the controls are.
     void KeepThePlace();
     QRect Px(const QRect& twips) const;
     int Px(int twips) const { return services_.screen.ToPixels(twips); }

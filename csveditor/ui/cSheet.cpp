@@ -82,7 +82,6 @@ cSheet::cSheet(SheetServices services, QWidget* parent)
     CreateChildren();
     // The window the grid is made in keeps its place; standing alone, the grid is that window.
     keeper_ = new PlaceKeeper(*window(), *this, this);
-    PlaceKeeper::MarkTool(*vScroll_);
     changes_.Reset();
 }
 

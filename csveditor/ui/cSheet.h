@@ -155,6 +155,9 @@ private:
     // The keeper's questions about the current cell.
     bool HasPlace() const override;
     bool PlaceGone() const override { return false; }
+    bool ShowsPlace(const QWidget& widget) const override {
+        return &widget == this || &widget == editGrid_ || &widget == rowTextEdit_ || &widget == colTextEdit_;
+    }
     QWidget* WidgetShowingPlace() override;
     void FocusPlace(QWidget& widget) override;
     void BringPlaceIntoView() override { FocusCurrentCell(); }

@@ -7,7 +7,6 @@
 #include "controls/SaveChangesQuestion.h"
 #include "csveditor/data/SheetFile.h"
 #include "platform/PendingEvents.h"
-#include "platform/PlaceKeeper.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -46,9 +45,6 @@ mySpread::mySpread(SheetServices services, QString commandLine, QWidget* parent)
     MakePictures();
     MakeTools();
     MakeFindPanel();
-    // A click on a tool chooses no cell: the keys go back to the current one once it has run.
-    for (SpreadButton* tool : tools_) PlaceKeeper::MarkTool(*tool);
-    for (QLabel* picture : {loadSpread_[0], loadSpread_[1], saveSpread_[0], saveSpread_[1]}) PlaceKeeper::MarkTool(*picture);
     resize(14400 / tpp, 6810 / tpp);
     sessionAnswer_ = new SessionEndAnswer([this] { return sheet_->Model().Revision(); }, this);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {

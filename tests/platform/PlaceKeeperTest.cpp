@@ -3,9 +3,12 @@
 // leaves the keys with the line typed in: a key typed after it lands there, brought back into
 // view, and no other line changes; while no box shows the line, no box has the focus.
 #include "platform/PlaceKeeper.h"
+#include "tests/support/WidgetKinds.h"
+#include "tests/support/WindowActivation.h"
 #include "tests/support/WindowSystemInput.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +17,15 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <vector>
+
+// A control drawn by hand that types nothing and takes the focus as a button does, of a class
+// that says once what all its widgets are.
+class DrawnTool : public QWidget {
+    Q_OBJECT
+    Q_CLASSINFO("KeyboardKind", "Tool")
+public:
+    explicit DrawnTool(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::StrongFocus); }
+};
 
 namespace {
 
@@ -30,6 +42,7 @@ public:
     QPushButton* print = new QPushButton(QStringLiteral("Print"), this);
     QPushButton* remove = new QPushButton(QStringLiteral("Delete"), this);
     QLineEdit* search = new QLineEdit(this);
+    DrawnTool* tool = new DrawnTool(this);
     PlaceKeeper keeper{*this, *this, this};
     int place = -1;
     bool gone = false;
@@ -46,6 +59,7 @@ public:
         remove->setGeometry(300, 10, 70, 24);
         page->setGeometry(10, 50, 300, 200);
         bar->setGeometry(320, 50, 20, 200);
+        tool->setGeometry(10, 260, 60, 30);
         bar->setRange(0, LineCount - Rows);
         bar->setPageStep(Rows);
         for (int r = 0; r < Rows; ++r) {
@@ -84,6 +98,10 @@ public:
     }
 
     bool HasPlace() const override { return place >= 0; }
+    bool ShowsPlace(const QWidget& widget) const override
+    {
+        return std::find(boxes.begin(), boxes.end(), &widget) != boxes.end();
+    }
     bool PlaceGone() const override { return gone; }
     QWidget* WidgetShowingPlace() override { return BoxOf(place); }
     void FocusPlace(QWidget& widget) override { widget.setFocus(Qt::OtherFocusReason); }
@@ -166,6 +184,12 @@ const std::vector<Move>& Moves()
              QTest::mouseClick(w.bar, Qt::LeftButton, {}, QPoint(w.bar->width() / 2, w.bar->height() * 3 / 4));
          }},
         {"button", [](DocumentWindow& w, QWidget&) { QTest::mouseClick(w.print, Qt::LeftButton); }},
+        {"drawn tool", [](DocumentWindow& w, QWidget&) { QTest::mouseClick(w.tool, Qt::LeftButton); }},
+        {"drawn tool after wheel 10 down",
+         [](DocumentWindow& w, QWidget&) {
+             Wheel(w, -10);
+             QTest::mouseClick(w.tool, Qt::LeftButton);
+         }},
         {"another window active while the view moves",
          [](DocumentWindow& w, QWidget& other) {
              QApplication::setActiveWindow(&other);
@@ -293,3 +317,77 @@ TEST_F(PlaceKeeperTest, WhereThePlaceIsGoneAKeySoundsAndACommandKeyActs)
     EXPECT_EQ(w.saves, 1);
     EXPECT_EQ(w.sounds, 1);
 }
+
+// Each widget is of a kind by what it is: the rows show the place, the search box takes typing of
+// its own, the buttons, the bar and the drawn control are tools, the page a click gives no focus.
+TEST_F(PlaceKeeperTest, EveryWidgetIsOfAKindByWhatItIs)
+{
+    EXPECT_EQ(WidgetKinds::OfNoKind(w), QStringList());
+    EXPECT_EQ(PlaceKeeper::KindOf(*w.boxes[0]), PlaceKeeper::Kind::Place);
+    EXPECT_EQ(PlaceKeeper::KindOf(*w.search), PlaceKeeper::Kind::OwnBox);
+    for (QWidget* tool : {static_cast<QWidget*>(w.print), static_cast<QWidget*>(w.bar), static_cast<QWidget*>(w.tool),
+                          w.page})
+        EXPECT_EQ(PlaceKeeper::KindOf(*tool), PlaceKeeper::Kind::Tool) << tool->metaObject()->className();
+    // A widget that takes the focus from a click and is of no class known to type nothing.
+    QWidget unknown(&w);
+    unknown.setFocusPolicy(Qt::StrongFocus);
+    EXPECT_EQ(WidgetKinds::OfNoKind(w).size(), 1);
+}
+
+// A dialog over the window moves the view while it is up, so that the box the focus last had
+// shows another line; as the dialog goes, the window system activates the window again: the
+// keys go to the place, not to that box.
+TEST_F(PlaceKeeperTest, TheWindowActivatedAgainGivesTheKeysToThePlace)
+{
+    WindowActivation::ParentActivatedOnClose windowManager;
+    // The window system's own record of the active window, not only the toolkit's.
+    WindowActivation::Deactivate();
+    WindowActivation::Activate(w);
+    ASSERT_EQ(QApplication::activeWindow(), &w);
+    constexpr int Line = 20;
+    const QStringList before = w.lines;
+    ClickInto(Line);
+    QWidget* box = w.BoxOf(Line);
+    QDialog dialog(&w);
+    dialog.setModal(true);
+    dialog.show();
+    WindowActivation::Activate(dialog);
+    ASSERT_EQ(QApplication::activeWindow(), &dialog);
+    w.bar->setValue(Line + 10);
+    const int shownThere = w.bar->value() + static_cast<int>(std::find(w.boxes.begin(), w.boxes.end(), box) - w.boxes.begin());
+    dialog.accept();
+    WindowSystemInput::Deliver();
+    ASSERT_EQ(QApplication::activeWindow(), &w);
+    ExpectNoStrayCaret();
+    Type(Qt::Key_X);
+    QStringList expected = before;
+    expected[Line] += u'x';
+    EXPECT_EQ(w.lines, expected) << "typed into line " << shownThere << " instead";
+    EXPECT_TRUE(w.BoxOf(Line) && w.BoxOf(Line)->hasFocus());
+}
+
+// Another program's window in front and back, as the window system does it, through a view
+// moved meanwhile by the program itself: the keys stay with the place.
+TEST_F(PlaceKeeperTest, AnotherProgramInFrontAndBackLeavesTheKeysWithThePlace)
+{
+    constexpr int Line = 20;
+    const QStringList before = w.lines;
+    for (const int moved : {12, -2}) {
+        SCOPED_TRACE(moved);
+        w.lines = before;
+        w.ShowPage();
+        ClickInto(Line);
+        WindowActivation::Deactivate();
+        ASSERT_EQ(QApplication::activeWindow(), nullptr);
+        w.bar->setValue(w.bar->value() + moved);
+        WindowActivation::Activate(w);
+        ASSERT_EQ(QApplication::activeWindow(), &w);
+        ExpectNoStrayCaret();
+        Type(Qt::Key_X);
+        QStringList expected = before;
+        expected[Line] += u'x';
+        EXPECT_EQ(w.lines, expected);
+    }
+}
+
+#include "PlaceKeeperTest.moc"

@@ -30,6 +30,8 @@ public:
                                Qt::KeyboardModifiers modifiers, const QString& text, bool autorep, ushort count);
     template <typename Delivery>
     static bool handleCloseEvent(QWindow* window);
+    template <typename Delivery>
+    static void handleWindowActivated(QWindow* window, Qt::FocusReason reason);
     static bool handleWheelEvent(QWindow* window, const QPointF& local, const QPointF& global, QPoint pixelDelta,
                                  QPoint angleDelta, Qt::KeyboardModifiers mods, Qt::ScrollPhase phase,
                                  Qt::MouseEventSource source);

@@ -10,6 +10,7 @@
 #include "controls/SuperButton.h"
 #include "platform/Clipboard.h"
 #include "platform/ScriptedPrompt.h"
+#include "tests/support/WidgetKinds.h"
 #include "tests/support/WindowSystemInput.h"
 
 #include <QApplication>
@@ -200,6 +201,17 @@ public:
     ScriptedPrompt prompt;
     Rolling_Caculator* window = nullptr;
 };
+
+// Every widget of the window that a click reaches, shown now or later, is of a kind the keeper
+// knows without anyone listing it: the row boxes show the caret's element, and the keypad, the
+// function keys, the bar and the menus are tools.
+TEST_P(TapeKeeperWindowTest, EveryWidgetOfTheWindowIsOfAKind) {
+    EXPECT_EQ(WidgetKinds::OfNoKind(*window), QStringList());
+    for (int row = 0; row <= window->K(); ++row)
+        EXPECT_EQ(PlaceKeeper::KindOf(*window->CalAmount(row)), PlaceKeeper::Kind::Place) << row;
+    EXPECT_EQ(PlaceKeeper::KindOf(*window->ScrollNum()), PlaceKeeper::Kind::Tool);
+    EXPECT_GT(WidgetKinds::CountOf(*window, PlaceKeeper::Kind::Tool), 10);
+}
 
 void Wheel(Rolling_Caculator& w, int notches) {
     QWidget* over = w.CalAmount(w.LastTapeRow() / 2);

@@ -5,12 +5,15 @@
 #include "accounting/ui/JournalPage.h"
 #include "tests/support/HeldKey.h"
 #include "tests/support/KeyRollover.h"
+#include "tests/support/WidgetKinds.h"
 
 #include <QDialog>
 #include <QFile>
 #include <cctype>
 #include <functional>
 #include <map>
+#include <optional>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -444,6 +447,17 @@ void PrintTo(const Outcome& o, std::ostream* os)
 
 class EveryMoveTheUserDidNotAim : public CaretStaysWithItsLine, public testing::WithParamInterface<size_t> {
 protected:
+    // Another window of the program, for the moves that activate it.
+    QWidget other;
+
+    // The window over a fresh journal at the start page, the other window shown beside it.
+    std::unique_ptr<TAcount> OpenBesideOther()
+    {
+        other.resize(200, 100);
+        other.show();
+        return Open(Start());
+    }
+
     // The box that holds the keys, named by the line it shows and its kind.
     static QString FocusPlace(const TAcount& w)
     {
@@ -575,10 +589,7 @@ protected:
 TEST_P(EveryMoveTheUserDidNotAim, TheKeysActFromTheCaretsLine)
 {
     const Move& move = Moves()[GetParam()];
-    QWidget other;
-    other.resize(200, 100);
-    other.show();
-    auto w = Open(Start());
+    auto w = OpenBesideOther();
     ASSERT_TRUE(w);
     const std::vector<JournalLine> original = Lines();
     for (const BoxKind kind : AllKinds)
@@ -611,6 +622,184 @@ INSTANTIATE_TEST_SUITE_P(, EveryMoveTheUserDidNotAim, testing::Range<size_t>(0, 
                                  if (std::isalnum(static_cast<unsigned char>(c))) name += c;
                              return name;
                          });
+
+namespace {
+
+// Closes every dialog the click opens as soon as it shows, and every window the click opened:
+// the keys must come back to the place all the same.
+class OtherWindowsClosed : public QObject {
+public:
+    OtherWindowsClosed() { QApplication::instance()->installEventFilter(this); }
+    ~OtherWindowsClosed() override { QApplication::instance()->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
+        // Closed as by its title bar's close button, which every dialog takes as its Cancel.
+        if (auto* window = static_cast<QWidget*>(watched); qobject_cast<QDialog*>(window) || window->isModal())
+            QMetaObject::invokeMethod(window, &QWidget::close, Qt::QueuedConnection);
+        return false;
+    }
+
+    static void CloseAllBut(const TAcount& w, const QWidget& other)
+    {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != &w && top != &other && top != w.HelpWindow() && top->isVisible()) top->close();
+    }
+};
+
+// The middle of what the window shows of `widget`, in the window, where a click on it lands;
+// nothing where it lies outside the window or under another widget.
+std::optional<QPoint> ClickSpot(TAcount& w, QWidget& widget)
+{
+    const QRect shown = QRect(widget.mapTo(&w, QPoint()), widget.size()) & w.rect();
+    if (shown.isEmpty()) return std::nullopt;
+    const QPoint centre = shown.center();
+    QWidget* top = w.childAt(centre);
+    if (top != &widget && !widget.isAncestorOf(top)) return std::nullopt;
+    return centre;
+}
+
+struct ToolShown {
+    QPointer<QWidget> widget;
+    QPoint spot;  // in the window
+};
+
+// The widgets of the window that a click reaches and that choose no place: every one the window
+// shows now, found in its tree. Of the boxes and labels that every row repeats, one column's
+// first is enough: they are alike.
+std::vector<ToolShown> ToolsShown(TAcount& w)
+{
+    std::vector<ToolShown> tools;
+    std::vector<std::pair<QByteArray, int>> rowParts;
+    const QWidget* page = w.JournalID(0)->parentWidget();
+    for (QWidget* widget : WidgetKinds::Clickable(w)) {
+        const std::optional<QPoint> spot = ClickSpot(w, *widget);
+        if (widget == &w || !widget->isVisible() || !widget->isEnabled() || !spot) continue;
+        const PlaceKeeper::Kind kind = PlaceKeeper::KindOf(*widget);
+        if (kind == PlaceKeeper::Kind::Place || kind == PlaceKeeper::Kind::OwnBox) continue;
+        if (widget->parentWidget() == page) {
+            const std::pair<QByteArray, int> column{widget->metaObject()->className(), widget->x()};
+            if (std::find(rowParts.begin(), rowParts.end(), column) != rowParts.end()) continue;
+            rowParts.push_back(column);
+        }
+        tools.push_back({widget, *spot});
+    }
+    return tools;
+}
+
+constexpr int ToolShards = 4;
+
+}  // namespace
+
+// Every widget the window shows that a click reaches and that is no place or box of its own,
+// found in the window's widget tree, × the caret's line in view and turned out of it (three
+// notches) × a key of each class, the caret in the note: the character lands in the caret's
+// line, and every other key acts from it as it does with no click before it; the file read
+// back holds the journal the window shows. A click that changes the journal itself (a paste, a
+// delete, a new entry) is checked for the character alone: it lands in one box, of the caret's
+// line or of the entry the command chose. Any dialog the click opens is cancelled and any window
+// it opens closed.
+class EveryToolClickedFromThePlace : public EveryMoveTheUserDidNotAim {};
+
+TEST_P(EveryToolClickedFromThePlace, TheKeysActFromTheCaretsLine)
+{
+    auto w = OpenBesideOther();
+    ASSERT_TRUE(w);
+    const std::vector<JournalLine> original = Lines();
+    OtherWindowsClosed answered;
+    const std::vector<ToolShown> tools = ToolsShown(*w);
+    ASSERT_GT(tools.size(), 10u);
+    const BoxKind kind = BoxKind::Note;
+    const int typedNote = LineOf(kind);
+    const QString noteTyped = Expected(original, kind)[static_cast<size_t>(typedNote)].Notes;
+    for (size_t t = GetParam(); t < tools.size(); t += ToolShards) {
+        const ToolShown& tool = tools[t];
+        ASSERT_TRUE(tool.widget) << "a click before took the widget away";
+        const std::string name = WidgetKinds::Describe(*tool.widget).toStdString();
+        for (const int notches : {0, -3}) {
+            const Move click{"a click", [&](TAcount& window, QWidget& otherWindow) {
+                                 if (notches) Notches(window, notches);
+                                 // A tool that turns into another (the help image on and off) is
+                                 // clicked where it was, as the user clicks it.
+                                 QWidget* target = tool.widget;
+                                 std::optional<QPoint> spot = ClickSpot(window, *target);
+                                 if (!spot) {
+                                     target = window.childAt(tool.spot);
+                                     spot = tool.spot;
+                                 }
+                                 // Covered since by a box (the strip's middle): nothing to click.
+                                 if (!target || !PlaceKeeper::IsTool(*target)) return;
+                                 QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&window, *spot));
+                                 WindowSystemInput::Deliver();
+                                 OtherWindowsClosed::CloseAllBut(window, otherWindow);
+                             }};
+            SCOPED_TRACE(testing::Message() << name << ", " << -notches << " notches");
+            // What the click does by itself.
+            Reset(*w, original);
+            ASSERT_TRUE(PutCaret(*w, kind));
+            click.act(*w, other);
+            BackToJournal(*w);
+            const std::vector<JournalLine> clicked = Lines();
+            if (clicked != original) {
+                SCOPED_TRACE("a click that changes the journal");
+                const QString note = original[static_cast<size_t>(typedNote)].Notes;
+                Reset(*w, original);
+                ASSERT_TRUE(PutCaret(*w, kind));
+                click.act(*w, other);
+                BackToJournal(*w);
+                // What this click did: a new entry takes the project's next number each time.
+                const std::vector<JournalLine> clickedNow = Lines();
+                const int key = KeyFor(kind);
+                KeyRollover::Down(key, Qt::NoModifier);
+                KeyRollover::Up(key, Qt::NoModifier);
+                BackToJournal(*w);
+                const std::vector<JournalLine> typed = Lines();
+                ASSERT_EQ(typed.size(), clickedNow.size());
+                std::vector<size_t> changed;
+                for (size_t i = 0; i < typed.size(); ++i)
+                    if (!(typed[i] == clickedNow[i])) changed.push_back(i);
+                ASSERT_FALSE(changed.empty()) << "the character landed nowhere";
+                // One box of one entry: the caret's line, or the entry the command chose (a new
+                // entry, the one selected in place of one deleted). An entry's ID is all its lines'.
+                EXPECT_EQ(changed.back() - changed.front() + 1, changed.size());
+                for (const size_t i : changed) {
+                    EXPECT_EQ(typed[i].EntryId, typed[changed[0]].EntryId);
+                    if (clickedNow[i].Notes == note) EXPECT_EQ(typed[i].Notes, noteTyped) << "line " << i;
+                }
+                continue;
+            }
+            for (const KeyClass& keyClass : KeyClasses) {
+                if (keyClass.key == Qt::Key_Down) continue;
+                SCOPED_TRACE(keyClass.name);
+                const Outcome expected = Reference(*w, other, original, kind, keyClass);
+                EXPECT_EQ(Run(*w, other, original, &click, kind, keyClass), expected);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryToolClickedFromThePlace, testing::Range<size_t>(0, ToolShards),
+                         [](const testing::TestParamInfo<size_t>& info) {
+                             return "Shard" + std::to_string(info.param);
+                         });
+
+// Every widget of the window a click reaches, shown now or later (a panel's button, the date
+// box), is of a kind the keeper knows without anyone listing it.
+TEST_F(CaretStaysWithItsLine, EveryWidgetOfTheWindowIsOfAKind)
+{
+    auto w = Open(Start());
+    ASSERT_TRUE(w);
+    EXPECT_EQ(WidgetKinds::OfNoKind(*w), QStringList());
+    const int row = LineOf(BoxKind::Note) - w->ShownTop();
+    for (const BoxKind kind : AllKinds)
+        EXPECT_EQ(PlaceKeeper::KindOf(*BoxOf(*w, kind, row)), PlaceKeeper::Kind::Place) << NameOf(kind);
+    EXPECT_EQ(PlaceKeeper::KindOf(*w->DateLabel(row)), PlaceKeeper::Kind::Place);
+    EXPECT_EQ(PlaceKeeper::KindOf(*w->Text1(0)), PlaceKeeper::Kind::OwnBox);
+    for (QWidget* tool : {static_cast<QWidget*>(w->Search_Notes(0)), w->CalcButton(ProjectImage),
+                          static_cast<QWidget*>(w->ScrollAcc()), static_cast<QWidget*>(w->Command1())})
+        EXPECT_EQ(PlaceKeeper::KindOf(*tool), PlaceKeeper::Kind::Tool) << WidgetKinds::Describe(*tool).toStdString();
+}
 
 // The Delete image after a turn deletes the framed shown entry, as it does without one; the keys
 // go back to the caret's line, moved up with the lines after the deleted entry: Ctrl+S saves,
