@@ -279,7 +279,7 @@ void TAcount::EditAccounts_Click()
     connect(&editor, &ConfigAccounts::ChartChanged, this, [this] {
         FillAccountLists(s_.project.Chart);
         // The page goes back to its start under the line typed in, which keeps the keys.
-        if (!entries_->Typing().WaitsForKey()) entries_->Typing().FollowLineOfFocus();
+        entries_->Typing().FollowKeptLine();
         scrollAcc_->SetValue(0);
     });
     editor.ShowModal();

@@ -279,6 +279,15 @@ void TypingSpot::FollowLineOfFocus()
     keeper_.Hold();
 }
 
+void TypingSpot::FollowKeptLine()
+{
+    if (kept_.followsLine) return;
+    if (!kept_.box) Keep();
+    if (kept_.line < 0) return;
+    kept_.followsLine = true;
+    keeper_.Hold();
+}
+
 void TypingSpot::FollowDateBox(int entryFirstLine)
 {
     Forget();

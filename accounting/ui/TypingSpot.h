@@ -73,6 +73,9 @@ public:
     void FollowLineOfFocus();
     // The same for the open date box, kept with the first line of the entry it dates.
     void FollowDateBox(int entryFirstLine);
+    // The same for the box kept while a command runs (its button took the focus), or else the
+    // one that has the focus: kept with its line, which the keys go back to after the command.
+    void FollowKeptLine();
     // The page shows other lines now: a box kept with its line goes back to it where the page
     // shows it, else the focus waits on the window for the next key.
     void PageMoved();

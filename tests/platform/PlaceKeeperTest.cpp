@@ -390,4 +390,28 @@ TEST_F(PlaceKeeperTest, AnotherProgramInFrontAndBackLeavesTheKeysWithThePlace)
     }
 }
 
+// The window disabled for a piece of work hands the focus away from the place's box; enabled
+// again, the keys go back to the place, in view or not.
+TEST_F(PlaceKeeperTest, TheWindowEnabledAgainGivesTheKeysToThePlace)
+{
+    constexpr int Line = 20;
+    const QStringList before = w.lines;
+    for (const int moved : {0, 12}) {
+        SCOPED_TRACE(moved);
+        w.lines = before;
+        w.ShowPage();
+        ClickInto(Line);
+        w.setEnabled(false);
+        w.bar->setValue(w.bar->value() + moved);
+        QApplication::processEvents();
+        w.setEnabled(true);
+        QApplication::processEvents();
+        ExpectNoStrayCaret();
+        Type(Qt::Key_X);
+        QStringList expected = before;
+        expected[Line] += u'x';
+        EXPECT_EQ(w.lines, expected);
+    }
+}
+
 #include "PlaceKeeperTest.moc"
