@@ -87,7 +87,7 @@ CalanderForm::CalanderForm(QWidget* parent, DateFormatting formatting, ProgramFo
         b->SetFontSize(12);
         b->SetCaption(QString::fromLatin1(changers[i].caption));
         connect(b, &SuperButton::Click, this, [this, i] { StepMonth(i == 0 ? -1 : 1); });
-        b->SetClicksWhileHeld(true);  // a held key steps on through the months, as an arrow does
+        b->SetClicksOnEveryPress(true);  // a held key steps on through the months, as an arrow does
         mchange_[static_cast<size_t>(i)] = b;
     }
 

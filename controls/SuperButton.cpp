@@ -226,7 +226,10 @@ void SuperButton::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    releaseEndsDoubleClick_ = true;
+    if (clicksOnEveryPress_)
+        mousePressEvent(event);
+    else
+        releaseEndsDoubleClick_ = true;
     emit DblClick();
 }
 
@@ -240,7 +243,7 @@ void SuperButton::keyPressEvent(QKeyEvent* event)
     emit KeyPress(keyAscii);
     switch (ButtonKeys::Of(*event)) {
     case ButtonKeys::Meaning::Press:
-        if (HeldKeys::Repeats(*event) && !clicksWhileHeld_)
+        if (HeldKeys::Repeats(*event) && !clicksOnEveryPress_)
             return;
         // What the click starts may be a long job; it runs once the key has been handled.
         PendingEvents::RunUnheld(this, [this] { emit Click(); });

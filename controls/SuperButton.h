@@ -47,9 +47,11 @@ public:
 
     // Space, Return and Enter click the focused button (ButtonKeys), and the characters it
     // refuses sound through the program's prompt (ProgramPrompt). A key held on it clicks it
-    // once, as a command acts once; a button that types, such as a calculator's figure key,
-    // clicks again on every repeat.
-    void SetClicksWhileHeld(bool clicks) { clicksWhileHeld_ = clicks; }
+    // once, as a command acts once, and the second click of a double click is DblClick alone.
+    // A button whose every press types or counts, such as a calculator's figure key or a
+    // month stepper, clicks on every press: on each repeat of a held key, and on both clicks
+    // of a double click, since a figure clicked quickly is a figure meant.
+    void SetClicksOnEveryPress(bool clicks) { clicksOnEveryPress_ = clicks; }
 
     // One tick of the hover timer: ends the hover look once the pointer is elsewhere.
     void TimerTick();
@@ -93,7 +95,7 @@ private:
     QRgb darkEdge_ = 0;
     bool hovering_ = false;
     bool releaseEndsDoubleClick_ = false;
-    bool clicksWhileHeld_ = false;
+    bool clicksOnEveryPress_ = false;
     QTimer timer1_;
     QImage image1_;
     QFont font_;

@@ -250,7 +250,7 @@ void Rolling_Caculator::AddKeypadKey(const ButtonDesign& design, QWidget* parent
     SuperButton* key = MakeButton(design, parent);
     const int index = design.index;
     connect(key, &SuperButton::Click, this, [this, index] { CalC_Button_Click(index); });
-    key->SetClicksWhileHeld(KeypadKeyRepeats(index));
+    key->SetClicksOnEveryPress(KeypadKeyRepeats(index));
     key->installEventFilter(this);
     calCButton_.push_back(key);
 }

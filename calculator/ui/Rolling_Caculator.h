@@ -174,6 +174,7 @@ private:
     void GameOver();
     void ShowGameDigits();
     void EndInputPause();
+    void BackFromGame();
     void After(int ms, std::function<void()> then);
     void ArmGameTick();
     bool DropsInput(QObject* watched, QEvent* event) const;
@@ -204,6 +205,9 @@ private:
     bool RowEvent(int row, QEvent* event);
     void NoteKeyPress(QObject* watched, const QKeyEvent& key);
     void TellRowRefusal(const QKeyEvent& key);
+    // The tape moved the caret for the key about to act in `box` (into a reduced row's
+    // parentheses): the box's caret goes there first.
+    void PutCaretWhereTheKeyActs(QLineEdit& box, int caretBefore);
     void ApplyRow(int i);
     void ApplyFocus();
     void ToggleMaximise();

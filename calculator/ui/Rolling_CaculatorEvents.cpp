@@ -203,10 +203,18 @@ bool Rolling_Caculator::RowEvent(int row, QEvent* event) {
             return true;
         }
         const QChar typed = TypedCharacter(*key);
-        if (typed.isNull()) return false;
+        const int caret = controller_->CaretPos();
+        if (typed.isNull()) {
+            if (key->key() == Qt::Key_Delete) controller_->RowEditing(row, RowEdit::DeletesForward);
+            PutCaretWhereTheKeyActs(*box, caret);
+            return false;
+        }
         if (HeldKeys::Repeats(*key) && RowKeyActsOnce(typed)) return true;
         const bool take = controller_->RowKeyPress(row, typed);
-        if (take) box->event(event);
+        if (take) {
+            PutCaretWhereTheKeyActs(*box, caret);
+            box->event(event);
+        }
         TellRowRefusal(*key);
         ShowTape();
         return true;
@@ -229,6 +237,11 @@ bool Rolling_Caculator::RowEvent(int row, QEvent* event) {
     }
     default: return false;
     }
+}
+
+void Rolling_Caculator::PutCaretWhereTheKeyActs(QLineEdit& box, int caretBefore) {
+    const int at = controller_->CaretPos();
+    if (at != caretBefore && !box.hasSelectedText()) box.setCursorPosition(at);
 }
 
 void Rolling_Caculator::ApplyRow(int i) {

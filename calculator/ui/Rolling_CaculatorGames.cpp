@@ -86,6 +86,17 @@ void Rolling_Caculator::GameOver() {
 void Rolling_Caculator::EndInputPause() {
     inputPaused_ = false;
     qApp->removeEventFilter(this);
+    BackFromGame();
+}
+
+// The game is over and its score has been read: the total box shows the tape's total again,
+// and the keys go back to the caret's element with the caret where it was, as after any
+// command the user did not aim at another row.
+void Rolling_Caculator::BackFromGame() {
+    totalOverride_.reset();
+    if (controller_->TotalFocused()) controller_->FocusCaretRow();
+    ShowTape();
+    if (keeper_) keeper_->Restore();
 }
 
 bool Rolling_Caculator::DropsInput(QObject* watched, QEvent* event) const {

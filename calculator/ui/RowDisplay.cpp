@@ -99,6 +99,22 @@ std::optional<Decimal> ReducedRowNumber(const QString& text, NumberSeparators se
     return -*inner;
 }
 
+bool ParenthesisOutOfPlace(const QString& text, NumberSeparators separators) {
+    if (!text.contains(u'(') && !text.contains(u')')) return false;
+    return !InParentheses(text) || !ReducedRowNumber(text, separators);
+}
+
+int CaretInsideParentheses(const QString& text, int caret, RowEdit edit) {
+    if (!InParentheses(text)) return caret;
+    const int last = static_cast<int>(text.size()) - 1;  // the ")"
+    switch (edit) {
+    case RowEdit::Types: return std::clamp(caret, 1, last);
+    case RowEdit::DeletesBackward: return caret > last ? last : caret;
+    case RowEdit::DeletesForward: return caret < 1 ? 1 : caret;
+    }
+    return caret;
+}
+
 namespace {
 
 // Whether the Decimal keeps every figure written: more than its 28 places or 29 digits would

@@ -39,6 +39,15 @@ uint32_t OperatorColour(QChar op);
 std::optional<Decimal> RowNumber(const QString& text, NumberSeparators separators);
 // The same for a row of the reduced tape, which shows a negative number in parentheses.
 std::optional<Decimal> ReducedRowNumber(const QString& text, NumberSeparators separators);
+// A reduced row's text with a parenthesis that reads as no number ("(5.00)7", "(5.00"): the
+// row would show one figure while its element holds another.
+bool ParenthesisOutOfPlace(const QString& text, NumberSeparators separators);
+// What an edit of a row does at its caret.
+enum class RowEdit { Types, DeletesBackward, DeletesForward };
+// Where `edit` acts in a row the reduced tape shows in parentheses: a figure typed before the
+// "(" or after the ")", Backspace after the ")" and Delete before the "(" act on the figures
+// inside, as at the start or the end of a number without them. Elsewhere the caret stays.
+int CaretInsideParentheses(const QString& text, int caret, RowEdit edit);
 // A row's text after an edit that typed or deleted only figures in a number the locale's
 // grouping laid out ("1,234" with a 5 typed after the 4): its figures grouped again ("12,345"),
 // and `caret` moved to stay after the same figure. After any other edit the text is as typed,

@@ -77,7 +77,8 @@ void TapeController::DigitKey(KeypadKey key) {
         MoveFocus(curTapeRow_, caretPos_);
         return;
     }
-    const auto [start, selected] = RowSelection(text.size());
+    auto [start, selected] = RowSelection(text.size());
+    if (Reduced() && selected == 0) start = CaretInsideParentheses(text, start, RowEdit::Types);
     QString typed = text;
     typed.replace(start, selected, separatorKey ? separators_.decimal : QChar(u'0' + static_cast<int>(key)));
     int caret = start + 1;
@@ -179,7 +180,11 @@ void TapeController::BackSpaceKey() {
     QString text = RowAt(curTapeRow_).text;
     int p = 0;
     TapeValue value = TapeValue::Of(Decimal());
-    if (!text.contains(u'(') && !text.contains(u')')) {
+    if (Reduced() && text.startsWith(u'(') && text.endsWith(u')')) {
+        // The reduced tape's parentheses are the number's sign, not an entry's: the figure goes
+        // from inside them and the number stays negative.
+        p = BackSpaceInParentheses(text, value);
+    } else if (!text.contains(u'(') && !text.contains(u')')) {
         if (!text.isEmpty()) {
             p = caretPos_ > 0 ? std::min(caretPos_, static_cast<int>(text.size())) : 1;
             text.remove(p - 1, 1);
@@ -215,6 +220,20 @@ void TapeController::BackSpaceKey() {
     NoteRowTyped(curTapeRow_);
     InkFromText(curTapeRow_);
     MoveFocus(curTapeRow_, std::min(p, static_cast<int>(text.size())));
+}
+
+int TapeController::BackSpaceInParentheses(QString& text, TapeValue& value) const {
+    const QString before = text;
+    if (before.size() <= 3) {
+        text.clear();
+        return 0;
+    }
+    // At the row's start the key takes the first figure, as it does in a row without them.
+    const int p = std::max(CaretInsideParentheses(before, caretPos_, RowEdit::DeletesBackward), 2);
+    int caret = p - 1;
+    text = RegroupedAfterFigures(before, QString(before).remove(p - 1, 1), caret, separators_);
+    if (const auto number = ReducedRowNumber(text, separators_)) value = TapeValue::Of(*number);
+    return caret;
 }
 
 void TapeController::Pi() {

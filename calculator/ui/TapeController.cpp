@@ -240,8 +240,16 @@ void TapeController::InkFromText(int row) {
     RowAt(row).negativeInk = Reduced() ? text.contains(u'(') : text.startsWith(u'-');
 }
 
+void TapeController::RowEditing(int row, RowEdit edit) {
+    if (!Reduced() || row != curTapeRow_ || selectionLength_ > 0) return;
+    caretPos_ = CaretInsideParentheses(RowAt(row).text, caretPos_, edit);
+}
+
 bool TapeController::RowKeyPress(int row, QChar c) {
-    if (c == BackSpace) return true;
+    if (c == BackSpace) {
+        RowEditing(row, RowEdit::DeletesBackward);
+        return true;
+    }
     bool take = false;
     if (c.isDigit() && c.unicode() < 128) {
         take = true;
@@ -274,6 +282,7 @@ bool TapeController::RowKeyPress(int row, QChar c) {
         // makes the percent entry.
         refusal_ = c == u'%' && !Reduced() ? PercentTypedNotice : QString();
     }
+    if (take && c != CtrlC) RowEditing(row, RowEdit::Types);
     InkFromText(row);
     return take;
 }
@@ -287,6 +296,12 @@ void TapeController::RowTextEdited(int row, const QString& edited, int caret) {
         // Typed or pasted, the user is told why the row did not take it, as Paste Numbers
         // tells of the lines it leaves out for the same reason.
         RefuseRowText(row, text, caret, NumberBeyondTapeNotice);
+        return;
+    }
+    if (Reduced() && ParenthesisOutOfPlace(text, separators_)) {
+        // The parentheses are the figure's sign, shown by the tape: an edit that leaves one out
+        // of place would show a text the element does not hold.
+        RefuseRowText(row, text, caret, QString());
         return;
     }
     if (!RowCanHold(row, text)) {

@@ -5,6 +5,7 @@
 // where the focus should go come out. The window forwards its controls' events here and
 // shows the state after each one.
 #include "calculator/engine/TotalsEngine.h"
+#include "calculator/ui/RowDisplay.h"
 
 #include <QString>
 #include <functional>
@@ -149,8 +150,11 @@ public:
     // The row box's selection while it has the focus (length 0: none). A keypad digit replaces
     // what the current row had selected when the key took the focus.
     void RowSelectionChanged(int row, int start, int length);
-    // A character typed into a row; true when the row box is to take it.
+    // A character typed into a row; true when the row box is to take it, at CaretPos.
     bool RowKeyPress(int row, QChar character);
+    // Before `edit` acts in a row: the caret goes where the edit is to act (CaretPos), inside
+    // the parentheses of a negative reduced row.
+    void RowEditing(int row, RowEdit edit);
     // The row box's own editing changed its text: its element takes it and the total follows.
     void RowTextEdited(int row, const QString& text, int caret);
     void RowKeyUp(int row, int caret);
@@ -237,6 +241,9 @@ private:
     void SignKey();
     void ClearKey();
     void BackSpaceKey();
+    // The keypad's Delete in a reduced row shown in parentheses: `text` without the figure
+    // before the caret, regrouped, and `value` its number; returns the caret after it.
+    int BackSpaceInParentheses(QString& text, TapeValue& value) const;
     void ShowMemory(bool plain);
     std::optional<TapeValue> TotalAsNumber() const;
     struct PastedLine {

@@ -76,6 +76,9 @@ public:
     // editor's keys reach it as after a command's own key. A cell no scroll can show (past the
     // table's last column) leaves the focus with the grid, which still takes Ctrl+O and Ctrl+S.
     void FocusCurrentCell();
+    // A box of the window's own (the find box) is done with the keys: they go back to the
+    // current cell, or the title being edited, with the caret and selection it had there.
+    void TakeKeysBack();
     void InsertRow();
     void DelRow();
     void InsertCol();

@@ -100,6 +100,13 @@ void cSheet::PlaceChosen(QWidget& widget) {
 
 void cSheet::Refuse() { services_.prompt.TellRefused(); }
 
+void cSheet::TakeKeysBack() {
+    // Held on the window first, the keys are the grid's place again, and the keeper gives them
+    // to the widget that shows it.
+    keeper_->Hold();
+    keeper_->Restore();
+}
+
 // Tab and Shift+Tab typed while the grid itself has the focus belong to the current cell, as
 // every other key does (keyPressEvent), rather than take the focus on to the tool bar.
 bool cSheet::focusNextPrevChild(bool next) {
@@ -246,6 +253,10 @@ bool cSheet::eventFilter(QObject* watched, QEvent* event) {
         if (!HeldKeys::Repeats(*key)) EditGridKeyUp(key);
         return false;
     }
+    // A title keeps Tab and Shift+Tab: its strip has no next box to move on to, and the window's
+    // chain would take the keys on to the bar or round to a tool that Space then presses.
+    const bool title = watched == rowTextEdit_ || watched == colTextEdit_;
+    if (press && title && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) return true;
     if (press && watched == rowTextEdit_ && RowTextKeyDown(key)) return true;
     if (press && (watched == colTextEdit_ || watched == vScroll_) && FileKey(*key)) return true;
     // The bar keeps its scroll keys; any other key typed on it goes to the current cell, Enter,

@@ -168,8 +168,15 @@ void mySpread::MakeFindPanel() {
     findCancel_ = panelButton(QStringLiteral("Cancel"), 6660, 0x0000FF);
     searchClm_ = panelButton(QStringLiteral("Find"), 8100, 0xC00000);
     searchClm_->setToolTip(QStringLiteral("Find..."));
-    connect(findCancel_, &SpreadButton::Click, searchFrm_, &QWidget::hide);
+    connect(findCancel_, &SpreadButton::Click, this, &mySpread::CloseFindPanel);
     connect(searchClm_, &SpreadButton::Click, this, [this] { sheet_->FindCon(findR_->text()); });
+    searchFrm_->hide();
+}
+
+void mySpread::CloseFindPanel() {
+    // The keys go back before the panel hides: a panel hidden with the focus would pass it on
+    // down the window's chain as Tab does, and a cell editor reached so selects all it shows.
+    sheet_->TakeKeysBack();
     searchFrm_->hide();
 }
 

@@ -55,6 +55,9 @@ private:
     // After a tool: the current cell takes the keys, as after the same command from its key.
     void GiveKeysToCurrentCell();
     void PictureMouse(QLabel* picture, QEvent::Type type);
+    // The find panel closed: the keys go back to the current cell as they were there, or to
+    // the cell a search found.
+    void CloseFindPanel();
 
     cSheet* sheet_ = nullptr;
     QString commandLine_;

@@ -4,6 +4,7 @@
 #include "ControlTestSupport.h"
 #include "platform/ScriptedPrompt.h"
 #include "tests/support/HeldKey.h"
+#include "tests/support/WindowSystemInput.h"
 
 #include <QKeyEvent>
 #include <QStringList>
@@ -282,7 +283,7 @@ TEST_F(ButtonOnWindow, AHeldKeyClicksOnceUnlessTheButtonClicksWhileHeld)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        button->SetClicksWhileHeld(c.clicksWhileHeld);
+        button->SetClicksOnEveryPress(c.clicksWhileHeld);
         button->setFocus();
         int clicks = 0;
         const QMetaObject::Connection counting =
@@ -290,6 +291,33 @@ TEST_F(ButtonOnWindow, AHeldKeyClicksOnceUnlessTheButtonClicksWhileHeld)
         HeldKey::Hold(c.key, Qt::NoModifier, 5);
         QObject::disconnect(counting);
         EXPECT_EQ(clicks, c.clicks);
+    }
+}
+
+// Three quick clicks, the second of them a double click as the toolkit makes it: a command
+// clicks on the first and third and tells the double click; a button whose every press types
+// or counts clicks on all three.
+TEST_F(ButtonOnWindow, AQuickSecondClickClicksAButtonWhoseEveryPressCounts)
+{
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const struct {
+        const char* name;
+        bool everyPress;
+        int clicks;
+    } cases[] = {{"a command", false, 2}, {"a typing key", true, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        button->SetClicksOnEveryPress(c.everyPress);
+        int clicks = 0, doubles = 0;
+        const QMetaObject::Connection counting = QObject::connect(button, &SuperButton::Click, [&clicks] { ++clicks; });
+        const QMetaObject::Connection doubling = QObject::connect(button, &SuperButton::DblClick, [&doubles] { ++doubles; });
+        WindowSystemInput::QueueQuickClicks(button, 3);
+        WindowSystemInput::Deliver();
+        QObject::disconnect(counting);
+        QObject::disconnect(doubling);
+        EXPECT_EQ(clicks, c.clicks);
+        EXPECT_EQ(doubles, 1);
     }
 }
 

@@ -67,22 +67,37 @@ inline void QueueKeyEvent(QWindow* window, ulong time, QEvent::Type type, int ke
                                                                                           modifiers, text, marked, 1);
 }
 
-// A left click on `widget` at `pos` (its middle when not given), queued.
-inline void QueueClick(QWidget* widget, QPoint pos = {})
+// A left press and release on `widget` at `pos`, queued with the stamps `time` and `time + 1`.
+inline void QueueClickAt(QWidget* widget, QPoint pos, ulong time)
 {
-    if (pos.isNull())
-        pos = widget->rect().center();
     QWindow* window = widget->window()->windowHandle();
     const QPointF local = widget->mapTo(widget->window(), pos);
     const QPointF global = widget->mapToGlobal(pos);
     using Async = QWindowSystemInterface::AsynchronousDelivery;
-    const ulong time = NextClickTime();
     QWindowSystemInterface::handleMouseEvent<Async>(window, time, local, global, Qt::LeftButton, Qt::LeftButton,
                                                     QEvent::MouseButtonPress, Qt::NoModifier,
                                                     Qt::MouseEventNotSynthesized);
     QWindowSystemInterface::handleMouseEvent<Async>(window, time + 1, local, global, Qt::NoButton, Qt::LeftButton,
                                                     QEvent::MouseButtonRelease, Qt::NoModifier,
                                                     Qt::MouseEventNotSynthesized);
+}
+
+// A left click on `widget` at `pos` (its middle when not given), queued.
+inline void QueueClick(QWidget* widget, QPoint pos = {})
+{
+    QueueClickAt(widget, pos.isNull() ? widget->rect().center() : pos, NextClickTime());
+}
+
+// `count` left clicks on `widget` at `pos` (its middle when not given), queued in quick
+// succession: each within a double click's time of the one before, as a user clicking fast
+// makes them, so that the toolkit makes every second one a double click.
+inline void QueueQuickClicks(QWidget* widget, int count, QPoint pos = {})
+{
+    const ulong start = NextClickTime();
+    for (int k = 0; k < count; ++k)
+        QueueClickAt(widget, pos.isNull() ? widget->rect().center() : pos, start + 2 * static_cast<ulong>(k));
+    // A click queued next is no double click with the last of these.
+    NextClickTime();
 }
 
 // A key pressed and let go in the active window, queued.

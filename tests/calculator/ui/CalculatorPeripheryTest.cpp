@@ -1,4 +1,5 @@
 #include "TapeTyping.h"
+#include "WindowTyping.h"
 #include "calculator/ui/CalcLoadSave.h"
 #include "calculator/ui/EFbutton.h"
 #include "calculator/ui/Rolling_Caculator.h"
@@ -485,6 +486,37 @@ TEST_F(CalculatorPeripheryTest, AGameRunsInTheTotalBoxAndEntersItsTable) {
     QTest::keyClick(window->CalAmount(0), Qt::Key_5);
     EXPECT_EQ(window->CalAmount(0)->text(), QStringLiteral("5"));
     EXPECT_EQ(window->TotalAmount()->text(), QStringLiteral("5"));  // the total is back
+}
+
+// After a game, once its pause is over, the total box shows the tape's total again and the keys
+// go back to the caret's row with the caret where it was: typed figures, Up and a figure land
+// in the tape as with no game.
+TEST_F(CalculatorPeripheryTest, AGameGivesTheKeysBackToTheCaretsRowAndTheTotalComesBack) {
+    for (const int index : {0, 1}) {
+        SCOPED_TRACE(index);
+        auto window = Make();
+        window->CalAmount(0)->setFocus();
+        WindowType(QStringLiteral("10\r20\r30"));
+        ASSERT_EQ(QApplication::focusWidget(), window->CalAmount(2));
+        const QString total = window->TotalAmount()->text();
+        window->Voxa_Invaders_Go(index)->trigger();
+        prompt.QueueInput(QStringLiteral("Ann"));
+        for (int tick = 0; tick < 100 && window->Game().Running(); ++tick) RunLatestArmed();
+        ASSERT_FALSE(window->Game().Running());
+        RunLatestArmed();  // the pause after the game
+        ASSERT_FALSE(window->InputPaused());
+        EXPECT_EQ(window->TotalAmount()->text(), total);
+        ASSERT_EQ(QApplication::focusWidget(), window->CalAmount(2));
+        WindowType(QStringLiteral("42"));
+        WindowKey(Qt::Key_Up);
+        WindowType(QStringLiteral("6"));
+        EXPECT_EQ(window->CalAmount(2)->text(), QStringLiteral("3042"));
+        EXPECT_EQ(window->CalAmount(1)->text(), QStringLiteral("206"));
+        EXPECT_EQ(window->CalAmount(0)->text(), QStringLiteral("10"));
+        EXPECT_EQ(window->TotalAmount()->text(), window->Controller().TotalText());
+        EXPECT_NE(window->TotalAmount()->text(), total);
+        armed.clear();
+    }
 }
 
 // A tick armed before the game ended, or before a later tick, does nothing when its time comes.

@@ -6,6 +6,7 @@
 #include "controls/SuperButton.h"
 #include "platform/Clipboard.h"
 #include "platform/ScriptedPrompt.h"
+#include "tests/support/WindowSystemInput.h"
 
 #include <QAction>
 #include <QApplication>
@@ -221,6 +222,51 @@ TEST_F(ReducedWindowTest, TwoWindowsAreIndependent) {
     second->close();
 }
 
+// The steps as a user takes them: -5, -1000, 10 and more pasted, row 0 clicked, End or Home,
+// then a figure by the keys or the keypad, with the row in view and after the wheel took it
+// out of view: the figure goes inside the parentheses and the element holds what the row shows.
+TEST_F(ReducedWindowTest, AFigureTypedAtANegativeRowsParenthesisGoesInside) {
+    const struct {
+        Qt::Key move;
+        const char* row;
+        const char* value;
+    } moves[] = {{Qt::Key_End, "(5.007)", "-5.007"}, {Qt::Key_Home, "(75.00)", "-75"}};
+    QStringList figures{QStringLiteral("-5"), QStringLiteral("-1000"), QStringLiteral("10")};
+    for (int k = 0; k < 80; ++k) figures << QStringLiteral("1");
+    for (const auto& move : moves)
+        for (const bool keypad : {false, true})
+            for (const int notches : {0, -3}) {
+                SCOPED_TRACE(testing::Message() << (move.move == Qt::Key_End ? "End" : "Home") << (keypad ? ", keypad" : ", keys")
+                                                << ", " << notches << " notches");
+                Rolling_Caculator* window = Open();
+                window->activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+                clipboard.SetText(figures.join(QStringLiteral("\r\n")));
+                window->P_m()->trigger();
+                // The paste's progress window may have taken the activation.
+                window->activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+                ASSERT_EQ(window->CalAmount(0)->text(), QStringLiteral("(5.00)"));
+                QTest::mouseClick(window->CalAmount(0), Qt::LeftButton);
+                QTest::keyClick(window->CalAmount(0), move.move);
+                if (notches != 0) {
+                    WindowSystemInput::QueueWheel(window->CalAmount(window->LastTapeRow() / 2), 120 * notches);
+                    WindowSystemInput::Deliver();
+                    ASSERT_GT(window->Controller().ScrollValue(), 0);
+                }
+                if (keypad) QTest::mouseClick(window->CalC_Button(7), Qt::LeftButton);
+                else {
+                    ASSERT_NE(QApplication::focusWidget(), nullptr) << "the keys went nowhere";
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+                }
+                EXPECT_EQ(Shown(window->Controller().TapeData().Value(0)), QString::fromLatin1(move.value));
+                EXPECT_EQ(window->Controller().ScrollValue(), 0);
+                EXPECT_EQ(window->CalAmount(0)->text(), QString::fromLatin1(move.row));
+                EXPECT_EQ(window->CalAmount(1)->text(), QStringLiteral("(1,000.00)"));
+                window->close();
+            }
+}
+
 }  // namespace
 
 // A figure typed into a negative row, shown in parentheses and grouped, groups it again and
@@ -250,5 +296,47 @@ TEST(ReducedTapeTest, AFigureTypedIntoANegativeGroupedRowGroupsItAgain) {
             else TypeKey(tape, c.key);
             EXPECT_EQ(tape.Row(0).text, QString::fromLatin1(c.row));
             EXPECT_EQ(Shown(tape.TapeData().Value(0)), QString::fromLatin1(c.value));
+        }
+}
+
+// A key typed before the "(" or after the ")" of a negative row acts on the figures inside, as
+// at the start or the end of a row without them, from the keys and the keypad alike; a key
+// that would leave a parenthesis out of place is refused, so that the row never shows a text
+// its element does not hold.
+TEST(ReducedTapeTest, AKeyAtAParenthesisActsOnTheFiguresInside) {
+    const struct {
+        const char* pasted;
+        int caret;  // -1: the end, after the ")"
+        QChar key;
+        const char* row;
+        const char* value;
+        bool refused;
+    } cases[] = {
+        {"-5", -1, u'7', "(5.007)", "-5.007", false},
+        {"-5", 0, u'7', "(75.00)", "-75", false},
+        {"-1000", -1, u'7', "(1,000.007)", "-1000.007", false},
+        {"-1000", 0, u'7', "(71,000.00)", "-71000", false},
+        {"-5", -1, u'\b', "(5.0)", "-5", false},
+        {"-1000", -1, u'\b', "(1,000.0)", "-1000", false},
+        {"-5", 1, u'\b', "(5.00)", "-5", true},
+        {"-5", -1, u'.', "(5.00)", "-5", true},
+    };
+    for (const auto& c : cases)
+        for (const bool keypad : {false, true}) {
+            // The keypad's Delete takes the first figure at a row's start, where Backspace has none.
+            if (keypad && c.refused) continue;
+            SCOPED_TRACE(testing::Message() << c.pasted << " caret " << c.caret << " key " << int(c.key.unicode())
+                                            << (keypad ? " keypad" : " keys"));
+            TapeController tape(12, PointLocale(), EngineVariant::Reduced);
+            tape.ClearAll();
+            tape.PasteNumbers(QString::fromLatin1(c.pasted));
+            tape.RowFocused(0, c.caret >= 0 ? c.caret : static_cast<int>(tape.Row(0).text.size()));
+            tape.TakeRefusal();
+            if (!keypad) TypeKey(tape, c.key);
+            else if (c.key == u'\b') tape.Keypad(KeypadKey::Delete);
+            else tape.Keypad(KeypadKey(c.key.digitValue()));
+            EXPECT_EQ(tape.Row(0).text, QString::fromLatin1(c.row));
+            EXPECT_EQ(Shown(tape.TapeData().Value(0)), QString::fromLatin1(c.value));
+            EXPECT_EQ(tape.TakeRefusal().has_value(), c.refused);
         }
 }

@@ -12,12 +12,15 @@
 #include "platform/ScriptedPrompt.h"
 #include "tests/support/WidgetKinds.h"
 #include "tests/support/WindowSystemInput.h"
+#include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -225,16 +228,61 @@ void ClickBar(Rolling_Caculator& w, int fromTop) {
 }
 
 struct Move {
-    const char* name;
+    std::string name;
     std::function<void(TapeKeeperWindowTest&, Rolling_Caculator&)> make;
     bool full = false;  // the full window's alone
+    bool clicksWidget = false;  // a click on a widget of the window, which may act on the tape
 };
+
+// Every widget of the window that a click reaches and that is no line box: the tools, keys,
+// buttons, bars, labels and menus the user can click besides a row, found in the window's
+// widget tree so that a button added to the window is clicked here too. A row box shows the
+// place, and the total box is a box of its own.
+std::vector<QWidget*> ClickableWidgets(QWidget& window) {
+    std::vector<QWidget*> found;
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (!w->isVisible() || !w->isEnabled() || w->testAttribute(Qt::WA_TransparentForMouseEvents)) continue;
+        if (qobject_cast<QLineEdit*>(w)) continue;
+        if (WindowSystemInput::WidgetOnTop(w) != w) continue;
+        found.push_back(w);
+    }
+    return found;
+}
+
+std::string NameOf(const QWidget& w) {
+    const QString name = w.objectName().isEmpty() ? QString::fromLatin1(w.metaObject()->className()) : w.objectName();
+    const auto* button = qobject_cast<const SuperButton*>(&w);
+    const QPoint at = w.mapTo(w.window(), QPoint(0, 0));
+    return (button ? name + QStringLiteral(" \"%1\"").arg(button->Caption()) : name).toStdString() + " at " +
+           std::to_string(at.x()) + "," + std::to_string(at.y());
+}
+
+// Clicks `w` and answers what the click opened: a menu or a dialog is closed.
+void ClickAndClose(Rolling_Caculator& window, QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    for (int k = 0; k < 5; ++k) {
+        QWidget* open = QApplication::activePopupWidget();
+        if (!open) open = QApplication::activeModalWidget();
+        if (!open) {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top != &window && top->isVisible() && top->parentWidget() == &window) open = top;
+        }
+        if (!open) break;
+        open->close();
+        QCoreApplication::processEvents();
+    }
+    if (!window.isActiveWindow()) {
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+}
 
 // What the place is given and what a key of each class does from it, every place a row at the
 // top, in the middle or at the bottom of the view: the figure lands in the caret's element, the
 // other keys act from it, and no other element changes.
 TEST_P(TapeKeeperWindowTest, EveryKeyAfterEveryMoveActsFromTheCaretsElement) {
-    const Move moves[] = {
+    std::vector<Move> moves = {
         {"nothing", [](TapeKeeperWindowTest&, Rolling_Caculator&) {}},
         {"wheel 1 up", [](TapeKeeperWindowTest&, Rolling_Caculator& w) { Wheel(w, 1); }},
         {"wheel 1 down", [](TapeKeeperWindowTest&, Rolling_Caculator& w) { Wheel(w, -1); }},
@@ -270,6 +318,15 @@ TEST_P(TapeKeeperWindowTest, EveryKeyAfterEveryMoveActsFromTheCaretsElement) {
          },
          true},
     };
+    FillTape();
+    for (QWidget* w : ClickableWidgets(*window))
+        for (const int notches : {0, 3})
+            moves.push_back({NameOf(*w) + " clicked after " + std::to_string(notches) + " notches down",
+                             [w, notches](TapeKeeperWindowTest&, Rolling_Caculator& win) {
+                                 if (notches != 0) Wheel(win, -notches);
+                                 ClickAndClose(win, w);
+                             },
+                             false, true});
     const struct {
         const char* name;
         std::function<void()> type;
@@ -282,7 +339,10 @@ TEST_P(TapeKeeperWindowTest, EveryKeyAfterEveryMoveActsFromTheCaretsElement) {
         {"Tab", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }, {}, -100},
         {"Shift+Tab", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier); }, {}, -100},
         {"Backspace", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace); },
-         [](QString s) { return s.chopped(1); }},
+         [](QString s) {
+             s.chop(1);
+             return s;
+         }},
         {"Down", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); }, {}, 1},
         {"Ctrl+S", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier); }, {}},
     };
@@ -296,23 +356,39 @@ TEST_P(TapeKeeperWindowTest, EveryKeyAfterEveryMoveActsFromTheCaretsElement) {
         for (int row : {0, last / 2, last})
             for (const auto& key : keys) {
                 if (move.full && Reduced()) continue;
-                SCOPED_TRACE(QStringLiteral("%1 after %2, row %3 of %4")
-                                 .arg(QString::fromLatin1(key.name), QString::fromLatin1(move.name)).arg(row).arg(last)
-                                 .toStdString());
+                // A widget's click is tried from the top row, which its wheel notches take out of view.
+                if (move.clicksWidget && row != 0) continue;
+                SCOPED_TRACE(std::string(key.name) + " after " + move.name + ", row " + std::to_string(row) + " of " +
+                             std::to_string(last));
                 FillTape();
                 window->ScrollNum()->SetValue(middle);
                 QTest::mouseClick(window->CalAmount(row), Qt::LeftButton);
                 QTest::keyClick(window->CalAmount(row), Qt::Key_End);
-                const int element = middle + row;
-                const QString shown = window->CalAmount(row)->text();
+                int element = middle + row;
+                QString shown = window->CalAmount(row)->text();
                 move.make(*this, *window);
+                // A click may act on the tape (a keypad key types into the caret's element, an
+                // operator key moves the caret on): the keys then act from where it left the
+                // caret, on the tape it left.
+                const QStringList before = move.clicksWidget ? Elements() : filled;
+                if (move.clicksWidget && window->Controller().CaretElement() != element) {
+                    element = window->Controller().CaretElement();
+                    ASSERT_NE(RowOf(element), nullptr) << "a command that chose another element left it out of view";
+                }
+                if (move.clicksWidget && RowOf(element)) shown = RowOf(element)->text();
                 ExpectNoCaretAstray(element);
                 key.type();
-                QStringList expected = filled;
+                QStringList expected = before;
                 if (key.element) {
                     // The row shows the figure with the window's decimals; the element takes its number.
-                    const QString typed = key.element(shown).remove(u',');
-                    EXPECT_DOUBLE_EQ(Element(element).toDouble(), typed.toDouble());
+                    // The reduced tape shows a negative figure in parentheses; an entry a click
+                    // made (a function's, a percent) is no figure to compare.
+                    QString typed = key.element(shown).remove(u',');
+                    const double sign = Reduced() && shown.startsWith(u'(') ? -1 : 1;
+                    if (Reduced()) typed.remove(u'(').remove(u')');
+                    bool figure = false;
+                    const double value = typed.toDouble(&figure);
+                    if (figure || !move.clicksWidget) EXPECT_DOUBLE_EQ(Element(element).toDouble(), sign * value);
                     expected[element] = Element(element);
                 }
                 EXPECT_EQ(Elements(), expected);
@@ -379,7 +455,9 @@ TEST_P(TapeKeeperWindowTest, EveryCommandActsOnTheCaretsElementAfterAScroll) {
 }
 
 // Random sessions of clicks into rows, figures, Backspace and Enter typed, keypad figures, M+
-// and MR, mixed with turns of the wheel and clicks on the bar, against a model of the figures.
+// and MR, mixed with turns of the wheel and clicks on the bar, and with the window's commands:
+// the keypad's operators, C, Del and +/-, an operator button, Copy Numbers, other decimals and
+// back, Sort Numbers and Clear All, against a model of the figures.
 TEST_P(TapeKeeperWindowTest, RandomSessionsKeepTheFiguresTheModelKeeps) {
     if (Reduced()) GTEST_SKIP() << "the model keeps figures as the full window shows them";
     for (quint32 seed = 1; seed <= 12; ++seed) {
@@ -387,7 +465,7 @@ TEST_P(TapeKeeperWindowTest, RandomSessionsKeepTheFiguresTheModelKeeps) {
         QRandomGenerator random(seed);
         FillTape();
         QStringList model = Elements();
-        const int length = static_cast<int>(model.size());
+        const auto length = [&model] { return static_cast<int>(model.size()); };
         int caret = 0;
         QString memory = Shown(window->Controller().MemoryValue());  // kept from the session before
         auto clickRow = [&](int row) {
@@ -397,9 +475,17 @@ TEST_P(TapeKeeperWindowTest, RandomSessionsKeepTheFiguresTheModelKeeps) {
         };
         clickRow(0);
         for (int step = 0; step < 60; ++step) {
-            const int what = random.bounded(9);
+            const int what = random.bounded(17);
             QString trace = QStringLiteral("step %1: %2, caret %3").arg(step).arg(what).arg(caret);
             SCOPED_TRACE(trace.toStdString());
+            // The event loop runs between two inputs: what a click posted (the keys handed back
+            // to the caret's row) has run. A job's progress window (a sort) may have taken the
+            // activation, which the window system gives back as it goes.
+            QCoreApplication::processEvents();
+            if (!window->isActiveWindow()) {
+                window->activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+            }
             switch (what) {
             case 0: clickRow(random.bounded(window->LastTapeRow() + 1)); break;
             case 1: {
@@ -410,11 +496,12 @@ TEST_P(TapeKeeperWindowTest, RandomSessionsKeepTheFiguresTheModelKeeps) {
                 break;
             }
             case 2:
+                if (model[caret].startsWith(u'-') && model[caret].size() <= 2) break;  // no figure left
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
                 model[caret].chop(1);
                 break;
             case 3:
-                if (caret + 1 >= length) break;
+                if (caret + 1 >= length()) break;
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                 ++caret;
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
@@ -432,22 +519,93 @@ TEST_P(TapeKeeperWindowTest, RandomSessionsKeepTheFiguresTheModelKeeps) {
                 QTest::mouseClick(window->MemoryRc(0), Qt::LeftButton);
                 memory = model[caret];
                 break;
-            default:
+            case 8:
                 QTest::mouseClick(window->MemoryRc(1), Qt::LeftButton);
                 model[caret] = memory;
                 clickRow(caret - First());
+                break;
+            case 9:
+                // An operator key moves the caret on to the next element.
+                if (caret + 1 >= length()) break;
+                QTest::mouseClick(window->CalC_Button(int(KeypadKey::Plus)), Qt::LeftButton);
+                ++caret;
+                break;
+            case 10:
+                QTest::mouseClick(window->CalC_Button(int(KeypadKey::Clear)), Qt::LeftButton);
+                model[caret].clear();
+                break;
+            case 11:
+                if (model[caret].startsWith(u'-') && model[caret].size() <= 2) break;  // no figure left
+                QTest::mouseClick(window->CalC_Button(int(KeypadKey::Delete)), Qt::LeftButton);
+                model[caret].chop(1);
+                break;
+            case 12:
+                if (model[caret].isEmpty() || model[caret] == QStringLiteral("0")) break;
+                QTest::mouseClick(window->CalC_Button(int(KeypadKey::Sign)), Qt::LeftButton);
+                if (model[caret].startsWith(u'-')) model[caret].remove(0, 1);
+                else model[caret].prepend(u'-');
+                break;
+            case 13: {
+                const int row = random.bounded(window->LastTapeRow() + 1);
+                QTest::mouseClick(window->Op(row), Qt::LeftButton);
+                break;
+            }
+            case 14:
+                window->C_m()->trigger();
+                window->dp1(random.bounded(7))->trigger();
+                window->dp1(VariableDecimals)->trigger();
+                break;
+            case 15: {
+                window->SortNm()->trigger();
+                QCoreApplication::processEvents();
+                // The positive figures change places, none changes; the sort keeps no other.
+                const auto positives = [](QStringList figures) {
+                    figures.removeIf([](const QString& f) { return f.isEmpty() || f.startsWith(u'-') || f == QStringLiteral("0"); });
+                    std::sort(figures.begin(), figures.end());
+                    return figures;
+                };
+                ASSERT_EQ(positives(Elements()), positives(model));
+                model = Elements();
+                caret = window->Controller().CaretElement();
+                break;
+            }
+            default:
+                if (random.bounded(4) != 0) break;  // seldom: it ends the long tape
+                window->Clear_Total()->trigger();
+                QCoreApplication::processEvents();
+                model = Elements();
+                for (const QString& figure : model) EXPECT_TRUE(figure.isEmpty() || figure == QStringLiteral("0")) << figure.toStdString();
+                caret = window->Controller().CaretElement();
+                memory = Shown(window->Controller().MemoryValue());
                 break;
             }
             for (QString& figure : model) {
                 while (figure.size() > 1 && figure.startsWith(u'0')) figure.remove(0, 1);
             }
-            QStringList expected = model;
-            for (QString& figure : expected)
-                if (figure.isEmpty()) figure = QStringLiteral("0");
-            ASSERT_EQ(Elements(), expected);
+            // An element holds no value after Clear All, 0 after its figures were deleted: both
+            // show no figure, and the tape's length past its last figure is only room.
+            QStringList expected = model, elements = Elements();
+            for (QStringList* figures : {&expected, &elements}) {
+                for (QString& figure : *figures)
+                    if (figure.isEmpty()) figure = QStringLiteral("0");
+                while (!figures->isEmpty() && figures->size() > caret + 1 && figures->back() == QStringLiteral("0"))
+                    figures->removeLast();
+            }
+            ASSERT_EQ(elements.size(), expected.size());
+            for (qsizetype i = 0; i < elements.size(); ++i) ASSERT_EQ(elements[i], expected[i]) << "element " << i;
             ASSERT_EQ(window->Controller().CaretElement(), caret);
         }
     }
+}
+
+// Three quick clicks on keypad 9, the second of them a double click as the toolkit makes it:
+// every click is a figure the user meant.
+TEST_P(TapeKeeperWindowTest, QuickClicksOnAKeypadFigureTypeItEachTime) {
+    QTest::mouseClick(window->CalAmount(0), Qt::LeftButton);
+    WindowSystemInput::QueueQuickClicks(window->CalC_Button(9), 3);
+    WindowSystemInput::Deliver();
+    EXPECT_EQ(Element(0), QStringLiteral("999"));
+    EXPECT_EQ(window->CalAmount(0)->text(), QStringLiteral("999"));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWindows, TapeKeeperWindowTest, ::testing::Values(EngineVariant::Full, EngineVariant::Reduced),

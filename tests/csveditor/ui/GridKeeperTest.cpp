@@ -7,10 +7,12 @@
 #include "SheetFixture.h"
 
 #include "controls/QelVerticalScroll.h"
+#include "csveditor/data/DelimitedWriter.h"
 #include "csveditor/ui/SpreadButton.h"
 #include "csveditor/ui/mySpread.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QLabel>
 #include <QDialog>
 #include <QRandomGenerator>
@@ -19,9 +21,11 @@
 #include <cctype>
 #include <functional>
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "tests/csveditor/ui/PlacedCells.h"
+#include "tests/support/WindowSystemInput.h"
 
 namespace {
 constexpr int TableRows = 200;
@@ -150,6 +154,81 @@ public:
         Click(3, 3);
         SelectAllButTheFirst();
     }
+    // Every widget of the window that a click reaches and that shows no place: what the user
+    // can click besides a cell or a title, found in the window's widget tree, so that a tool
+    // added to the window is clicked here too. The grid's surface and its line boxes are left
+    // out: a click there chooses a cell.
+    std::vector<QWidget*> ClickableWidgets() {
+        std::vector<QWidget*> found;
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (!w->isVisible() || !w->isEnabled() || w->testAttribute(Qt::WA_TransparentForMouseEvents)) continue;
+            if (w == &Grid() || (Grid().isAncestorOf(w) && qobject_cast<QLineEdit*>(w))) continue;
+            if (WindowSystemInput::WidgetOnTop(w) != w) continue;
+            found.push_back(w);
+        }
+        return found;
+    }
+    static std::string NameOf(const QWidget& w) {
+        const QString name = w.objectName().isEmpty() ? QString::fromLatin1(w.metaObject()->className()) : w.objectName();
+        const auto* button = qobject_cast<const SuperButton*>(&w);
+        return (button ? name + " \"" + button->Caption().simplified() + "\"" : name).toStdString();
+    }
+    // Clicks `w` and answers what the click opened: a dialog is closed, a box of the window's
+    // own that took the keys (the find box) is closed by its panel's Cancel.
+    void ClickAndClose(QWidget* w) {
+        QTest::mouseClick(w, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        while (QWidget* modal = QApplication::activeModalWidget()) {
+            modal->close();
+            QCoreApplication::processEvents();
+        }
+        QWidget* focus = Focused();
+        if (qobject_cast<QLineEdit*>(focus) && !Grid().isAncestorOf(focus)) {
+            for (SuperButton* b : focus->parentWidget()->findChildren<SuperButton*>())
+                if (b->isVisible() && b->Caption() == QStringLiteral("Cancel")) QTest::mouseClick(b, Qt::LeftButton);
+            QCoreApplication::processEvents();
+        }
+        ActiveAgain();
+    }
+    // Clicks the title of the view's third column, or of its fourth row: its editor, which
+    // should be open with the keys.
+    QLineEdit* ClickTitle(bool column) {
+        const GridView& v = Grid().View();
+        const QPoint at = column ? QPoint(2 * v.CellWidth + v.CellWidth / 2, v.RowHeight / 2)
+                                 : QPoint(v.CellWidth / 2, 3 * v.RowHeight + v.RowHeight / 2);
+        QTest::mouseClick(&Grid(), Qt::LeftButton, Qt::NoModifier, at);
+        QLineEdit* editor = column ? Grid().ColTextEdit() : Grid().RowTextEdit();
+        EXPECT_TRUE(editor->isVisible() && editor->hasFocus());
+        return editor;
+    }
+    // A job's progress window may have taken the activation, which the window system gives
+    // back as it goes.
+    void ActiveAgain() {
+        QCoreApplication::processEvents();
+        if (!window->isActiveWindow()) {
+            window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        }
+    }
+    // The find panel closed by its Cancel, once the search has run.
+    void CancelFind() {
+        ASSERT_NO_FATAL_FAILURE(ActiveAgain());
+        QTest::mouseClick(window->FindCancel(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    // The table as a save would write it now.
+    FileFields Written() {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        DelimitedWriter::Write(Grid().Model(), buffer, Delimiter::Comma);
+        return FieldsOf(buffer.data());
+    }
+    // Ctrl+S, the file read back: it holds `expected`, line by line.
+    void ExpectSavedAs(const FileFields& expected) {
+        const FileFields saved = SavedByCtrlS();
+        ASSERT_EQ(saved.size(), expected.size());
+        for (qsizetype line = 0; line < expected.size(); ++line) EXPECT_EQ(saved[line], expected[line]) << "line " << line;
+    }
     FileFields SavedByCtrlS() {
         dialog.answers = {QStringLiteral("out.csv")};
         Press(Qt::Key_S, Qt::ControlModifier);
@@ -162,7 +241,13 @@ public:
 struct Move {
     const char* name;
     std::function<void(GridKeeperTest&)> make;
+    // Instead of `make`: a click on each widget of the window that takes one (the part
+    // `part` of `Parts` of them, so that they spread over the test's shards), after this many
+    // wheel notches down took the current cell out of view.
+    std::optional<int> clickNotches;
+    int part = 0;
 };
+constexpr int Parts = 4;
 
 }  // namespace
 
@@ -236,6 +321,14 @@ static const std::vector<Move>& Moves() {
              QTest::mouseClick(t.window->SaveSpread(0), Qt::LeftButton);
              QCoreApplication::processEvents();
          }},
+        {"every widget clicked, part 1", {}, 0, 0},
+        {"every widget clicked, part 2", {}, 0, 1},
+        {"every widget clicked, part 3", {}, 0, 2},
+        {"every widget clicked, part 4", {}, 0, 3},
+        {"every widget clicked after 3 notches down, part 1", {}, 3, 0},
+        {"every widget clicked after 3 notches down, part 2", {}, 3, 1},
+        {"every widget clicked after 3 notches down, part 3", {}, 3, 2},
+        {"every widget clicked after 3 notches down, part 4", {}, 3, 3},
     };
     return moves;
 }
@@ -265,52 +358,86 @@ TEST_P(GridKeeperMoveTest, EveryKeyAfterTheMoveActsFromTheCurrentCell) {
     };
     OpenWindow();
     Load();
-    const GridView& v = Grid().View();
-    const int across = v.GridWidth / v.CellWidth;
-    const int down = v.RowsShown();
-    ASSERT_GE(across, 4);
-    ASSERT_GE(down, 6);
+    // The steps: the move, or a click on each widget of its part of the window's widgets. A
+    // click on a tool may change the table (Insert Row, a sort): the keys then act on the table
+    // it left, from the same current cell.
+    struct Step {
+        std::string name;
+        std::function<void()> make;
+        bool clicksWidget = false;
+    };
+    std::vector<Step> steps;
+    if (!move.clickNotches) {
+        steps.push_back({move.name, [this, &move] { move.make(*this); }});
+    } else {
+        const std::vector<QWidget*> widgets = ClickableWidgets();
+        ASSERT_GE(widgets.size(), size_t{Parts});
+        const int notches = *move.clickNotches;
+        for (size_t i = static_cast<size_t>(move.part); i < widgets.size(); i += Parts)
+            steps.push_back({NameOf(*widgets[i]) + " clicked after " + std::to_string(notches) + " notches down",
+                             [this, i, notches] {
+                                 if (notches != 0) Wheel(-notches);
+                                 ClickAndClose(ClickableWidgets().at(i));
+                             },
+                             true});
+    }
     // Slots at the view's edges, none on the title strips: top, bottom (the last whole row but
-    // one, so that Enter has a whole row below), left, right.
-    const struct {
+    // one, so that Enter has a whole row below), left, right. A widget's click is tried from the
+    // top one, which its wheel notches take out of view. Measured afresh each time: a tool may
+    // have changed the cells' size.
+    struct Place {
         const char* name;
         int col, row;
-    } places[] = {{"top", across / 2, 1}, {"bottom", across / 2, down - 2}, {"left", 1, down / 2}, {"right", across - 2, down / 2}};
+    };
+    const auto places = [this](bool widgetClick) {
+        const GridView& v = Grid().View();
+        const int across = v.GridWidth / v.CellWidth;
+        const int down = v.RowsShown();
+        if (widgetClick) return std::vector<Place>{{"top", across / 2, 1}};
+        EXPECT_GE(across, 4);
+        EXPECT_GE(down, 6);
+        return std::vector<Place>{
+            {"top", across / 2, 1}, {"bottom", across / 2, down - 2}, {"left", 1, down / 2}, {"right", across - 2, down / 2}};
+    };
     const FileFields placed = FieldsOf(PlacedCells());
     int token = 0;
-    for (const auto& place : places)
-        for (const auto& key : keys) {
-            SCOPED_TRACE(QStringLiteral("%1 after %2, %3 edge").arg(QString::fromLatin1(key.name), QString::fromLatin1(move.name),
-                                                                     QString::fromLatin1(place.name))
-                             .toStdString());
-            Load();
-            window->resize(900, 500);
-            Grid().XYScroll(2, 90);
-            Click(place.col, place.row);
-            ASSERT_TRUE(Grid().EditGrid()->isVisible());
-            const Cell cell = Current();
-            move.make(*this);
-            ExpectNoCaretAstray();
-            FileFields expected = placed;
-            const QByteArray mark = "zq" + QByteArray::number(++token);
-            if (key.key == Qt::Key_unknown) {
-                Type(QString::fromLatin1(mark));
-                expected[cell.row][cell.col] += mark;
-            } else if (key.modifiers == Qt::ControlModifier) {
-                // Ctrl+S saves from wherever the keys are; the save below reads it back.
-            } else {
-                Press(key.key, key.modifiers);
-                if (key.chops) expected[cell.row][cell.col].chop(1);
-                const Cell to{cell.col + key.across, cell.row + key.down};
-                EXPECT_TRUE(Current() == to) << "current cell " << Current().col << "," << Current().row;
-                Type(QString::fromLatin1(mark));
-                expected[to.row][to.col] += mark;
+    for (const Step& step : steps)
+        for (size_t p = 0; p < places(step.clicksWidget).size(); ++p)
+            for (const auto& key : keys) {
+                // A tool's click may leave the view changed for good (wider cells, a larger
+                // font): each starts in a window made afresh.
+                if (step.clicksWidget) OpenWindow();
+                Load();
+                window->resize(900, 500);
+                Grid().XYScroll(2, 90);
+                const Place place = places(step.clicksWidget).at(p);
+                SCOPED_TRACE(std::string(key.name) + " after " + step.name + ", " + place.name + " edge");
+                Click(place.col, place.row);
+                ASSERT_TRUE(Grid().EditGrid()->isVisible());
+                Cell cell = Current();
+                step.make();
+                ExpectNoCaretAstray();
+                // A command may choose another cell (Insert Row goes on to the row it makes); the
+                // keys then act from that one.
+                if (step.clicksWidget) cell = Current();
+                FileFields expected = step.clicksWidget ? Written() : placed;
+                const QByteArray mark = "zq" + QByteArray::number(++token);
+                if (key.key == Qt::Key_unknown) {
+                    Type(QString::fromLatin1(mark));
+                    expected[cell.row][cell.col] += mark;
+                } else if (key.modifiers == Qt::ControlModifier) {
+                    // Ctrl+S saves from wherever the keys are; the save below reads it back.
+                } else {
+                    Press(key.key, key.modifiers);
+                    if (key.chops) expected[cell.row][cell.col].chop(1);
+                    const Cell to{cell.col + key.across, cell.row + key.down};
+                    EXPECT_TRUE(Current() == to) << "current cell " << Current().col << "," << Current().row;
+                    Type(QString::fromLatin1(mark));
+                    expected[to.row][to.col] += mark;
+                }
+                ExpectNoCaretAstray();
+                ExpectSavedAs(expected);
             }
-            ExpectNoCaretAstray();
-            const FileFields saved = SavedByCtrlS();
-            ASSERT_EQ(saved.size(), expected.size());
-            for (int line = 0; line < expected.size(); ++line) EXPECT_EQ(saved[line], expected[line]) << "line " << line;
-        }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMove, GridKeeperMoveTest, ::testing::Range(size_t{0}, Moves().size()),
@@ -322,9 +449,21 @@ INSTANTIATE_TEST_SUITE_P(EveryMove, GridKeeperMoveTest, ::testing::Range(size_t{
                          });
 
 // Random sessions of clicks into cells and typing, Enter, Tab, Backspace and Down, mixed with
-// turns of the wheel and clicks on both bars, saved and compared with a model of the cells.
+// turns of the wheel, clicks on both bars, a search in the find box found or not and closed,
+// and a click on any widget of the window (every tool: the table's commands, the titles and
+// totals, the cell width, the font, the open and save images), saved and compared with a
+// model of the cells. A command that changes the table takes the model with it, where it
+// wrote no text of its own.
 TEST_F(GridKeeperTest, RandomSessionsKeepTheCellsTheModelKeeps) {
     OpenWindow();
+    // Every field of `table` that holds text, counted.
+    const auto texts = [](const FileFields& table) {
+        std::map<QByteArray, int> counted;
+        for (const auto& line : table)
+            for (const QByteArray& field : line)
+                if (!field.isEmpty()) ++counted[field];
+        return counted;
+    };
     for (quint32 seed = 1; seed <= 8; ++seed) {
         SCOPED_TRACE(seed);
         QRandomGenerator random(seed);
@@ -333,43 +472,81 @@ TEST_F(GridKeeperTest, RandomSessionsKeepTheCellsTheModelKeeps) {
         Grid().XYScroll(2, 90);
         const GridView& v = Grid().View();
         Click(2, 2);
+        const std::vector<QWidget*> widgets = ClickableWidgets();
         for (int step = 0; step < 50; ++step) {
-            const int what = random.bounded(9);
+            const int what = random.bounded(11);
             const Cell at = Current();
             SCOPED_TRACE(QStringLiteral("step %1: %2 at %3,%4").arg(step).arg(what).arg(at.col).arg(at.row).toStdString());
             switch (what) {
-            case 0: Click(1 + random.bounded(v.GridWidth / v.CellWidth - 2), 1 + random.bounded(v.RowsShown() - 3)); break;
+            case 0: Click(1 + random.bounded(std::max(v.GridWidth / v.CellWidth - 2, 1)), 1 + random.bounded(std::max(v.RowsShown() - 3, 1))); break;
             case 1: {
+                if (at.row >= model.size() || at.col >= model[at.row].size()) break;
                 const QByteArray letter(1, static_cast<char>('a' + random.bounded(26)));
                 Type(QString::fromLatin1(letter));
                 model[at.row][at.col] += letter;
                 break;
             }
             case 2:
+                if (at.row >= model.size() || at.col >= model[at.row].size()) break;
                 Press(Qt::Key_Backspace);
                 model[at.row][at.col].chop(1);
                 break;
             case 3:
-                if (at.row + 1 >= TableRows) break;
+                if (at.row + 1 >= model.size()) break;
                 Press(Qt::Key_Return);
                 break;
             case 4:
-                if (at.col + 1 >= TableCols) break;
+                if (at.col + 1 >= Grid().Model().LastCol()) break;
                 Press(Qt::Key_Tab);
                 break;
             case 5: Wheel(random.bounded(-4, 5)); break;
             case 6: VBar(random.bounded(2) ? 5 : -5); break;
             case 7: HBar(random.bounded(2) ? 3 : -3); break;
+            case 8: {
+                // A search for a cell's text or for none, by Enter or the panel's button, closed.
+                ClickTool("SearchFn");
+                ASSERT_EQ(Focused(), window->FindR());
+                const int row = random.bounded(static_cast<int>(model.size()));
+                const int col = random.bounded(static_cast<int>(model[row].size()));
+                const QByteArray sought = random.bounded(2) ? model[row][col] : QByteArray("nowhere");
+                window->FindR()->selectAll();
+                QTest::keyClicks(window->FindR(), QString::fromLatin1(sought));
+                const qsizetype told = prompt.MessageTexts().size();
+                const QByteArray before = Grid().EditorText(Grid().EditGrid()).toLatin1();
+                if (random.bounded(2)) QTest::keyClick(window->FindR(), Qt::Key_Return);
+                else QTest::mouseClick(window->SearchClm(), Qt::LeftButton);
+                // The search runs once the key has been handled: it tells of a miss, or opens
+                // the cell found.
+                EXPECT_TRUE(QTest::qWaitFor([&] {
+                    return prompt.MessageTexts().size() > told || !(Current() == at) ||
+                           Grid().EditorText(Grid().EditGrid()).toLatin1() != before ||
+                           Grid().EditorText(Grid().EditGrid()).contains(QString::fromLatin1(sought), Qt::CaseInsensitive);
+                }));
+                ASSERT_NO_FATAL_FAILURE(CancelFind());
+                break;
+            }
+            case 9: {
+                QWidget* w = widgets.at(static_cast<size_t>(random.bounded(static_cast<int>(widgets.size()))));
+                SCOPED_TRACE(NameOf(*w));
+                ASSERT_NO_FATAL_FAILURE(ClickAndClose(w));
+                const FileFields written = Written();
+                if (written != model) {
+                    // The command moved, made or dropped cells: none of them holds a text that
+                    // was not in the table.
+                    std::map<QByteArray, int> had = texts(model);
+                    for (const auto& [text, count] : texts(written)) EXPECT_LE(count, had[text]) << text.toStdString();
+                    model = written;
+                }
+                break;
+            }
             default:
-                if (at.row + 1 >= TableRows) break;
+                if (at.row + 1 >= model.size()) break;
                 Press(Qt::Key_Down);
                 break;
             }
             ExpectNoCaretAstray();
         }
-        const FileFields saved = SavedByCtrlS();
-        ASSERT_EQ(saved.size(), model.size());
-        for (int line = 0; line < model.size(); ++line) EXPECT_EQ(saved[line], model[line]) << "line " << line;
+        ExpectSavedAs(model);
     }
 }
 
@@ -380,6 +557,7 @@ TEST_F(GridKeeperTest, ASelectionInTheCellSurvivesEveryMove) {
     const FileFields placed = FieldsOf(PlacedCells());
     int token = 0;
     for (const Move& move : Moves()) {
+        if (move.clickNotches) continue;
         SCOPED_TRACE(move.name);
         ASSERT_NO_FATAL_FAILURE(SelectInScrolledTable());
         const Cell cell = Current();
@@ -524,13 +702,9 @@ TEST_F(GridKeeperTest, KeysAfterAMoveGoBackToTheTitleBeingEdited) {
             window->resize(900, 500);
             Grid().XYScroll(2, 90);
             Click(3, 3);  // a cell current before the title is chosen
-            const GridView& v = Grid().View();
             ASSERT_TRUE(Grid().TitlesShown());
-            const QPoint at = column ? QPoint(2 * v.CellWidth + v.CellWidth / 2, v.RowHeight / 2)
-                                     : QPoint(v.CellWidth / 2, 3 * v.RowHeight + v.RowHeight / 2);
-            QTest::mouseClick(&Grid(), Qt::LeftButton, Qt::NoModifier, at);
-            QLineEdit* editor = column ? Grid().ColTextEdit() : Grid().RowTextEdit();
-            ASSERT_TRUE(editor->isVisible() && editor->hasFocus());
+            QLineEdit* editor = ClickTitle(column);
+            ASSERT_TRUE(editor->hasFocus());
             const int col = column ? Current().col : 0;
             const int row = column ? 0 : Current().row;
             move.make(*this);
@@ -539,8 +713,105 @@ TEST_F(GridKeeperTest, KeysAfterAMoveGoBackToTheTitleBeingEdited) {
             Type(QString::fromLatin1(mark));
             FileFields expected = placed;
             expected[row][col] += mark;
-            const FileFields saved = SavedByCtrlS();
-            ASSERT_EQ(saved.size(), expected.size());
-            for (qsizetype r = 0; r < saved.size(); ++r) EXPECT_EQ(saved[r], expected[r]) << "line " << r;
+            ExpectSavedAs(expected);
+        }
+}
+
+// The find box is a box of its own: closed by Cancel, after a search that found nothing or
+// after one that found a cell, the keys go back to the current cell with the caret and the
+// selection it had there; a search that found a cell made that cell current, and the keys go
+// to it with the caret at its end, as a move by the keys leaves it.
+TEST_F(GridKeeperTest, TheKeysGoBackToTheCellWhenTheFindPanelCloses) {
+    enum class Search { None, ByEnter, ByButton };
+    const struct {
+        const char* name;
+        std::function<void(GridKeeperTest&)> prepare;  // on the cell clicked, "key" typed
+        int notches;
+        const char* sought;
+        Search search;
+        std::optional<Cell> found;
+        std::function<QByteArray(const QByteArray&)> cell;  // the cell's text from its placed one
+    } cases[] = {
+        {"cancelled", {}, 0, "x", Search::None, {}, [](const QByteArray& t) { return t + "keyw"; }},
+        {"cancelled, the box left empty", {}, 0, "", Search::None, {}, [](const QByteArray& t) { return t + "keyw"; }},
+        {"cancelled, the caret moved back",
+         [](GridKeeperTest& t) {
+             for (int k = 0; k < 3; ++k) t.Press(Qt::Key_Left);
+         },
+         0, "x", Search::None, {}, [](const QByteArray& t) { return t + "wkey"; }},
+        {"cancelled, a selection", [](GridKeeperTest& t) { t.SelectAllButTheFirst(); }, 0, "x", Search::None, {},
+         [](const QByteArray& t) { return t.left(1) + "w"; }},
+        {"cancelled, the cell scrolled out of view", {}, -3, "x", Search::None, {},
+         [](const QByteArray& t) { return t + "keyw"; }},
+        {"a search that found nothing", {}, 0, "nowhere", Search::ByEnter, {}, [](const QByteArray& t) { return t + "keyw"; }},
+        {"a search that found nothing, a selection", [](GridKeeperTest& t) { t.SelectAllButTheFirst(); }, 0, "nowhere",
+         Search::ByButton, {}, [](const QByteArray& t) { return t.left(1) + "w"; }},
+        {"Enter found a cell", {}, 0, "c3r150", Search::ByEnter, Cell{3, 150}, [](const QByteArray& t) { return t + "w"; }},
+        // A search goes on from the last cell found.
+        {"the Find button found a cell", {}, 0, "c4r160", Search::ByButton, Cell{4, 160},
+         [](const QByteArray& t) { return t + "w"; }},
+    };
+    OpenWindow();
+    const FileFields placed = FieldsOf(PlacedCells());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load();
+        window->resize(900, 500);
+        Grid().XYScroll(2, 90);
+        Click(3, 3);
+        const Cell clicked = Current();
+        Type(QStringLiteral("key"));
+        if (c.prepare) c.prepare(*this);
+        if (c.notches != 0) Wheel(c.notches);
+        ClickTool("SearchFn");
+        ASSERT_EQ(Focused(), window->FindR());
+        // The box keeps what was sought last: the text typed replaces it.
+        window->FindR()->selectAll();
+        QTest::keyClicks(window->FindR(), QString::fromLatin1(c.sought));
+        const qsizetype told = prompt.MessageTexts().size();
+        if (c.search == Search::ByEnter) QTest::keyClick(window->FindR(), Qt::Key_Return);
+        if (c.search == Search::ByButton) QTest::mouseClick(window->SearchClm(), Qt::LeftButton);
+        // The search runs once the key has been handled.
+        if (c.search != Search::None) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return c.found ? Current() == *c.found : prompt.MessageTexts().size() > told; }));
+        }
+        ASSERT_NO_FATAL_FAILURE(CancelFind());
+        EXPECT_FALSE(window->SearchFrm()->isVisible());
+        ExpectNoCaretAstray();
+        const Cell at = c.found.value_or(clicked);
+        EXPECT_TRUE(Current() == at) << "current cell " << Current().col << "," << Current().row;
+        Type(QStringLiteral("w"));
+        FileFields expected = placed;
+        if (c.found) expected[clicked.row][clicked.col] += "key";
+        expected[at.row][at.col] = c.cell(placed[at.row][at.col]);
+        ExpectSavedAs(expected);
+    }
+}
+
+// Tab and Shift+Tab in a row or column title being edited keep the keys in the title: neither
+// gives them to a tool that Space or Return would then press.
+TEST_F(GridKeeperTest, TabAndShiftTabKeepTheTitleBeingEdited) {
+    OpenWindow();
+    const FileFields placed = FieldsOf(PlacedCells());
+    for (const bool column : {true, false})
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            SCOPED_TRACE(testing::Message() << (column ? "a column title, " : "a row title, ")
+                                            << (key == Qt::Key_Tab ? "Tab" : "Shift+Tab"));
+            Load();
+            window->resize(900, 500);
+            Grid().XYScroll(2, 90);
+            const int cellSize = Grid().View().CellSize;
+            QLineEdit* editor = ClickTitle(column);
+            ASSERT_TRUE(editor->hasFocus());
+            const int col = column ? Current().col : 0;
+            const int row = column ? 0 : Current().row;
+            Type(QStringLiteral("kak"));
+            Press(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            EXPECT_EQ(Focused(), editor);
+            Type(QStringLiteral("q"));
+            EXPECT_EQ(Grid().View().CellSize, cellSize) << "a tool took the keys";
+            FileFields expected = placed;
+            expected[row][col] += "kakq";
+            ExpectSavedAs(expected);
         }
 }
