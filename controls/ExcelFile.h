@@ -6,6 +6,10 @@
 // error number that stopped it (52 no open file, 6 a value outside its field, 13 a value
 // that does not convert, and the file errors such as 61, 70, 75). A member that fails on
 // its arguments writes nothing.
+//
+// Texts go out in the code page by its one rule (CodePage::Encode): a character outside it as
+// its look-alike where one reads the same, never as "?". The format holds nothing else, so a
+// caller that must not change a text asks CodePage::Keeps first and tells the user.
 #include <QFile>
 #include <QString>
 #include <QVariant>

@@ -25,17 +25,66 @@ constexpr std::array<char16_t, 256> MakeDecodeTable()
 
 constexpr std::array<char16_t, 256> DecodeTable = MakeDecodeTable();
 
-constexpr char Unmappable = '?';
+struct LookAlike {
+    char32_t character;
+    unsigned char byte;
+};
 
-char EncodeUnit(char16_t unit)
+// Only characters whose look-alike reads the same to anyone: spaces that keep a figure or
+// words together stay unbreakable (0xA0), the wider and narrower breaking spaces become the
+// plain space, and the minus sign some locales put before a figure is the hyphen-minus.
+constexpr LookAlike LookAlikes[] = {
+    {0x2000, 0x20}, {0x2001, 0x20}, {0x2002, 0x20}, {0x2003, 0x20}, {0x2004, 0x20},
+    {0x2005, 0x20}, {0x2006, 0x20}, {0x2007, 0xA0}, {0x2008, 0x20}, {0x2009, 0xA0},
+    {0x200A, 0x20}, {0x202F, 0xA0}, {0x205F, 0x20}, {0x2212, 0x2D},
+};
+
+std::optional<unsigned char> OwnByte(char32_t c)
 {
-    if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF))
-        return static_cast<char>(unit);
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return static_cast<unsigned char>(c);
     for (int i = 0; i < 32; ++i) {
-        if (HighControlRange[i] == unit)
-            return static_cast<char>(0x80 + i);
+        if (HighControlRange[i] == c)
+            return static_cast<unsigned char>(0x80 + i);
     }
-    return Unmappable;
+    return std::nullopt;
+}
+
+// Code points, a surrogate pair counted as one and a lone surrogate as itself.
+template <class Visit>
+void ForEachCharacter(QStringView text, Visit visit)
+{
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t unit = text[i].unicode();
+        if (QChar::isHighSurrogate(unit) && i + 1 < size && text[i + 1].isLowSurrogate()) {
+            visit(QChar::surrogateToUcs4(unit, text[i + 1].unicode()));
+            ++i;
+        } else {
+            visit(char32_t(unit));
+        }
+    }
+}
+
+// What stands for a character nothing keeps: its letter without accents, or its code point.
+QByteArray StandIn(char32_t c)
+{
+    const QString decomposed = QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_KD);
+    if (!decomposed.isEmpty() && !decomposed.front().isMark()) {
+        QByteArray base;
+        bool kept = true;
+        for (const QChar part : decomposed) {
+            if (part.isMark())
+                continue;
+            const auto byte = CodePage::ByteKeeping(part.unicode());
+            kept = kept && byte && part.unicode() != c;
+            if (byte)
+                base.append(static_cast<char>(*byte));
+        }
+        if (kept && !base.isEmpty())
+            return base;
+    }
+    return QStringLiteral("[U+%1]").arg(static_cast<uint>(c), 4, 16, QChar(u'0')).toUpper().toLatin1();
 }
 
 }  // namespace
@@ -57,31 +106,58 @@ QString Decode(QByteArrayView bytes)
     return text;
 }
 
-QByteArray Encode(QStringView text)
-{
-    const qsizetype size = text.size();
-    QByteArray bytes(size, Qt::Uninitialized);
-    char* out = bytes.data();
-    const char16_t* in = text.utf16();
-    qsizetype written = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t unit = in[i];
-        // A character outside the basic plane is one character, so it becomes one '?'.
-        if (QChar::isHighSurrogate(unit) && i + 1 < size && QChar::isLowSurrogate(in[i + 1]))
-            ++i;
-        out[written++] = EncodeUnit(unit);
-    }
-    bytes.truncate(written);
-    return bytes;
-}
-
 bool Holds(QStringView text)
 {
     for (const QChar c : text) {
-        if (EncodeUnit(c.unicode()) == Unmappable && c != QLatin1Char(Unmappable))
+        if (!OwnByte(c.unicode()))
             return false;
     }
     return true;
+}
+
+std::optional<unsigned char> ByteKeeping(char32_t character)
+{
+    if (const auto own = OwnByte(character))
+        return own;
+    for (const LookAlike& alike : LookAlikes) {
+        if (alike.character == character)
+            return alike.byte;
+    }
+    return std::nullopt;
+}
+
+bool Keeps(QStringView text)
+{
+    for (const QChar c : text) {
+        if (!ByteKeeping(c.unicode()))
+            return false;
+    }
+    return true;
+}
+
+QString WithLookAlikes(QStringView text)
+{
+    QString out = text.toString();
+    for (QChar& c : out) {
+        if (!OwnByte(c.unicode())) {
+            if (const auto byte = ByteKeeping(c.unicode()))
+                c = DecodeByte(*byte);
+        }
+    }
+    return out;
+}
+
+QByteArray Encode(QStringView text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    ForEachCharacter(text, [&bytes](char32_t c) {
+        if (const auto byte = ByteKeeping(c))
+            bytes.append(static_cast<char>(*byte));
+        else
+            bytes.append(StandIn(c));
+    });
+    return bytes;
 }
 
 }  // namespace CodePage

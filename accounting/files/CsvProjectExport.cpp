@@ -5,6 +5,7 @@
 #include "accounting/files/LineSink.h"
 #include "accounting/files/NoteParts.h"
 #include "accounting/files/PlainNumbers.h"
+#include "platform/CodePage.h"
 
 #include <algorithm>
 
@@ -44,9 +45,35 @@ void AppendJournalLine(QString& text, const JournalLine& line, const ChartOfAcco
         text += NoteParts::NotePart(line.Notes);
 }
 
+// Whether every text of the file is kept by the code page; one look at each text, no line built.
+bool CodePageKeepsAll(const Project& project, const LocaleInfo& locale)
+{
+    const ChartOfAccounts& chart = project.Chart;
+    const int last = std::min<int>(chart.AccountLast(), chart.UpperBound());
+    for (int k = 0; k <= last; ++k) {
+        if (!CodePage::Keeps(chart.AccountName(k)))
+            return false;
+    }
+    const auto held = static_cast<int64_t>(project.JournalLines.size());
+    const int64_t lines = std::min<int64_t>(held, project.LastLine + 1);
+    DateTextCache dates(project.DateStyleIndex, locale);
+    if (project.LastLine >= held && !CodePage::Keeps(dates.Text(JournalLine().EntryDate)))
+        return false;
+    for (int64_t i = 0; i < lines; ++i) {
+        const JournalLine& line = project.JournalLines[static_cast<size_t>(i)];
+        if (!CodePage::Keeps(line.Notes) || !CodePage::Keeps(line.EntryId.ToQString()) ||
+            !CodePage::Keeps(dates.Text(line.EntryDate)))
+            return false;
+    }
+    return true;
+}
+
 void WriteCsv(QIODevice& device, const Project& project, const LocaleInfo& locale, ProgressHook& progress)
 {
-    LineSink out(device);
+    // A character the code page keeps not switches the whole file to UTF-8, as the report
+    // exports do, rather than lose it.
+    LineSink out(device, CodePageKeepsAll(project, locale) ? LineSink::Encoding::CodePage
+                                                           : LineSink::Encoding::Utf8WithMark);
     out.Line(QString());
     WriteAccounts(out, project.Chart);
     out.Line(QString());

@@ -7,6 +7,7 @@
 #include "platform/FileErrors.h"
 #include "platform/FileOfType.h"
 #include "platform/Prompt.h"
+#include "platform/RtfText.h"
 
 #include <QFileDevice>
 #include <new>
@@ -29,14 +30,14 @@ void SaveExportBytes(const QString& path, const QByteArray& bytes)
 
 QByteArray ExportTextBytes(const QString& text)
 {
-    if (CodePage::Holds(text))
+    if (CodePage::Keeps(text))
         return CodePage::Encode(text);
     return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
 }
 
 QByteArray HtmlPageBytes(const QString& page)
 {
-    if (CodePage::Holds(page))
+    if (CodePage::Keeps(page))
         return CodePage::Encode(page);
     static const QString Html = QStringLiteral("<html>");
     const qsizetype at = page.startsWith(Html) ? Html.size() : 0;
@@ -48,9 +49,25 @@ void SaveExportText(const QString& path, const QString& text)
     SaveExportBytes(path, ExportTextBytes(text));
 }
 
+void SaveExportRtf(const QString& path, const QString& document)
+{
+    SaveExportBytes(path, RtfText::DocumentBytes(document));
+}
+
 void SaveExportHtml(const QString& path, const QString& page)
 {
     SaveExportBytes(path, HtmlPageBytes(page));
+}
+
+void SaveAskingBeforeLoss(Prompt& prompt, const std::function<void(CharacterLoss)>& save)
+{
+    try {
+        save(CharacterLoss::Refused);
+    } catch (const ExportLoses& loses) {
+        if (prompt.Message(loses.Message(), MessageButtons::YesNoDefaultNo, MessageIcon::Exclamation) ==
+            MessageAnswer::Yes)
+            save(CharacterLoss::Accepted);
+    }
 }
 
 bool RunReportingFileErrors(Prompt& prompt, const std::function<void()>& work)

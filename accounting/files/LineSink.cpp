@@ -6,6 +6,18 @@ namespace {
 constexpr qsizetype BlockCharacters = 1 << 19;
 }
 
+LineSink::LineSink(QIODevice& device, Encoding encoding) : bytes_(device), encoding_(encoding)
+{
+    if (encoding_ == Encoding::Utf8WithMark)
+        bytes_.Bytes("\xEF\xBB\xBF");
+}
+
+void LineSink::WritePending()
+{
+    bytes_.Bytes(encoding_ == Encoding::CodePage ? CodePage::Encode(pending_) : pending_.toUtf8());
+    pending_.resize(0);
+}
+
 void LineSink::Line(const QString& text)
 {
     pending_ += text;
@@ -15,17 +27,13 @@ void LineSink::Line(const QString& text)
 void LineSink::EndLine()
 {
     pending_ += QLatin1String("\r\n");
-    if (pending_.size() >= BlockCharacters) {
-        bytes_.Bytes(CodePage::Encode(pending_));
-        pending_.resize(0);
-    }
+    if (pending_.size() >= BlockCharacters)
+        WritePending();
 }
 
 void LineSink::Flush()
 {
-    if (!pending_.isEmpty()) {
-        bytes_.Bytes(CodePage::Encode(pending_));
-        pending_.resize(0);
-    }
+    if (!pending_.isEmpty())
+        WritePending();
     bytes_.Flush();
 }

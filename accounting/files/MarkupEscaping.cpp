@@ -1,6 +1,6 @@
 #include "accounting/files/MarkupEscaping.h"
 
-#include "platform/CodePage.h"
+#include "platform/RtfText.h"
 
 QString HtmlEscaped(QStringView text)
 {
@@ -18,40 +18,16 @@ QString HtmlEscaped(QStringView text)
     return out;
 }
 
-namespace {
-bool InCodePage(QChar c)
-{
-    // The code page maps unknown characters to "?", so a character survives exactly when it
-    // decodes back to itself.
-    const QByteArray byte = CodePage::Encode(QStringView(&c, 1));
-    return CodePage::DecodeByte(static_cast<unsigned char>(byte.at(0))) == c;
-}
-}  // namespace
-
 QString RtfEscaped(QStringView text)
 {
     QString out;
     out.reserve(text.size());
     for (const QChar c : text) {
-        const char16_t unit = c.unicode();
-        if (unit == u'\\' || unit == u'{' || unit == u'}') {
+        if (c == u'\\' || c == u'{' || c == u'}')
             out += QChar(u'\\');
-            out += c;
-        } else if (unit < 0x80) {
-            out += c;
-        } else if (InCodePage(c)) {
-            // RTF is a 7-bit format: readers that do not take raw 8-bit bytes still read the
-            // code page's character from its hexadecimal escape.
-            const auto byte = static_cast<unsigned char>(CodePage::Encode(QStringView(&c, 1)).at(0));
-            out += QStringLiteral("\\'") + QStringLiteral("%1").arg(byte, 2, 16, QChar(u'0'));
-        } else {
-            // RTF counts the value as a signed 16-bit number; each half of a surrogate pair
-            // is written on its own, as word processors expect.
-            out += QStringLiteral("\\u") + QString::number(static_cast<int16_t>(unit)) +
-                   QChar(u'?');
-        }
+        out += c;
     }
-    return out;
+    return RtfText::Escaped(out);
 }
 
 QString CsvField(const QString& text, QChar delimiter)

@@ -9,9 +9,8 @@
 // "&", "<", ">" and the quotation mark as character references; everything else as it is.
 QString HtmlEscaped(QStringView text);
 
-// "\", "{" and "}" with a backslash before them; a character of Windows-1252 above 127 as its
-// hexadecimal escape (\'e9); any other character as an RTF Unicode escape (\uN followed by
-// "?" for readers without Unicode, as the document head's \uc1 announces).
+// "\", "{" and "}" with a backslash before them; every character beyond ASCII escaped by the
+// one RTF rule (RtfText::Escaped).
 QString RtfEscaped(QStringView text);
 
 // One CSV field: as it is, or between quotation marks (inner ones doubled) when it holds the

@@ -72,10 +72,14 @@ QByteArray EncodeFixed(const QChar* chars, int n)
     QByteArray bytes = CodePage::Encode(QStringView(chars, n));
     if (bytes.size() == n)
         return bytes;
-    // A surrogate pair became one byte; encode unit by unit so the field keeps its width.
+    // A character took more or fewer bytes than one (a surrogate pair, a code point written
+    // out): the field keeps its width with one byte a character, the letter without accents
+    // where that is one byte, and only a character with no such letter as the "?" of old.
     bytes.clear();
-    for (int i = 0; i < n; ++i)
-        bytes.append(CodePage::Encode(QStringView(chars + i, 1)).left(1).leftJustified(1, '?'));
+    for (int i = 0; i < n; ++i) {
+        const QByteArray one = CodePage::Encode(QStringView(chars + i, 1));
+        bytes.append(one.size() == 1 ? one.at(0) : '?');
+    }
     return bytes;
 }
 

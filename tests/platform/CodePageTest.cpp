@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/platform/QtPrinting.h"
+#include "tests/support/RandomTexts.h"
 
 TEST(CodePage, EveryByteSurvivesDecodeAndEncode)
 {
@@ -30,19 +31,66 @@ TEST(CodePage, KnownCharacters)
     }
 }
 
-TEST(CodePage, CharactersTheCodePageLacksBecomeOneQuestionMarkEach)
+// What the code page keeps besides its own characters: only look-alikes that read the same.
+TEST(CodePage, TypographicSpacesAndTheMinusSignAreWrittenAsTheirLookAlikes)
 {
-    // U+0080 and U+009F are C1 controls the code page puts other characters in place of.
-    const QString text = QStringLiteral("a\u4E00b\u0080\u009Fc") + QString::fromUcs4(U"\U0001F600") + u'd';
-    EXPECT_EQ(CodePage::Encode(text), QByteArray("a?b??c?d"));
-    const QChar loneSurrogates[] = {QChar(0xD800), u'x', QChar(0xDC00)};
-    EXPECT_EQ(CodePage::Encode(QStringView(loneSurrogates, 3)), QByteArray("?x?"));
+    struct Case { const char16_t* text; QByteArray bytes; };
+    const Case cases[] = {
+        {u"1\u202F440,00", "1\xA0" "440,00"},  // the narrow no-break space groups French figures
+        {u"1\u00A0440,00", "1\xA0" "440,00"},
+        {u"1\u2009440", "1\xA0" "440"},
+        {u"1\u2007440", "1\xA0" "440"},
+        {u"a\u2002b\u2003c\u200Ad", "a b c d"},
+        {u"\u2212" "5,00", "-5,00"},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        EXPECT_EQ(CodePage::Encode(text), c.bytes) << text.toStdString();
+        EXPECT_TRUE(CodePage::Keeps(text)) << text.toStdString();
+        EXPECT_EQ(CodePage::WithLookAlikes(text), CodePage::Decode(c.bytes)) << text.toStdString();
+    }
+    // Kept is not held: such a text does not read back as itself.
+    EXPECT_FALSE(CodePage::Holds(u"1\u202F440"));
+    EXPECT_TRUE(CodePage::Holds(u"1\u00A0440"));
+}
 
-    // Whether a text keeps every character: a question mark of its own is one it holds.
+// A character nothing keeps is never written as "?": it loses its accents where its letter is
+// in the code page, else it is written out as its code point.
+TEST(CodePage, ACharacterNothingKeepsIsNeverAQuestionMark)
+{
+    struct Case { QString text; QByteArray bytes; };
+    const QChar loneSurrogates[] = {QChar(0xD800), u'x', QChar(0xDC00)};
+    const Case cases[] = {
+        {QStringLiteral("\u0141\u00f3d\u017a"), "[U+0141]\xF3" "dz"},
+        {QStringLiteral("\u0150r\u00fcl\u0151"), "Or\xFCl" "o"},
+        {QStringLiteral("\u6771\u4eac"), "[U+6771][U+4EAC]"},
+        {QStringLiteral("\uFF21\uFB01"), "Afi"},  // full-width letter, ligature
+        {QString::fromUcs4(U"a\U0001F600b"), "a[U+1F600]b"},
+        {QStringView(loneSurrogates, 3).toString(), "[U+D800]x[U+DC00]"},
+        {QStringLiteral("why?"), "why?"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CodePage::Encode(c.text), c.bytes) << c.text.toStdString();
+        EXPECT_EQ(CodePage::Keeps(c.text), c.text == u"why?") << c.text.toStdString();
+    }
     EXPECT_TRUE(CodePage::Holds(CodePage::Decode(QByteArray("why?\x80\x81\xE9\xFF"))));
-    EXPECT_FALSE(CodePage::Holds(text));
     EXPECT_FALSE(CodePage::Holds(QStringLiteral("\u03A9m")));
     EXPECT_FALSE(CodePage::Holds(QStringView(loneSurrogates, 3)));
+}
+
+// Random texts of any character, astral ones included: a text the code page keeps reads back
+// as itself with look-alikes in place, and no character becomes a "?".
+TEST(CodePage, RandomTextsReadBackOrAreNeverQuestionMarks)
+{
+    QRandomGenerator random(95);
+    for (int round = 0; round < 2000; ++round) {
+        const RandomText r = MakeRandomText(random, 12);
+        const QByteArray bytes = CodePage::Encode(r.text);
+        EXPECT_EQ(bytes.count('?'), r.text.count(u'?')) << r.text.toStdString();
+        EXPECT_EQ(CodePage::Keeps(r.text), r.kept) << r.text.toStdString();
+        if (r.kept)
+            EXPECT_EQ(CodePage::Decode(bytes), r.readBack) << r.text.toStdString();
+    }
 }
 
 TEST(CodePage, EmptyAndNulBytes)

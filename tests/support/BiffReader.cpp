@@ -37,7 +37,8 @@ void Interpret(BiffSheet& sheet, const BiffRecord& record)
             sheet.labels.push_back({Word(b, 0) + 1, Word(b, 2) + 1,
                                     static_cast<unsigned char>(b.at(4)),
                                     static_cast<unsigned char>(b.at(5)),
-                                    static_cast<unsigned char>(b.at(6)), CountedText(b, 7)});
+                                    static_cast<unsigned char>(b.at(6)), CountedText(b, 7),
+                                    b.mid(8, static_cast<unsigned char>(b.at(7)))});
         break;
     case 0x0031:
         if (b.size() >= 5)

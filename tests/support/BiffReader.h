@@ -20,6 +20,7 @@ struct BiffLabel {
     int font = 0;    // second attribute byte (0, 64, 128, 192)
     int alignment = 0;
     QString text;    // decoded from the code page
+    QByteArray bytes;  // the text as the record holds it
 };
 
 struct BiffFont {

@@ -3,10 +3,12 @@
 #include "accounting/files/ExportSave.h"
 #include "accounting/ledgers/outputs/WorksheetWriter.h"
 
-void SaveExportFile(const QString& path, const ExportFile& file)
+void SaveExportFile(const QString& path, const ExportFile& file, CharacterLoss loss)
 {
     if (file.isWorksheet)
-        SaveWorksheet(path, file.sheet);
+        SaveWorksheet(path, file.sheet, loss);
+    else if (file.isRtf)
+        SaveExportRtf(path, file.text);
     else if (file.isHtml)
         SaveExportHtml(path, file.text);
     else

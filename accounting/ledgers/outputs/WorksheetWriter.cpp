@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QLocale>
+#include <QStringList>
 #include <algorithm>
 #include <QFile>
 #include <QTemporaryFile>
@@ -53,6 +54,43 @@ void RefuseWhatTheSheetCannotHold(const WorksheetPlan& plan)
                                            "name or export as CSV.")
                                 .arg(Counted(HeaderBytes), Counted(headerBytes)));
 }
+constexpr int NamedLosses = 5;
+
+// The texts a worksheet would not keep whole, each once, in the order they are written.
+QStringList TextsNotKept(const WorksheetPlan& plan)
+{
+    QStringList lost;
+    const auto check = [&lost](const QString& text) {
+        if (!CodePage::Keeps(text) && !lost.contains(text))
+            lost << text;
+    };
+    check(plan.headerFooter);
+    for (const WorksheetCell& cell : plan.cells)
+        check(cell.text);
+    return lost;
+}
+
+// The user is told which texts would change and where they are kept, before anything is
+// written; only a Yes writes the worksheet with stand-ins for those characters.
+void AskBeforeCharactersAreLost(const WorksheetPlan& plan, CharacterLoss loss)
+{
+    if (loss == CharacterLoss::Accepted)
+        return;
+    const QStringList lost = TextsNotKept(plan);
+    if (lost.isEmpty())
+        return;
+    QStringList named;
+    for (qsizetype i = 0; i < lost.size() && i < NamedLosses; ++i)
+        named << QStringLiteral("\"%1\"").arg(lost[i]);
+    QString list = named.join(QStringLiteral(", "));
+    if (lost.size() > NamedLosses)
+        list += QStringLiteral(" and %1 more").arg(Counted(lost.size() - NamedLosses));
+    throw ExportLoses(QStringLiteral("An Excel 2.1 worksheet cannot hold every character of %1. "
+                                     "A CSV or HTML export keeps them.\n\n"
+                                     "Save the worksheet anyway, with those characters written without "
+                                     "their accents or as their code (such as [U+4E00])?")
+                          .arg(list));
+}
 }  // namespace
 
 int16_t WriteWorksheetPlan(ExcelFile& file, const WorksheetPlan& plan)
@@ -73,9 +111,10 @@ int16_t WriteWorksheetPlan(ExcelFile& file, const WorksheetPlan& plan)
     return file.FirstFailure();
 }
 
-QByteArray WorksheetBytes(const WorksheetPlan& plan)
+QByteArray WorksheetBytes(const WorksheetPlan& plan, CharacterLoss loss)
 {
     RefuseWhatTheSheetCannotHold(plan);
+    AskBeforeCharactersAreLost(plan, loss);
     // The shared writer writes only to files; the worksheet is built in a scratch file and
     // then saved like every other export.
     QTemporaryFile scratch(QDir::tempPath() + QStringLiteral("/worksheet-XXXXXX.xls"));
@@ -102,7 +141,7 @@ QByteArray WorksheetBytes(const WorksheetPlan& plan)
     return written.readAll();
 }
 
-void SaveWorksheet(const QString& path, const WorksheetPlan& plan)
+void SaveWorksheet(const QString& path, const WorksheetPlan& plan, CharacterLoss loss)
 {
-    SaveExportBytes(path, WorksheetBytes(plan));
+    SaveExportBytes(path, WorksheetBytes(plan, loss));
 }

@@ -2,6 +2,7 @@
 // Turns a worksheet plan into an Excel 2.1 file through the shared worksheet writer. Every
 // export checks the writer's results: a worksheet that could not be written whole is
 // reported as a file error and leaves no half file behind.
+#include "accounting/files/ExportSave.h"
 #include "accounting/ledgers/outputs/WorksheetPlan.h"
 #include <QByteArray>
 #include <QString>
@@ -16,8 +17,9 @@ int16_t WriteWorksheetPlan(ExcelFile& file, const WorksheetPlan& plan);
 // The worksheet's bytes; throws RuntimeError with the writer's error number when it failed,
 // and error 6 for a cell before the first row or column or beyond column 256. A plan with more
 // rows than the file counts (65,536) or a page header longer than its record holds throws
-// ExportRefused before anything is written.
-QByteArray WorksheetBytes(const WorksheetPlan& plan);
+// ExportRefused before anything is written. A text with a character the code page keeps not
+// (CodePage::Keeps) throws ExportLoses naming it, unless `loss` accepts it.
+QByteArray WorksheetBytes(const WorksheetPlan& plan, CharacterLoss loss = CharacterLoss::Refused);
 
 // Writes the worksheet to `path` atomically; throws RuntimeError on any failure.
-void SaveWorksheet(const QString& path, const WorksheetPlan& plan);
+void SaveWorksheet(const QString& path, const WorksheetPlan& plan, CharacterLoss loss = CharacterLoss::Refused);

@@ -306,10 +306,15 @@ void GeneralJournal::SaveJournal()
     locale.twipsPerPixel = s_.ledger.screen.TwipsPerPixel();
     // The job is over, and the window enabled again, before a failure is shown.
     RunReportingFileErrors(s_.ledger.prompt, [&] {
-        RunProjectJob(*this, KeepingTypeAhead(QStringLiteral("Saving")), project, state, s_.ledger.screen, [&](WaitScreen& wait) {
-            state.Progress.ProgressStep = JournalExportProgressStep(listing_.ListCount());
-            ProgressHook progress(state.Progress, [&wait] { StepProgress(wait); });
-            SaveExportFile(choice->path, GeneralJournalExportFile(choice->type, listing_, project, locale, &progress));
+        SaveAskingBeforeLoss(s_.ledger.prompt, [&](CharacterLoss loss) {
+            RunProjectJob(*this, KeepingTypeAhead(QStringLiteral("Saving")), project, state, s_.ledger.screen,
+                          [&](WaitScreen& wait) {
+                              state.Progress.ProgressStep = JournalExportProgressStep(listing_.ListCount());
+                              ProgressHook progress(state.Progress, [&wait] { StepProgress(wait); });
+                              SaveExportFile(choice->path,
+                                             GeneralJournalExportFile(choice->type, listing_, project, locale, &progress),
+                                             loss);
+                          });
         });
     });
 }

@@ -145,9 +145,12 @@ void Running_Balance::ExportAccount()
         });
         if (!choice)
             return;
-        InJob(QStringLiteral("Saving"), [&] {
-            SaveExportFile(choice->path,
-                           RunningBalanceExportFile(choice->type, ledger_, Boxes(), s_.ledger.project, Outputs()));
+        SaveAskingBeforeLoss(s_.ledger.prompt, [&](CharacterLoss loss) {
+            InJob(QStringLiteral("Saving"), [&] {
+                SaveExportFile(choice->path,
+                               RunningBalanceExportFile(choice->type, ledger_, Boxes(), s_.ledger.project, Outputs()),
+                               loss);
+            });
         });
     });
 }

@@ -177,7 +177,7 @@ ExportFile BalanceSheetExportFile(const QString& fileTypeExt, const BalanceSheet
                                   const OutputLocale& locale)
 {
     if (fileTypeExt == u"rtf")
-        return ExportFile::Text(BalanceSheetRtf(sheet, layout, project, locale));
+        return ExportFile::Rtf(BalanceSheetRtf(sheet, layout, project, locale));
     if (fileTypeExt == u"htm")
         return ExportFile::Html(BalanceSheetHtml(sheet, layout, project, locale) + CrLf);
     return ExportFile::Worksheet(BalanceSheetWorksheet(sheet, project, locale));

@@ -187,7 +187,7 @@ ExportFile IncomeStatementExportFile(const QString& fileTypeExt, const IncomeSta
                                      const Project& project, const OutputLocale& locale)
 {
     if (fileTypeExt == u"rtf")
-        return ExportFile::Text(IncomeStatementRtf(is, project, locale));
+        return ExportFile::Rtf(IncomeStatementRtf(is, project, locale));
     if (fileTypeExt == u"htm")
         return ExportFile::Html(IncomeStatementHtml(is, project, locale) + CrLf);
     return ExportFile::Worksheet(IncomeStatementWorksheet(is, project, locale));

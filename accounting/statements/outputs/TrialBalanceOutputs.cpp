@@ -194,7 +194,7 @@ ExportFile TrialBalanceExportFile(const QString& fileTypeExt, const TrialBalance
                                   const Project& project, const OutputLocale& locale)
 {
     if (fileTypeExt == u"rtf")
-        return ExportFile::Text(TrialBalanceRtf(tb, project, locale));
+        return ExportFile::Rtf(TrialBalanceRtf(tb, project, locale));
     if (fileTypeExt == u"csv")
         return ExportFile::Text(TrialBalanceCsv(tb, project, locale));
     if (fileTypeExt == u"htm")

@@ -19,7 +19,7 @@
 #include "controls/QelVerticalScroll.h"
 #include "controls/RefusedInput.h"
 #include "accounting/print/ProjectJob.h"
-#include "platform/CodePage.h"
+#include "platform/RtfText.h"
 #include "platform/DateStyles.h"
 #include "platform/WheelRule.h"
 #include <QLineEdit>
@@ -298,7 +298,7 @@ void StatementWindow::PrintStatement()
 void StatementWindow::CopyTexts(const QString& text, const QString& rtf)
 {
     s_.clipboard.Clear();
-    s_.clipboard.SetTextAndRtf(text, CodePage::Encode(rtf));
+    s_.clipboard.SetTextAndRtf(text, RtfText::DocumentBytes(rtf));
 }
 
 void StatementWindow::MailDraft(const QString& baseName, const QString& body, const QString& subject)
@@ -321,11 +321,13 @@ bool StatementWindow::ExportStatement(const QStringList& patterns,
     if (!choice)
         return false;
     return RunReportingFileErrors(s_.prompt, [&] {
-        InJob(QStringLiteral("Saving"), [&] {
-            const ExportFile file = build(choice->type);
-            if (choice->type == QStringLiteral("rtf"))
-                Copy();
-            SaveExportFile(choice->path, file);
+        SaveAskingBeforeLoss(s_.prompt, [&](CharacterLoss loss) {
+            InJob(QStringLiteral("Saving"), [&] {
+                const ExportFile file = build(choice->type);
+                if (choice->type == QStringLiteral("rtf"))
+                    Copy();
+                SaveExportFile(choice->path, file, loss);
+            });
         });
     });
 }

@@ -53,6 +53,51 @@ TEST(CsvProjectExport, LineFieldsFollowSideAndIdFilling)
     EXPECT_EQ(lines[9], "05/03/2017,17,1230.1,Debtors Smith, 234.5 ,,\r");
 }
 
+// A name or note the code page keeps only by a look-alike stays in the code page; one it does
+// not keep at all switches the whole file to UTF-8 rather than lose it to "?".
+TEST(CsvProjectExport, TextsTheCodePageKeepsNotSwitchTheFileToUtf8)
+{
+    struct Case {
+        int line;  // -1: the account name of the first account, else that line's note
+        QString text;
+        QByteArray expected;  // the line's field as written, or "" for UTF-8 of the text itself
+    };
+    const Case cases[] = {
+        {-1, QStringLiteral("Caisse \u00e9pargne"), "Caisse \xE9pargne"},
+        {0, QStringLiteral("Loyer 1\u202F000"), "Loyer 1\xA0" "000"},
+        {-1, QStringLiteral("Zak\u0142ady \u0141\u00f3d\u017a"), ""},
+        {1, QStringLiteral("\u6771\u4eac"), ""},
+    };
+    for (const Case& c : cases) {
+        Project project = SmallProject();
+        if (c.line < 0)
+            project.Chart.SetAccountName(0, c.text);
+        else
+            project.JournalLines[static_cast<size_t>(c.line)].Notes = c.text + u'_';
+        const QByteArray bytes = Csv(project);
+        if (c.expected.isEmpty()) {
+            EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF")) << c.text.toStdString();
+            EXPECT_TRUE(QString::fromUtf8(bytes).contains(c.text)) << c.text.toStdString();
+        } else {
+            EXPECT_FALSE(bytes.startsWith("\xEF\xBB\xBF")) << c.text.toStdString();
+            EXPECT_TRUE(bytes.contains(c.expected)) << bytes.toStdString();
+        }
+        EXPECT_FALSE(bytes.contains('?')) << c.text.toStdString();
+    }
+}
+
+// The legacy layout has no other encoding: a look-alike where one reads the same, and never
+// "?" in place of a character.
+TEST(LegacyExport, TextsTakeLookAlikesAndNeverQuestionMarks)
+{
+    Project project = SmallProject();
+    project.BusinessName = QStringLiteral("Boulangerie 1\u202F000 \u0141\u00f3d\u017a");
+    TextCuts cuts;
+    const QByteArray qxa = LegacyQxaBytes(project, cuts);
+    EXPECT_TRUE(qxa.contains("Boulangerie 1\xA0" "000 [U+0141]\xF3" "dz"));
+    EXPECT_FALSE(qxa.left(LegacyChartOffset).contains('?'));
+}
+
 TEST(LegacyExport, SmallProjectMatchesTheGoldenFiles)
 {
     Project project = SmallProject();

@@ -6,6 +6,7 @@
 #include "accounting/statements/windows/IncomeStatementDrawing.h"
 #include "accounting/statements/windows/StatementRatios.h"
 #include "platform/CodePage.h"
+#include "platform/RtfText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -127,7 +128,7 @@ TEST(IncomeStatementWindow, CopyExportAndMailRenderTheBuildersOutput)
     const OutputLocale locale = f.Locale();
     w->RunTool(StatementWindow::CopyTool);
     EXPECT_EQ(f.clipboard.text, IncomeStatementTabText(w->Statement(), f.project, locale));
-    EXPECT_EQ(f.clipboard.rtf, CodePage::Encode(IncomeStatementRtf(w->Statement(), f.project, locale)));
+    EXPECT_EQ(f.clipboard.rtf, RtfText::DocumentBytes(IncomeStatementRtf(w->Statement(), f.project, locale)));
     for (const QString& type : {QStringLiteral("rtf"), QStringLiteral("htm"), QStringLiteral("xls")}) {
         f.chosenFile = f.folder.filePath(QStringLiteral("Year"));
         f.chosenType = type;

@@ -3,7 +3,8 @@
 #include "accounting/statements/outputs/TrialBalanceOutputs.h"
 #include "accounting/statements/windows/TrialBalanceDrawing.h"
 #include "controls/QelVerticalScroll.h"
-#include "platform/CodePage.h"
+#include "platform/RtfText.h"
+#include "tests/support/RtfTokens.h"
 
 #include <QAction>
 #include <QFile>
@@ -170,7 +171,7 @@ TEST(TrialBalanceWindow, CopyMailAndEveryExportRenderTheBuildersOutput)
 
     f.w->RunTool(StatementWindow::CopyTool);
     EXPECT_EQ(f.clipboard.text, TrialBalanceTabText(f.w->Lists(), f.project, locale));
-    EXPECT_EQ(f.clipboard.rtf, CodePage::Encode(TrialBalanceRtf(f.w->Lists(), f.project, locale)));
+    EXPECT_EQ(f.clipboard.rtf, RtfText::DocumentBytes(TrialBalanceRtf(f.w->Lists(), f.project, locale)));
 
     for (const QString& type : {QStringLiteral("csv"), QStringLiteral("rtf"), QStringLiteral("htm"), QStringLiteral("xls")}) {
         f.chosenFile = f.folder.filePath(QStringLiteral("March.txt"));
@@ -194,6 +195,53 @@ TEST(TrialBalanceWindow, CopyMailAndEveryExportRenderTheBuildersOutput)
     EXPECT_TRUE(QFileInfo(draft).fileName().startsWith(QStringLiteral("TrialBalance")));
     EXPECT_TRUE(draft.readAll().contains(
         ("Subject: Corner Shop, " + f.w->Title()).toUtf8()));
+}
+
+// In French the figures group with the narrow no-break space, and a Polish account name holds
+// letters outside the code page: the clipboard's RTF and the RTF file keep both, and the
+// worksheet names the account before it writes anything.
+TEST(TrialBalanceWindow, CopyAndExportsKeepFiguresAndNamesBeyondTheCodePage)
+{
+    TrialWindow f;
+    const QString name = QStringLiteral("Zak\u0142ady \u0141\u00f3d\u017a");
+    for (int k = 0; k <= f.project.Chart.AccountLast(); ++k) {
+        if (f.project.Chart.AccountName(k) == u"Cash")
+            f.project.Chart.SetAccountName(k, name);
+    }
+    f.state.DecimalSeparator = u',';
+    f.state.ThousandSeparator = u'\u202F';
+    f.w->mainLOAD();
+    ASSERT_EQ(f.w->Page().debitTotalText, QStringLiteral("1\u202F557,00"));
+
+    f.w->RunTool(StatementWindow::CopyTool);
+    ASSERT_FALSE(f.clipboard.rtf.startsWith("\xEF\xBB\xBF"));
+    for (const char byte : f.clipboard.rtf)
+        ASSERT_LT(static_cast<unsigned char>(byte), 0x80);
+    const RtfRead copied = ReadRtfText(f.clipboard.rtf);
+    EXPECT_TRUE(copied.wellFormed);
+    EXPECT_TRUE(copied.text.contains(name)) << copied.text.toStdString();
+    EXPECT_TRUE(copied.text.contains(QStringLiteral("1\u00A0557,00"))) << copied.text.toStdString();
+
+    f.chosenFile = f.folder.filePath(QStringLiteral("Mars.rtf"));
+    f.chosenType = QStringLiteral("rtf");
+    f.w->RunTool(StatementWindow::ExportTool);
+    QFile rtf(f.chosenFile);
+    ASSERT_TRUE(rtf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(rtf.readAll(), f.clipboard.rtf);
+
+    f.chosenFile = f.folder.filePath(QStringLiteral("Mars.xls"));
+    f.chosenType = QStringLiteral("xls");
+    f.prompt.QueueAnswer(MessageAnswer::No);
+    f.w->RunTool(StatementWindow::ExportTool);
+    ASSERT_EQ(f.prompt.Messages().size(), 1);
+    EXPECT_TRUE(f.prompt.Messages()[0].text.contains(QStringLiteral("\"") + name + QStringLiteral("\"")));
+    EXPECT_TRUE(f.prompt.Messages()[0].text.contains(QStringLiteral("CSV or HTML")));
+    EXPECT_FALSE(QFile::exists(f.chosenFile));
+
+    f.prompt.QueueAnswer(MessageAnswer::Yes);
+    f.w->RunTool(StatementWindow::ExportTool);
+    EXPECT_EQ(f.prompt.Messages().size(), 2);
+    EXPECT_TRUE(QFile::exists(f.chosenFile));
 }
 
 TEST(TrialBalanceWindow, PrintDrawsEachCopyAndLeavesTheScaleAtOneEvenWhenCancelledOrFailed)
