@@ -1,4 +1,5 @@
 #include "csveditor/ui/mySpread.h"
+#include "controls/HoldingSize.h"
 
 #include "csveditor/ui/SpreadButton.h"
 #include "csveditor/ui/ToolPictures.h"
@@ -50,6 +51,7 @@ mySpread::mySpread(SheetServices services, QString commandLine, QWidget* parent)
     for (SpreadButton* tool : tools_) PlaceKeeper::MarkTool(*tool);
     for (QLabel* picture : {loadSpread_[0], loadSpread_[1], saveSpread_[0], saveSpread_[1]}) PlaceKeeper::MarkTool(*picture);
     resize(14400 / tpp, 6810 / tpp);
+    HoldingSize::KeepControlsInside(*this);
     sessionAnswer_ = new SessionEndAnswer([this] { return sheet_->Model().Revision(); }, this);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
         SessionEnding(SaveChangesQuestion::SessionEndOf(manager));
