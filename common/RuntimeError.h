@@ -18,6 +18,7 @@ inline constexpr int DriveFailed = 56;
 inline constexpr int DiskFull = 61;
 inline constexpr int BadRecordLength = 59;
 inline constexpr int InputPastEnd = 62;
+inline constexpr int BadFileName = 64;  // a name the file system cannot hold: too long
 inline constexpr int DeviceUnavailable = 68;
 inline constexpr int PermissionDenied = 70;
 inline constexpr int DiskNotReady = 71;

@@ -29,6 +29,9 @@ public:
     // One auto-repeat step, as each tick of the 100 ms timer runs it.
     void TimerTick();
 
+    // Shorter than its two arrows and the thumb, the bar would draw one over the other.
+    QSize minimumSizeHint() const override { return {0, 3 * 20}; }
+
 signals:
     void KeyDown(int16_t& KeyCode, int16_t& Shift);
     void KeyUp(int16_t& KeyCode, int16_t& Shift);

@@ -24,6 +24,9 @@ public:
     int16_t KeyScroll() const { return keyScroll_; }
     int TimerInterval() const { return timer1_.interval(); }
 
+    // Narrower than its two arrows and the narrowest thumb, the bar would draw one over the other.
+    QSize minimumSizeHint() const override { return {2 * 20 + 9, 0}; }
+
 protected:
     virtual void DrawBackground();  // track, buttons and arrows of the resize routine
     void ResizeRoutine() override;

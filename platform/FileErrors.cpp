@@ -1,5 +1,6 @@
 #include "platform/FileErrors.h"
 
+#include <QSaveFile>
 #include <cerrno>
 #include <span>
 
@@ -24,7 +25,7 @@ constexpr OsErrorNumber ErrnoNumbers[] = {
     {ENOENT, N::FileNotFound},
     {ENOTDIR, N::PathNotFound},
     {ELOOP, N::PathNotFound},
-    {ENAMETOOLONG, N::PathNotFound},
+    {ENAMETOOLONG, N::BadFileName},
     {EACCES, N::PathFileAccess},
     {EPERM, N::PathFileAccess},
     {EROFS, N::PathFileAccess},
@@ -59,6 +60,7 @@ constexpr OsErrorNumber WindowsNumbers[] = {
     {ERROR_FILE_NOT_FOUND, N::FileNotFound},
     {ERROR_PATH_NOT_FOUND, N::PathNotFound},
     {ERROR_INVALID_NAME, N::BadFileNameOrNumber},
+    {ERROR_FILENAME_EXCED_RANGE, N::BadFileName},
     {ERROR_ACCESS_DENIED, N::PathFileAccess},
     {ERROR_WRITE_PROTECT, N::PathFileAccess},
     {ERROR_SHARING_VIOLATION, N::PermissionDenied},
@@ -126,12 +128,31 @@ int NumberFor(const QFileDevice& file)
 {
     if (const int number = NumberForMessage(file.errorString()))
         return number;
+    // A write that came up short (a drive that filled in the middle of it) leaves no message of
+    // the OS's; its cause is still in errno, read straight after the failed call.
+    if (file.error() == QFileDevice::WriteError || file.error() == QFileDevice::ResourceError) {
+        for (const OsErrorNumber& entry : ErrnoNumbers)
+            if (entry.osError == errno)
+                return entry.number;
+    }
     return NumberForKind(file);
 }
 
 void Throw(const QFileDevice& file)
 {
     throw RuntimeError(NumberFor(file), file.fileName() + QStringLiteral(": ") + file.errorString());
+}
+
+void Commit(QSaveFile& file)
+{
+    errno = 0;
+    if (!file.flush()) {
+        const RuntimeError error(NumberFor(file), file.fileName() + QStringLiteral(": ") + file.errorString());
+        file.cancelWriting();  // the target is left as it was
+        throw error;
+    }
+    if (!file.commit())
+        Throw(file);
 }
 
 }  // namespace FileErrors

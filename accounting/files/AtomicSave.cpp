@@ -19,8 +19,7 @@ void SaveAtomically(const QString& path, const std::function<void(QIODevice&)>& 
     if (!file.open(QIODevice::WriteOnly))
         FileErrors::Throw(file);
     write(file);  // on an exception the temporary file is discarded with `file`
-    if (!file.commit())
-        FileErrors::Throw(file);
+    FileErrors::Commit(file);
 }
 
 QByteArray BytesWrittenBy(const std::function<void(QIODevice&)>& write)

@@ -163,7 +163,7 @@ void Save(const QString& path, const Tape& tape, NumberSeparators separators) {
     if (!file.open(QIODevice::WriteOnly)) FileErrors::Throw(file);
     const QByteArray bytes = Encode(tape, separators);
     if (file.write(bytes) != bytes.size()) FileErrors::Throw(file);
-    if (!file.commit()) FileErrors::Throw(file);
+    FileErrors::Commit(file);
 }
 
 Tape Read(QIODevice& device, NumberSeparators separators) {

@@ -1,5 +1,6 @@
 // The calculator window's creation: its controls, tape rows and menus.
 #include "calculator/ui/Rolling_Caculator.h"
+#include "controls/HoldingSize.h"
 
 #include "calculator/ui/ButtonDesign.h"
 #include "calculator/ui/CalcLoadSave.h"
@@ -74,6 +75,7 @@ Rolling_Caculator::Rolling_Caculator(CalculatorServices services, QWidget* paren
         controller_->ClearAll();
         KeepThePlace();
         Form_Resize();
+        HoldingSize::KeepControlsInside(*this);
         ShowTape();
         return;
     }
@@ -91,6 +93,7 @@ Rolling_Caculator::Rolling_Caculator(CalculatorServices services, QWidget* paren
 
     controller_->ClearAll();
     Form_Resize();
+    HoldingSize::KeepControlsInside(*this);
     settings_.buttons = DefaultFunctionButtonTexts();
     if (!services_.settingsPath.isEmpty())
         settings_ = CalculatorSettingsFile::Read(services_.settingsPath, settings_);

@@ -24,7 +24,8 @@ void Rolling_Caculator::Form_Resize() {
     }
     const int clientWidth = surface_->width();
     surface_->SetDzxWidth(clientWidth - 12);
-    totalAmount_->resize(std::max(clientWidth - 42, 1), totalAmount_->height());
+    // Ending where the tape's rule ends, wherever the screen's twips per pixel put its left edge.
+    totalAmount_->resize(std::max(clientWidth - totalAmount_->x() - 12, 1), totalAmount_->height());
     if (isMinimized()) return;
 
     const int shown = CalculatorLayout::VisibleRowCount(surface_->height(), rowHeight_, firstRowTop_,
@@ -83,7 +84,8 @@ void Rolling_Caculator::resizeEvent(QResizeEvent* event) {
 // Narrower or lower than the limits springs back to them, and so does wider than the normal
 // window while it is not maximised.
 void Rolling_Caculator::SpringBackSize() {
-    if (isMaximized() || isMinimized() || isFullScreen()) return;
+    // A hidden window is only being laid out, at sizes no user chose.
+    if (!isVisible() || isMaximized() || isMinimized() || isFullScreen()) return;
     const QSize frame = frameGeometry().size() - size();
     const int twips = services_.screen.TwipsPerPixel();
     const QSize outer = size() + frame;

@@ -3,6 +3,7 @@
 #include "common/RuntimeError.h"
 #include "csveditor/data/DelimitedWriter.h"
 #include "csveditor/data/LargeBuffer.h"
+#include "platform/FileErrors.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +14,14 @@
 namespace SheetFile {
 
 QString Caption(const QString& filePath) { return CaptionStart + filePath; }
+
+QString SaveFailedMessageFor(int errorNumber) {
+    switch (errorNumber) {
+    case RuntimeErrorNumber::BadFileName: return FileErrors::NameTooLongMessage;
+    case RuntimeErrorNumber::DiskFull: return DiskFullMessage;
+    default: return SaveFailedMessage;
+    }
+}
 
 namespace {
 FileOutcome LoadFailed(SheetModel& model, const QString& message) {
@@ -74,9 +83,12 @@ FileOutcome SaveFile(SheetModel& model, const QString& path, Delimiter delimiter
     QSaveFile file(path);
     DelimitedWriter::Form form;
     try {
-        if (!file.open(QIODevice::WriteOnly)) throw RuntimeError(RuntimeErrorNumber::PathFileAccess);
+        if (!file.open(QIODevice::WriteOnly)) FileErrors::Throw(file);
         form = DelimitedWriter::Write(model, file, delimiter, progress);
-        if (!file.commit()) throw RuntimeError(RuntimeErrorNumber::PathFileAccess);
+        FileErrors::Commit(file);
+    } catch (const RuntimeError& error) {
+        file.cancelWriting();
+        return {FileOutcome::Status::Failed, SaveFailedMessageFor(error.Number())};
     } catch (const std::exception&) {
         file.cancelWriting();
         return {FileOutcome::Status::Failed, SaveFailedMessage};

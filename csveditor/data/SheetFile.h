@@ -19,12 +19,16 @@ inline const QString LoadFailedMessage = QStringLiteral("File Failed to Load..."
 inline const QString OutOfMemoryMessage = QStringLiteral("Out of Memory");
 inline const QString NotFoundSuffix = QStringLiteral(" File not found...");
 inline const QString SaveFailedMessage = QStringLiteral("Error Saving Project");
+inline const QString DiskFullMessage = QStringLiteral("The current drive is full");
 inline const QString SavedAsUtf8Message =
     QStringLiteral("Saved as UTF-8: the file's code page cannot hold every character of the table.");
 
 // The main window's caption once the table has a file: the program's title and the path.
 inline const QString CaptionStart = QStringLiteral("Varnok V1.0 : ");
 QString Caption(const QString& filePath);
+// What a save that failed with the run-time error says: the cause where the user can mend it
+// (a shorter name, room on the drive), else that the save failed.
+QString SaveFailedMessageFor(int errorNumber);
 
 // Missing file: NotFound, nothing changed. Any other failure resets the grid to its new state.
 FileOutcome LoadFile(SheetModel& model, const QString& path, Delimiter delimiter,

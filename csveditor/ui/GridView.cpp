@@ -115,10 +115,11 @@ QRect GridView::VScrollTable() const {
 }
 
 QRect GridView::FontZ() const {
-    return QRect(HScrollTable().width(), SurfaceHeight - ScrollHeight, FontButtonSize, FontButtonSize);
+    // The corner between the two bars; a button larger than it stood out of the grid's edges.
+    return QRect(HScrollTable().width(), SurfaceHeight - ScrollHeight, ScrollWidth, ScrollHeight);
 }
 
 int GridView::NextCellSize(int cellSize) {
     // Compared before the step, so that no size, however it came, can overflow it.
-    return cellSize > 250 ? 50 : cellSize + 50;
+    return cellSize > LargestCellSize - CellSizeStep ? SmallestCellSize : cellSize + CellSizeStep;
 }

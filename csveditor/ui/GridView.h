@@ -9,10 +9,12 @@
 struct GridView {
     static constexpr int ScrollWidth = 31;   // the vertical bar
     static constexpr int ScrollHeight = 31;  // the horizontal bar
-    static constexpr int FontButtonSize = 33;
     static constexpr int DefaultCellSize = 135;
-    // The widest wanted cell a settings file may give: the 16-bit whole number it is kept in.
-    static constexpr int LargestCellSize = 32767;
+    // The narrowest and widest wanted cell the Cell Width tool steps through (NextCellSize), and
+    // so all a settings file may give: a size outside them is none the user chose.
+    static constexpr int CellSizeStep = 50;
+    static constexpr int SmallestCellSize = CellSizeStep;
+    static constexpr int LargestCellSize = 300;
 
     int FirstCol = 0;
     int FirstRow = 0;

@@ -77,7 +77,8 @@ cSheet::cSheet(SheetServices services, QWidget* parent)
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
     view_.CellSize = services_.settings.GetWhole(services_.application, Section, QStringLiteral("Cellsize"),
-                                                 GridView::DefaultCellSize, 1, GridView::LargestCellSize);
+                                                 GridView::DefaultCellSize, GridView::SmallestCellSize,
+                                                 GridView::LargestCellSize);
     view_.RowHeight = QFontMetrics(SurfaceFont(false)).height() + 4;
     CreateChildren();
     // The window the grid is made in keeps its place; standing alone, the grid is that window.

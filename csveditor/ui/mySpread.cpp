@@ -1,4 +1,5 @@
 #include "csveditor/ui/mySpread.h"
+#include "controls/HoldingSize.h"
 
 #include "csveditor/ui/SpreadButton.h"
 #include "csveditor/ui/ToolPictures.h"
@@ -46,6 +47,7 @@ mySpread::mySpread(SheetServices services, QString commandLine, QWidget* parent)
     MakeTools();
     MakeFindPanel();
     resize(14400 / tpp, 6810 / tpp);
+    HoldingSize::KeepControlsInside(*this);
     sessionAnswer_ = new SessionEndAnswer([this] { return sheet_->Model().Revision(); }, this);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
         SessionEnding(SaveChangesQuestion::SessionEndOf(manager));

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/platform/QtPrinting.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/FileSizeLimit.h"
 #include <unistd.h>
 
 namespace N = RuntimeErrorNumber;
@@ -16,7 +18,7 @@ TEST(FileErrors, OsErrorsMapToTheNumbersTheProgramsTest)
 {
     struct Case { int osError; int number; };
     const Case cases[] = {
-        {ENOENT, N::FileNotFound},       {ENOTDIR, N::PathNotFound},     {ENAMETOOLONG, N::PathNotFound},
+        {ENOENT, N::FileNotFound},       {ENOTDIR, N::PathNotFound},     {ENAMETOOLONG, N::BadFileName}, 
         {EACCES, N::PathFileAccess},     {EPERM, N::PathFileAccess},     {EROFS, N::PathFileAccess},
         {EISDIR, N::PathFileAccess},     {EBUSY, N::PermissionDenied},   {ETXTBSY, N::PermissionDenied},
         {EAGAIN, N::PermissionDenied},   {ENOSPC, N::DiskFull},          {EDQUOT, N::DiskFull},
@@ -102,4 +104,51 @@ TEST_F(FailedFile, ThrowCarriesTheNumberAndTheFileName)
         EXPECT_EQ(error.Number(), N::FileNotFound);
         EXPECT_TRUE(error.Detail().contains(QStringLiteral("absent.txt")));
     }
+}
+
+namespace {
+
+// Saves `bytes` over `path` through a temporary file, as every save does; the error number of
+// the failure, or 0.
+int SaveFailure(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    try {
+        if (!file.open(QIODevice::WriteOnly))
+            FileErrors::Throw(file);
+        for (qsizetype at = 0; at < bytes.size(); at += 100)
+            file.write(bytes.mid(at, 100));  // in small pieces, held in the file's buffer
+        FileErrors::Commit(file);
+    } catch (const RuntimeError& error) {
+        return error.Number();
+    }
+    return 0;
+}
+
+}  // namespace
+
+// A drive that fills during the save: the save fails as a full drive, and the file it would
+// have replaced is left whole. The toolkit's own commit took the cut-off file for a whole one.
+TEST_F(FailedFile, ASaveOntoAFullDriveFailsAsSuchAndKeepsTheOldFile)
+{
+    const QString path = PathOf(QStringLiteral("kept.cvn"));
+    const QByteArray old(1000, 'o');
+    ASSERT_EQ(SaveFailure(path, old), 0);
+    {
+        const FileSizeLimit roomLeft(4000);
+        EXPECT_EQ(SaveFailure(path, QByteArray(6000, 'n')), N::DiskFull);
+    }
+    EXPECT_EQ(FileBytes(path), old);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("kept.cvn")});
+}
+
+// A name longer than the file system holds is told as such, not as a missing folder.
+TEST_F(FailedFile, ANameTooLongForTheFileSystemIsABadFileName)
+{
+    const QString path = PathOf(QString(300, u'n') + QStringLiteral(".cvn"));
+    EXPECT_EQ(SaveFailure(path, QByteArray(10, 'x')), N::BadFileName);
+    QFile reading(path);
+    ASSERT_FALSE(reading.open(QIODevice::ReadOnly));
+    EXPECT_EQ(FileErrors::NumberFor(reading), N::BadFileName);
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
 }

@@ -1,6 +1,7 @@
 // The general journal window's set-up, layout and drawing. Designed places are screen pixels
 // (twips of the design at 15 to the pixel).
 #include "accounting/ledgers/windows/GeneralJournal.h"
+#include "controls/HoldingSize.h"
 
 #include "accounting/ledgers/windows/LedgerBoxes.h"
 #include "accounting/ledgers/windows/ReportSurface.h"
@@ -14,6 +15,7 @@
 #include "platform/DateStyles.h"
 #include "platform/PendingEvents.h"
 #include "platform/WheelRule.h"
+#include <algorithm>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,6 +57,7 @@ GeneralJournal::GeneralJournal(GeneralJournalServices services, ListingKind kind
     SetDefaultDates();
     ConnectHandlers();
     resize(944, 419);
+    HoldingSize::KeepControlsInside(*this);
     if (kind == ListingKind::Unreconciled)
         SetBackColour(QColor(0xE0, 0xE0, 0xFF));
     // No events may run while the window is still being built, so its first selection, a
@@ -103,7 +106,8 @@ void GeneralJournal::CreateToolBar()
             box->SetFontName(userFont);
         box->SetFontCharset(s_.ledger.project.UserFontCharset);
         box->resize(static_cast<int>(135 * widthScale), box->ClosedSize().height());
-        box->move(86, (ToolBand - box->height()) / 2);
+        // A box taller than the band, as on a screen of more dots per inch, starts at its top.
+        box->move(86, std::max(0, (ToolBand - box->height()) / 2));
         dateSearch_[static_cast<size_t>(k)] = box;
     }
 

@@ -191,6 +191,7 @@ bool GeneralJournal::FolioKeyPress(int keyAscii)
         const QString account =
             s_.ledger.project.Chart.AccountNameOfFolio(FolioOfBoxText(folioChoiceTx_->text(), separator));
         if (account.isEmpty()) {
+            ShowNoAccount(*tReportAcc_);
             s_.ledger.prompt.Message(NoSuchAccount, MessageButtons::Ok);
             return false;
         }

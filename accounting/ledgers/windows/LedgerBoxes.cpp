@@ -38,6 +38,12 @@ bool AccountBoxTypeAhead(QComboBox& box, ProgramState& state, int keyAscii, Prom
     return true;
 }
 
+void ShowNoAccount(QComboBox& box)
+{
+    box.setCurrentIndex(-1);
+    box.setEditText(QString());
+}
+
 bool RefuseFolioKey(int keyAscii, QChar decimalSeparator, Prompt& prompt)
 {
     if (FolioBoxTakes(keyAscii, decimalSeparator))

@@ -25,6 +25,10 @@ class QWidget;
 // account's name goes on with is told as refused.
 bool AccountBoxTypeAhead(QComboBox& box, ProgramState& state, int keyAscii, Prompt& prompt);
 
+// The account box beside a folio the chart has no account for: the name of the account shown
+// before would read as that folio's.
+void ShowNoAccount(QComboBox& box);
+
 // A character the folio box does not take is told; true when so, the key then used up.
 bool RefuseFolioKey(int keyAscii, QChar decimalSeparator, Prompt& prompt);
 

@@ -10,6 +10,7 @@
 #include "controls/ButtonUd.h"
 #include "controls/CalanderForm.h"
 #include "controls/FigureBox.h"
+#include "controls/HoldingSize.h"
 #include "controls/QelVerticalScroll.h"
 #include "accounting/ledgers/windows/ReportSurface.h"
 #include "common/Rounding.h"
@@ -71,9 +72,10 @@ Report::Report(LedgerWindowServices services, QWidget* owner)
     FillAccountList();
     SetDefaultDates();
     ConnectHandlers();
-    resize(916, 410);
-    // The smallest window the rows and tool bar still fit.
+    // The smallest window the rows still fit; the tool bar and the scroll bar may ask for more.
     setMinimumSize(808, 240 - menuBar()->sizeHint().height() / 2);
+    resize(916, 410);
+    HoldingSize::KeepControlsInside(*this);
 }
 
 Report::~Report() = default;

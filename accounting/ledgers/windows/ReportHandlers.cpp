@@ -220,6 +220,8 @@ void Report::FolioLostFocus()
 {
     SetBoxLook(*folioChoiceTx_, palette().color(QPalette::WindowText), false);
     if (FolioBoxAccount().isEmpty()) {
+        if (!folioChoiceTx_->text().isEmpty())
+            ShowNoAccount(*tReportAcc_);
         s_.journal.Helper(LoadResString(NoSuchAccount));
         SetBoxLook(*folioChoiceTx_, Red, false);
     }
@@ -231,6 +233,7 @@ bool Report::FolioKeyPress(int keyAscii)
     if (keyAscii == ReportKeys::Enter) {
         const QString account = FolioBoxAccount();
         if (account.isEmpty()) {
+            ShowNoAccount(*tReportAcc_);
             s_.journal.Helper(LoadResString(NoSuchAccount));
             return false;
         }

@@ -1,6 +1,7 @@
 // The running-balance window's set-up, layout and grid. Designed places are screen pixels
 // (twips of the design at 15 to the pixel).
 #include "accounting/ledgers/windows/Running_Balance.h"
+#include "controls/HoldingSize.h"
 
 #include "accounting/ledgers/windows/LedgerBoxes.h"
 #include "accounting/ledgers/windows/ReportSurface.h"
@@ -89,6 +90,7 @@ Running_Balance::Running_Balance(RunningBalanceServices services, QWidget* owner
     ConnectHandlers();
     setMinimumHeight(LowestTwips / std::max(1, s_.ledger.screen.TwipsPerPixel()));
     resize(1059, 320);
+    HoldingSize::KeepControlsInside(*this);
 }
 
 Running_Balance::~Running_Balance()
@@ -236,7 +238,7 @@ void Running_Balance::SurfaceResized()
 void Running_Balance::LayOut()
 {
     const int scaleWidth = surface_->width(), scaleHeight = surface_->height();
-    vs_->setGeometry(scaleWidth - vs_->width(), vs_->y(), vs_->width(), std::max(1, scaleHeight - ToolBand));
+    vs_->setGeometry(scaleWidth - vs_->width(), vs_->y(), vs_->width(), std::max(1, scaleHeight - vs_->y()));
     // The drawing counts the rows the new height shows; the range is made from that count.
     DrawGrid();
     vs_->SetValueMax(std::max(0, ledger_.RowCount + ScrollRowsBelow - pageRows_));

@@ -267,6 +267,7 @@ bool Running_Balance::FolioKeyPress(int keyAscii)
     if (keyAscii == ReportKeys::Enter) {
         const QString account = FolioBoxAccount();
         if (account.isEmpty()) {
+            ShowNoAccount(*tReportAcc_);
             s_.ledger.prompt.Message(NoSuchAccountText, MessageButtons::Ok);
             return true;
         }

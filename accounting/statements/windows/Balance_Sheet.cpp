@@ -1,4 +1,5 @@
 #include "accounting/statements/windows/Balance_Sheet.h"
+#include "controls/HoldingSize.h"
 
 #include "accounting/ledgers/ReportDates.h"
 #include "accounting/ledgers/ReportTexts.h"
@@ -65,6 +66,7 @@ Balance_Sheet::Balance_Sheet(StatementWindowServices services, QWidget* owner, s
         sheet_.SheetDate = latest;
         isCalander_->ShowDay(latest);
     }
+    HoldingSize::KeepControlsInside(*this);
 }
 
 BalanceSheetLayout Balance_Sheet::Layout() const

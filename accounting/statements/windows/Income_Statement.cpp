@@ -1,4 +1,5 @@
 #include "accounting/statements/windows/Income_Statement.h"
+#include "controls/HoldingSize.h"
 
 #include "accounting/ledgers/ReportDates.h"
 #include "accounting/ledgers/ReportTexts.h"
@@ -65,6 +66,7 @@ Income_Statement::Income_Statement(StatementWindowServices services, QWidget* ow
     toLable_->adjustSize();
     PlaceAtTwips(toLable_, 4410, 180);
     SetLoadDates();
+    HoldingSize::KeepControlsInside(*this);
 }
 
 void Income_Statement::SetLoadDates()

@@ -1,4 +1,5 @@
 #include "accounting/statements/windows/Trial_Balance.h"
+#include "controls/HoldingSize.h"
 
 #include "accounting/ledgers/ReportDates.h"
 #include "accounting/ledgers/ReportTexts.h"
@@ -42,6 +43,7 @@ Trial_Balance::Trial_Balance(StatementWindowServices services, QWidget* owner)
     TakeDateBox(*isCalander_);
     connect(isCalander_, &CalanderForm::KeyPress, this, &Trial_Balance::DateKeyPress);
     connect(isCalander_, &CalanderForm::KeyDown, this, [this](int16_t& keyCode, int16_t&) { DateKeyDown(keyCode); });
+    HoldingSize::KeepControlsInside(*this);
 }
 
 QString Trial_Balance::Title() const

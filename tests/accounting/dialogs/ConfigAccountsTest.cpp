@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+#include "tests/support/ControlsAtMinimum.h"
 #include "tests/support/HeldKey.h"
 #include "tests/support/HeldOverDialog.h"
 #include "tests/support/KeyRollover.h"
@@ -72,7 +73,7 @@ protected:
     std::unique_ptr<ConfigAccounts> Open(Prompt& shownPrompt, std::function<void(QWidget*)> printSetup)
     {
         ConfigAccountsServices services{project,   state,   shownPrompt, clipboard, shell, printers,
-                                        std::move(printSetup), ScreenMetrics(QSize(1024, 768), 15), dir.path()};
+                                        std::move(printSetup), screen, dir.path()};
         auto editor = std::make_unique<ConfigAccounts>(services);
         QObject::connect(editor.get(), &ConfigAccounts::CloseStarted, [this] { ++closeStarts; });
         QObject::connect(editor.get(), &ConfigAccounts::ChartChanged, [this] {
@@ -112,6 +113,7 @@ protected:
     MemoryClipboard clipboard;
     RecordingShellOpen shell;
     Printers printers{OnePrinter()};
+    ScreenMetrics screen{QSize(1024, 768), 15};
     int16_t copiesChosen = 1;
     int closeStarts = 0;
     int chartChanges = 0;
@@ -851,4 +853,16 @@ TEST_F(ChartEditorTest, AHeldSpaceChangesTheDashSettingOnce)
         EXPECT_TRUE(editor->close());
         EXPECT_EQ(project.DashFolios, -1);
     }
+}
+
+// The chart editor keeps one size; at it every control shows whole, whatever the fonts and the
+// screen's dots per inch.
+TEST_F(ChartEditorTest, EveryControlShownLiesInsideTheEditorAtItsSize)
+{
+    OnScreensOf96And144Dpi(QSize(1024, 768), [this](ScreenMetrics shown) {
+        screen = shown;
+        auto editor = Open();
+        EXPECT_EQ(ControlsCutAtMinimum(*editor), std::vector<std::string>{});
+        editor->close();
+    });
 }

@@ -100,6 +100,7 @@ TEST(ReportFileError, OneOkBoxWithTheSystemsText) {
         {70, "File is already been used by another program"},
         {71, "No disk in selected drive"},
         {75, "Cannot write file to the current protected read-only file, drive or directory"},
+        {64, "The file name is too long"},
         {53, "File Error - 53 Please Report Error to Morvane Support"},
         {380, "File Error - 380 Please Report Error to Morvane Support"},
     };

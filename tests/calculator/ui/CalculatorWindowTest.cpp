@@ -9,6 +9,7 @@
 #include "controls/SuperButton.h"
 #include "platform/Clipboard.h"
 #include "platform/ScriptedPrompt.h"
+#include "tests/support/ControlsAtMinimum.h"
 #include "tests/support/KeyRollover.h"
 
 #include <QAction>
@@ -80,8 +81,9 @@ TEST(CalculatorLayoutTest, MaximiseSwitchesBetweenTallAndNormalWindows) {
 
 class CalculatorWindowTest : public ::testing::Test {
 protected:
-    std::unique_ptr<Rolling_Caculator> Make(QSize screen) {
-        CalculatorServices services{vars, clipboard, prompt, ScreenMetrics(screen, 15), QStringLiteral("1,000.10"),
+    std::unique_ptr<Rolling_Caculator> Make(QSize screen) { return Make(ScreenMetrics(screen, 15)); }
+    std::unique_ptr<Rolling_Caculator> Make(ScreenMetrics screen) {
+        CalculatorServices services{vars, clipboard, prompt, screen, QStringLiteral("1,000.10"),
                                     PointLocale(), QString(), {}, {}, {}};
         return std::make_unique<Rolling_Caculator>(std::move(services));
     }
@@ -521,3 +523,12 @@ TEST_F(CalculatorWindowTest, MaximiseGivesTheTallWindowInstead) {
 }
 
 }  // namespace
+
+// Made as small as it springs back to, the calculator still shows every control whole: the
+// function buttons' column and the keypad's bottom row stood outside it.
+TEST_F(CalculatorWindowTest, EveryControlShownLiesInsideTheWindowAtItsMinimumSize) {
+    OnScreensOf96And144Dpi(QSize(1920, 1080), [this](ScreenMetrics screen) {
+        auto window = Make(screen);
+        EXPECT_EQ(ControlsCutAtMinimum(*window), std::vector<std::string>{});
+    });
+}

@@ -7,6 +7,8 @@
 #include <vector>
 #include <gtest/gtest.h>
 
+#include "tests/support/FileSizeLimit.h"
+
 namespace {
 
 QByteArray Hex(const char* text) { return QByteArray::fromHex(QByteArray(text).replace(' ', "")); }
@@ -202,6 +204,19 @@ TEST_F(ExcelFileTest, FailedWritesAreReported)
     ASSERT_EQ(sheet.CreateFile(QStringLiteral("/dev/full")), 0);  // the write is buffered
     sheet.WriteValue(2, 0, 0, 0, 1, 1, QStringLiteral("lost"));
     EXPECT_EQ(sheet.CloseFile(), 61);
+    EXPECT_EQ(sheet.FirstFailure(), 61);
+}
+
+// A drive that fills in the middle of the buffered records cuts the last write short; that is
+// a full drive too, not a failed one.
+TEST_F(ExcelFileTest, ADriveThatFillsDuringTheWritesIsFull)
+{
+    ExcelFile sheet;
+    const FileSizeLimit roomLeft(3000);
+    ASSERT_EQ(sheet.CreateFile(PathOf(QStringLiteral("filled.xls"))), 0);
+    for (int row = 0; row < 400; ++row)
+        sheet.WriteValue(2, 0, 0, 0, row + 1, 1, QStringLiteral("a text of some length"));
+    sheet.CloseFile();
     EXPECT_EQ(sheet.FirstFailure(), 61);
 }
 

@@ -8,6 +8,8 @@
 #include <QBuffer>
 #include <gtest/gtest.h>
 
+#include "tests/support/FileSizeLimit.h"
+
 namespace {
 
 struct GoldenCase {
@@ -331,6 +333,32 @@ TEST(DelimitedSave, DeviceThatRefusesBytesIsAnError) {
     RefusingDevice device;
     device.open(QIODevice::WriteOnly);
     EXPECT_THROW(DelimitedWriter::Write(model, device, Delimiter::Comma), RuntimeError);
+}
+
+// A save that fails for a cause the user can mend says which: a name too long for the file
+// system, or a drive that filled. Neither changes the table's name or the file already there.
+TEST(DelimitedSave, ANameTooLongAndAFullDriveAreToldAsSuch) {
+    QTemporaryDir dir;
+    const QString kept = dir.filePath("kept.csv");
+    WriteBytes(kept, "old,content\r\n");
+    SheetModel model = Loaded("a,b,c\r\n1,2,3\r\n");
+    for (int r = 1; r <= 400; ++r) model.SetText(1, r, QString(20, u'x'));
+    model.SetFilePath(kept);
+
+    const FileOutcome tooLong = SheetFile::SaveFile(model, dir.filePath(QString(300, u'n') + ".csv"), Delimiter::Comma);
+    EXPECT_EQ(tooLong.status, FileOutcome::Status::Failed);
+    EXPECT_EQ(tooLong.message, "The file name is too long");
+    EXPECT_EQ(model.FilePath(), kept);
+
+    FileOutcome full;
+    {
+        const FileSizeLimit roomLeft(4000);
+        full = SheetFile::SaveFile(model, kept, Delimiter::Comma);
+    }
+    EXPECT_EQ(full.status, FileOutcome::Status::Failed);
+    EXPECT_EQ(full.message, "The current drive is full");
+    EXPECT_EQ(FileBytes(kept), "old,content\r\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"kept.csv"});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "tests/controls/opensave/CurrentFolderScope.h"
 #include "tests/controls/opensave/ModalDriver.h"
 #include "tests/controls/opensave/TypedName.h"
+#include "tests/support/ControlsAtMinimum.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -17,8 +18,9 @@ namespace {
 class MainWindowTest : public SheetFixture {
 protected:
     std::unique_ptr<mySpread> window;
-    mySpread& MakeWindow(const QString& commandLine = {}, bool ownFileDialog = false) {
+    mySpread& MakeWindow(const QString& commandLine = {}, bool ownFileDialog = false, int twipsPerPixel = 15) {
         SheetServices services{settings, prompt, global};
+        services.twipsPerPixel = twipsPerPixel;
         services.printers = &printers;
         services.fileDialog = ownFileDialog ? nullptr : &dialog;
         window = std::make_unique<mySpread>(std::move(services), commandLine);
@@ -47,14 +49,17 @@ TEST_F(MainWindowTest, WithoutAnArgumentTheNewGridShows) {
     EXPECT_EQ(Table().TextForm(1, 0), "Column 1 Title");
 }
 
-TEST_F(MainWindowTest, TheGridFollowsTheWindowAboveTheSmallestSize) {
+// The window stops at the size that still shows its tools and the grid's bars; the grid
+// follows it all the way down.
+TEST_F(MainWindowTest, TheGridFollowsTheWindowDownToItsMinimum) {
     mySpread& w = MakeWindow();
     w.resize(900, 500);
     EXPECT_EQ(w.cSheet1()->size(), QSize(900, 500 - 64));
-    w.resize(300, 400);
-    EXPECT_EQ(w.cSheet1()->size(), QSize(900, 500 - 64));
-    w.resize(600, 150);
-    EXPECT_EQ(w.cSheet1()->size(), QSize(900, 500 - 64));
+    for (const QSize smaller : {QSize(300, 400), QSize(600, 150), QSize(1, 1)}) {
+        w.resize(smaller);
+        EXPECT_EQ(w.size(), smaller.expandedTo(w.minimumSize()));
+        EXPECT_EQ(w.cSheet1()->size(), w.size() - QSize(0, 64));
+    }
 }
 
 TEST_F(MainWindowTest, ToolButtonsCallTheGrid) {
@@ -374,6 +379,15 @@ TEST_F(MainWindowTest, ASaveRefusesABlankNameAndOneBeginningWithADot) {
     EXPECT_EQ(tables(), before);
     EXPECT_EQ(Table().FilePath(), open);
     EXPECT_FALSE(ReadFile(open).contains("Till"));
+}
+
+// Made as small as it allows, the editor still shows every control whole: it could be made
+// one pixel square, its tools and scroll bars left outside.
+TEST_F(MainWindowTest, EveryControlShownLiesInsideTheWindowAtItsMinimumSize) {
+    OnScreensOf96And144Dpi(QSize(1280, 1024), [this](ScreenMetrics screen) {
+        mySpread& w = MakeWindow({}, false, screen.TwipsPerPixel());
+        EXPECT_EQ(ControlsCutAtMinimum(w), std::vector<std::string>{});
+    });
 }
 
 }  // namespace

@@ -248,10 +248,10 @@ TEST_F(SheetEditTest, CellWidthCyclesAndIsKeptAtTheEnd) {
 
 // A settings file edited by hand or damaged: the grid starts with the default cell width and
 // writes it back; the next Cell Width click steps on from it. A width near the largest number
-// overflowed at that click.
+// overflowed at that click, and a width of 1, which the tool never sets, showed no cells at all.
 TEST_F(SheetEditTest, AHostileCellWidthSettingStartsWithTheDefaultAndStoresIt) {
-    const char* const hostile[] = {"inf", "-inf", "nan", "-1", "0", "3e38", "2147483647", "2147483600",
-                                   "32768", "1e15", "wide", "", "12,5"};
+    const char* const hostile[] = {"inf", "-inf", "nan", "-1", "0", "1", "49", "301", "3e38", "2147483647",
+                                   "2147483600", "32767", "32768", "1e15", "wide", "", "12,5"};
     for (const char* value : hostile) {
         SCOPED_TRACE(value);
         settings.Save("Varnok", "Settings", "Cellsize", QString::fromLatin1(value));
@@ -261,12 +261,14 @@ TEST_F(SheetEditTest, AHostileCellWidthSettingStartsWithTheDefaultAndStoresIt) {
         s.SetCellSz();
         EXPECT_EQ(s.View().CellSize, 185);
     }
-    // Any width the file may sensibly hold is kept, and steps on from there.
-    settings.Save("Varnok", "Settings", "Cellsize", "32767");
-    cSheet& s = Make();
-    EXPECT_EQ(s.View().CellSize, 32767);
-    s.SetCellSz();
-    EXPECT_EQ(s.View().CellSize, 50);
+    // The narrowest and widest widths the tool sets are kept, and step on from there.
+    settings.Save("Varnok", "Settings", "Cellsize", "300");
+    cSheet& widest = Make();
+    EXPECT_EQ(widest.View().CellSize, 300);
+    widest.SetCellSz();
+    EXPECT_EQ(widest.View().CellSize, 50);
+    settings.Save("Varnok", "Settings", "Cellsize", "50");
+    EXPECT_EQ(Make().View().CellSize, 50);
 }
 
 TEST_F(SheetEditTest, HostileSwitchSettingsShowTheTitlesAndTotalsAndStoreIt) {

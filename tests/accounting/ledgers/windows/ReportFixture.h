@@ -67,7 +67,8 @@ inline void TypeAfresh(QLineEdit* box, const QString& text)
 }
 
 struct ReportFixture {
-    explicit ReportFixture(Project p) : project(std::move(p))
+    explicit ReportFixture(Project p, ScreenMetrics screen = ScreenMetrics(QSize(1024, 768), 15))
+        : project(std::move(p))
     {
         state = PointLocale();
         state.PrintScale = 1.0f;
@@ -78,7 +79,7 @@ struct ReportFixture {
         devices.push_back(std::make_unique<PrinterRecorder>(QStringLiteral("Recorder")));
         printers = Printers(std::move(devices));
         window = std::make_unique<Report>(LedgerWindowServices{project, state, prompt, LocaleInfo::MonthFirst(),
-                                                               ScreenMetrics(QSize(1024, 768), 15), printers,
+                                                               screen, printers,
                                                                [this](QWidget*) { state.PrintCopies = copies; },
                                                                journal});
         window->setAttribute(Qt::WA_DeleteOnClose, false);

@@ -299,7 +299,8 @@ TEST(ReportWindow, EnterInTheFolioBoxChoosesTheAccountAndDashedFoliosNameSubAcco
     f.journal.helps.clear();
     QTest::keyClick(folio, Qt::Key_Return);
     EXPECT_EQ(f.journal.helps, QStringList{QStringLiteral("This account does not exists...")});
-    EXPECT_EQ(f.w().tReportAcc()->currentText(), QStringLiteral("Cheque Account"));
+    // The refused folio stands beside no account's name, not beside the one chosen before.
+    EXPECT_EQ(f.w().tReportAcc()->currentText(), QString());
 }
 
 TEST(ReportWindow, DeleteAndBackspaceEditTheFolioBoxAsInAnyTextBox)

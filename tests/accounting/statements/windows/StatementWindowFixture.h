@@ -99,7 +99,7 @@ struct StatementWindowFixture {
             state,
             prompt,
             locale,
-            ScreenMetrics(QSize(1280, 1024), 15),
+            screen,
             printers,
             [this](QWidget*) {
                 state.PrintCopies = copies;
@@ -149,6 +149,7 @@ struct StatementWindowFixture {
 
     Project project;
     LocaleInfo locale = LocaleInfo::DayFirst();
+    ScreenMetrics screen{QSize(1280, 1024), 15};
     ProgramState state;
     ScriptedPrompt prompt;
     Printers printers;

@@ -10,6 +10,7 @@
 #include "controls/SuperButton.h"
 #include "tests/controls/opensave/TypedName.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/RunInEventLoop.h"
 
 #include <QFile>
@@ -607,6 +608,26 @@ TEST_F(ProjectCommandsTest, ASaveThatFailsReportsItAndLeavesTheOldFileWhole)
     SaveAs(QStringLiteral("kept"), 0);
     ASSERT_EQ(prompt.MessageTexts().size(), 2);
     EXPECT_EQ(prompt.MessageTexts().last(), FileErrorMessage(75));
+    EXPECT_EQ(FileBytes(QStringLiteral("kept.cvn")), QByteArray("old contents"));
+    ExpectWindowRestored();
+}
+
+// A save that fails for a cause the user can mend says which, and nothing is lost: a name too
+// long for the file system, and a drive that fills during the save.
+TEST_F(ProjectCommandsTest, ANameTooLongAndAFullDriveAreToldAsSuch)
+{
+    SaveAs(QString(300, u'n'), 0);
+    ASSERT_EQ(prompt.MessageTexts().size(), 1);
+    EXPECT_EQ(prompt.MessageTexts().last(), QStringLiteral("The file name is too long"));
+    ExpectWindowRestored();
+
+    WriteBytes(QStringLiteral("kept.cvn"), "old contents");
+    prompt.QueueAnswer(MessageAnswer::Yes);  // replace kept.cvn
+    {
+        const FileSizeLimit roomLeft(16);  // less than any project takes
+        SaveAs(QStringLiteral("kept"), 0);
+    }
+    EXPECT_EQ(prompt.MessageTexts().last(), QStringLiteral("The current drive is full"));
     EXPECT_EQ(FileBytes(QStringLiteral("kept.cvn")), QByteArray("old contents"));
     ExpectWindowRestored();
 }

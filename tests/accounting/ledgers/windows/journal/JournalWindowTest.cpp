@@ -380,3 +380,20 @@ TEST(GeneralJournalWindow, ALongFolioIsShownWholeAndTypingStillStopsAtTheLimit)
     TypeAfresh(folio, QStringLiteral("1234567890"));
     EXPECT_EQ(folio->text(), QStringLiteral("123456789"));
 }
+
+// A folio the chart has no account for is refused, and the account box then names no account:
+// the name of the account listed before would read as that folio's.
+TEST(GeneralJournalWindow, ARefusedFolioLeavesNoAccountNamed)
+{
+    ListingFixture f(SmallChart().Entry(Day(2026, 1, 2), {Dr(1000, 7), Cr(4000, 7)}).Build());
+    auto w = f.Open(ListingKind::Journal);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    w->tReportAcc()->setEditText(QStringLiteral("Cash"));
+    w->tReportAcc_Click();
+    QLineEdit* folio = w->FolioChoiceTx();
+    TypeAfresh(folio, QStringLiteral("7777"));
+    QTest::keyClick(folio, Qt::Key_Return);
+    EXPECT_EQ(f.prompt.MessageTexts().size(), 1);
+    EXPECT_EQ(w->tReportAcc()->currentText(), QString());
+}

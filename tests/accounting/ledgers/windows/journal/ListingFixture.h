@@ -12,7 +12,7 @@ struct ListingFixture : ReportFixture {
     {
         auto listing = std::make_unique<GeneralJournal>(
             GeneralJournalServices{LedgerWindowServices{project, state, prompt, locale,
-                                                        ScreenMetrics(QSize(1024, 768), 15), printers,
+                                                        screen, printers,
                                                         [this](QWidget*) { state.PrintCopies = copies; }, journal},
                                    {}},
             kind, std::move(search));
@@ -21,5 +21,6 @@ struct ListingFixture : ReportFixture {
         return listing;
     }
     LocaleInfo locale = LocaleInfo::MonthFirst();
+    ScreenMetrics screen{QSize(1024, 768), 15};
 };
 

@@ -14,7 +14,8 @@
 #include <memory>
 
 struct RunningFixture {
-    explicit RunningFixture(Project p, ProgramState s = PointLocale(), bool anotherInstance = false)
+    explicit RunningFixture(Project p, ProgramState s = PointLocale(), bool anotherInstance = false,
+                            ScreenMetrics screen = ScreenMetrics(QSize(1280, 1024), 15))
         : project(std::move(p)), state(std::move(s))
     {
         state.PrintScale = 1.0f;
@@ -26,7 +27,7 @@ struct RunningFixture {
         devices.push_back(std::make_unique<PrinterRecorder>(QStringLiteral("Recorder")));
         printers = Printers(std::move(devices));
         LedgerWindowServices ledger{project, state, prompt, LocaleInfo::MonthFirst(),
-                                    ScreenMetrics(QSize(1280, 1024), 15), printers,
+                                    screen, printers,
                                     [this](QWidget*) { state.PrintCopies = copies; }, journal};
         RunningBalanceServices services{ledger,
                                         [this](QWidget*, const QStringList& patterns, const QString&, const QString&) {

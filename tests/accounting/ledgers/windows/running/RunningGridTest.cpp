@@ -4,6 +4,7 @@
 #include "accounting/ledgers/windows/ReportKeys.h"
 #include "controls/ButtonUd.h"
 #include "controls/CalanderForm.h"
+#include "controls/HoldingSize.h"
 #include "controls/ImageSurface.h"
 #include "controls/QelVerticalScroll.h"
 #include "controls/RecordingSurface.h"
@@ -328,13 +329,15 @@ TEST(RunningBalanceWindow, AnotherRunningCopyTintsTheWindow)
     EXPECT_EQ(backOf(second), QColor(0xFF, 0xFF, 0xC0));
 }
 
-TEST(RunningBalanceWindow, NarrowWindowKeepsItsLayoutAndHeightHasAFloor)
+// Below the width its tools are laid out at, the window once kept them where they stood, beyond
+// its edge; it now stops at the width that still shows them all.
+TEST(RunningBalanceWindow, ANarrowWindowStopsWhereItsToolsStillShowAndHeightHasAFloor)
 {
     RunningFixture f(CashThroughZero());
-    const int comboWidth = f.w().tReportAcc()->width();
-    f.w().resize(700, 320);
+    f.w().resize(300, 320);
     QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(f.w().tReportAcc()->width(), comboWidth);
+    EXPECT_GT(f.w().width(), 300);
+    EXPECT_TRUE(HoldingSize::ControlsCut(f.w()).empty());
     EXPECT_GE(f.w().minimumHeight(), 200);
 }
 
@@ -354,4 +357,18 @@ TEST(RunningBalanceWindow, ALongFolioIsShownWholeAndTypingStillStopsAtTheLimit)
     f.Choose(QStringLiteral("Cash"));
     TypeAfresh(folio, QStringLiteral("1234567890"));
     EXPECT_EQ(folio->text(), QStringLiteral("123456789"));
+}
+
+// A folio the chart has no account for is refused, and the account box then names no account:
+// the name of the account shown before would read as that folio's.
+TEST(RunningBalanceWindow, ARefusedFolioLeavesNoAccountNamed)
+{
+    RunningFixture f(SmallChart().Entry(Day(2026, 1, 2), {Dr(1000, 7), Cr(4000, 7)}).Build());
+    f.Choose(QStringLiteral("Cash"));
+    ASSERT_EQ(f.w().tReportAcc()->currentText(), QStringLiteral("Cash"));
+    QLineEdit* folio = f.w().FolioChoiceTx();
+    TypeAfresh(folio, QStringLiteral("7777"));
+    QTest::keyClick(folio, Qt::Key_Return);
+    EXPECT_EQ(f.prompt.MessageTexts().size(), 1);
+    EXPECT_EQ(f.w().tReportAcc()->currentText(), QString());
 }
