@@ -1,6 +1,7 @@
 #include "common/DecimalText.h"
 
 #include "common/DecimalErrors.h"
+#include "common/FigureReading.h"
 
 #include <charconv>
 #include <cstdint>
@@ -9,106 +10,8 @@
 
 namespace {
 
-// Exponents are capped well beyond any representable value so that a long run of exponent
-// digits cannot overflow the counter.
-constexpr int ExponentCap = 100000;
-
-bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
 bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-
-class NumberScanner {
-public:
-    NumberScanner(QStringView text, NumberSeparators separators)
-        : text_(text), separators_(separators) {
-        if (separators_.group == separators_.decimal) separators_.group = QChar();
-    }
-
-    // Reads as much of a number as the grammar allows from the current position. Returns
-    // false when no digit was read.
-    bool ReadNumber(NumberDigits& out) {
-        if (Peek() == u'+' || Peek() == u'-') {
-            out.negative = Peek() == u'-';
-            ++pos_;
-            SkipBlanks();
-        }
-        std::string whole;
-        // Figures since the last group separator, and whether one was passed: the first group
-        // holds one to three figures, every later one three.
-        size_t groupLength = 0;
-        bool grouped = false;
-        while (pos_ < text_.size()) {
-            const QChar c = text_[pos_];
-            if (IsDigit(c)) {
-                whole.push_back(static_cast<char>(c.unicode()));
-                ++groupLength;
-                ++pos_;
-            } else if (!separators_.group.isNull() && c == separators_.group &&
-                       (grouped ? groupLength == 3 : groupLength >= 1 && groupLength <= 3) &&
-                       DigitsFrom(pos_ + 1) == 3) {
-                grouped = true;
-                groupLength = 0;
-                ++pos_;
-            } else {
-                break;
-            }
-        }
-
-        std::string fraction;
-        if (Peek() == separators_.decimal && !separators_.decimal.isNull()) {
-            const qsizetype mark = pos_;
-            ++pos_;
-            while (pos_ < text_.size() && IsDigit(text_[pos_])) {
-                fraction.push_back(static_cast<char>(text_[pos_].unicode()));
-                ++pos_;
-            }
-            if (whole.empty() && fraction.empty()) pos_ = mark;
-        }
-        if (whole.empty() && fraction.empty()) return false;
-
-        int exponent = 0;
-        if (Peek() == u'E' || Peek() == u'e') ReadExponent(exponent);
-
-        out.digits = whole + fraction;
-        out.exponent = exponent - static_cast<int>(fraction.size());
-        out.Normalize();
-        return true;
-    }
-
-    void SkipBlanks() {
-        while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
-    }
-    bool AtEnd() const { return pos_ == text_.size(); }
-
-private:
-    QChar Peek() const { return pos_ < text_.size() ? text_[pos_] : QChar(); }
-    qsizetype DigitsFrom(qsizetype p) const {
-        qsizetype n = 0;
-        while (p + n < text_.size() && IsDigit(text_[p + n])) ++n;
-        return n;
-    }
-
-    // An exponent counts only when digits follow; "1E" leaves the "E" unread.
-    void ReadExponent(int& exponent) {
-        qsizetype p = pos_ + 1;
-        bool negative = false;
-        if (p < text_.size() && (text_[p] == u'+' || text_[p] == u'-')) {
-            negative = text_[p] == u'-';
-            ++p;
-        }
-        if (p >= text_.size() || !IsDigit(text_[p])) return;
-        int value = 0;
-        while (p < text_.size() && IsDigit(text_[p])) {
-            value = std::min(ExponentCap, value * 10 + (text_[p].unicode() - u'0'));
-            ++p;
-        }
-        exponent = negative ? -value : value;
-        pos_ = p;
-    }
-
-    QStringView text_;
-    NumberSeparators separators_;
-    qsizetype pos_ = 0;
-};
+bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
 void IncrementDigits(std::string& digits) {
     for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
@@ -173,14 +76,25 @@ void NumberDigits::RoundToPlaces(int places) {
     Normalize();
 }
 
-std::optional<NumberDigits> ParseNumberText(QStringView text, NumberSeparators separators) {
-    NumberScanner scanner(text, separators);
+namespace {
+
+NumberDigits DigitsOfShape(QStringView text, const FigureShape& shape) {
     NumberDigits number;
-    scanner.SkipBlanks();
-    if (!scanner.ReadNumber(number)) return std::nullopt;
-    scanner.SkipBlanks();
-    if (!scanner.AtEnd()) return std::nullopt;
+    number.negative = shape.negative;
+    number.digits.reserve(shape.allDigits);
+    for (auto k = static_cast<qsizetype>(shape.begin); k < static_cast<qsizetype>(shape.end); ++k)
+        if (IsDigit(text[k])) number.digits.push_back(static_cast<char>(text[k].unicode()));
+    number.exponent = shape.exponent - static_cast<int>(shape.allDigits - shape.wholeDigits);
+    number.Normalize();
     return number;
+}
+
+}  // namespace
+
+std::optional<NumberDigits> ParseNumberText(QStringView text, NumberSeparators separators) {
+    const std::optional<FigureShape> shape = ScanFigure(text, separators);
+    if (!shape) return std::nullopt;
+    return DigitsOfShape(text, *shape);
 }
 
 namespace {
@@ -218,11 +132,8 @@ std::optional<double> ShortLeadingNumber(QStringView text) {
 }  // namespace
 
 NumberDigits LeadingNumberDigits(QStringView text) {
-    NumberScanner scanner(text, NumberSeparators{u'.', QChar()});
-    NumberDigits number;
-    scanner.SkipBlanks();
-    if (!scanner.ReadNumber(number)) return NumberDigits();
-    return number;
+    const std::optional<FigureShape> shape = ScanLeadingFigure(text, NumberSeparators{u'.', QChar()});
+    return shape ? DigitsOfShape(text, *shape) : NumberDigits();
 }
 
 double LeadingNumberValue(QStringView text) {

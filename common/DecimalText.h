@@ -12,18 +12,16 @@
 // Group separators stand where the locale's grouping puts them: the first group holds one to
 // three figures, every later one three, up to the decimal separator ("1,234,567.5"). "1,00",
 // "12,5" or "1234,567" are no numbers, never 100, 125 or 1234567. A null group separator, or
-// one equal to the decimal separator, admits no grouping. Anything else in the text makes it
-// no number.
+// one equal to the decimal separator, admits no grouping; a locale that groups with a space
+// takes any of the grouping spaces (NumberSeparators::Groups). Anything else in the text makes
+// it no number. The scanning itself is the one figure reader's (FigureReading.h).
+#include "common/NumberSeparators.h"
+
 #include <QChar>
 #include <QString>
 #include <QStringView>
 #include <optional>
 #include <string>
-
-struct NumberSeparators {
-    QChar decimal = u'.';
-    QChar group = u',';
-};
 
 // A number as written in decimal: value = (negative ? -1 : 1) * digits * 10^exponent.
 // `digits` holds ASCII digits without leading zeros; empty means zero.

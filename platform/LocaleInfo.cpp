@@ -2,11 +2,6 @@
 
 #include <QLocale>
 
-#if defined(Q_OS_UNIX)
-#include <langinfo.h>
-#include <locale.h>
-#endif
-
 namespace {
 
 LocaleInfo Make(QChar decimalSeparator, QChar groupSeparator, const QString& shortDateFormat,
@@ -28,23 +23,6 @@ QChar FirstSeparator(const QString& dateFormat, QChar fallback)
             return c;
     }
     return fallback;
-}
-
-// The decimal and group separators of the C library's numeric locale, as the environment
-// sets it, without changing the program's own; empty where the system gives none. Elsewhere
-// the toolkit's system locale already is the system's settings.
-std::pair<QString, QString> SystemNumberSeparators()
-{
-#if defined(Q_OS_UNIX)
-    const locale_t numeric = newlocale(LC_NUMERIC_MASK, "", locale_t{});
-    if (!numeric) return {};
-    std::pair<QString, QString> separators{QString::fromLocal8Bit(nl_langinfo_l(RADIXCHAR, numeric)),
-                                           QString::fromLocal8Bit(nl_langinfo_l(THOUSEP, numeric))};
-    freelocale(numeric);
-    return separators;
-#else
-    return {};
-#endif
 }
 
 }  // namespace
@@ -69,8 +47,7 @@ QString WithFourDigitYears(const QString& dateFormat)
 
 LocaleInfo LocaleInfo::System()
 {
-    const auto [decimal, group] = SystemNumberSeparators();
-    return FromLocale(QLocale::system()).WithSeparators(decimal, group);
+    return FromLocale(QLocale::system());
 }
 
 LocaleInfo LocaleInfo::WithSeparators(const QString& decimal, const QString& group) const

@@ -1,5 +1,8 @@
 #pragma once
-// The system locale as the programs read it. Passed by value so tests set their own.
+// The system locale as the programs read it: the one source of its separators for every
+// program, so that what one shows another takes. Passed by value so tests set their own.
+#include "common/NumberSeparators.h"
+
 #include <QChar>
 #include <QString>
 #include <QStringList>
@@ -15,9 +18,10 @@ struct LocaleInfo {
     QStringList monthNames;
     QStringList shortMonthNames;
 
-    // The system's locale: the language's dates and month names, with the separators the
-    // system itself writes numbers with, which its settings may have made differ from the
-    // language's usual ones.
+    // The system's locale as the toolkit reads it: its dates, month names and separators, the
+    // user's own settings where the system keeps them. Every program takes its separators
+    // from here and from nowhere else, so that a figure one program shows, another takes
+    // (Hungarian and Swedish group with the no-break space, French with the narrow one).
     static LocaleInfo System();
     static LocaleInfo FromLocale(const QLocale& locale);
     static LocaleInfo MonthFirst();  // "M/d/yyyy", point decimals
@@ -27,6 +31,8 @@ struct LocaleInfo {
     // characters); an empty one leaves the locale's own, and a group separator that would read
     // as the decimal one gives way to the other of point and comma.
     LocaleInfo WithSeparators(const QString& decimal, const QString& group) const;
+
+    ::NumberSeparators Separators() const { return {decimalSeparator, groupSeparator}; }
 };
 
 // A date format with every year written in four figures ("M/d/yy" gives "M/d/yyyy"). The

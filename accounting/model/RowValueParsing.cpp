@@ -124,7 +124,8 @@ bool FolioBoxAccepts(QChar c, QChar decimalSeparator)
 
 bool AmountBoxAccepts(QChar c, QChar decimalSeparator, QChar thousandSeparator)
 {
-    return c == u'\b' || IsDigit(c) || c == u'.' || c == u',' || c == decimalSeparator || c == thousandSeparator;
+    return c == u'\b' || IsDigit(c) || c == u'.' || c == u',' || c == decimalSeparator ||
+           NumberSeparators{decimalSeparator, thousandSeparator}.Groups(c);
 }
 
 bool NoteBoxAccepts(QChar c) { return c != NoteSeparator; }

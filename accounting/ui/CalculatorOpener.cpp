@@ -3,26 +3,15 @@
 #include "accounting/ui/JournalWidgets.h"
 #include "accounting/ui/PanelHelpTexts.h"
 #include "accounting/ui/TAcount.h"
+#include "calculator/ui/CalculatorLayout.h"
 #include "calculator/ui/ReducedCalculator.h"
 #include "calculator/ui/Rolling_Caculator.h"
-
-namespace {
-
-// The locale's 1000.1 with two decimals and grouping, as the calculator finds its separators.
-QString SeparatorSample(const LocaleInfo& locale)
-{
-    return QStringLiteral("1") + locale.groupSeparator + QStringLiteral("000") + locale.decimalSeparator +
-           QStringLiteral("10");
-}
-
-}  // namespace
 
 Rolling_Caculator* CalcButtons_MouseUp(TAcount& window, JournalServices& services, Clipboard& clipboard)
 {
     const ReducedCalculatorHandOver handOver{clipboard, services.prompt, services.screen,
-                                             SeparatorSample(services.locale),
-                                             NumberSeparators{services.locale.decimalSeparator,
-                                                              services.locale.groupSeparator}};
+                                             CalculatorLayout::SeparatorSampleOf(services.locale.Separators()),
+                                             services.locale.Separators()};
     ProgramState& state = services.state;
     Rolling_Caculator* calculator = NewReducedCalculator(handOver, &window);
     state.CalculatorWindows.append(calculator);

@@ -1,5 +1,6 @@
 // The calculator program: its window is the start-up object; closing it ends the program.
 #include "calculator/engine/CalculatorSettingsFile.h"
+#include "calculator/ui/CalculatorLayout.h"
 #include "calculator/ui/Rolling_Caculator.h"
 #include "platform/Clipboard.h"
 #include "platform/CommandLineFile.h"
@@ -13,7 +14,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QStandardPaths>
 
 int main(int argc, char** argv)
@@ -38,8 +38,8 @@ int main(int argc, char** argv)
                                 clipboard,
                                 prompt,
                                 ScreenMetrics::Primary(),
-                                QLocale::system().toString(1000.1, 'f', 2),
-                                NumberSeparators{locale.decimalSeparator, locale.groupSeparator},
+                                CalculatorLayout::SeparatorSampleOf(locale.Separators()),
+                                locale.Separators(),
                                 commandLine,
                                 settingsPath,
                                 &printers,

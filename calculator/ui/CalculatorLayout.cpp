@@ -55,6 +55,10 @@ NumberSeparators SeparatorsFromSample(const QString& formatted, NumberSeparators
     return NumberSeparators{decimal, group};
 }
 
+QString SeparatorSampleOf(NumberSeparators separators) {
+    return QStringLiteral("1") + separators.group + QStringLiteral("000") + separators.decimal + QStringLiteral("10");
+}
+
 Placement MaximiseToggle::Toggle(int currentLeftTwips, int screenHeightTwips) {
     Placement placement;
     placement.width = NormalWidthTwips;

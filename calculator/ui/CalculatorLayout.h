@@ -42,6 +42,9 @@ QSize LimitedOuterSize(QSize outerTwips, bool normalState);
 // The thousands and decimal separators: the 2nd and 6th characters of 1000.1 written with two
 // decimals and the locale's grouping; the fallback where those are no two separators.
 NumberSeparators SeparatorsFromSample(const QString& formatted, NumberSeparators fallback);
+// The sample a program hands the calculator for the separators it reads and writes figures
+// with: 1000.1 written with them, which SeparatorsFromSample reads back as they are.
+QString SeparatorSampleOf(NumberSeparators separators);
 
 struct Placement {
     int left = 0;  // twips

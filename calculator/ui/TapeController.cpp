@@ -256,7 +256,7 @@ bool TapeController::RowKeyPress(int row, QChar c) {
     } else if (c == separators_.decimal) {
         take = Reduced() || !RowAt(row).text.contains(separators_.decimal);
         if (!take) refusal_ = QString();
-    } else if (c == separators_.group || c == u'.' || c == u',') {
+    } else if (separators_.Groups(c) || c == u'.' || c == u',') {
         // Kept even where the locale writes no figure with it: dropped, it would join the
         // figures around it into another number ("12.50" into 1250).
         take = true;
@@ -345,7 +345,7 @@ bool TapeController::FigureUnread(const QString& text) const {
     return !RowNumber(text, separators_) && std::any_of(rest.begin(), rest.end(), [](QChar c) { return c.isDigit(); }) &&
            std::all_of(rest.begin(), rest.end(), [this](QChar c) {
                return (c.isDigit() && c.unicode() < 128) || c == u'.' || c == u',' || c == separators_.decimal ||
-                      c == separators_.group;
+                      separators_.Groups(c);
            });
 }
 
@@ -363,7 +363,7 @@ void TapeController::RefuseUnreadFigure(int row) {
 // row stands for nothing yet, as an empty one does.
 bool TapeController::NoFigureYet(const QString& text) const {
     const QStringView rest = text.startsWith(u'-') ? QStringView(text).mid(1) : QStringView(text);
-    return std::all_of(rest.begin(), rest.end(), [this](QChar c) { return c == separators_.decimal || c == separators_.group; });
+    return std::all_of(rest.begin(), rest.end(), [this](QChar c) { return c == separators_.decimal || separators_.Groups(c); });
 }
 
 void TapeController::RefuseRowText(int row, const QString& text, int caret, const QString& notice) {

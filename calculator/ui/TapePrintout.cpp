@@ -12,7 +12,7 @@ bool BeginsWithPositiveNumber(const QString& text, NumberSeparators separators) 
     qsizetype end = 0;
     while (end < text.size()) {
         const QChar c = text[end];
-        const bool numeric = (c.isDigit() && c.unicode() < 128) || c == separators.decimal || c == separators.group ||
+        const bool numeric = (c.isDigit() && c.unicode() < 128) || c == separators.decimal || separators.Groups(c) ||
                              (end == 0 && (c == u'-' || c == u'+')) || c == u' ';
         if (!numeric) break;
         ++end;

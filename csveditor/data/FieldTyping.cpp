@@ -21,9 +21,10 @@ bool MayBeNamedDate(QByteArrayView text) {
     return false;
 }
 
+// A locale that groups with a space takes the no-break spaces for it too, which are no ASCII.
 bool SeparatorsAscii(const LocaleInfo& locale) {
     return locale.decimalSeparator.unicode() < 0x80 && locale.groupSeparator.unicode() < 0x80 &&
-           locale.dateSeparator.unicode() < 0x80;
+           !NumberSeparators::IsGroupingSpace(locale.groupSeparator) && locale.dateSeparator.unicode() < 0x80;
 }
 
 }  // namespace

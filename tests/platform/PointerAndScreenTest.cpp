@@ -74,6 +74,8 @@ TEST(LocaleInfo, SystemSeparatorsComeFromTheSystemLocale)
     const QLocale system = QLocale::system();
     const LocaleInfo info = LocaleInfo::System();
     EXPECT_EQ(QString(info.decimalSeparator), system.decimalPoint());
+    // The one source of separators: the toolkit's, which Quorvel formats with as well.
+    if (!system.groupSeparator().isEmpty()) EXPECT_EQ(QString(info.groupSeparator), system.groupSeparator());
     // Years are widened to four figures whatever the system writes.
     EXPECT_EQ(info.shortDateFormat, WithFourDigitYears(system.dateFormat(QLocale::ShortFormat)));
     EXPECT_FALSE(info.dateSeparator.isLetter());

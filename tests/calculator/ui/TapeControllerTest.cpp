@@ -413,10 +413,12 @@ TEST(TapeTyping, TypedFiguresReadAsTheLocaleWritesThemOrAreRefused) {
         {"de_DE", "1.0", nullptr},   {"de_DE", "12,5", "12.5"},        {"de_DE", "1020.1", nullptr},
     };
     // Where a space groups the thousands, "." and "," group nothing: only the decimal comma's
-    // figure reads.
+    // figure reads, grouped by any of the spaces the locale's figures are written with.
     const Case spaceGrouped[] = {
         {"", "12.50", nullptr}, {"", "1.234,56", nullptr}, {"", "1,234.56", nullptr},
         {"", "1.0", nullptr},   {"", "12,5", "12.5"},       {"", "1020.1", nullptr},
+        {"", "1 440,00", "1440"}, {"", "1\u00A0440,00", "1440"}, {"", "1\u202F440,00", "1440"},
+        {"", "14 40,00", nullptr},
     };
     const std::vector<Case> all = WithSpaceGroupedLocales(cases, spaceGrouped);
     for (const Case& c : all) {
@@ -427,15 +429,15 @@ TEST(TapeTyping, TypedFiguresReadAsTheLocaleWritesThemOrAreRefused) {
         tape.SetVisibleRows(11);
         tape.ClearAll();
         tape.RowFocused(0, 0);
-        TypeText(tape, QString::fromLatin1(c.text));
-        EXPECT_EQ(tape.Row(0).text, QString::fromLatin1(c.text));  // every key went in
+        TypeText(tape, QString::fromUtf8(c.text));
+        EXPECT_EQ(tape.Row(0).text, QString::fromUtf8(c.text));  // every key went in
         EXPECT_EQ(Shown(tape.TapeData().Value(0)), c.value ? c.value : "0");
         tape.TakeNotice();
         TypeKey(tape, u'\r');
         if (c.value) {
             EXPECT_EQ(tape.TakeRefusal(), std::nullopt);
         } else {
-            EXPECT_EQ(tape.TakeRefusal(), UnreadFigureNotice(QString::fromLatin1(c.text), separators));
+            EXPECT_EQ(tape.TakeRefusal(), UnreadFigureNotice(QString::fromUtf8(c.text), separators));
             EXPECT_EQ(tape.Row(0).text, QString());
         }
         EXPECT_EQ(Shown(tape.TapeData().Value(0)), c.value ? c.value : "0");

@@ -52,16 +52,19 @@ TEST(RowValueParsing, TypedFiguresReadAsTheLocaleWritesThemOrNotAtAll)
         {"de_DE", "1.234", "1234", nullptr},       {"de_DE", "1020,1", "1020.1", "1020.1"},
     };
     // Where the group separator is a space, "." groups nothing: the same texts, all but the
-    // decimal comma's, are no figures.
+    // decimal comma's, are no figures; any of the spaces the locale's figures are written with
+    // groups an amount, and none an account number.
     const Case spaceGrouped[] = {
         {"", "12.50", nullptr, nullptr}, {"", "1.234,56", nullptr, nullptr}, {"", "1,234.56", nullptr, nullptr},
         {"", "1.0", nullptr, nullptr},   {"", "12,5", "12.5", "12.5"},         {"", "1020.1", nullptr, nullptr},
+        {"", "1 440,00", "1440", nullptr}, {"", "1\u00A0440,00", "1440", nullptr},
+        {"", "1\u202F440,00", "1440", nullptr}, {"", "14 40,00", nullptr, nullptr},
     };
     const std::vector<Case> all = WithSpaceGroupedLocales(cases, spaceGrouped);
     for (const Case& c : all) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.text);
         const LocaleInfo locale = LocaleInfo::FromLocale(QLocale(QString::fromLatin1(c.locale)));
-        const QString text = QString::fromLatin1(c.text);
+        const QString text = QString::fromUtf8(c.text);
         const std::optional<Currency> amount = AmountOfTypedText(text, locale.decimalSeparator, locale.groupSeparator);
         ASSERT_EQ(amount.has_value(), c.amount != nullptr);
         if (amount) {

@@ -51,4 +51,31 @@ TEST_F(EntriesWindowTest, TypedFiguresAreReadAsTheLocaleWritesThemOrRefusedAsThe
     }
 }
 
+// Where a space groups the thousands, an amount typed with any of the spaces figures are
+// written with (the space bar, or pasted from another program) is read alike, key by key.
+TEST_F(EntriesWindowTest, AnAmountGroupedByAnySpaceIsReadAsTheLocaleGroupsIt)
+{
+    for (const char* name : {"fr_FR", "sv_SE", "hu_HU"}) {
+        for (const QChar space : {QChar(0x202F), QChar(0x00A0), QChar(u' ')}) {
+            const QString text = QStringLiteral("1") + space + QStringLiteral("440,00");
+            SCOPED_TRACE(std::string(name) + " U+" + QString::number(space.unicode(), 16).toStdString());
+            locale = LocaleInfo::FromLocale(QLocale(QString::fromLatin1(name)));
+            FillJournal(3);
+            auto w = StartWindow();
+            ASSERT_TRUE(w);
+            w->ScrollAcc()->SetValue(0);
+            QLineEdit* box = w->DebitAmountText(0);
+            Type(box, QString());
+            prompt.Clear();
+            for (const QChar c : text)
+                QTest::sendKeyEvent(QTest::Click, box, c.unicode() < 0x80 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown,
+                                    QString(c), Qt::NoModifier);
+            EXPECT_EQ(box->text(), text);
+            Focus(w->AccNote(1));
+            EXPECT_EQ(Line(0).Amount, Currency::FromWhole(1440));
+            EXPECT_EQ(prompt.Sounds(), 0);
+        }
+    }
+}
+
 }  // namespace
