@@ -1,6 +1,7 @@
 #include "platform/GuardedApplication.h"
 
 #include "platform/ButtonKeys.h"
+#include "platform/EscapeCancels.h"
 #include "platform/EscapedErrors.h"
 #include "platform/HeldIntoDialog.h"
 #include "platform/HeldKeys.h"
@@ -26,7 +27,7 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event)
     if (JobInput::Drops(receiver, event) || QuestionKeys::DropsTypedAhead(receiver, event) ||
         HeldIntoDialog::Drops(receiver, event))
         return true;
-    if (ButtonKeys::Takes(receiver, event))
+    if (ButtonKeys::Takes(receiver, event) || EscapeCancels::Takes(receiver, event))
         return true;
     if (WheelRule::Redirects(receiver, event) || PlaceKeeper::Takes(receiver, event))
         return true;

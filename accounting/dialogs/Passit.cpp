@@ -117,18 +117,12 @@ void Passit::EndProgram()
 {
     s_.exit.EndNow(0);
     // Only an exit that lets the program live on (a test's) gets here: nothing was entered.
-    reject();
+    QDialog::reject();
 }
 
-void Passit::keyPressEvent(QKeyEvent* event)
-{
-    // No key closes the prompt: only the right password, Exit and the keystroke limit do.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
+// No key closes the prompt, Escape included (EscapeCancels): only the right password, Exit and
+// the keystroke limit do.
+void Passit::reject() {}
 
 bool Passit::eventFilter(QObject* watched, QEvent* event)
 {
