@@ -92,13 +92,18 @@ void NotePress(const QKeyEvent& key)
     last.held = true;
 }
 
-// A release after a release let its key go for good: no press came between.
+// A release after a release let its key go for good: no press came between. One release is
+// delivered to the window first and then to its box: the same stamp twice is the same release.
 void NoteRelease(const QKeyEvent& key)
 {
     LastPress& last = Presses()[key.key()];
-    if (last.released)
+    const auto releasedAt = ReleasedAt().constFind(key.key());
+    const bool again = last.released && key.timestamp() != 0 && releasedAt != ReleasedAt().cend() &&
+                       *releasedAt == key.timestamp();
+    if (last.released && !again)
         last.held = false;
     last.released = true;
+    ReleasedAt().insert(key.key(), key.timestamp());
 }
 }  // namespace
 
@@ -123,7 +128,6 @@ void Note(const QEvent& event)
         return;
     case QEvent::KeyRelease: {
         const auto& key = static_cast<const QKeyEvent&>(event);
-        ReleasedAt().insert(key.key(), key.timestamp());
         NoteRelease(key);
         if (!key.isAutoRepeat())
             DownKeys().remove(key.key());

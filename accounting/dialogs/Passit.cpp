@@ -117,12 +117,8 @@ void Passit::EndProgram()
 {
     s_.exit.EndNow(0);
     // Only an exit that lets the program live on (a test's) gets here: nothing was entered.
-    QDialog::reject();
+    reject();
 }
-
-// No key closes the prompt, Escape included (EscapeCancels): only the right password, Exit and
-// the keystroke limit do.
-void Passit::reject() {}
 
 bool Passit::eventFilter(QObject* watched, QEvent* event)
 {
