@@ -337,22 +337,13 @@ void LoadSave::Command1_Click(int index)
     hide();
 }
 
+// Cancel, the close box and Escape (EscapeCancels) alike: nothing is handed back.
 void LoadSave::reject()
 {
     Unload();
     QDialog::reject();
     if (handOver_.ChosenFileName)
         handOver_.ChosenFileName->clear();
-}
-
-void LoadSave::keyPressEvent(QKeyEvent* event)
-{
-    // Escape is no way out here: only Cancel and the close box are.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void LoadSave::TakeListFileName()

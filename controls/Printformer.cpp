@@ -453,15 +453,8 @@ void Printformer::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void Printformer::keyPressEvent(QKeyEvent* event)
-{
-    // Escape is no way out of this dialog: only its buttons and the close box are.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
+// Escape (EscapeCancels) is Cancel.
+void Printformer::reject() { Command2_Click(); }
 
 bool Printformer::eventFilter(QObject* watched, QEvent* event)
 {

@@ -1,6 +1,7 @@
 #include "platform/GuardedApplication.h"
 
 #include "platform/ButtonKeys.h"
+#include "platform/EscapeCancels.h"
 #include "platform/EscapedErrors.h"
 #include "platform/HeldIntoDialog.h"
 #include "platform/HeldKeys.h"
@@ -21,10 +22,12 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event)
     const HeldKeys::Delivery keyDelivery(event);
     if (event)
         HeldIntoDialog::Note(receiver, *event);
-    if (JobInput::Drops(receiver, event) || HeldIntoDialog::Drops(receiver, event) ||
-        QuestionKeys::DropsTypedAhead(receiver, event))
+    // A question hears of a key held from before it, to sound its refusal, before the rule of
+    // every dialog drops it unheard.
+    if (JobInput::Drops(receiver, event) || QuestionKeys::DropsTypedAhead(receiver, event) ||
+        HeldIntoDialog::Drops(receiver, event))
         return true;
-    if (ButtonKeys::Takes(receiver, event))
+    if (ButtonKeys::Takes(receiver, event) || EscapeCancels::Takes(receiver, event))
         return true;
     if (WheelRule::Redirects(receiver, event) || PlaceKeeper::Takes(receiver, event))
         return true;

@@ -17,6 +17,8 @@
 // - a focused button is pressed by Space, Return and Enter only, once per press, and refuses a
 //   typed character with the sound of the program's prompt (ButtonKeys, ProgramPrompt). What a
 //   typed character is, one rule tells for all (TypingKey);
+// - Escape cancels every dialog, as its Cancel button does, whatever box has the focus
+//   (EscapeCancels);
 // - a wheel turn changes no box that lacks the focus and no box of a scrolled page: it goes on
 //   to the page (WheelRule);
 // - a window's keyboard place is kept through every move of the focus the user did not aim, and

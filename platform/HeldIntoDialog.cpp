@@ -13,11 +13,11 @@ namespace HeldIntoDialog {
 
 namespace {
 
-// A dialog and the keys that were down when it was shown; only dialogs still waiting for a
-// fresh press of some key are kept, a few at most.
+// A dialog shown and when, in the order of presses (HeldKeys::Mark): a key that went down
+// before waits for a fresh press. Only dialogs up are kept, a few at most.
 struct Waiting {
     QPointer<QWidget> dialog;
-    QList<int> keys;
+    quint64 shownAt = 0;
 };
 
 std::vector<Waiting>& Dialogs()
@@ -67,22 +67,20 @@ Waiting* WaitingFor(const QObject* receiver)
 
 void Shown(QWidget& dialog)
 {
-    QList<int> down = HeldKeys::Down();
     if (Waiting* waiting = WaitingFor(&dialog)) {
-        // Shown again: only what is down now counts.
-        waiting->keys = std::move(down);
-        if (waiting->keys.isEmpty())
-            waiting->dialog = nullptr;
+        // Shown again: what is down now counts.
+        waiting->shownAt = HeldKeys::Mark();
         return;
     }
-    if (!down.isEmpty())
-        Dialogs().push_back({&dialog, std::move(down)});
+    Dialogs().push_back({&dialog, HeldKeys::Mark()});
 }
 
 // A menu or list that drops down is no dialog here: it comes and goes as the user types into
 // the box it belongs to, and the letter then held is the user's for that box.
-void Gone(const QWidget& dialog)
+void Gone(QWidget& dialog)
 {
+    if (Waiting* waiting = WaitingFor(&dialog))
+        waiting->dialog = nullptr;
     if (dialog.windowType() == Qt::Popup)
         return;
     for (const int key : HeldKeys::Down())
@@ -103,13 +101,6 @@ bool DropsHeldFromGoneDialog(QEvent::Type type, QKeyEvent& key)
     if (type == QEvent::KeyPress)
         keys.removeAll(key.key());
     return false;
-}
-
-void StopWaiting(Waiting& waiting, int key)
-{
-    waiting.keys.removeAll(key);
-    if (waiting.keys.isEmpty())
-        waiting.dialog = nullptr;
 }
 
 }  // namespace
@@ -139,16 +130,12 @@ bool Drops(QObject* receiver, QEvent* event)
         key->accept();
         return true;
     }
-    Waiting* waiting = Dialogs().empty() ? nullptr : WaitingFor(WindowOf(receiver));
-    if (!waiting || !waiting->keys.contains(key->key()))
+    const Waiting* waiting = Dialogs().empty() ? nullptr : WaitingFor(WindowOf(receiver));
+    // Only a press that went down after the dialog came up is its own; its shortcut check and
+    // its repeats go with it. The window system may have handed the release of a key held
+    // before to the window under the dialog, which drops it unseen.
+    if (!waiting || HeldKeys::PressedSince(key->key(), waiting->shownAt))
         return false;
-    // Only the press itself tells whether the key was let go: the window system may have handed
-    // the release before it to the window under the dialog, which drops it unseen, while the
-    // shortcut check ahead of the press comes here.
-    if (type == QEvent::KeyPress && !HeldKeys::Repeats(*key)) {
-        StopWaiting(*waiting, key->key());
-        return false;
-    }
     // Taken, so that no shortcut of the dialog acts on it either.
     key->accept();
     return true;

@@ -4,11 +4,12 @@
 // A key whose first press opens a dialog is usually still down when the dialog comes up, and
 // its repeats would answer it before the user has read it: a held Return on Print set the
 // printer up and printed unseen, a held Return on Save As answered "replace it?", a notice went
-// as soon as it came. So when a dialog, a message box, a menu or any modal window is shown, the
-// keys then down (HeldKeys::Down) are noted against it, and their repeats and their release do
-// not reach it, however it was shown (exec, open, show). A press of such a key that is no repeat
-// (HeldKeys::Repeats), which comes only after the key was let go, reaches it as usual and ends
-// the wait for that key. Keys pressed after it came up are its own from the first.
+// as soon as it came. So a dialog, a message box, a menu or any modal window, however shown
+// (exec, open, show), takes only the presses that went down after it was shown
+// (HeldKeys::PressedSince): the keys then down, their repeats and their release do not reach it,
+// nor does a key whose press the program never saw (held as it got the keyboard back from the
+// window manager). A press of such a key that is no repeat, which comes only after the key was
+// let go, reaches it as usual. Keys pressed after it came up are its own from the first.
 //
 // The same holds the other way: a key held as a dialog or message box goes (the Return that
 // answered it, still down) gives the window under it none of its repeats, nor its release,

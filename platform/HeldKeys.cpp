@@ -22,12 +22,16 @@ QSet<int>& DownKeys()
 }
 
 // Each key's last press: its number, its stamp, whether it came as the shortcut check ahead of
-// a press, and whether a release of it came since.
+// a press, whether a release of it came since, whether it is held (pressed and not let go for
+// good: the release of a held key's repeat is followed by its press), and whether the program
+// saw it go down.
 struct LastPress {
     quint64 number = 0;
     quint64 stamp = 0;
     bool check = false;
     bool released = false;
+    bool held = false;
+    bool unseen = false;
 };
 
 QHash<int, LastPress>& Presses()
@@ -36,11 +40,13 @@ QHash<int, LastPress>& Presses()
     return presses;
 }
 
-quint64 NextPressNumber()
+quint64& PressNumbers()
 {
     static quint64 number = 0;
-    return ++number;
+    return number;
 }
+
+quint64 NextPressNumber() { return ++PressNumbers(); }
 
 // The number of each key's press that a refusal was told for last.
 QHash<int, quint64>& ToldPresses()
@@ -64,17 +70,40 @@ bool IsKeyEvent(QEvent::Type type)
 // A press's shortcut check comes before the press itself, both stamped alike, with no release
 // between; a repeat comes after a release (HeldKeys::Repeats). Of the presses the program makes
 // itself, unstamped, each is a press of its own but for the one after its shortcut check.
+//
+// A repeat goes on with the press before it only while that press is held. A repeat of a key
+// not known to be down went down where the program could not see it (the window manager held the
+// keyboard for a shortcut of its own, another program had it): a press of its own, which went
+// down before anything the program has seen since.
 void NotePress(const QKeyEvent& key)
 {
     LastPress& last = Presses()[key.key()];
     const bool stamped = key.timestamp() != 0;
     const bool itsCheckBefore = !last.released && ((stamped && last.stamp == key.timestamp()) ||
                                                    (last.check && key.type() == QEvent::KeyPress));
-    if (last.number == 0 || !(Repeats(key) || itsCheckBefore))
+    const bool repeats = Repeats(key);
+    if (last.number == 0 || !((repeats && last.held) || itsCheckBefore)) {
         last.number = NextPressNumber();
+        last.unseen = repeats;
+    }
     last.stamp = key.timestamp();
     last.check = key.type() == QEvent::ShortcutOverride;
     last.released = false;
+    last.held = true;
+}
+
+// A release after a release let its key go for good: no press came between. One release is
+// delivered to the window first and then to its box: the same stamp twice is the same release.
+void NoteRelease(const QKeyEvent& key)
+{
+    LastPress& last = Presses()[key.key()];
+    const auto releasedAt = ReleasedAt().constFind(key.key());
+    const bool again = last.released && key.timestamp() != 0 && releasedAt != ReleasedAt().cend() &&
+                       *releasedAt == key.timestamp();
+    if (last.released && !again)
+        last.held = false;
+    last.released = true;
+    ReleasedAt().insert(key.key(), key.timestamp());
 }
 }  // namespace
 
@@ -99,8 +128,7 @@ void Note(const QEvent& event)
         return;
     case QEvent::KeyRelease: {
         const auto& key = static_cast<const QKeyEvent&>(event);
-        ReleasedAt().insert(key.key(), key.timestamp());
-        Presses()[key.key()].released = true;
+        NoteRelease(key);
         if (!key.isAutoRepeat())
             DownKeys().remove(key.key());
         return;
@@ -124,6 +152,14 @@ Delivery::Delivery(const QEvent* event) : outer_(Delivering())
 Delivery::~Delivery() { Delivering() = outer_; }
 
 quint64 PressOf(int key) { return Presses().value(key).number; }
+
+quint64 Mark() { return PressNumbers(); }
+
+bool PressedSince(int key, quint64 mark)
+{
+    const LastPress press = Presses().value(key);
+    return press.number > mark && !press.unseen;
+}
 
 bool FirstRefusalOfPress()
 {

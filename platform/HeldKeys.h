@@ -46,6 +46,15 @@ private:
 // press that is no repeat, and that a press's shortcut check, its repeats and its release share.
 quint64 PressOf(int key);
 
+// A point in the order of presses: what went down after it is newer than anything down then.
+quint64 Mark();
+
+// Whether the press of `key` being delivered went down after `mark`, as the program saw it go
+// down. A key pressed before, its repeats and its release, and a key held where the program could
+// not see it go down (its first event here a repeat), went down before: the window shown at the
+// mark could not have been read when it was pressed.
+bool PressedSince(int key, quint64 mark);
+
 // Whether a refusal made now is the first of the press being delivered: a press and all its
 // repeats are one press for the user, told of once. A refusal made outside the delivery of a
 // key (a paste by the mouse, a drop, a job's end) is always the first.

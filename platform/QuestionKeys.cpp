@@ -64,7 +64,10 @@ void QuestionKeys::Show()
     drawn_ = false;
     drawnAt_.reset();
     onScreen_.invalidate();
+    // What is down now went down before the box could be read, wherever it was typed.
+    shownAt_ = HeldKeys::Mark();
     refusedPresses_.clear();
+    takenPresses_.clear();
     // A question asked while another is up stands in for it until it goes: the window system
     // hands the keys to the newest.
     if (showing_ != this) {
@@ -161,14 +164,17 @@ bool QuestionKeys::Refuses(const QEvent& event)
     if (event.type() == QEvent::Shortcut)
         return false;
     const auto& key = static_cast<const QKeyEvent&>(event);
-    const auto refused = refusedPresses_.constFind(key.key());
-    if (refused != refusedPresses_.cend() && *refused == HeldKeys::PressOf(key.key()))
+    const quint64 press = HeldKeys::PressOf(key.key());
+    if (refusedPresses_.value(key.key()) == press || !HeldKeys::PressedSince(key.key(), shownAt_))
         return true;
-    // A repeat of a press the question never refused was taken, or is the concern of the
-    // dialog shown while it was held (HeldIntoDialog); a release ends a press.
+    // A repeat and a release go as their press went: judged by when it was typed, not by when
+    // the window system repeats it.
     if (!IsPress(event.type()) || HeldKeys::Repeats(key))
-        return false;
-    return !TypedOnceRead(key);
+        return takenPresses_.value(key.key()) != press;
+    if (!TypedOnceRead(key))
+        return true;
+    takenPresses_.insert(key.key(), press);
+    return false;
 }
 
 void QuestionKeys::Refuse(const QEvent& event)

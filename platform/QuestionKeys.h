@@ -25,11 +25,18 @@
 //
 // A press refused so is refused with all its repeats, marked or not (HeldKeys), and its release,
 // until the key is pressed afresh: a key pressed as the box came up and held answered it by its
-// repeats once the quarter second was past. Every refused press sounds once, with its repeats,
-// also the shortcut check the toolkit makes of a key typed before the box is mapped, which is
-// all that reaches the program of it. The keys refused are not handed back to the window they
-// were typed in: they were meant for what would follow the command (the name in an Open
-// dialog), and typed into the document they would change it unasked.
+// repeats once the quarter second was past. So is a key that went down before the box was
+// shown, wherever its press went (the window that asks, no window, or the window manager, which
+// holds the keyboard for its own Alt+F4 and lets the program see the key only from its first
+// repeat): what is down is known application-wide from its first press (HeldKeys), and a repeat
+// is judged by the press it repeats, never by its own stamp, which the window system makes new
+// at every repeat. Every refused press sounds once, with its repeats, before the box is mapped
+// or after, whatever the key (Alt with a letter, Return, Escape, Space, a letter): also the
+// shortcut check the toolkit makes of a key typed before the box is mapped, which is all that
+// reaches the program of it, and the first repeat of a key held from before. The keys refused
+// are not handed back to the window they were typed in: they were meant for what would follow
+// the command (the name in an Open dialog), and typed into the document they would change it
+// unasked.
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QHash>
@@ -94,7 +101,9 @@ private:
     std::optional<ulong> drawnAt_;  // on the window system's clock
     bool passing_ = false;  // delivering the events waiting when it was drawn
     QElapsedTimer onScreen_;  // since those were delivered
+    quint64 shownAt_ = 0;  // in the order of presses (HeldKeys::Mark)
     QHash<int, quint64> refusedPresses_;  // key, and its press refused (HeldKeys::PressOf)
+    QHash<int, quint64> takenPresses_;    // key, and its press taken
     QuestionKeys* shownBefore_ = nullptr;  // the question this one stands in for
     static QuestionKeys* showing_;
 };

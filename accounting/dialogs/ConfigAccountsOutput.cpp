@@ -90,8 +90,8 @@ void ConfigAccounts::HelpOnline_Click()
         s_.shell.Open(page);
 }
 
-// Escape does not close the editor: only the close box does, through the checks.
-void ConfigAccounts::reject() {}
+// Escape (EscapeCancels) closes the editor as the close box does, through the checks.
+void ConfigAccounts::reject() { close(); }
 
 void ConfigAccounts::closeEvent(QCloseEvent* event)
 {

@@ -120,16 +120,6 @@ void Passit::EndProgram()
     reject();
 }
 
-void Passit::keyPressEvent(QKeyEvent* event)
-{
-    // No key closes the prompt: only the right password, Exit and the keystroke limit do.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
 bool Passit::eventFilter(QObject* watched, QEvent* event)
 {
     // Every character typed counts, Backspace included; the key still reaches the box.

@@ -330,8 +330,9 @@ void QXMainsettings::ShowAtPointer(QPoint pointer)
     show();
 }
 
-// OK is the only way out.
-void QXMainsettings::reject() {}
+// Every control writes its setting as it changes, so there is nothing to cancel: Escape
+// (EscapeCancels) closes the window as its one button does. The window system's close does not.
+void QXMainsettings::reject() { OKu_Click(); }
 
 void QXMainsettings::closeEvent(QCloseEvent* event)
 {

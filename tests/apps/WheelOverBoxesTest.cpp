@@ -3,6 +3,7 @@
 // that a new one cannot be missed, keeps its value and the document its state under a wheel turn
 // while it lacks the focus, and takes the turn as before once it has the focus. The journal's
 // boxes take no turn at all.
+#include "ProgramDialogs.h"
 #include "SaveChangesFixture.h"
 
 #include "accounting/dialogs/ConfigAccounts.h"
@@ -14,9 +15,6 @@
 #include "controls/Printformer.h"
 #include "controls/SuperButton.h"
 #include "csveditor/ui/SpreadLoadSave.h"
-#include "platform/Clipboard.h"
-#include "platform/PrinterRecorder.h"
-#include "platform/Printers.h"
 #include "tests/support/WindowSystemInput.h"
 
 #include <QAbstractSpinBox>
@@ -197,14 +195,6 @@ void WhileShownModal(const std::function<void()>& show, const std::function<void
     EXPECT_EQ(driver->Runs(), 1) << T::staticMetaObject.className();
 }
 
-std::unique_ptr<Printers> OneRecorder()
-{
-    std::vector<std::unique_ptr<PrinterDevice>> devices;
-    devices.push_back(std::make_unique<PrinterRecorder>(QStringLiteral("Office")));
-    devices.push_back(std::make_unique<PrinterRecorder>(QStringLiteral("Hall")));
-    return std::make_unique<Printers>(std::move(devices));
-}
-
 }  // namespace
 
 class WheelOverBoxes : public SaveChangesFixture {
@@ -266,7 +256,7 @@ TEST_F(WheelOverBoxes, CalvornsWindowsAndDialogs)
 // The print set-up every program shows.
 TEST_F(WheelOverBoxes, PrintSetUp)
 {
-    const std::unique_ptr<Printers> printers = OneRecorder();
+    const std::unique_ptr<Printers> printers = TwoRecorders();
     int16_t copies = 1;
     float scale = 1;
     Printformer dialog(*printers, PrintSetupHandOver{&copies, &scale}, prompt);
@@ -290,21 +280,9 @@ TEST_F(WheelOverBoxes, PrintSetUp)
 // The calculator's window, its function-button editor and its open/save dialog.
 TEST_F(WheelOverBoxes, QuorvelsWindowsAndDialogs)
 {
-    MainsVars vars;
-    MemoryClipboard clipboard;
-    CalculatorServices services{.vars = vars,
-                                .clipboard = clipboard,
-                                .prompt = prompt,
-                                .screen = ScreenMetrics(QSize(1280, 1024), 15),
-                                .separatorSample = QStringLiteral("1,000.10"),
-                                .fallbackSeparators = NumberSeparators{u'.', u','},
-                                .commandLine = {},
-                                .settingsPath = {},
-                                .printers = nullptr,
-                                .random = {},
-                                .showFileDialog = {},
-                                .variant = EngineVariant::Full};
-    Rolling_Caculator window(std::move(services));
+    QuorvelWindow quorvel(prompt);
+    Rolling_Caculator& window = quorvel.window;
+    MainsVars& vars = quorvel.vars;
     window.show();
     Activate(window);
     const auto tape = [&] { return window.TotalAmount()->text() + u';' + window.windowTitle(); };

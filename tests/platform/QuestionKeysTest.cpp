@@ -2,7 +2,7 @@
 // letter answers it, typed or typed ahead: the toolkit's box pressed the button whose underlined
 // letter was typed. Escape, Return and Alt with the underlined letter answer it as they always
 // have.
-#include "platform/ProgramPrompt.h"
+#include "tests/support/HeardPrompt.h"
 #include "platform/Prompt.h"
 #include "platform/QuestionKeys.h"
 #include "platform/WindowSystemClock.h"
@@ -27,16 +27,6 @@
 
 namespace {
 
-// The program's own prompt, as a program names it at its start, with its sounds counted.
-class HeardPrompt : public QtPrompt {
-public:
-    HeardPrompt() { ProgramPrompt::BeginStandIn(*this); }
-    ~HeardPrompt() override { ProgramPrompt::EndStandIn(*this); }
-    int sounds = 0;
-
-protected:
-    void Sound() override { ++sounds; }
-};
 
 struct Key {
     int key;
@@ -550,10 +540,14 @@ void Deliver(QWidget& box, const Key& key, const QList<StampedKey>& events)
 {
     const QPointer<QWidget> shown = &box;
     for (const StampedKey& e : events) {
-        if (!shown || !shown->isVisible())
-            return;
-        WindowSystemInput::QueueKeyEvent(shown->windowHandle(), e.time, e.type, key.key, key.modifiers, key.text,
-                                         e.marked);
+        // The key is let go whatever the box made of its press, as a hand lets it go: its release
+        // goes to the window that has the focus once the box is gone.
+        QWindow* window = shown && shown->isVisible() ? shown->windowHandle() : QGuiApplication::focusWindow();
+        if (!window)
+            window = shown ? shown->windowHandle() : nullptr;
+        if (!window || (e.type == QEvent::KeyPress && !(shown && shown->isVisible())))
+            continue;
+        WindowSystemInput::QueueKeyEvent(window, e.time, e.type, key.key, key.modifiers, key.text, e.marked);
         WindowSystemInput::Deliver();
     }
 }
@@ -663,6 +657,118 @@ TEST(QuestionKeys, AShortcutCheckRefusedBeforeTheBoxIsDrawnSoundsOncePerPress)
                    QStringLiteral("Calvorn"));
     EXPECT_TRUE(upBeforeDrawn);
     EXPECT_EQ(soundsBeforeDrawn, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// When a press the question refuses went down.
+enum class Pressed {
+    BeforeTheQuestion,          // in the window that then asked
+    BeforeTheQuestionUnseen,    // the window manager had the keyboard: the program sees its repeats only
+    BeforeTheBoxWasMapped,      // the box shown, not yet drawn
+    WithinTheQuarterSecond,     // the box drawn, not yet read
+};
+
+const char* Name(Pressed p)
+{
+    switch (p) {
+    case Pressed::BeforeTheQuestion: return "before the question";
+    case Pressed::BeforeTheQuestionUnseen: return "before the question, unseen";
+    case Pressed::BeforeTheBoxWasMapped: return "before the box was mapped";
+    case Pressed::WithinTheQuarterSecond: return "within the quarter second";
+    }
+    return "";
+}
+
+// `key`'s press at `time`, Alt going down before it where it has Alt.
+void QueuePress(QWindow* window, const Key& key, ulong time, bool seen = true)
+{
+    if (key.modifiers & Qt::AltModifier)
+        WindowSystemInput::QueueKeyEvent(window, time - 5, QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier, {});
+    if (seen)
+        WindowSystemInput::QueueKeyEvent(window, time, QEvent::KeyPress, key.key, key.modifiers, key.text);
+}
+
+// Repeats of `key` from `from` to `to`, each a release and a press stamped alike and unmarked,
+// then its release and Alt's.
+void QueueRepeatsAndRelease(QWindow* window, const Key& key, ulong from, ulong to)
+{
+    for (ulong time = from; time < to; time += 33) {
+        WindowSystemInput::QueueKeyEvent(window, time, QEvent::KeyRelease, key.key, key.modifiers, key.text);
+        WindowSystemInput::QueueKeyEvent(window, time, QEvent::KeyPress, key.key, key.modifiers, key.text);
+    }
+    WindowSystemInput::QueueKeyEvent(window, to + 10, QEvent::KeyRelease, key.key, key.modifiers, key.text);
+    if (key.modifiers & Qt::AltModifier)
+        WindowSystemInput::QueueKeyEvent(window, to + 15, QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier, {});
+}
+
+// Each press a question refuses sounds once, with all its repeats, whenever it went down and
+// whatever the key: Alt with an underlined letter, Return, Escape and Space as much as a letter.
+// A press that went down before the question did not sound at all when its repeats reached it.
+TEST(QuestionKeys, EveryRefusedPressSoundsOnceBeforeAndAfterTheBoxIsMapped)
+{
+    const Key keys[] = {Letter(QLatin1Char('n'), Qt::AltModifier),
+                        Letter(QLatin1Char('y'), Qt::AltModifier),
+                        {Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")},
+                        {Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b")},
+                        {Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")},
+                        Letter(QLatin1Char('q'))};
+    const WindowSystemClock::StandIn clock([] { return std::optional<ulong>(DrawnTime); });
+    QWidget window;
+    window.resize(200, 100);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const ulong past = DrawnTime + QuestionKeys::UnreadMs + 400;
+    for (const Pressed pressed : {Pressed::BeforeTheQuestion, Pressed::BeforeTheQuestionUnseen,
+                                  Pressed::BeforeTheBoxWasMapped, Pressed::WithinTheQuarterSecond}) {
+        for (const Key& key : keys) {
+            SCOPED_TRACE(QStringLiteral("%1 with %2, %3").arg(key.key).arg(key.modifiers.toInt()).arg(Name(pressed)).toStdString());
+            window.activateWindow();
+            QApplication::setActiveWindow(&window);
+            HeardPrompt prompt;
+            bool upAfterwards = false;
+            const ulong before = DrawnTime - 60;
+            if (pressed == Pressed::BeforeTheQuestion || pressed == Pressed::BeforeTheQuestionUnseen) {
+                QueuePress(window.windowHandle(), key, before, pressed == Pressed::BeforeTheQuestion);
+                WindowSystemInput::Deliver();
+            }
+            std::optional<DrawnLate> late;
+            if (pressed == Pressed::BeforeTheBoxWasMapped)
+                late.emplace(QList<Key>{});
+            QTimer poll;
+            QObject::connect(&poll, &QTimer::timeout, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box || !box->isVisible())
+                    return;
+                QWindow* to = box->windowHandle();
+                if (late && late->Held()) {
+                    QueuePress(to, key, before);
+                    QueueRepeatsAndRelease(to, key, before + 500, past);
+                    WindowSystemInput::Deliver();
+                    late->Expose();
+                    return;
+                }
+                if (QApplication::activeWindow() != box || !QuestionKeys::TakesKeys())
+                    return;
+                poll.stop();
+                if (pressed == Pressed::WithinTheQuarterSecond)
+                    QueuePress(to, key, Soon);
+                if (!late)
+                    QueueRepeatsAndRelease(to, key, pressed == Pressed::WithinTheQuarterSecond ? Soon + 500 : before + 500,
+                                           past);
+                WindowSystemInput::Deliver();
+                upAfterwards = box->isVisible() && !AnyButtonDown(*box);
+                box->done(-1);
+            });
+            poll.start(1);
+            prompt.Message(QStringLiteral("Save changes to Books.cvn?"), MessageButtons::YesNoCancel,
+                           MessageIcon::Question, QStringLiteral("Calvorn"));
+            EXPECT_TRUE(upAfterwards);
+            EXPECT_EQ(prompt.sounds, 1);
+        }
+    }
 }
 
 }  // namespace

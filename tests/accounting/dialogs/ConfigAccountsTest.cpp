@@ -593,12 +593,21 @@ TEST_F(ChartEditorTest, HelpOpensThePageWrittenBesideTheProgram)
     EXPECT_TRUE(page.readAll().contains("<title>Chart of Accounts</title>"));
 }
 
-TEST_F(ChartEditorTest, EscapeDoesNotCloseTheEditor)
+// Escape closes the editor as the close box does, through its checks, whatever has the focus.
+TEST_F(ChartEditorTest, EscapeClosesTheEditorThroughTheCloseChecks)
 {
-    auto editor = Open();
-    QTest::keyClick(editor.get(), Qt::Key_Escape);
-    EXPECT_TRUE(editor->isVisible());
-    EXPECT_EQ(closeStarts, 0);
+    const std::function<QWidget*(ConfigAccounts&)> focused[] = {
+        [](ConfigAccounts& e) { return static_cast<QWidget*>(&e); },
+        [](ConfigAccounts& e) { return static_cast<QWidget*>(e.Delete_Account()); },
+        [](ConfigAccounts& e) { return static_cast<QWidget*>(e.RenameAccount(2)); },
+    };
+    for (const auto& box : focused) {
+        closeStarts = 0;
+        auto editor = Open();
+        QTest::keyClick(box(*editor), Qt::Key_Escape);
+        EXPECT_FALSE(editor->isVisible());
+        EXPECT_EQ(closeStarts, 1);
+    }
 }
 
 // Enter in the last row goes nowhere: no button of the window may take it as its default.
@@ -812,14 +821,11 @@ TEST_F(ChartEditorTest, FocusedButtonsArePressedBySpaceReturnAndEnterOnly)
         {"Space on Delete", deleteButton, Qt::Key_Space, -1, false, 0},
         {"Return on Delete", deleteButton, Qt::Key_Return, -1, false, 0},
         {"Enter on Delete", deleteButton, Qt::Key_Enter, -1, false, 0},
-        {"Escape on Delete", deleteButton, Qt::Key_Escape, 0, false, 0},
         {"a letter on Delete", deleteButton, Qt::Key_A, 0, false, 1},
         {"a figure on Delete", deleteButton, Qt::Key_5, 0, false, 1},
         {"Space on New", insertButton, Qt::Key_Space, 1, false, 0},
-        {"Escape on New", insertButton, Qt::Key_Escape, 0, false, 0},
         {"a letter on New", insertButton, Qt::Key_A, 0, false, 1},
         {"Return on the dash button", dashButton, Qt::Key_Return, 0, true, 0},
-        {"Escape on the dash button", dashButton, Qt::Key_Escape, 0, false, 0},
         {"a letter on the dash button", dashButton, Qt::Key_A, 0, false, 1},
     };
     for (const auto& c : cases) {

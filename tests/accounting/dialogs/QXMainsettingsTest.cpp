@@ -218,8 +218,7 @@ TEST_F(SettingsWindowTest, ChangingTheFontLeavesTheCharacterSetUnchosenAndTyping
     EXPECT_EQ(window->Combo1()->currentIndex(), -1);
     EXPECT_EQ(prompt.Sounds(), 4) << "an arrow is no refusal";
 
-    // Neither Escape nor the window system closes it; OK does.
-    QTest::keyClick(window, Qt::Key_Escape);
+    // The window system does not close it; OK does, and Escape as OK does.
     EXPECT_FALSE(window->close());
     EXPECT_TRUE(window->isVisible());
     QTest::keyClicks(window->Bname(), QStringLiteral("x"));

@@ -302,11 +302,13 @@ TEST_F(LoadSaveTest, EveryShowingStartsInTheNameBoxWhereTypingReplacesTheLastNam
     }
 }
 
-TEST_F(LoadSaveTest, EscapeDoesNotCloseTheDialog)
+TEST_F(LoadSaveTest, EscapeCancelsTheDialogAndHandsBackNothing)
 {
     ShowWith(SaveTypes, 166, 165);
+    dialog->txtSearchSpec()->setText(QStringLiteral("typed"));
     QTest::keyClick(dialog->txtSearchSpec(), Qt::Key_Escape);
-    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(state.ChosenFileName, QString());
 }
 
 // The box takes the picked file's whole name: cut at its last dot, "sheet.xls" would name

@@ -50,11 +50,16 @@ TEST_F(PassitTest, ClosesOnTheLastCharacterOfTheRightPasswordOnly)
     EXPECT_EQ(exit.requests, 0);
 }
 
-TEST_F(PassitTest, EscapeDoesNotClosePromptButExitEndsTheProgram)
+// Escape closes the prompt as its close box does, with nothing entered; Exit ends the program.
+TEST_F(PassitTest, EscapeClosesThePromptWithNothingEnteredAndExitEndsTheProgram)
 {
     auto p = Prompt(QStringLiteral("pw"));
+    QTest::keyClicks(p->Upass(), QStringLiteral("p"));
     QTest::keyClick(p->Upass(), Qt::Key_Escape);
-    EXPECT_TRUE(p->isVisible());
+    EXPECT_FALSE(p->isVisible());
+    EXPECT_FALSE(entered.has_value());
+    EXPECT_EQ(exit.requests, 0);
+    p = Prompt(QStringLiteral("pw"));
     p->Command1_Click();
     EXPECT_EQ(exit.requests, 1);
     EXPECT_FALSE(entered.has_value());
