@@ -1,6 +1,9 @@
 #pragma once
 // Window benchmarks run without a screen: one application for the whole run, on the offscreen
-// platform.
+// platform. It is the programs' own application object, so that every event a bench sends costs
+// what it costs the user: the rules of input see it before any window does.
+#include "platform/GuardedApplication.h"
+
 #include <QApplication>
 
 inline QApplication& HeadlessApp()
@@ -11,6 +14,6 @@ inline QApplication& HeadlessApp()
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Never destroyed either: Qt's own statics go first at exit, and tearing down the windows
     // still open after them crashes the run's last line.
-    static QApplication* app = new QApplication(argc, argv);
+    static QApplication* app = new GuardedApplication(argc, argv);
     return *app;
 }
