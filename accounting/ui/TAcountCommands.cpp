@@ -127,11 +127,12 @@ void TAcount::AttachCommands()
     };
     helpOnMove(project(Button::NewJEntries), &ProjectHelp::NewProject);
     helpOnMove(project(Button::SaAsAccount), &ProjectHelp::SaveAs);
-    // The panel goes away as soon as anything outside it takes the focus, a key is typed or the
-    // window is pressed outside it.
+    // The panel goes away as soon as a key is typed or the window is pressed outside it, and when
+    // another window takes the focus. A move of the focus within the window is no reason: the
+    // keeper gives the keys back to the line typed in right after the click that opened it.
     projectPanelCloser_ = new PanelCloser(*newEMain_, *calcButton_[7], [this] { HideProjectPanel(); });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now && newEMain_->isVisible() && now != newEMain_ && !newEMain_->isAncestorOf(now)) HideProjectPanel();
+        if (now && newEMain_->isVisible() && now->window() != newEMain_->window()) HideProjectPanel();
     });
 
     for (size_t k = 0; k < panelButtons_.size(); ++k)
