@@ -141,8 +141,7 @@ int16_t ExcelFile::CreateFile(const QString& FileName)
     // file would otherwise keep its tail after our EOF record.
     if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return Fail(static_cast<int16_t>(FileErrors::NumberFor(file_)));
-    if (file_.write(bofRecord_) != bofRecord_.size()) {
-        const auto status = static_cast<int16_t>(FileErrors::NumberFor(file_));
+    if (const int16_t status = WriteBytes(bofRecord_); status != Ok) {
         file_.close();
         return Fail(status);
     }
@@ -153,8 +152,8 @@ int16_t ExcelFile::CloseFile()
 {
     if (!IsOpen())
         return Fail(RuntimeErrorNumber::BadFileNameOrNumber);
-    int16_t status = Ok;
-    if (file_.write(eofRecord_) != eofRecord_.size() || !file_.flush())
+    int16_t status = WriteBytes(eofRecord_);
+    if (status == Ok && !file_.flush())
         status = static_cast<int16_t>(FileErrors::NumberFor(file_));
     file_.close();
     if (status == Ok && file_.error() != QFileDevice::NoError)
@@ -171,9 +170,17 @@ int16_t ExcelFile::WriteRecord(uint16_t number, const QByteArray& body)
     Append16(record, number);
     Append16(record, static_cast<uint16_t>(body.size()));
     record.append(body);
-    if (file_.write(record) != record.size())
-        return Fail(static_cast<int16_t>(FileErrors::NumberFor(file_)));
-    return Ok;
+    return Fail(WriteBytes(record));
+}
+
+int16_t ExcelFile::WriteBytes(const QByteArray& bytes)
+{
+    try {
+        FileErrors::Write(file_, bytes);
+        return Ok;
+    } catch (const RuntimeError& error) {
+        return static_cast<int16_t>(error.Number());
+    }
 }
 
 // Fixed part, one count byte, then the characters in the code page.

@@ -73,6 +73,8 @@ public:
 
 private:
     int16_t WriteRecord(uint16_t number, const QByteArray& body);
+    // Ok, or the error number of the write that failed.
+    int16_t WriteBytes(const QByteArray& bytes);
     int16_t WriteCountedText(uint16_t number, const QByteArray& fixedPart, const QString& text);
     int16_t WriteFlag(uint16_t number, bool value);
     int16_t Fail(int16_t status);

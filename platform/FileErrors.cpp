@@ -126,16 +126,34 @@ int NumberForErrno(int osError)
 
 int NumberFor(const QFileDevice& file)
 {
+    const int osError = errno;  // before anything below can change it
     if (const int number = NumberForMessage(file.errorString()))
         return number;
     // A write that came up short (a drive that filled in the middle of it) leaves no message of
     // the OS's; its cause is still in errno, read straight after the failed call.
     if (file.error() == QFileDevice::WriteError || file.error() == QFileDevice::ResourceError) {
         for (const OsErrorNumber& entry : ErrnoNumbers)
-            if (entry.osError == errno)
+            if (entry.osError == osError)
                 return entry.number;
     }
     return NumberForKind(file);
+}
+
+void Write(QIODevice& device, QByteArrayView bytes)
+{
+    while (!bytes.isEmpty()) {
+        errno = 0;
+        const qint64 written = device.write(bytes.data(), bytes.size());
+        if (written == bytes.size())
+            return;
+        if (written <= 0) {
+            if (const auto* file = qobject_cast<const QFileDevice*>(&device))
+                Throw(*file);
+            throw RuntimeError(N::DriveFailed, device.errorString());
+        }
+        // Part was taken: what is left goes again, to be written or refused with its cause.
+        bytes = bytes.sliced(written);
+    }
 }
 
 void Throw(const QFileDevice& file)

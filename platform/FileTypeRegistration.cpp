@@ -1,5 +1,8 @@
 #include "platform/FileTypeRegistration.h"
 
+#include "common/RuntimeError.h"
+#include "platform/FileErrors.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -89,8 +92,13 @@ bool WriteWhole(const QString& path, const QByteArray& content)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(content);
-    return file.commit();
+    try {
+        FileErrors::Write(file, content);
+        FileErrors::Commit(file);  // the toolkit's own commit takes a cut file for a whole one
+    } catch (const RuntimeError&) {
+        return false;
+    }
+    return true;
 }
 
 QByteArray MimePackage(const FileTypeInfo& info)

@@ -1,5 +1,8 @@
 #include "accounting/dialogs/ChartHelpPage.h"
 
+#include "common/RuntimeError.h"
+#include "platform/FileErrors.h"
+
 #include <QDir>
 #include <QSaveFile>
 
@@ -77,6 +80,11 @@ QString WriteChartHelpPage(const QString& folder)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return {};
-    file.write(ChartHelpPageHtml());
-    return file.commit() ? path : QString();
+    try {
+        FileErrors::Write(file, ChartHelpPageHtml());
+        FileErrors::Commit(file);  // a page cut short by a full drive is not shown as the page
+    } catch (const RuntimeError&) {
+        return {};
+    }
+    return path;
 }

@@ -18,13 +18,6 @@ void AppendLittleEndian(QByteArray& buffer, T value)
     buffer.append(bytes, sizeof(T));
 }
 
-[[noreturn]] void ThrowDeviceError(const QIODevice& device)
-{
-    if (const auto* file = qobject_cast<const QFileDevice*>(&device))
-        FileErrors::Throw(*file);
-    throw RuntimeError(RuntimeErrorNumber::DriveFailed, device.errorString());
-}
-
 }  // namespace
 
 ByteSink::ByteSink(QIODevice& device) : device_(device)
@@ -70,8 +63,7 @@ void ByteSink::Flush()
 {
     if (buffer_.isEmpty())
         return;
-    if (device_.write(buffer_) != buffer_.size())
-        ThrowDeviceError(device_);
+    FileErrors::Write(device_, buffer_);
     written_ += buffer_.size();
     buffer_.resize(0);  // keeps the capacity for the next block
 }

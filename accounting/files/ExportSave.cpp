@@ -19,13 +19,7 @@ QString ExportFileName(const QString& chosenFileName, const QString& fileTypeExt
 
 void SaveExportBytes(const QString& path, const QByteArray& bytes)
 {
-    SaveAtomically(path, [&bytes](QIODevice& device) {
-        if (device.write(bytes) != bytes.size()) {
-            if (auto* file = qobject_cast<QFileDevice*>(&device))
-                FileErrors::Throw(*file);
-            throw RuntimeError(RuntimeErrorNumber::DiskFull, device.errorString());
-        }
-    });
+    SaveAtomically(path, [&bytes](QIODevice& device) { FileErrors::Write(device, bytes); });
 }
 
 QByteArray ExportTextBytes(const QString& text)
@@ -59,12 +53,48 @@ void SaveExportHtml(const QString& path, const QString& page)
     SaveExportBytes(path, HtmlPageBytes(page));
 }
 
-void SaveAskingBeforeLoss(Prompt& prompt, const std::function<void(CharacterLoss)>& save)
+ExportLoses::ExportLoses(const QString& texts)
+    : ExportRefused(QStringLiteral("An Excel 2.1 worksheet cannot hold every character of %1.").arg(texts))
+{
+}
+
+QString ExportLoses::Question(const QStringList& offeredPatterns) const
+{
+    // The formats that keep every character, in the order the sentence reads best; each with
+    // the article its first letter's sound takes.
+    struct Keeper {
+        const char* pattern;
+        const char* name;
+        const char* article;
+    };
+    static constexpr Keeper Keepers[] = {{"*.csv", "CSV", "A"}, {"*.rtf", "RTF", "An"}, {"*.htm", "HTML", "An"}};
+    QStringList names;
+    const char* article = nullptr;
+    for (const Keeper& keeper : Keepers) {
+        if (!offeredPatterns.contains(QLatin1StringView(keeper.pattern), Qt::CaseInsensitive))
+            continue;
+        if (!article)
+            article = keeper.article;
+        names << QString::fromLatin1(keeper.name);
+    }
+    QString kept;
+    if (!names.isEmpty()) {
+        const QString last = names.takeLast();
+        const QString list = names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+        kept = QStringLiteral(" %1 %2 export keeps them.").arg(QString::fromLatin1(article), list);
+    }
+    return Message() + kept +
+           QStringLiteral("\n\nSave the worksheet anyway, with those characters written without their accents or as "
+                          "their code (such as [U+4E00])?");
+}
+
+void SaveAskingBeforeLoss(Prompt& prompt, const QStringList& offeredPatterns,
+                          const std::function<void(CharacterLoss)>& save)
 {
     try {
         save(CharacterLoss::Refused);
     } catch (const ExportLoses& loses) {
-        if (prompt.Message(loses.Message(), MessageButtons::YesNoDefaultNo, MessageIcon::Exclamation) ==
+        if (prompt.Message(loses.Question(offeredPatterns), MessageButtons::YesNoDefaultNo, MessageIcon::Exclamation) ==
             MessageAnswer::Yes)
             save(CharacterLoss::Accepted);
     }

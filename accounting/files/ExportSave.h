@@ -4,6 +4,7 @@
 // file-error message.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <stdexcept>
 
@@ -38,19 +39,24 @@ private:
     QString message_;
 };
 
-// An export whose format would lose characters of its texts, found before any file is
-// written: the message names the texts, says which formats keep them and asks whether to go
-// on. Thrown only while the user has not accepted the loss.
+// An Excel 2.1 worksheet that would lose characters of its texts, found before any file is
+// written; `texts` names them. Thrown only while the user has not accepted the loss.
 class ExportLoses : public ExportRefused {
 public:
-    using ExportRefused::ExportRefused;
+    explicit ExportLoses(const QString& texts);
+    // The question: the texts, the formats among the window's `offeredPatterns` ("*.csv",
+    // "*.rtf", "*.htm") that keep them, and whether to go on. A format the window does not
+    // offer is never named.
+    QString Question(const QStringList& offeredPatterns) const;
 };
 
 enum class CharacterLoss { Refused, Accepted };
 
 // Runs `save` refusing any loss of characters; when it stops on ExportLoses, asks the user
-// and, on Yes, runs it again accepting the loss. Any other failure passes through.
-void SaveAskingBeforeLoss(Prompt& prompt, const std::function<void(CharacterLoss)>& save);
+// (naming the window's `offeredPatterns` that keep the texts) and, on Yes, runs it again
+// accepting the loss. Any other failure passes through.
+void SaveAskingBeforeLoss(Prompt& prompt, const QStringList& offeredPatterns,
+                          const std::function<void(CharacterLoss)>& save);
 
 // Runs `work`; a RuntimeError it throws (or exhausted memory, error 7) is shown through the
 // file-error message, an ExportRefused through its own message. True when the work ended

@@ -147,11 +147,14 @@ QString ComposeMailDraft(const QString& baseName, const QString& htmlBody, const
                 continue;  // the mail program still holds that draft
             FileErrors::Throw(file);
         }
-        if (file.write(bytes) != bytes.size() || !file.flush()) {
-            const int number = FileErrors::NumberFor(file);
+        try {
+            FileErrors::Write(file, bytes);
+            if (!file.flush())
+                FileErrors::Throw(file);
+        } catch (const RuntimeError& error) {
             file.close();
-            file.remove();
-            throw RuntimeError(number, path);
+            file.remove();  // a cut draft is no draft
+            throw RuntimeError(error.Number(), path);
         }
         file.close();
         if (target.shell)

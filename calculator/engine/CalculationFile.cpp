@@ -38,10 +38,27 @@ bool HasExponent(const QString& text) {
     return text.contains(u'E') || text.contains(u'e');
 }
 
+// The writer writes a figure plain (digits, at most one decimal separator, never a group
+// separator) in the separators of the locale it ran in, which need not be the reader's. The one
+// mark a figure holds is therefore its decimal separator, whichever locale wrote it: "12,345"
+// from a comma locale is twelve and a bit wherever it is opened, never twelve thousand. A
+// second mark, or a group, makes the line no figure, so a file reads to the same figures in
+// every locale or is refused.
+NumberSeparators SeparatorsOfWrittenFigure(const QString& text, NumberSeparators reader) {
+    NumberSeparators written{reader.decimal, QChar()};
+    for (const QChar c : text) {
+        if (c == u'.' || c == u',' || c == QChar(0x066B) || c == reader.decimal) {
+            written.decimal = c;
+            break;
+        }
+    }
+    return written;
+}
+
 TapeValue ValueOfText(const QString& text, NumberSeparators separators) {
     if (text.isEmpty()) return TapeValue();
     if (IsEntryLike(text)) return TapeValue::Text(text);
-    const std::optional<NumberDigits> digits = ParseNumberText(text, separators);
+    const std::optional<NumberDigits> digits = ParseNumberText(text, SeparatorsOfWrittenFigure(text, separators));
     if (!digits) NotACalculation();
     if (HasExponent(text)) {
         const double value = DoubleFromDigits(*digits);
@@ -162,7 +179,7 @@ void Save(const QString& path, const Tape& tape, NumberSeparators separators) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) FileErrors::Throw(file);
     const QByteArray bytes = Encode(tape, separators);
-    if (file.write(bytes) != bytes.size()) FileErrors::Throw(file);
+    FileErrors::Write(file, bytes);
     FileErrors::Commit(file);
 }
 

@@ -35,7 +35,8 @@ bool Holds(const TapeValue& value, NumberSeparators separators);
 // is: a line break or half a character in its operator or value.
 QByteArray Encode(const Tape& tape, NumberSeparators separators);
 // The tape a file's bytes hold; a number in exponent form is a double's text and reads as
-// that double. Throws RuntimeError when a line is no row (a value that is neither a number
+// that double. A figure is read as the writer writes it, whatever locale that ran in: its one
+// "," or "." is its decimal separator, and a group separator makes it no figure. Throws RuntimeError when a line is no row (a value that is neither a number
 // nor an entry's text, or a number beyond the Decimal's range), when a line is longer than
 // MaxCalculationLineLength, when no row follows the header, or when the file holds more rows
 // than a tape can.

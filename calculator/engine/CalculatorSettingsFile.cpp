@@ -1,10 +1,13 @@
 #include "calculator/engine/CalculatorSettingsFile.h"
 
+#include "common/RuntimeError.h"
 #include "platform/CodePage.h"
+#include "platform/FileErrors.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QtEndian>
 
 namespace CalculatorSettingsFile {
@@ -131,11 +134,29 @@ CalculatorSettings Read(const QString& path, const CalculatorSettings& defaults)
     return Decode(file.readAll(), defaults);
 }
 
-void Write(const QString& path, const CalculatorSettings& settings) {
-    QFile file(path);
-    if (file.exists()) file.setPermissions(file.permissions() | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
-    if (!file.open(QIODevice::ReadWrite)) return;
-    file.write(Encode(settings));
+int Write(const QString& path, const CalculatorSettings& settings) {
+    QByteArray bytes = Encode(settings);
+    {
+        QFile old(path);
+        if (old.exists()) old.setPermissions(old.permissions() | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
+        // The new items go over the old file's first bytes, and its surplus stays after them.
+        if (old.open(QIODevice::ReadOnly) && old.size() > bytes.size()) {
+            old.seek(bytes.size());
+            bytes += old.readAll();
+        }
+    }
+    // Through a temporary file, so that a drive that fills during the write leaves the old
+    // settings whole; where the folder takes no new file, the file itself is written.
+    QSaveFile file(path);
+    file.setDirectWriteFallback(true);
+    try {
+        if (!file.open(QIODevice::WriteOnly)) FileErrors::Throw(file);
+        FileErrors::Write(file, bytes);
+        FileErrors::Commit(file);
+    } catch (const RuntimeError& error) {
+        return error.Number();
+    }
+    return 0;
 }
 
 QString PathFor(const QString& programFolder, const QString& baseName, const QString& configFolder) {

@@ -47,8 +47,9 @@ CalculatorSettings Decode(const QByteArray& bytes, const CalculatorSettings& def
 // gives the defaults. Never throws.
 CalculatorSettings Read(const QString& path, const CalculatorSettings& defaults);
 // Overwrites the file from its first byte, leaving any longer old content's surplus bytes
-// after the new content; a read-only file is made writable first. Failures are not reported.
-void Write(const QString& path, const CalculatorSettings& settings);
+// after the new content; a read-only file is made writable first. A write that fails leaves
+// the old file as it was. Never throws: the run-time error number of the failure, or 0.
+int Write(const QString& path, const CalculatorSettings& settings);
 
 // Where the settings live: `programFolder`/`baseName`.cfg while that folder may be written,
 // otherwise the same name in `configFolder`, so that settings are kept also where the program

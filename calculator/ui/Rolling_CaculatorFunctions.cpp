@@ -9,6 +9,8 @@
 #include "calculator/ui/TapePrintout.h"
 #include "controls/PrinterSurface.h"
 #include "controls/SuperButton.h"
+#include "common/RuntimeError.h"
+#include "platform/FileErrors.h"
 #include "platform/FileOfType.h"
 #include "platform/Printers.h"
 #include "platform/Prompt.h"
@@ -104,6 +106,13 @@ bool Rolling_Caculator::SaveCalculation(const QString& name) {
         openCalculation_ = QFileInfo(name).absoluteFilePath();
         changes_.Reset();
         return true;
+    } catch (const RuntimeError& error) {
+        // The drive that filled is named, as the suite's other programs name it; every other
+        // failure keeps the calculator's own words.
+        services_.prompt.Message(
+            error.Number() == RuntimeErrorNumber::DiskFull ? FileErrors::DiskFullMessage : FileFailure,
+            MessageButtons::Ok);
+        return false;
     } catch (const std::exception&) {
         services_.prompt.Message(FileFailure, MessageButtons::Ok);
         return false;

@@ -5,6 +5,9 @@
 
 #include "calculator/engine/CalculatorSettingsFile.h"
 #include "calculator/ui/EFbutton.h"
+#include "common/RuntimeError.h"
+#include "platform/FileErrors.h"
+#include "platform/Prompt.h"
 
 #include <QCloseEvent>
 
@@ -37,6 +40,9 @@ void Rolling_Caculator::closeEvent(QCloseEvent* event) {
         return;
     }
     if (editor_) editor_->close();
-    if (!services_.settingsPath.isEmpty()) CalculatorSettingsFile::Write(services_.settingsPath, settings_);
+    // The settings' other failures go unsaid; a full drive is one the user can mend.
+    if (!services_.settingsPath.isEmpty() &&
+        CalculatorSettingsFile::Write(services_.settingsPath, settings_) == RuntimeErrorNumber::DiskFull)
+        services_.prompt.Message(FileErrors::DiskFullMessage, MessageButtons::Ok);
     QMainWindow::closeEvent(event);
 }

@@ -17,10 +17,7 @@ constexpr int CheckEnd = 20;
 
 void Flush(QIODevice& device, QByteArray& buffer) {
     if (buffer.isEmpty()) return;
-    if (device.write(buffer) != buffer.size()) {
-        if (const auto* file = qobject_cast<QFileDevice*>(&device)) FileErrors::Throw(*file);
-        throw RuntimeError(RuntimeErrorNumber::PathFileAccess, device.errorString());
-    }
+    FileErrors::Write(device, buffer);
     buffer.resize(0);  // keeps its room: a buffer that grows again from nothing copies itself over and over
 }
 

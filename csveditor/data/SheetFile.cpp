@@ -18,7 +18,7 @@ QString Caption(const QString& filePath) { return CaptionStart + filePath; }
 QString SaveFailedMessageFor(int errorNumber) {
     switch (errorNumber) {
     case RuntimeErrorNumber::BadFileName: return FileErrors::NameTooLongMessage;
-    case RuntimeErrorNumber::DiskFull: return DiskFullMessage;
+    case RuntimeErrorNumber::DiskFull: return FileErrors::DiskFullMessage;
     default: return SaveFailedMessage;
     }
 }

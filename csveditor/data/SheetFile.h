@@ -19,7 +19,6 @@ inline const QString LoadFailedMessage = QStringLiteral("File Failed to Load..."
 inline const QString OutOfMemoryMessage = QStringLiteral("Out of Memory");
 inline const QString NotFoundSuffix = QStringLiteral(" File not found...");
 inline const QString SaveFailedMessage = QStringLiteral("Error Saving Project");
-inline const QString DiskFullMessage = QStringLiteral("The current drive is full");
 inline const QString SavedAsUtf8Message =
     QStringLiteral("Saved as UTF-8: the file's code page cannot hold every character of the table.");
 

@@ -1,5 +1,6 @@
 #include "platform/FileErrors.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -83,6 +84,19 @@ TEST_F(FailedFile, ReadOnlyFileGivesPathFileAccess)
     EXPECT_EQ(FileErrors::NumberFor(file), N::PathFileAccess);
 }
 
+// A device other than a file that takes fewer bytes than it is given is a failure too.
+TEST(FileErrorsWrite, ADeviceThatTakesNothingFails)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));  // takes no bytes at all
+    EXPECT_THROW(FileErrors::Write(buffer, "abc"), RuntimeError);
+    QBuffer open(&bytes);
+    ASSERT_TRUE(open.open(QIODevice::WriteOnly));
+    FileErrors::Write(open, "abc");
+    EXPECT_EQ(bytes, "abc");
+}
+
 TEST_F(FailedFile, FullDiskOnWrite)
 {
     if (!QFile::exists(QStringLiteral("/dev/full")))
@@ -110,14 +124,14 @@ namespace {
 
 // Saves `bytes` over `path` through a temporary file, as every save does; the error number of
 // the failure, or 0.
-int SaveFailure(const QString& path, const QByteArray& bytes)
+int SaveFailure(const QString& path, const QByteArray& bytes, qsizetype piece = 100)
 {
     QSaveFile file(path);
     try {
         if (!file.open(QIODevice::WriteOnly))
             FileErrors::Throw(file);
-        for (qsizetype at = 0; at < bytes.size(); at += 100)
-            file.write(bytes.mid(at, 100));  // in small pieces, held in the file's buffer
+        for (qsizetype at = 0; at < bytes.size(); at += piece)
+            FileErrors::Write(file, bytes.mid(at, piece));
         FileErrors::Commit(file);
     } catch (const RuntimeError& error) {
         return error.Number();
@@ -134,12 +148,22 @@ TEST_F(FailedFile, ASaveOntoAFullDriveFailsAsSuchAndKeepsTheOldFile)
     const QString path = PathOf(QStringLiteral("kept.cvn"));
     const QByteArray old(1000, 'o');
     ASSERT_EQ(SaveFailure(path, old), 0);
-    {
-        const FileSizeLimit roomLeft(4000);
-        EXPECT_EQ(SaveFailure(path, QByteArray(6000, 'n')), N::DiskFull);
+    // In small pieces, which the file's buffer holds until it is full, and in pieces larger than
+    // the buffer, which the OS takes only part of: no error is recorded for those by the toolkit.
+    for (const qsizetype piece : {100, 20000}) {
+        for (const qsizetype room : {0, 4000}) {
+            SCOPED_TRACE(std::to_string(piece) + " byte writes, room for " + std::to_string(room));
+            {
+                const FileSizeLimit roomLeft(static_cast<std::size_t>(room));
+                EXPECT_EQ(SaveFailure(path, QByteArray(30000, 'n'), piece), N::DiskFull);
+            }
+            EXPECT_EQ(FileBytes(path), old);
+            EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kept.cvn")});
+        }
     }
-    EXPECT_EQ(FileBytes(path), old);
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("kept.cvn")});
+    // With room, the same writes give the whole file.
+    EXPECT_EQ(SaveFailure(path, QByteArray(30000, 'n'), 20000), 0);
+    EXPECT_EQ(FileBytes(path), QByteArray(30000, 'n'));
 }
 
 // A name longer than the file system holds is told as such, not as a missing folder.

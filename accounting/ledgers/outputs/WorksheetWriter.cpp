@@ -85,11 +85,7 @@ void AskBeforeCharactersAreLost(const WorksheetPlan& plan, CharacterLoss loss)
     QString list = named.join(QStringLiteral(", "));
     if (lost.size() > NamedLosses)
         list += QStringLiteral(" and %1 more").arg(Counted(lost.size() - NamedLosses));
-    throw ExportLoses(QStringLiteral("An Excel 2.1 worksheet cannot hold every character of %1. "
-                                     "A CSV or HTML export keeps them.\n\n"
-                                     "Save the worksheet anyway, with those characters written without "
-                                     "their accents or as their code (such as [U+4E00])?")
-                          .arg(list));
+    throw ExportLoses(list);
 }
 }  // namespace
 

@@ -307,7 +307,7 @@ void GeneralJournal::SaveJournal()
     locale.twipsPerPixel = s_.ledger.screen.TwipsPerPixel();
     // The job is over, and the window enabled again, before a failure is shown.
     RunReportingFileErrors(s_.ledger.prompt, [&] {
-        SaveAskingBeforeLoss(s_.ledger.prompt, [&](CharacterLoss loss) {
+        SaveAskingBeforeLoss(s_.ledger.prompt, ExportTypes, [&](CharacterLoss loss) {
             RunProjectJob(*this, KeepingTypeAhead(QStringLiteral("Saving")), project, state, s_.ledger.screen,
                           [&](WaitScreen& wait) {
                               state.Progress.ProgressStep = JournalExportProgressStep(listing_.ListCount());

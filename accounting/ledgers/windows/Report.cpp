@@ -29,7 +29,7 @@
 
 namespace {
 constexpr int RowTop = 41;
-constexpr int RowHeight = 14;
+constexpr int DesignedRowHeight = 14;
 constexpr int LinesBelowRows = 130;  // pixels the rows leave free at the foot
 constexpr int FootWidth = 300;
 constexpr int AmountMargin = 6;  // pixels an amount label keeps beside its text
@@ -51,9 +51,38 @@ constexpr std::array<DesignedLabel, 6> Designed{{
     {666, 110, Qt::AlignRight},
 }};
 
-int RoundedRows(double pixels)
+int RoundedRows(double pixels, int rowHeight)
 {
-    return static_cast<int>(RoundHalfEven(pixels / RowHeight));
+    return static_cast<int>(RoundHalfEven(pixels / rowHeight));
+}
+
+// Where a row's text stands in its label, from the row font's own metrics: the accent of a
+// capital ("Ś", "Å") may reach above the font's ascent, and a descender below its
+// descent, in the regular and in the bold face the row under the pointer takes.
+struct RowLine {
+    int height = DesignedRowHeight;  // the label's height and the rows' pitch
+    int textTop = 0;                 // the label's top margin above the font's ascent
+};
+
+RowLine RowLineOf(const QFont& font)
+{
+    static const QString Tall = QStringLiteral("\u015a\u0179\u017b\u0106\u0143\u00c5\u00c2\u00c9\u00d6\u0150\u0170\u010c\u0160\u017dbdfhklt");
+    static const QString Deep = QStringLiteral("gjpqy\u0104\u0118\u00c7\u015e\u0162,;()");
+    QFont bold = font;
+    bold.setBold(true);
+    double ascent = 0, above = 0, below = 0;
+    for (const QFont& face : {font, bold}) {
+        const QFontMetricsF metrics(face);
+        ascent = std::max(ascent, metrics.ascent());
+        above = std::max({above, metrics.ascent(), -metrics.tightBoundingRect(Tall).top()});
+        below = std::max({below, metrics.descent(), metrics.tightBoundingRect(Deep).bottom()});
+    }
+    const int needed = static_cast<int>(std::ceil(above + below));
+    RowLine line;
+    line.height = std::max(DesignedRowHeight, needed);
+    // A font that needs less than the designed row stands in the middle of it.
+    line.textTop = static_cast<int>(std::ceil(above - ascent)) + (line.height - needed) / 2;
+    return line;
 }
 
 }  // namespace
@@ -196,17 +225,20 @@ void Report::CreateRows()
 {
     const QString userFont = TextOf(s_.project.UserFontName);
     const int screenPixels = s_.screen.HeightTwips() / s_.screen.TwipsPerPixel();
-    lastRowLabel_ = std::max(0, RoundedRows(screenPixels - LinesBelowRows));
     QFont rowFont = ArialFont(10.5);
     if (!userFont.isEmpty())
         rowFont.setFamily(userFont);
+    const RowLine rowLine = RowLineOf(rowFont);
+    rowHeight_ = rowLine.height;
+    lastRowLabel_ = std::max(0, RoundedRows(screenPixels - LinesBelowRows, rowHeight_));
     for (int i = 0; i <= lastRowLabel_; ++i)
         for (size_t column = 0; column < Designed.size(); ++column) {
             auto* label = new QLabel(surface_);
             label->setTextFormat(Qt::PlainText);
             label->setFont(rowFont);
-            label->setAlignment(Designed[column].align | Qt::AlignVCenter);
-            label->setGeometry(Designed[column].left, RowTop + i * RowHeight, Designed[column].width, RowHeight);
+            label->setAlignment(Designed[column].align | Qt::AlignTop);
+            label->setContentsMargins(0, rowLine.textTop, 0, 0);
+            label->setGeometry(Designed[column].left, RowTop + i * rowHeight_, Designed[column].width, rowHeight_);
             label->setCursor(Qt::WhatsThisCursor);
             label->setMouseTracking(true);
             label->setProperty(LabelColumn.toLatin1(), static_cast<int>(column));
@@ -220,7 +252,7 @@ void Report::CreateRows()
         bold.setBold(true);
         label->setFont(bold);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        label->setGeometry(left, 0, width, RowHeight + 2);
+        label->setGeometry(left, 0, width, rowHeight_ + 2);
         label->setEnabled(false);
         // Disabled only so that it takes no clicks: the totals stay as readable as the rows.
         QPalette palette = label->palette();
@@ -265,7 +297,7 @@ void Report::LayOut()
                      std::max(1, scaleHeight - (vs_->y() + detailBar_->height())));
 
     // The labels were made for the screen at load: a taller window shows no more of them.
-    rowsFit_ = RoundedRows(scaleHeight - LinesBelowRows);
+    rowsFit_ = RoundedRows(scaleHeight - LinesBelowRows, rowHeight_);
     const int shown = std::clamp(rowsFit_, 1, lastRowLabel_ + 1);
     const int amountWidth = AmountLabelWidth();
     for (int i = 0; i <= lastRowLabel_; ++i) {
@@ -289,7 +321,7 @@ void Report::LayOut()
         debit->resize(textWidth, debit->height());
     }
     rowsVisible_ = shown - 1;
-    surface_->ruleY = rows_[5][static_cast<size_t>(rowsVisible_)]->y() + 18;
+    surface_->ruleY = rows_[5][static_cast<size_t>(rowsVisible_)]->y() + rowHeight_ + 4;
     PlaceFootLabels();
     SetScrollRange();
 
@@ -311,7 +343,7 @@ void Report::PlaceFootLabels()
     for (int k = 0; k < 2; ++k) {
         QLabel* debit = debitFoot_[static_cast<size_t>(k)];
         QLabel* credit = creditFoot_[static_cast<size_t>(k)];
-        const int y = ruleY + (k == 0 ? 4 : 20);
+        const int y = ruleY + 4 + k * (rowHeight_ + 2);
         // A total too wide for its label widens it towards the left.
         debit->resize(std::max(FootWidth, debit->sizeHint().width()), debit->height());
         if (k == 0)

@@ -79,6 +79,7 @@ public:
     int TotalLabel() const { return lastRowLabel_ + 1; }
     int RowsFit() const { return rowsFit_; }
     int RowsVisible() const { return rowsVisible_; }
+    int RowHeight() const { return rowHeight_; }
     int HoverRow() const { return hoverRow_; }
     int32_t LedgerRows() const { return ledger_.LedgerRows; }
     // The labels under the two columns: totals (0) and brought-down balance (1).
@@ -157,6 +158,7 @@ private:
     std::array<QLabel*, 2> creditFoot_{};
 
     int lastRowLabel_ = 0;
+    int rowHeight_ = 14;  // the rows' pitch: the designed 14 pixels, or what the row font needs
     int rowsFit_ = 0;
     int rowsVisible_ = 19;
     int hoverRow_ = 0;

@@ -145,7 +145,7 @@ void Running_Balance::ExportAccount()
         });
         if (!choice)
             return;
-        SaveAskingBeforeLoss(s_.ledger.prompt, [&](CharacterLoss loss) {
+        SaveAskingBeforeLoss(s_.ledger.prompt, ExportTypes, [&](CharacterLoss loss) {
             InJob(QStringLiteral("Saving"), [&] {
                 SaveExportFile(choice->path,
                                RunningBalanceExportFile(choice->type, ledger_, Boxes(), s_.ledger.project, Outputs()),

@@ -321,7 +321,7 @@ bool StatementWindow::ExportStatement(const QStringList& patterns,
     if (!choice)
         return false;
     return RunReportingFileErrors(s_.prompt, [&] {
-        SaveAskingBeforeLoss(s_.prompt, [&](CharacterLoss loss) {
+        SaveAskingBeforeLoss(s_.prompt, patterns, [&](CharacterLoss loss) {
             InJob(QStringLiteral("Saving"), [&] {
                 const ExportFile file = build(choice->type);
                 if (choice->type == QStringLiteral("rtf"))

@@ -1,9 +1,13 @@
 #include "calculator/engine/CalculationFile.h"
+#include "calculator/engine/NumbersTotal.h"
 #include "common/RuntimeError.h"
+#include "platform/LocaleInfo.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <cmath>
@@ -134,6 +138,65 @@ TEST(CalculationFileTest, ValuesAreWrittenAndReadInTheLocalesFormat) {
     EXPECT_EQ(TextOf(opened, 1, Comma), QStringLiteral("+-1234,25"));
 }
 
+NumberSeparators SeparatorsOf(const char* locale) {
+    return LocaleInfo::FromLocale(QLocale(QString::fromLatin1(locale))).Separators();
+}
+
+QString TotalOf(const Tape& tape, NumberSeparators separators) {
+    const NumbersTotal pass = RunNumbersPass(tape, {}, separators);
+    EXPECT_EQ(pass.lastFailure, StepFailure::None);
+    return pass.total.PlainText(u'.');
+}
+
+// A calculation saved in one locale opens in any other to the same figures and total: the file
+// holds each figure plain, so its one "," or "." is its decimal separator wherever it is read.
+TEST(CalculationFileTest, ACalculationSavedInOneLocaleOpensToTheSameTotalInEveryOther) {
+    const char* const locales[] = {"pl_PL", "hu_HU", "cs_CZ", "ru_RU", "el_GR", "tr_TR",
+                                   "lt_LT", "ja_JP", "fr_FR", "de_DE", "en_US"};
+    const char* const figures[] = {"12.345", "7.125", "1000", "1234.5", "-0.5", "987654.321"};
+    Tape tape(static_cast<int>(std::size(figures)) + 1);
+    for (int i = 0; i < static_cast<int>(std::size(figures)); ++i)
+        tape.SetValue(i, TapeValue::Of(*Decimal::FromText(QString::fromLatin1(figures[i]), Point)));
+    tape.SetValue(static_cast<int>(std::size(figures)), TapeValue::Of(1.5e-7));  // written with an exponent
+    const QString total = QStringLiteral("989907.79100015");
+    for (const char* saved : locales) {
+        const QByteArray bytes = CalculationFile::Encode(tape, SeparatorsOf(saved));
+        for (const char* opened : locales) {
+            SCOPED_TRACE(std::string(saved) + " opened in " + opened);
+            const Tape read = CalculationFile::Decode(bytes, SeparatorsOf(opened));
+            ASSERT_EQ(read.Length(), tape.Length());
+            for (int i = 0; i < tape.Length(); ++i) EXPECT_EQ(read.Value(i).Text(u'.'), tape.Value(i).Text(u'.')) << i;
+            EXPECT_EQ(TotalOf(read, SeparatorsOf(opened)), total);
+        }
+    }
+}
+
+// A French tape of 12,345, 7,125 and 1 000 opens in an English locale as those figures, not as
+// twelve thousand and seven thousand; a figure no writer writes (a group, or two marks) is
+// refused in every locale rather than read as another figure.
+TEST(CalculationFileTest, AFrenchTapeOpensInEnglishAsItsFiguresAndAGroupedFigureIsRefused) {
+    Tape french(3);
+    french.SetValue(0, TapeValue::Of(*Decimal::FromText(u"12,345", Comma)));
+    french.SetValue(1, TapeValue::Of(*Decimal::FromText(u"7,125", Comma)));
+    french.SetValue(2, TapeValue::Of(Decimal::FromInt64(1000)));
+    const QByteArray bytes = CalculationFile::Encode(french, SeparatorsOf("fr_FR"));
+    EXPECT_EQ(bytes, Lines({QStringLiteral("Ferrowin 6"), QStringLiteral("+12,345"), QStringLiteral("+7,125"),
+                            QStringLiteral("+1000")}));
+    EXPECT_EQ(TotalOf(CalculationFile::Decode(bytes, SeparatorsOf("en_US")), SeparatorsOf("en_US")),
+              QStringLiteral("1019.47"));
+    EXPECT_EQ(CalculationFile::Decode("Ferrowin 6\r\n+1234,5\r\n", SeparatorsOf("en_US")).Value(0).Text(u'.'),
+              QStringLiteral("1234.5"));
+
+    for (const char* locale : {"en_US", "fr_FR", "de_DE", "ru_RU"}) {
+        for (const char* figure : {"1,234,567", "1.234,5", "1,234.5", "1 000", "1\xC2\xA0" "000", "12.5.1"}) {
+            SCOPED_TRACE(std::string(figure) + " in " + locale);
+            EXPECT_THROW(CalculationFile::Decode("\xEF\xBB\xBF" "Ferrowin 6\r\n+" + QByteArray(figure) + "\r\n",
+                                                 SeparatorsOf(locale)),
+                         RuntimeError);
+        }
+    }
+}
+
 TEST(CalculationFileTest, LongTapesOpenUpToTheTapesLimit) {
     Tape tape(25000);
     for (int i = 0; i < tape.Length(); ++i) tape.SetValue(i, TapeValue::Of(Decimal::FromInt64(i)));
@@ -180,6 +243,35 @@ TEST(CalculationFileTest, SavingReplacesTheFileWholeAndAFailedSaveKeepsIt) {
     EXPECT_EQ(CalculationFile::Load(path, Point).Length(), 3);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("tape.Clc")});
     EXPECT_THROW(CalculationFile::Load(folder.filePath(QStringLiteral("none.Clc")), Point), RuntimeError);
+}
+
+// A save onto a drive that fills, in one write the toolkit holds or one past its buffer, fails
+// as a full drive and leaves the old calculation as it was.
+TEST(CalculationFileTest, ASaveOntoAFullDriveFailsAsSuchAndKeepsTheOldFile) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("tape.Clc"));
+    CalculationFile::Save(path, PartTape(), Point);
+    const QByteArray old = CalculationFile::Encode(PartTape(), Point);
+    for (const int rows : {30, 6000}) {
+        SCOPED_TRACE(rows);
+        Tape tape(rows);
+        for (int i = 0; i < rows; ++i) tape.SetValue(i, TapeValue::Of(Decimal::FromInt64(100 + i)));
+        ASSERT_GT(CalculationFile::Encode(tape, Point).size(), rows == 30 ? 100 : 20000);
+        int failure = 0;
+        {
+            const FileSizeLimit roomLeft(50);
+            try {
+                CalculationFile::Save(path, tape, Point);
+            } catch (const RuntimeError& error) {
+                failure = error.Number();
+            }
+        }
+        EXPECT_EQ(failure, RuntimeErrorNumber::DiskFull);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), old);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("tape.Clc")});
+    }
 }
 
 }  // namespace

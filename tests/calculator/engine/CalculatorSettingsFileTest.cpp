@@ -1,4 +1,6 @@
 #include "calculator/engine/CalculatorSettingsFile.h"
+#include "common/RuntimeError.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -265,6 +267,35 @@ TEST(CalculatorSettingsFileTest, WritingLeavesSurplusBytesAndMakesAReadOnlyFileW
     garbage.write("\x08\x00\x10");
     garbage.close();
     EXPECT_EQ(CalculatorSettingsFile::Read(path, Defaults()), Defaults());
+}
+
+// Settings written onto a drive that fills, in one write the toolkit holds or one past its
+// buffer, leave the old file as it was and name the full drive; with room, the same write
+// keeps the old file's surplus after the new items.
+TEST(CalculatorSettingsFileTest, AFullDriveKeepsTheOldSettingsAndIsNamed) {
+    for (const int captionLength : {0, 1000}) {
+        SCOPED_TRACE(captionLength);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Quorvel.cfg"));
+        ASSERT_EQ(CalculatorSettingsFile::Write(path, GoldenSettings()), 0);
+        const QByteArray old = [&] {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        CalculatorSettings settings;
+        for (FunctionButtonTexts& button : settings.buttons) button.caption = QString(captionLength, u'c');
+        ASSERT_GT(CalculatorSettingsFile::Encode(settings).size(), captionLength == 0 ? 400 : 20000);
+        int failure = 0;
+        {
+            const FileSizeLimit roomLeft(100);
+            failure = CalculatorSettingsFile::Write(path, settings);
+        }
+        EXPECT_EQ(failure, RuntimeErrorNumber::DiskFull);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), old);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Quorvel.cfg")});
+    }
 }
 
 TEST(CalculatorSettingsFileTest, SettingsLieBesideTheProgramWhereItsFolderIsWritable) {

@@ -12,6 +12,7 @@
 #include "tests/controls/opensave/ModalDriver.h"
 #include "tests/controls/opensave/TypedName.h"
 
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/UnwritablePdf.h"
 #include <QAction>
 #include <QApplication>
@@ -227,6 +228,32 @@ TEST_F(CalculatorPeripheryTest, AFailedOpenLeavesTheTapeAndSaysSo) {
     dialogAnswer.clear();  // cancelled
     window->LD(1)->trigger();
     EXPECT_TRUE(prompt.MessageTexts().isEmpty());
+}
+
+// A drive that fills under the calculation's save, and under the settings' at the close, is
+// named as full; the calculation and the settings on the drive stay as they were.
+TEST_F(CalculatorPeripheryTest, AFullDriveIsNamedAtTheSaveAndAtTheCloseAndKeepsTheOldFiles) {
+    const QByteArray keptTape = "Ferrowin 6\r\n+7\r\n";
+    const QByteArray keptSettings(436, '\0');
+    Written("sums.Clc", keptTape);
+    Written("Quorvel.cfg", keptSettings);
+    auto window = Make();
+    Type(window->CalAmount(0), QStringLiteral("42"));
+    dialogAnswer = Path("sums.Clc");
+    {
+        const FileSizeLimit roomLeft(10);
+        window->LD(1)->trigger();
+        EXPECT_EQ(prompt.MessageTexts(), QStringList{QStringLiteral("The current drive is full")});
+        prompt.Clear();
+        prompt.QueueAnswer(MessageAnswer::No);  // the tape still unsaved is let go
+        window->close();
+    }
+    EXPECT_EQ(prompt.MessageTexts(),
+              (QStringList{QStringLiteral("Save changes to Untitled?"), QStringLiteral("The current drive is full")}));
+    EXPECT_EQ(Bytes("sums.Clc"), keptTape);
+    EXPECT_EQ(Bytes("Quorvel.cfg"), keptSettings);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("Quorvel.cfg"), QStringLiteral("sums.Clc")}));
 }
 
 // The file dialog is hidden, not closed, between uses: after a save clicked on its Save button

@@ -350,15 +350,20 @@ TEST(DelimitedSave, ANameTooLongAndAFullDriveAreToldAsSuch) {
     EXPECT_EQ(tooLong.message, "The file name is too long");
     EXPECT_EQ(model.FilePath(), kept);
 
-    FileOutcome full;
-    {
-        const FileSizeLimit roomLeft(4000);
-        full = SheetFile::SaveFile(model, kept, Delimiter::Comma);
+    // The table goes out in one write the toolkit holds, then in one past its buffer.
+    for (const int rows : {400, 1200}) {
+        SCOPED_TRACE(rows);
+        for (int r = 1; r <= rows; ++r) model.SetText(1, r, QString(20, u'x'));
+        FileOutcome full;
+        {
+            const FileSizeLimit roomLeft(4000);
+            full = SheetFile::SaveFile(model, kept, Delimiter::Comma);
+        }
+        EXPECT_EQ(full.status, FileOutcome::Status::Failed);
+        EXPECT_EQ(full.message, "The current drive is full");
+        EXPECT_EQ(FileBytes(kept), "old,content\r\n");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.csv"});
     }
-    EXPECT_EQ(full.status, FileOutcome::Status::Failed);
-    EXPECT_EQ(full.message, "The current drive is full");
-    EXPECT_EQ(FileBytes(kept), "old,content\r\n");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"kept.csv"});
 }
 
 }  // namespace

@@ -7,13 +7,12 @@
 #include "accounting/ledgers/outputs/WorksheetWriter.h"
 #include "common/RuntimeError.h"
 #include "platform/ScriptedPrompt.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 namespace {
 
@@ -34,23 +33,6 @@ WorksheetPlan SmallPlan()
         plan.AddCell(row, 1, CellFont::Plain, CellAlign::Left, 0, QString(200, u'x'));
     return plan;
 }
-
-// Files may grow to `bytes` while it lives, as on a nearly full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of ending us
-        getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old_); }
-
-private:
-    rlimit old_{};
-};
 
 // The chosen type takes the place of another type's extension; typed or not, its own extension
 // gives the same file, and any other dot is part of the name.
@@ -95,16 +77,22 @@ TEST(ExportSave, AFullDiskReportsTheFileErrorAndKeepsTheOldFile)
     const QString path = dir.filePath("sheet.xls");
     SaveExportText(path, QStringLiteral("old"));
     ScriptedPrompt prompt;
+    // Each kind of export, in one write the file's buffer holds and in one larger than it.
+    const ExportFile exports[] = {
+        ExportFile::Worksheet(SmallPlan()),
+        ExportFile::Text(QString(200, u'y')),
+        ExportFile::Text(QString(20000, u'y')),
+        ExportFile::Rtf(QStringLiteral("{\\rtf1 ") + QString(200, u'y') + u'}'),
+        ExportFile::Rtf(QStringLiteral("{\\rtf1 ") + QString(20000, u'y') + u'}'),
+        ExportFile::Html(QStringLiteral("<html>") + QString(200, u'y')),
+        ExportFile::Html(QStringLiteral("<html>") + QString(20000, u'y')),
+    };
     {
-        const FileSizeLimit limit(4096);
-        EXPECT_FALSE(RunReportingFileErrors(prompt, [&] { SaveExportFile(path, ExportFile::Worksheet(SmallPlan())); }));
-        EXPECT_FALSE(RunReportingFileErrors(prompt, [&] {
-            SaveExportFile(path, ExportFile::Text(QString(20000, u'y')));
-        }));
+        const FileSizeLimit limit(100);
+        for (const ExportFile& file : exports)
+            EXPECT_FALSE(RunReportingFileErrors(prompt, [&] { SaveExportFile(path, file); }));
     }
-    // How the system names the failure varies; each export shows one file-error message.
-    ASSERT_EQ(prompt.MessageTexts().size(), 2);
-    EXPECT_FALSE(prompt.MessageTexts()[0].isEmpty());
+    EXPECT_EQ(prompt.MessageTexts(), QStringList(std::size(exports), QStringLiteral("The current drive is full")));
     EXPECT_EQ(ReadAll(path), "old");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"sheet.xls"}));
 }

@@ -10,6 +10,8 @@
 #include "accounting/ledgers/windows/DetailBar.h"
 
 #include <QAction>
+#include <QImage>
+#include <QPainter>
 #include <QApplication>
 #include <QMenu>
 #include <QKeyEvent>
@@ -379,7 +381,7 @@ TEST(ReportWindow, ATallerWindowThanTheScreenShowsEveryLabelAndNoMore)
 {
     ReportFixture f(MarchJournal());
     const int last = f.w().LastRowLabel();
-    EXPECT_EQ(last, static_cast<int>(std::lround((768 - 130) / 14.0)));
+    EXPECT_EQ(last, static_cast<int>(std::lround((768 - 130) / static_cast<double>(f.w().RowHeight()))));
     f.w().resize(916, 2400);
     QApplication::processEvents();
     EXPECT_EQ(f.w().RowsVisible(), last);
@@ -452,5 +454,62 @@ TEST(ReportWindow, ASubAccountIsTypedWithTheSystemSeparatorOrADash)
         QTest::keyClick(folio, Qt::Key_Return);
         EXPECT_EQ(f.w().tReportAcc()->currentText(), QStringLiteral("Saving Account"));
         EXPECT_TRUE(f.journal.helps.isEmpty());
+    }
+}
+
+namespace {
+
+// The rows of pixels that hold ink: a pixel mostly covered by the text's colour.
+std::pair<int, int> InkRows(const QImage& image)
+{
+    int top = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qAlpha(pixel) > 127 && qGray(pixel) < 128) {
+                if (top < 0)
+                    top = y;
+                bottom = y;
+                break;
+            }
+        }
+    return {top, bottom};
+}
+
+}  // namespace
+
+// A capital's accent and a descender stand inside the row: the row shows as many rows of ink
+// as the same text drawn by the same font with room all round, in the regular face and in the
+// bold one the row under the pointer takes.
+TEST(ReportWindow, ARowShowsTheAccentsOfCapitalsAndTheDescendersWhole)
+{
+    const QString name = QStringLiteral("\u015arodki \u00c5\u0179gj");
+    Project project = SmallChart().Entry(Day(2026, 3, 1), {Dr(1000, 50), Cr(4000, 50)}).Build();
+    project.Chart.SetAccountName(project.Chart.FirstIndexOfName(QStringLiteral("Sales")), name);
+    ReportFixture f(std::move(project));
+    f.Choose(QStringLiteral("Cash"));
+    QLabel* row = nullptr;
+    for (int i = 0; i <= f.w().RowsVisible() && !row; ++i)
+        if (f.Text(Report::Column::DebitR, i) == name)
+            row = f.w().Label(Report::Column::DebitR, i);
+    ASSERT_NE(row, nullptr);
+    for (const bool bold : {false, true}) {
+        SCOPED_TRACE(bold ? "bold" : "regular");
+        QFont font = row->font();
+        font.setBold(bold);
+        row->setFont(font);
+        QImage free(row->width(), row->height() * 4, QImage::Format_ARGB32_Premultiplied);
+        free.fill(Qt::transparent);
+        {
+            QPainter painter(&free);
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            painter.drawText(QPointF(0, row->height() * 2), name);
+        }
+        const auto [freeTop, freeBottom] = InkRows(free);
+        const auto [rowTop, rowBottom] = InkRows(row->grab().toImage());
+        ASSERT_GE(freeTop, 0);
+        ASSERT_GE(rowTop, 0);
+        EXPECT_EQ(rowBottom - rowTop, freeBottom - freeTop) << "row " << row->height() << " high";
     }
 }

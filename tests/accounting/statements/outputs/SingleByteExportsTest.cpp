@@ -28,6 +28,9 @@ struct LocaleCase {
     bool codePageKeepsName;
 };
 
+// The export types a window offers beside the worksheet: the question names those that keep every character.
+const QStringList Offered{QStringLiteral("*.xls"), QStringLiteral("*.csv"), QStringLiteral("*.htm")};
+
 const LocaleCase Cases[] = {
     {"fr_FR", u'\u202F', u',', u"Cr\u00e9dit \u00c9pargne \u0152uvres", true},
     {"fr_FR", u' ', u',', u"Caisse d'\u00e9pargne", true},
@@ -153,17 +156,17 @@ TEST_P(SingleByteExports, WorksheetReadsBackAsShownOrAsksBeforeWriting)
         ScriptedPrompt prompt;
         prompt.QueueAnswer(MessageAnswer::No);
         EXPECT_TRUE(RunReportingFileErrors(prompt, [&] {
-            SaveAskingBeforeLoss(prompt, [&](CharacterLoss loss) { SaveExportFile(path, file, loss); });
+            SaveAskingBeforeLoss(prompt, Offered, [&](CharacterLoss loss) { SaveExportFile(path, file, loss); });
         }));
         if (!codePage) {
             ASSERT_EQ(prompt.Messages().size(), 1);
             EXPECT_TRUE(prompt.Messages()[0].text.contains(QStringLiteral("\"") + name + QStringLiteral("\"")));
-            EXPECT_TRUE(prompt.Messages()[0].text.contains(QStringLiteral("CSV or HTML")));
+            EXPECT_TRUE(prompt.Messages()[0].text.contains(QStringLiteral(" A CSV or HTML export keeps them.")));
             EXPECT_EQ(prompt.Messages()[0].buttons, MessageButtons::YesNoDefaultNo);
             EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("xls")), QStringList());
 
             prompt.QueueAnswer(MessageAnswer::Yes);
-            SaveAskingBeforeLoss(prompt, [&](CharacterLoss loss) { SaveExportFile(path, file, loss); });
+            SaveAskingBeforeLoss(prompt, Offered, [&](CharacterLoss loss) { SaveExportFile(path, file, loss); });
         } else {
             EXPECT_TRUE(prompt.Messages().isEmpty()) << prompt.MessageTexts().join(u'\n').toStdString();
         }

@@ -256,3 +256,38 @@ TEST(IncomeStatementWindow, ADateBoxWithTheFocusShowsItsDateInBlue)
 }
 
 }  // namespace
+
+// The worksheet's question names the formats that keep the texts among those the window offers
+// itself: neither statement offers CSV, both offer RTF.
+TEST(StatementWindows, TheWorksheetQuestionNamesOnlyTheFormatsTheWindowOffers)
+{
+    StatementWindowFixture f;
+    for (int k = 0; k <= f.project.Chart.AccountLast(); ++k)
+        f.project.Chart.SetAccountName(k, QStringLiteral("\u0531") + f.project.Chart.AccountName(k));
+    f.project.BusinessName = QStringLiteral("\u0531 Trading");
+    const auto asked = [&f](StatementWindow& w) {
+        f.chosenFile = f.folder.filePath(QStringLiteral("Statement"));
+        f.chosenType = QStringLiteral("xls");
+        f.prompt.QueueAnswer(MessageAnswer::No);
+        const qsizetype before = f.prompt.Messages().size();
+        w.RunTool(StatementWindow::ExportTool);
+        EXPECT_EQ(f.prompt.Messages().size(), before + 1);
+        EXPECT_FALSE(QFile::exists(f.folder.filePath(QStringLiteral("Statement.xls"))));
+        return f.prompt.Messages().isEmpty() ? QString() : f.prompt.Messages().last().text;
+    };
+    {
+        auto w = f.Open<Income_Statement>();
+        w->Form_Activate2();
+        const QString question = asked(*w);
+        EXPECT_TRUE(question.contains(QStringLiteral(" An RTF or HTML export keeps them.\n\n"))) << question.toStdString();
+        EXPECT_FALSE(question.contains(QStringLiteral("CSV"))) << question.toStdString();
+    }
+    {
+        auto w = f.Open<Balance_Sheet>(QSize(800, 520));
+        w->ISCalander()->SetText(DateText(Day + 9));
+        w->BalanceMainLOAD();
+        const QString question = asked(*w);
+        EXPECT_TRUE(question.contains(QStringLiteral(" An RTF or HTML export keeps them.\n\n"))) << question.toStdString();
+        EXPECT_FALSE(question.contains(QStringLiteral("CSV"))) << question.toStdString();
+    }
+}

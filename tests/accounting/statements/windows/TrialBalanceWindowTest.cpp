@@ -235,7 +235,7 @@ TEST(TrialBalanceWindow, CopyAndExportsKeepFiguresAndNamesBeyondTheCodePage)
     f.w->RunTool(StatementWindow::ExportTool);
     ASSERT_EQ(f.prompt.Messages().size(), 1);
     EXPECT_TRUE(f.prompt.Messages()[0].text.contains(QStringLiteral("\"") + name + QStringLiteral("\"")));
-    EXPECT_TRUE(f.prompt.Messages()[0].text.contains(QStringLiteral("CSV or HTML")));
+    EXPECT_TRUE(f.prompt.Messages()[0].text.contains(QStringLiteral(" A CSV, RTF or HTML export keeps them.")));
     EXPECT_FALSE(QFile::exists(f.chosenFile));
 
     f.prompt.QueueAnswer(MessageAnswer::Yes);

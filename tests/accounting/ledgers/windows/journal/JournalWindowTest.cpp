@@ -357,6 +357,34 @@ TEST(GeneralJournalWindow, ExportWritesTheListingAndRefusesASecondExportMeanwhil
     EXPECT_FALSE(w->Busy());
 }
 
+// The journal offers no HTML nor RTF, so the worksheet's question names only CSV as the format
+// that keeps a name the worksheet cannot hold.
+TEST(GeneralJournalWindow, TheWorksheetQuestionNamesOnlyTheCsvTheWindowOffers)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ListingFixture f(Journal());
+    for (int k = 0; k <= f.project.Chart.AccountLast(); ++k)
+        f.project.Chart.SetAccountName(k, QStringLiteral("\u0531") + f.project.Chart.AccountName(k));
+    GeneralJournal w(GeneralJournalServices{
+                         LedgerWindowServices{f.project, f.state, f.prompt, LocaleInfo::MonthFirst(),
+                                              ScreenMetrics(QSize(1024, 768), 15), f.printers, [](QWidget*) {}, f.journal},
+                         [&](QWidget*, const QStringList&, const QString&, const QString&) {
+                             f.state.ChosenFileName = folder.filePath(QStringLiteral("journal.xls"));
+                             f.state.FileTypeExt = QStringLiteral("xls");
+                         }},
+                     ListingKind::Journal);
+    w.setAttribute(Qt::WA_DeleteOnClose, false);
+    f.prompt.QueueAnswer(MessageAnswer::No);
+    w.SaveJournal();
+    ASSERT_EQ(f.prompt.Messages().size(), 1);
+    const QString question = f.prompt.Messages()[0].text;
+    EXPECT_TRUE(question.contains(QStringLiteral(" A CSV export keeps them.\n\n"))) << question.toStdString();
+    EXPECT_FALSE(question.contains(QStringLiteral("HTML"))) << question.toStdString();
+    EXPECT_FALSE(question.contains(QStringLiteral("RTF"))) << question.toStdString();
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("journal.xls"))));
+}
+
 // A folio longer than the box takes from the keys is shown whole, so Enter in the box lists
 // the same account again instead of the one the cut text names.
 TEST(GeneralJournalWindow, ALongFolioIsShownWholeAndTypingStillStopsAtTheLimit)
