@@ -87,6 +87,8 @@ std::vector<ButtonDesign> KeypadDesign(QChar decimalSeparator) {
 
 bool KeypadKeyRepeats(int index) { return (index >= 0 && index <= 10) || index == 17; }
 
+bool KeypadKeyCountsEveryClick(int index) { return index != 11 && index != 16 && index >= 0 && index <= 20; }
+
 std::vector<ButtonDesign> ReducedKeypadDesign(QChar decimalSeparator) {
     const auto key = [](int index, const QString& caption, int x, int y, int width, uint32_t render) {
         return ButtonDesign{index, caption, QRect(x, y, width, 750), KeyBack, render, 20.25, 0, {}};

@@ -25,6 +25,10 @@ std::vector<ButtonDesign> KeypadDesign(QChar decimalSeparator);
 // Held down, the figures, the separator and "Del" repeat as typing does; every other key of
 // either keypad (an operator, "CA", "C", "+/-", "%") is a command that acts once per press.
 bool KeypadKeyRepeats(int index);
+// Every click of these keys does something, a quick second one too (a double click): the
+// figures, the separator and "Del", the operators, which each move on to a new element, "+/-"
+// and "%". "CA" and "C" leave the row as the first click left it.
+bool KeypadKeyCountsEveryClick(int index);
 // The accounting program's reduced keypad: CalC_Button(0..16) by index.
 std::vector<ButtonDesign> ReducedKeypadDesign(QChar decimalSeparator);
 ButtonDesign PieValueDesign();

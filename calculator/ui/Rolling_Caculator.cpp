@@ -6,6 +6,7 @@
 #include "calculator/ui/CalcLoadSave.h"
 #include "calculator/ui/CalculatorSurface.h"
 #include "calculator/ui/EFbutton.h"
+#include "calculator/ui/EveryClickCounts.h"
 #include "calculator/ui/RowDisplay.h"
 #include "controls/ArialFont.h"
 #include "controls/FigureBox.h"
@@ -21,6 +22,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSessionManager>
 #include <algorithm>
@@ -61,6 +63,7 @@ Rolling_Caculator::Rolling_Caculator(CalculatorServices services, QWidget* paren
       changes_([this] { return controller_->TapeData().Revision(); }),
       game_(services_.random ? services_.random : VoxaGame::FixedSequence()) {
     setFont(ArialFont(11.25));
+    everyClickCounts_ = new EveryClickCounts(this);
     const NumberSeparators separators =
         CalculatorLayout::SeparatorsFromSample(services_.separatorSample, services_.fallbackSeparators);
     rowHeight_ = Px(390);
@@ -105,7 +108,9 @@ Rolling_Caculator::Rolling_Caculator(CalculatorServices services, QWidget* paren
             [this](QSessionManager& manager) { SessionEnding(SaveChangesQuestion::SessionEndOf(manager)); });
 }
 
-Rolling_Caculator::~Rolling_Caculator() = default;
+// The keeper goes first: the focus leaving the controls as they go would otherwise ask this
+// window, already gone but for its widget, about its place.
+Rolling_Caculator::~Rolling_Caculator() { delete keeper_; }
 
 QRect Rolling_Caculator::Px(const QRect& twips) const {
     return QRect(Px(twips.x()), Px(twips.y()), Px(twips.width()), Px(twips.height()));
@@ -178,6 +183,8 @@ void Rolling_Caculator::CreateTapeRows() {
         op->SetCaption(QStringLiteral("+"));
         op->raise();
         connect(op, &SuperButton::Click, this, [this, k] { Op_Click(k); });
+        // Each click turns the operator on (+, -, x, /, ^).
+        everyClickCounts_->Watch(*op);
         op_.push_back(op);
 
         auto* box = new FigureBox(centralWidget());
@@ -200,7 +207,8 @@ void Rolling_Caculator::CreateTapeRows() {
         // A box that loses the focus drops its selection; the keypad key that took the focus
         // still replaces what was selected, so only selections made while focused count.
         connect(box, &QLineEdit::selectionChanged, this, [this, k, box] {
-            if (box->hasFocus()) controller_->RowSelectionChanged(k, box->selectionStart(), box->selectionLength());
+            if (box->hasFocus() && !showing_)
+                controller_->RowSelectionChanged(k, box->selectionStart(), box->selectionLength());
         });
         calAmount_.push_back(box);
     }
@@ -220,6 +228,12 @@ void Rolling_Caculator::LetTheWheelScrollTheRows() {
 // the keys go back to the caret's element once it has run.
 void Rolling_Caculator::KeepThePlace() {
     keeper_ = new PlaceKeeper(*this, *this, this);
+    // A menu closed by Escape leaves the menu bar holding the keys for its own titles, and one
+    // closed by its title gives them to no row: either way the next figure would be lost. Once
+    // the menu has gone, and the command it ran has run, the keys go back to the caret's row.
+    for (QAction* title : menuBar()->actions()) {
+        if (QMenu* menu = title->menu()) connect(menu, &QMenu::aboutToHide, keeper_, &PlaceKeeper::RestoreSoon);
+    }
 }
 
 bool Rolling_Caculator::ShowsPlace(const QWidget& widget) const {
@@ -254,6 +268,7 @@ void Rolling_Caculator::AddKeypadKey(const ButtonDesign& design, QWidget* parent
     const int index = design.index;
     connect(key, &SuperButton::Click, this, [this, index] { CalC_Button_Click(index); });
     key->SetClicksOnEveryPress(KeypadKeyRepeats(index));
+    if (KeypadKeyCountsEveryClick(index)) everyClickCounts_->Watch(*key);
     key->installEventFilter(this);
     calCButton_.push_back(key);
 }

@@ -22,6 +22,7 @@
 #include <vector>
 
 class CalcLoadSave;
+class EveryClickCounts;
 class Clipboard;
 class EFbutton;
 class Printers;
@@ -208,6 +209,7 @@ private:
     // The tape moved the caret for the key about to act in `box` (into a reduced row's
     // parentheses): the box's caret goes there first.
     void PutCaretWhereTheKeyActs(QLineEdit& box, int caretBefore);
+    void FocusLeaving(QWidget& widget) override;
     void ApplyRow(int i);
     void ApplyFocus();
     void ToggleMaximise();
@@ -217,6 +219,8 @@ private:
     CalculatorServices services_;
     std::unique_ptr<TapeController> controller_;
     PlaceKeeper* keeper_ = nullptr;
+    // The buttons whose every click acts, a double click's second one included.
+    EveryClickCounts* everyClickCounts_ = nullptr;
     CalculatorSettings settings_;
     QPointer<EFbutton> editor_;
     std::unique_ptr<CalcLoadSave> fileDialog_;

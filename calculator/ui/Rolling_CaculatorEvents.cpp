@@ -28,6 +28,16 @@ namespace {
 
 const QColor NegativeInk(192, 0, 0);
 
+// A selection goes back with the caret at the end it was at.
+void PlaceCaret(QLineEdit& box, int caret, int selectionStart, int selectionLength) {
+    if (selectionLength > 0) {
+        if (caret == selectionStart) box.setSelection(selectionStart + selectionLength, -selectionLength);
+        else box.setSelection(selectionStart, selectionLength);
+    } else if (caret >= 0) {
+        box.setCursorPosition(caret);
+    }
+}
+
 QColor RowBack(TapeRowView::Back back) {
     switch (back) {
     case TapeRowView::Back::Focused: return QColor(249, 249, 249);
@@ -179,11 +189,23 @@ void Rolling_Caculator::BringPlaceIntoView() {
 
 void Rolling_Caculator::Refuse() { services_.prompt.TellRefused(); }
 
+// The toolkit drops a box's selection as the focus leaves it: the caret's place keeps both as
+// the user left them, for the focus to bring back after a click on the bar or a button.
+void Rolling_Caculator::FocusLeaving(QWidget& widget) {
+    const int row = RowOf(&widget);
+    if (row < 0 || row != controller_->CurTapeRow() || !controller_->CaretIn(row)) return;
+    const QLineEdit* box = CalAmount(row);
+    controller_->RowCaretMoved(row, box->cursorPosition());
+    controller_->RowSelectionChanged(row, box->selectionStart(), box->selectionLength());
+}
+
 bool Rolling_Caculator::RowEvent(int row, QEvent* event) {
     QLineEdit* box = CalAmount(row);
     switch (event->type()) {
     case QEvent::FocusIn:
         controller_->RowFocused(row, box->cursorPosition());
+        // Back from a menu or another window, the box still shows the selection it had.
+        if (box->hasSelectedText()) controller_->RowSelectionChanged(row, box->selectionStart(), box->selectionLength());
         ShowTape();
         return false;
     case QEvent::MouseButtonPress:
@@ -283,7 +305,7 @@ void Rolling_Caculator::ApplyFocus() {
     if (!request || request->row < 0 || request->row >= controller_->RowControls()) return;
     QLineEdit* box = CalAmount(request->row);
     box->setFocus(Qt::OtherFocusReason);
-    if (request->caret >= 0) box->setCursorPosition(request->caret);
+    PlaceCaret(*box, request->caret, request->selectionStart, request->selectionLength);
 }
 
 // The bar, the wheel or a click on the bar moved the tape: the focus goes with the caret's

@@ -74,7 +74,7 @@ void TapeController::DigitKey(KeypadKey key) {
     QString& text = RowAt(curTapeRow_).text;
     const bool separatorKey = key == KeypadKey::Separator;
     if (separatorKey && !Reduced() && text.contains(separators_.decimal)) {
-        MoveFocus(curTapeRow_, caretPos_);
+        FocusKeepingSelection(curTapeRow_);
         return;
     }
     auto [start, selected] = RowSelection(text.size());
@@ -83,12 +83,14 @@ void TapeController::DigitKey(KeypadKey key) {
     typed.replace(start, selected, separatorKey ? separators_.decimal : QChar(u'0' + static_cast<int>(key)));
     int caret = start + 1;
     typed = RegroupedAfterFigures(text, typed, caret, separators_);
-    // Like a row's length limit, the tape's range refuses the key and leaves the row and its
-    // element as they were: the row may only show its element rounded, which is no figure typed.
-    const bool beyondRange = RowNumberBeyondRange(typed, separators_);
-    if (text.size() - selected >= RowTextLimit || beyondRange) {
-        refusal_ = beyondRange ? NumberBeyondTapeNotice : QString();
-        MoveFocus(curTapeRow_, caretPos_);
+    // Like a row's length limit, what refuses a figure typed into the row refuses the key, and
+    // leaves the row, its caret and selection, and its element as they were: the row may only
+    // show its element rounded, which is no figure typed.
+    const std::optional<QString> refused =
+        text.size() - selected >= RowTextLimit ? std::optional<QString>(QString()) : RowEditRefusal(curTapeRow_, typed);
+    if (refused) {
+        refusal_ = refused;
+        FocusKeepingSelection(curTapeRow_);
         return;
     }
     text = typed;

@@ -107,6 +107,7 @@ void TapeController::SetVisibleRows(int lastTapeRow) {
     // What is typed there shows as typed, not reformatted.
     const QString typed = RowAt(curTapeRow_).text;
     const bool typedInto = RowTypedInto(curTapeRow_);
+    const int caret = caretPos_, selectionStart = selectionStart_, selectionLength = selectionLength_;
     int scroll = Reduced() ? scrollValue_ : 0;
     scroll = std::clamp(scroll, element - lastTapeRow_, element);
     SetScroll(scroll);
@@ -115,16 +116,27 @@ void TapeController::SetVisibleRows(int lastTapeRow) {
         RowAt(row).text = typed;
         if (typedInto) NoteRowTyped(row);
         InkFromText(row);
+        caretPos_ = caret;
+        selectionStart_ = selectionStart;
+        selectionLength_ = selectionLength;
     }
     if (row != curTapeRow_ || !inItsRow) MoveFocus(row, caretPos_);
 }
 
 void TapeController::SetDecimals(int decimals) {
     RedrawKeepingCaret([&] { engine_.Settings().decimals = decimals; });
+    KeepPlaceShown();
+}
+
+// The row box shows the text afresh with its caret at its end: the place's caret and selection
+// go back into it, among the same figures.
+void TapeController::KeepPlaceShown() {
+    if (!totalFocused_ && CaretShown()) FocusKeepingSelection(caretElement_ - scrollValue_);
 }
 
 // A row shown afresh keeps the caret at its end or after the same figures: its old character
 // index would put the next figure typed into the middle of the number.
+// A selection stays over the same figures too.
 void TapeController::RedrawKeepingCaret(const std::function<void()>& change) {
     const bool hasCaret = caretElement_ >= 0 && caretElement_ < tape_.Length();
     const QString before = !hasCaret    ? QString()
@@ -132,8 +144,14 @@ void TapeController::RedrawKeepingCaret(const std::function<void()>& change) {
                                           : DrawnText(caretElement_);
     change();
     DrawRows();
-    if (hasCaret && caretElement_ < tape_.Length())
-        caretPos_ = CaretAfterSameFigures(before, DrawnText(caretElement_), caretPos_);
+    if (!hasCaret || caretElement_ >= tape_.Length()) return;
+    const QString after = DrawnText(caretElement_);
+    caretPos_ = CaretAfterSameFigures(before, after, caretPos_);
+    if (selectionLength_ > 0) {
+        const int end = CaretAfterSameFigures(before, after, selectionStart_ + selectionLength_);
+        selectionStart_ = CaretAfterSameFigures(before, after, selectionStart_);
+        selectionLength_ = std::max(end - selectionStart_, 0);
+    }
 }
 
 void TapeController::SetTotalMode(TotalMode mode, const JobProgress& progress) {
@@ -147,9 +165,10 @@ void TapeController::SetScroll(int value) {
     caretElement_ = CurrentElement();
 }
 
+// A row typed into shows its element afresh, with the decimals chosen: the caret stays among the
+// same figures.
 void TapeController::ShowFrom(int value) {
-    scrollValue_ = std::clamp(value, 0, std::max(scrollMax_, 0));
-    DrawRows();
+    RedrawKeepingCaret([&] { scrollValue_ = std::clamp(value, 0, std::max(scrollMax_, 0)); });
 }
 
 // The bar and the wheel move the view, not the caret: it stays with its element, and so do the
@@ -159,7 +178,7 @@ void TapeController::ScrollChanged(int value) {
     ShowFrom(value);
     if (totalFocused_) return;
     if (CaretShown()) {
-        MoveFocus(caretElement_ - scrollValue_, caretPos_);
+        FocusKeepingSelection(caretElement_ - scrollValue_);
         return;
     }
     for (TapeRowView& r : rows_) r.back = TapeRowView::Back::White;
@@ -180,12 +199,25 @@ bool TapeController::BringCaretBack() {
     if (element < scrollValue_) ShowFrom(element);
     else if (element > scrollValue_ + lastTapeRow_) ShowFrom(element - lastTapeRow_);
     const int row = element - scrollValue_;
-    MoveFocus(row, std::clamp(caretPos_, 0, static_cast<int>(Row(row).text.size())));
+    caretPos_ = std::clamp(caretPos_, 0, static_cast<int>(Row(row).text.size()));
+    FocusKeepingSelection(row);
     return true;
 }
 
 void TapeController::FocusCaretRow() {
-    if (BringCaretBack()) MoveFocus(curTapeRow_, caretPos_);
+    if (BringCaretBack()) FocusKeepingSelection(curTapeRow_);
+}
+
+void TapeController::FocusKeepingSelection(int row) {
+    const int size = static_cast<int>(Row(row).text.size());
+    const int start = std::clamp(selectionStart_, 0, size);
+    const int length = selectionLength_ > 0 ? std::clamp(selectionLength_, 0, size - start) : 0;
+    MoveFocus(row, std::clamp(caretPos_, 0, size));
+    if (length == 0) return;
+    selectionStart_ = start;
+    selectionLength_ = length;
+    focusRequest_->selectionStart = start;
+    focusRequest_->selectionLength = length;
 }
 
 void TapeController::DrawRows() {
@@ -225,12 +257,13 @@ void TapeController::RowFocused(int row, int caret) {
     selectionLength_ = 0;
 }
 
+// A box that a scroll gave another element says nothing of the caret's element.
 void TapeController::RowCaretMoved(int row, int caret) {
-    if (row == curTapeRow_) caretPos_ = caret;
+    if (row == curTapeRow_ && CaretIn(row)) caretPos_ = caret;
 }
 
 void TapeController::RowSelectionChanged(int row, int start, int length) {
-    if (row != curTapeRow_) return;
+    if (row != curTapeRow_ || !CaretIn(row)) return;
     selectionStart_ = start;
     selectionLength_ = std::max(length, 0);
 }
@@ -292,20 +325,8 @@ bool TapeController::RowKeyPress(int row, QChar c) {
 void TapeController::RowTextEdited(int row, const QString& edited, int caret) {
     const QString text = RegroupedAfterFigures(RowAt(row).text, edited, caret, separators_);
     if (text != edited) focusRequest_ = FocusRequest{row, caret};
-    if (RowNumberBeyondRange(text, separators_)) {
-        // Typed or pasted, the user is told why the row did not take it, as Paste Numbers
-        // tells of the lines it leaves out for the same reason.
-        RefuseRowText(row, text, caret, NumberBeyondTapeNotice);
-        return;
-    }
-    if (Reduced() && ParenthesisOutOfPlace(text, separators_)) {
-        // The parentheses are the figure's sign, shown by the tape: an edit that leaves one out
-        // of place would show a text the element does not hold.
-        RefuseRowText(row, text, caret, QString());
-        return;
-    }
-    if (!RowCanHold(row, text)) {
-        RefuseRowText(row, text, caret, RowTextRefusedNotice);
+    if (const std::optional<QString> refusal = RowEditRefusal(row, text)) {
+        RefuseRowText(row, text, caret, *refusal);
         return;
     }
     RowAt(row).text = text;
@@ -316,6 +337,34 @@ void TapeController::RowTextEdited(int row, const QString& edited, int caret) {
     }
     StoreRowText(row);
     MailCalc();
+}
+
+std::optional<QString> TapeController::RowEditRefusal(int row, const QString& text) const {
+    // The user is told why the row did not take it, as Paste Numbers tells of the lines it
+    // leaves out for the same reason.
+    if (RowNumberBeyondRange(text, separators_)) return NumberBeyondTapeNotice;
+    // The reduced tape's parentheses are the figure's sign, shown by the tape: an edit that
+    // leaves one out of place would show a text the element does not hold. It keeps its value.
+    if (Reduced() && ParenthesisOutOfPlace(text, separators_)) return QString();
+    if (DecimalSeparatorOutOfPlace(Row(row).text, text)) return QString();
+    if (!RowCanHold(row, text)) return RowTextRefusedNotice;
+    return std::nullopt;
+}
+
+// A second decimal separator in a number's row ("10.00."), or one put into a row that read as a
+// number and no longer does ("1,2.34" from "1,234"): the row would show figures its element does
+// not hold. A separator before any figure is the start of one; figures grouped out of place
+// before it are the user's to mend, and told when the row is left.
+bool TapeController::DecimalSeparatorOutOfPlace(const QString& before, const QString& after) const {
+    const qsizetype separators = after.count(separators_.decimal);
+    if (separators == 0 || NoFigureYet(after)) return false;
+    if (!Reduced() && (after.contains(u'(') || after.contains(u'%'))) return false;  // an entry's argument
+    if (separators > 1) return true;
+    if (before.contains(separators_.decimal)) return false;
+    const auto reads = [this](const QString& t) {
+        return (Reduced() ? ReducedRowNumber(t, separators_) : RowNumber(t, separators_)).has_value();
+    };
+    return !reads(after) && (reads(before) || NoFigureYet(before));
 }
 
 // What a row's own editing may leave in it: a text its element takes as the row shows it.
@@ -370,6 +419,8 @@ void TapeController::RefuseRowText(int row, const QString& text, int caret, cons
     const int before = static_cast<int>(RowAt(row).text.size());
     const int back = caret - (static_cast<int>(text.size()) - before);
     focusRequest_ = FocusRequest{row, std::clamp(back, 0, before)};
+    // What the refused edit would have replaced stays selected.
+    if (row == curTapeRow_ && selectionLength_ > 0) FocusKeepingSelection(row);
     refusal_ = notice;
 }
 
@@ -467,8 +518,10 @@ void TapeController::StoreRowText(int row) {
 
 void TapeController::StoreNumberOf(int element, const QString& text) {
     const auto number = Reduced() ? ReducedRowNumber(text, separators_) : RowNumber(text, separators_);
+    // A lone separator or sign stands for nothing yet, as a blank row does: the element is no
+    // longer the number the row showed before.
     if (number) SetElement(element, TapeValue::Of(*number));
-    else if (FigureUnread(text)) SetElement(element, TapeValue::Of(Decimal()));
+    else if (FigureUnread(text) || NoFigureYet(text)) SetElement(element, TapeValue::Of(Decimal()));
 }
 
 bool TapeController::RowKeyDown(int row, int keyCode) {
@@ -486,7 +539,8 @@ bool TapeController::RowKeyDown(int row, int keyCode) {
 }
 
 void TapeController::OpClicked(int row) {
-    DrawRows();
+    RedrawKeepingCaret([] {});
+    KeepPlaceShown();
     if (!ElementShown(row)) return;
     const int e = scrollValue_ + row;
     const QChar op = NextOperator(tape_.Op(e), e == 0, Reduced());

@@ -70,10 +70,13 @@ struct TapeRowView {
     Back back = Back::White;
 };
 
-// Where the focus should go next: a row (with the caret, -1 to leave it) or nowhere new.
+// Where the focus should go next: a row (with the caret, -1 to leave it) or nowhere new. A
+// selection the place keeps goes back with it, the caret at the end it was at.
 struct FocusRequest {
     int row = 0;
     int caret = -1;
+    int selectionStart = 0;
+    int selectionLength = 0;
 };
 
 enum class KeypadKey : int {
@@ -200,6 +203,14 @@ private:
     void DrawRows();
     void RedrawKeepingCaret(const std::function<void()>& change);
     void MoveFocus(int row, int caret = -1);
+    // The focus back to the caret's element in `row`, its caret and selection as they were.
+    void FocusKeepingSelection(int row);
+    // After a redraw: the focus, caret and selection back in the caret's row, where it shows.
+    void KeepPlaceShown();
+    // What refuses an edit of a row, typed, pasted or from the keypad: nothing where the row
+    // may take `text`, else the reason (empty: the sound alone).
+    std::optional<QString> RowEditRefusal(int row, const QString& text) const;
+    bool DecimalSeparatorOutOfPlace(const QString& before, const QString& after) const;
     void InkFromText(int row);
     void FmNo();
     // Grows the tape by one element at its end; false (with a notice) when it is full.

@@ -53,11 +53,11 @@ TEST(ReducedTapeTest, RowsShowNegativesInParenthesesAndReadEveryTextAsANumber) {
     tape.SetDecimals(24);
     EXPECT_EQ(tape.Row(1).text, QStringLiteral("1,234.500000000000000000000000"));
 
-    // A second separator is taken; the row then holds no number, never the figures before it.
+    // A second separator is refused with the sound: the row goes on holding the number it shows.
     tape.ClearAll();
     TypeText(tape, QStringLiteral("1.5.2"));
-    EXPECT_EQ(tape.Row(0).text, QStringLiteral("1.5.2"));
-    EXPECT_EQ(Shown(tape.TapeData().Value(0)), QStringLiteral("0"));
+    EXPECT_EQ(tape.Row(0).text, QStringLiteral("1.52"));
+    EXPECT_EQ(Shown(tape.TapeData().Value(0)), QStringLiteral("1.52"));
     // The operator buttons know no power.
     tape.OpClicked(1);
     tape.OpClicked(1);
@@ -301,42 +301,59 @@ TEST(ReducedTapeTest, AFigureTypedIntoANegativeGroupedRowGroupsItAgain) {
 
 // A key typed before the "(" or after the ")" of a negative row acts on the figures inside, as
 // at the start or the end of a row without them, from the keys and the keypad alike; a key
-// that would leave a parenthesis out of place is refused, so that the row never shows a text
-// its element does not hold.
+// that would leave a parenthesis out of place, or a second decimal separator, is refused with
+// the sound by both, so that the row never shows a text its element does not hold.
 TEST(ReducedTapeTest, AKeyAtAParenthesisActsOnTheFiguresInside) {
     const struct {
         const char* pasted;
         int caret;  // -1: the end, after the ")"
+        int selected;  // figures selected from the caret on
         QChar key;
         const char* row;
         const char* value;
         bool refused;
     } cases[] = {
-        {"-5", -1, u'7', "(5.007)", "-5.007", false},
-        {"-5", 0, u'7', "(75.00)", "-75", false},
-        {"-1000", -1, u'7', "(1,000.007)", "-1000.007", false},
-        {"-1000", 0, u'7', "(71,000.00)", "-71000", false},
-        {"-5", -1, u'\b', "(5.0)", "-5", false},
-        {"-1000", -1, u'\b', "(1,000.0)", "-1000", false},
-        {"-5", 1, u'\b', "(5.00)", "-5", true},
-        {"-5", -1, u'.', "(5.00)", "-5", true},
+        {"-5", -1, 0, u'7', "(5.007)", "-5.007", false},
+        {"-5", 0, 0, u'7', "(75.00)", "-75", false},
+        {"-1000", -1, 0, u'7', "(1,000.007)", "-1000.007", false},
+        {"-1000", 0, 0, u'7', "(71,000.00)", "-71000", false},
+        {"-5", -1, 0, u'\b', "(5.0)", "-5", false},
+        {"-1000", -1, 0, u'\b', "(1,000.0)", "-1000", false},
+        {"-5", 1, 0, u'\b', "(5.00)", "-5", true},
+        {"-5", -1, 0, u'.', "(5.00)", "-5", true},
+        {"-5", 2, 0, u'.', "(5.00)", "-5", true},
+        {"-5", 0, 1, u'7', "(5.00)", "-5", true},
+        {"-5", 5, 1, u'7', "(5.00)", "-5", true},
+        {"-5", 0, 6, u'7', "7", "7", false},
+        {"10", -1, 0, u'.', "10.00", "10", true},
+        {"10", 1, 0, u'.', "10.00", "10", true},
+        {"10", 0, 3, u'.', ".00", "0", false},
     };
     for (const auto& c : cases)
         for (const bool keypad : {false, true}) {
             // The keypad's Delete takes the first figure at a row's start, where Backspace has none.
-            if (keypad && c.refused) continue;
-            SCOPED_TRACE(testing::Message() << c.pasted << " caret " << c.caret << " key " << int(c.key.unicode())
-                                            << (keypad ? " keypad" : " keys"));
+            if (keypad && c.refused && c.key == u'\b') continue;
+            SCOPED_TRACE(testing::Message() << c.pasted << " caret " << c.caret << " selected " << c.selected << " key "
+                                            << int(c.key.unicode()) << (keypad ? " keypad" : " keys"));
             TapeController tape(12, PointLocale(), EngineVariant::Reduced);
             tape.ClearAll();
             tape.PasteNumbers(QString::fromLatin1(c.pasted));
-            tape.RowFocused(0, c.caret >= 0 ? c.caret : static_cast<int>(tape.Row(0).text.size()));
+            const int caret = c.caret >= 0 ? c.caret : static_cast<int>(tape.Row(0).text.size());
+            tape.RowFocused(0, caret);
+            tape.RowSelectionChanged(0, caret, c.selected);
             tape.TakeRefusal();
-            if (!keypad) TypeKey(tape, c.key);
-            else if (c.key == u'\b') tape.Keypad(KeypadKey::Delete);
-            else tape.Keypad(KeypadKey(c.key.digitValue()));
+            if (keypad && c.key == u'\b') tape.Keypad(KeypadKey::Delete);
+            else if (keypad) tape.Keypad(c.key == u'.' ? KeypadKey::Separator : KeypadKey(c.key.digitValue()));
+            else if (c.selected == 0) TypeKey(tape, c.key);
+            else if (tape.RowKeyPress(0, c.key)) {
+                // The box replaces its selection with the key.
+                tape.RowTextEdited(0, QString(tape.Row(0).text).replace(caret, c.selected, c.key), caret + 1);
+                tape.RowKeyUp(0, tape.CaretPos());
+            }
             EXPECT_EQ(tape.Row(0).text, QString::fromLatin1(c.row));
             EXPECT_EQ(Shown(tape.TapeData().Value(0)), QString::fromLatin1(c.value));
-            EXPECT_EQ(tape.TakeRefusal().has_value(), c.refused);
+            const std::optional<QString> refusal = tape.TakeRefusal();
+            EXPECT_EQ(refusal.has_value(), c.refused);
+            if (refusal) EXPECT_EQ(*refusal, QString()) << "the sound alone";
         }
 }

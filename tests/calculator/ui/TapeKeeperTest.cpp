@@ -16,6 +16,12 @@
 #include <vector>
 
 #include <QApplication>
+#include <cmath>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QAction>
+#include <QStyleHints>
+#include <QMenuBar>
 #include <QDialog>
 #include <QLineEdit>
 #include <QRandomGenerator>
@@ -606,6 +612,425 @@ TEST_P(TapeKeeperWindowTest, QuickClicksOnAKeypadFigureTypeItEachTime) {
     WindowSystemInput::Deliver();
     EXPECT_EQ(Element(0), QStringLiteral("999"));
     EXPECT_EQ(window->CalAmount(0)->text(), QStringLiteral("999"));
+}
+
+// ---- every press counts, and the place keeps its caret and selection ---------------------------
+
+// Two left clicks on `widget`'s middle, the second `gap` ms after the first, queued with the
+// window system's stamps: within a double click's time the toolkit makes the second a double
+// click. Nothing waits.
+void QueueTwoClicks(QWidget* widget, ulong gap) {
+    const ulong start = WindowSystemInput::NextClickTime();
+    WindowSystemInput::QueueClickAt(widget, widget->rect().center(), start);
+    WindowSystemInput::QueueClickAt(widget, widget->rect().center(), start + gap);
+    WindowSystemInput::NextClickTime();
+}
+
+// Counts the double clicks the toolkit makes on a widget.
+class DoubleClicks : public QObject {
+public:
+    explicit DoubleClicks(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonDblClick) ++count;
+        return false;
+    }
+};
+
+// Everything a press of a button can change: the tape's figures and operators, the caret's
+// element, the total and the memory.
+QString TapeState(Rolling_Caculator& w) {
+    const TapeController& tape = w.Controller();
+    QStringList state;
+    for (int i = 0; i < tape.TapeData().Length(); ++i)
+        state << QString(tape.TapeData().Op(i)) + Shown(tape.TapeData().Value(i));
+    while (!state.isEmpty() && (state.back() == QStringLiteral("+0") || state.back() == QStringLiteral("+")))
+        state.removeLast();
+    return state.join(u' ') + QStringLiteral(" | caret %1 | = %2 | M %3")
+                                   .arg(tape.CaretElement())
+                                   .arg(tape.TotalText(), tape.MemoryCaption());
+}
+
+// Every button of the window, clicked twice quickly (a double click 50 to 300 ms apart), leaves
+// the tape as two clicks far apart do: a button whose every press does something (+/-, %, an
+// operator, a row's operator button, a figure) acts twice, one whose second press changes
+// nothing (C, Pi, M+, a function) may act once and still does the same.
+TEST_P(TapeKeeperWindowTest, ADoubleClickOnAnyButtonActsAsTwoClicks) {
+    std::vector<std::pair<std::string, QWidget*>> buttons;
+    for (SuperButton* b : window->findChildren<SuperButton*>()) {
+        if (!b->isVisible() || !b->isEnabled()) continue;
+        // The function editor's button opens its window, which a second click only raises.
+        if (!Reduced() && b == window->Stific(23)) continue;
+        buttons.emplace_back(NameOf(*b), b);
+    }
+    ASSERT_GT(buttons.size(), Reduced() ? 18u : 60u);
+    const auto start = [this] {
+        window->Clear_Total_Click();
+        QTest::mouseClick(window->CalAmount(0), Qt::LeftButton);
+        WindowSystemInput::QueueKey(window, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+        WindowSystemInput::Deliver();
+        ASSERT_EQ(Element(0), QStringLiteral("5"));
+    };
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    for (const auto& [name, button] : buttons) {
+        SCOPED_TRACE(name);
+        start();
+        WindowSystemInput::QueueClick(button);
+        WindowSystemInput::QueueClick(button);
+        WindowSystemInput::Deliver();
+        const QString twoClicks = TapeState(*window);
+        for (const ulong gap : {50ul, 150ul, 300ul}) {
+            if (static_cast<int>(gap) >= interval) continue;
+            SCOPED_TRACE(gap);
+            start();
+            DoubleClicks doubles(button);
+            QueueTwoClicks(button, gap);
+            WindowSystemInput::Deliver();
+            ASSERT_EQ(doubles.count, 1) << "the toolkit made no double click";
+            EXPECT_EQ(TapeState(*window), twoClicks);
+        }
+    }
+}
+
+// What the double click of the buttons that act on every press makes of "5".
+TEST_P(TapeKeeperWindowTest, AQuickSecondClickCountsOnSignPercentAndOperators) {
+    struct Case {
+        const char* name;
+        std::function<QWidget*(Rolling_Caculator&)> button;
+        const char* element0;
+        QChar op1;
+        bool full;
+    };
+    const Case cases[] = {
+        {"+/-", [](Rolling_Caculator& w) { return w.CalC_Button(int(KeypadKey::Sign)); }, "5", u'+', true},
+        {"%", [](Rolling_Caculator& w) { return w.CalC_Button(int(KeypadKey::Percent)); }, "5", u'+', true},
+        {"row 1's operator", [](Rolling_Caculator& w) { return w.Op(1); }, "5", u'x', false},
+    };
+    for (const Case& c : cases)
+        for (const ulong gap : {50ul, 150ul, 300ul}) {
+            if (c.full && Reduced()) continue;
+            SCOPED_TRACE(testing::Message() << c.name << ", " << gap << " ms");
+            window->Clear_Total_Click();
+            QTest::mouseClick(window->CalAmount(0), Qt::LeftButton);
+            WindowSystemInput::QueueKey(window, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+            QueueTwoClicks(c.button(*window), gap);
+            WindowSystemInput::Deliver();
+            EXPECT_EQ(Element(0), QString::fromLatin1(c.element0));
+            const QString row = window->CalAmount(0)->text();
+            const std::optional<Decimal> read = Reduced() ? ReducedRowNumber(row, PointLocale()) : RowNumber(row, PointLocale());
+            ASSERT_TRUE(read.has_value()) << row.toStdString();
+            EXPECT_EQ(Shown(TapeValue::Of(*read)).toDouble(), 5.0) << row.toStdString();
+            EXPECT_EQ(window->Controller().TapeData().Op(1), c.op1);
+        }
+}
+
+// "4444" with its third figure selected, or the caret after its second figure, then a move that
+// chooses no row: the next figure replaces the selection or goes in at the caret, among the
+// same figures, from the keyboard and the keypad.
+TEST_P(TapeKeeperWindowTest, TheSelectionAndTheCaretOutliveEveryMove) {
+    const struct {
+        const char* name;
+        std::function<void(Rolling_Caculator&)> move;
+    } moves[] = {
+        {"nothing", [](Rolling_Caculator&) {}},
+        {"the bar's down arrow", [](Rolling_Caculator& w) { ClickBar(w, -2); }},
+        {"the bar's up arrow", [](Rolling_Caculator& w) { ClickBar(w, 1); }},
+        {"the bar's trough", [](Rolling_Caculator& w) { ClickBar(w, -w.ScrollNum()->width() - 4); }},
+        {"a wheel notch down", [](Rolling_Caculator& w) { Wheel(w, -1); }},
+        {"ten wheel notches down", [](Rolling_Caculator& w) { Wheel(w, -10); }},
+        {"a row's operator button", [](Rolling_Caculator& w) { QTest::mouseClick(w.Op(w.LastTapeRow()), Qt::LeftButton); }},
+        {"the caret's row's operator button", [](Rolling_Caculator& w) { QTest::mouseClick(w.Op(2), Qt::LeftButton); }},
+        {"Decimals 3", [](Rolling_Caculator& w) { w.dp1(3)->trigger(); }},
+        {"Decimals 0", [](Rolling_Caculator& w) { w.dp1(0)->trigger(); }},
+    };
+    const struct {
+        int from, selected;
+        const char* after;
+    } places[] = {{2, 1, "4464"}, {2, 0, "44644"}, {0, 4, "6"}, {1, 2, "464"}};
+    for (const auto& move : moves)
+        for (const auto& place : places)
+            for (const bool keypad : {false, true}) {
+                SCOPED_TRACE(testing::Message() << move.name << ", " << place.from << "+" << place.selected
+                                                << (keypad ? ", keypad" : ", keys"));
+                FillTape();
+                window->dp1(VariableDecimals)->trigger();
+                window->ScrollNum()->SetValue(3);
+                const int element = First() + 2;
+                QLineEdit* box = window->CalAmount(2);
+                QTest::mouseClick(box, Qt::LeftButton);
+                QTest::mouseClick(window->CalC_Button(int(KeypadKey::Clear)), Qt::LeftButton);
+                ASSERT_EQ(QApplication::focusWidget(), box);
+                QTest::keyClicks(box, QStringLiteral("4444"));
+                ASSERT_EQ(Element(element), QStringLiteral("4444"));
+                QTest::keyClick(box, Qt::Key_Home);
+                for (int k = 0; k < place.from; ++k) QTest::keyClick(box, Qt::Key_Right);
+                for (int k = 0; k < place.selected; ++k) QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+                move.move(*window);
+                QCoreApplication::processEvents();
+                if (keypad) {
+                    QTest::mouseClick(window->CalC_Button(6), Qt::LeftButton);
+                } else {
+                    WindowSystemInput::QueueKey(window, Qt::Key_6, Qt::NoModifier, QStringLiteral("6"));
+                    WindowSystemInput::Deliver();
+                }
+                EXPECT_EQ(Element(element), QString::fromLatin1(place.after));
+            }
+}
+
+// The title of each menu of the menu bar, in the bar's coordinates.
+std::vector<std::pair<QString, QPoint>> MenuTitles(Rolling_Caculator& w) {
+    std::vector<std::pair<QString, QPoint>> titles;
+    for (QAction* title : w.menuBar()->actions())
+        if (title->menu() && title->isVisible()) titles.emplace_back(title->text(), w.menuBar()->actionGeometry(title).center());
+    return titles;
+}
+
+// A menu opened from its title and closed by Escape, or by a click on its title again, then a
+// figure: the figure lands at the caret of the row typed in, in view or scrolled out of it.
+TEST_P(TapeKeeperWindowTest, AFigureAfterAMenuClosedLandsAtTheCaret) {
+    const auto titles = MenuTitles(*window);
+    ASSERT_GE(titles.size(), 3u);
+    for (const auto& [title, at] : titles)
+        for (const bool escape : {true, false})
+            for (const int notches : {0, -10}) {
+                SCOPED_TRACE(testing::Message() << title.toStdString() << (escape ? " closed by Escape" : " closed by its title")
+                                                << ", " << notches << " notches");
+                FillTape();
+                window->ScrollNum()->SetValue(2);
+                const int element = First() + 1;
+                QLineEdit* box = window->CalAmount(1);
+                QTest::mouseClick(box, Qt::LeftButton);
+                QTest::keyClick(box, Qt::Key_End);
+                QTest::keyClick(box, Qt::Key_Left);
+                // The figure goes in before the row's last figure, and the element takes the row.
+                QString typed = box->text();
+                typed.insert(typed.size() - 1, u'7');
+                typed.remove(u',').remove(u'(').remove(u')');
+                if (notches != 0) Wheel(*window, notches);
+                WindowSystemInput::QueueClick(window->menuBar(), at);
+                WindowSystemInput::Deliver();
+                ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the menu did not open";
+                if (escape) WindowSystemInput::QueueKey(window, Qt::Key_Escape);
+                else WindowSystemInput::QueueClick(window->menuBar(), at);
+                WindowSystemInput::Deliver();
+                ASSERT_EQ(QApplication::activePopupWidget(), nullptr) << "the menu stayed open";
+                WindowSystemInput::QueueKey(window, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+                WindowSystemInput::Deliver();
+                EXPECT_DOUBLE_EQ(Element(element).toDouble(), typed.toDouble());
+                EXPECT_EQ(QApplication::focusWidget(), RowOf(element));
+            }
+}
+
+int FiguresIn(QStringView text) {
+    return static_cast<int>(std::count_if(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }));
+}
+
+// Random runs of the keyboard, the keypad, paste, +/-, %, the operator buttons, other decimals,
+// the wheel and the bar: after every step each row's text reads back, by the tape's own reader,
+// to the element it shows, and the caret and the selection stand among the figures a model of
+// the place puts them: after the figure typed, over the figures selected, kept through every
+// move and redraw.
+TEST_P(TapeKeeperWindowTest, RandomRunsKeepEveryRowTheTapesAndThePlaceTheModels) {
+    const NumberSeparators separators = PointLocale();
+    const TapeController& tape = window->Controller();
+    // The place's text and where its caret and selection's other end stand in it: the row box
+    // showing the caret's element, else the text the tape draws for it.
+    struct Place {
+        QString text;
+        int cursor = 0;
+        int anchor = 0;
+    };
+    const auto place = [&]() {
+        Place p;
+        const int element = tape.CaretElement();
+        if (QLineEdit* box = RowOf(element)) {
+            p.text = box->text();
+            p.cursor = box->cursorPosition();
+            p.anchor = !box->hasSelectedText()                         ? p.cursor
+                       : box->selectionStart() == p.cursor ? box->selectionStart() + box->selectionLength()
+                                                                       : box->selectionStart();
+        } else {
+            const TapeValue& value = tape.TapeData().Value(element);
+            p.text = Reduced() ? ReducedRowTextOf(value, tape.Decimals(), separators) : RowTextOf(value, tape.Decimals(), separators);
+            p.cursor = tape.CaretPos();
+            p.anchor = tape.SelectionLength() == 0             ? p.cursor
+                       : tape.SelectionStart() == p.cursor ? tape.SelectionStart() + tape.SelectionLength()
+                                                           : tape.SelectionStart();
+        }
+        return p;
+    };
+    // Every row shown reads back to its element: its number within the decimals shown, or its
+    // entry as it is.
+    const auto expectRowsHoldTheirElements = [&] {
+        for (int r = 0; r <= window->LastTapeRow(); ++r) {
+            const int e = First() + r;
+            if (e >= tape.TapeData().Length()) continue;
+            const QString text = window->CalAmount(r)->text();
+            const TapeValue& value = tape.TapeData().Value(e);
+            SCOPED_TRACE(testing::Message() << "row " << r << " \"" << text.toStdString() << "\", element " << e << " "
+                                            << Shown(value).toStdString());
+            if (value.IsText() && (value.TextValue().contains(u'%') || value.TextValue().contains(u'('))) {
+                EXPECT_EQ(text, value.TextValue());
+                continue;
+            }
+            // A row without a figure (blank, a lone separator or sign) stands for nothing yet.
+            std::optional<Decimal> read = FiguresIn(text) == 0 ? std::optional<Decimal>(Decimal())
+                                          : Reduced()    ? ReducedRowNumber(text, separators)
+                                                         : RowNumber(text, separators);
+            ASSERT_TRUE(read.has_value()) << "the row reads as no number";
+            const double shown = Shown(TapeValue::Of(*read)).toDouble();
+            const double held = Shown(value).toDouble();
+            const double unit = tape.Decimals() == VariableDecimals ? 0 : std::pow(10.0, -tape.Decimals()) / 2;
+            EXPECT_LE(std::abs(shown - held), unit + 1e-9);
+        }
+    };
+    struct Model {
+        int element = 0;
+        int cursor = 0;  // figures before the caret
+        int anchor = 0;  // figures before the selection's other end
+    };
+    const auto modelOf = [&](const Place& p) {
+        return Model{tape.CaretElement(), FiguresIn(QStringView(p.text).left(p.cursor)), FiguresIn(QStringView(p.text).left(p.anchor))};
+    };
+    for (quint32 seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        QRandomGenerator random(seed);
+        FillTape();
+        window->dp1(VariableDecimals)->trigger();
+        QTest::mouseClick(window->CalAmount(1), Qt::LeftButton);
+        QTest::keyClick(window->CalAmount(1), Qt::Key_End);
+        Model model = modelOf(place());
+        for (int step = 0; step < 70; ++step) {
+            const int what = random.bounded(13);
+            SCOPED_TRACE(testing::Message() << "step " << step << ", action " << what);
+            const Place before = place();
+            const int selectedFrom = std::min(model.cursor, model.anchor);
+            const int selected = std::abs(model.cursor - model.anchor);
+            // What a typed text does: the figures go in over the selection, the caret after them;
+            // a refused text changes nothing.
+            const int sounds = prompt.Sounds();
+            const auto typed = [&](int figures) {
+                const Place after = place();
+                if (prompt.Sounds() > sounds) {
+                    EXPECT_EQ(after.text, before.text) << "a refused key changed the row";
+                    return;
+                }
+                // The keypad's separator does nothing in a row that holds one already.
+                if (figures == 0 && after.text == before.text) return;
+                EXPECT_EQ(FiguresIn(after.text), FiguresIn(before.text) - selected + figures) << "a figure went astray";
+                model.cursor = model.anchor = selectedFrom + figures;
+            };
+            // What a redraw does: the caret and the selection stay among the same figures.
+            const auto redrawn = [&] {
+                const Place after = place();
+                const auto same = [&](int index) {
+                    return FiguresIn(QStringView(after.text).left(CaretAfterSameFigures(before.text, after.text, index)));
+                };
+                model.cursor = same(before.cursor);
+                model.anchor = same(before.anchor);
+            };
+            const auto atEnd = [&] {
+                model = modelOf(place());
+                model.cursor = model.anchor = FiguresIn(place().text);
+            };
+            switch (what) {
+            case 0: {
+                const int row = random.bounded(window->LastTapeRow() + 1);
+                QTest::mouseClick(window->CalAmount(row), Qt::LeftButton);
+                QTest::keyClick(window->CalAmount(row), Qt::Key_End);
+                atEnd();
+                break;
+            }
+            case 1: {
+                if (FiguresIn(before.text) > 8) break;
+                const int digit = random.bounded(10);
+                WindowSystemInput::QueueKey(window, Qt::Key_0 + digit, Qt::NoModifier, QString(QChar(u'0' + digit)));
+                WindowSystemInput::Deliver();
+                typed(1);
+                break;
+            }
+            case 2:
+                WindowSystemInput::QueueKey(window, Qt::Key_Period, Qt::NoModifier, QStringLiteral("."));
+                WindowSystemInput::Deliver();
+                typed(0);
+                break;
+            case 3: {
+                if (FiguresIn(before.text) > 8) break;
+                const int digit = random.bounded(10);
+                QTest::mouseClick(window->CalC_Button(digit), Qt::LeftButton);
+                typed(1);
+                break;
+            }
+            case 4:
+                QTest::mouseClick(window->CalC_Button(int(KeypadKey::Separator)), Qt::LeftButton);
+                typed(0);
+                break;
+            case 5: {
+                // Figures selected with the keys, from the row's start.
+                QWidget* box = QApplication::focusWidget();
+                if (!qobject_cast<QLineEdit*>(box)) break;
+                QTest::keyClick(box, Qt::Key_Home);
+                const int from = random.bounded(3), length = random.bounded(1, 4);
+                for (int k = 0; k < from; ++k) QTest::keyClick(box, Qt::Key_Right);
+                for (int k = 0; k < length; ++k) QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+                model = modelOf(place());
+                break;
+            }
+            case 6: {
+                if (FiguresIn(before.text) > 6) break;
+                QGuiApplication::clipboard()->setText(random.bounded(2) ? QStringLiteral("12") : QStringLiteral("3.5"));
+                WindowSystemInput::QueueKey(window, Qt::Key_V, Qt::ControlModifier, QString(QChar(22)));
+                WindowSystemInput::Deliver();
+                typed(2);
+                break;
+            }
+            case 7:
+                if (Reduced()) break;
+                QTest::mouseClick(window->CalC_Button(int(KeypadKey::Sign)), Qt::LeftButton);
+                atEnd();
+                break;
+            case 8:
+                if (Reduced()) break;
+                // % on, the rows checked, and off again.
+                QTest::mouseClick(window->CalC_Button(int(KeypadKey::Percent)), Qt::LeftButton);
+                expectRowsHoldTheirElements();
+                QTest::mouseClick(window->CalC_Button(int(KeypadKey::Percent)), Qt::LeftButton);
+                atEnd();
+                break;
+            case 9:
+                QTest::mouseClick(window->Op(random.bounded(1, window->LastTapeRow() + 1)), Qt::LeftButton);
+                redrawn();
+                break;
+            case 10: {
+                const int decimals[] = {0, 2, 3, VariableDecimals};
+                window->dp1(decimals[random.bounded(4)])->trigger();
+                redrawn();
+                break;
+            }
+            case 11:
+                if (random.bounded(2)) Wheel(*window, random.bounded(-6, 7));
+                else ClickBar(*window, random.bounded(2) ? 1 : -2);
+                QCoreApplication::processEvents();
+                redrawn();
+                break;
+            default:
+                if (tape.CaretElement() + 1 >= tape.TapeData().Length()) break;
+                QTest::mouseClick(window->CalC_Button(int(KeypadKey::Plus)), Qt::LeftButton);
+                atEnd();
+                break;
+            }
+            QCoreApplication::processEvents();
+            expectRowsHoldTheirElements();
+            const Place now = place();
+            SCOPED_TRACE(testing::Message() << "\"" << now.text.toStdString() << "\" caret " << now.cursor << " anchor "
+                                            << now.anchor);
+            ASSERT_EQ(tape.CaretElement(), model.element);
+            ASSERT_EQ(modelOf(now).cursor, model.cursor) << "the caret moved among the figures";
+            ASSERT_EQ(modelOf(now).anchor, model.anchor) << "the selection changed";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWindows, TapeKeeperWindowTest, ::testing::Values(EngineVariant::Full, EngineVariant::Reduced),
