@@ -455,6 +455,17 @@ QString CodecName(int page)
     return QStringLiteral("cp%1").arg(Tables(page).page);
 }
 
+QByteArray CharsetName(int page)
+{
+    switch (Tables(page).page) {
+    case 932: return QByteArrayLiteral("shift_jis");
+    case 936: return QByteArrayLiteral("gbk");
+    case 949: return QByteArrayLiteral("ks_c_5601-1987");
+    case 950: return QByteArrayLiteral("big5");
+    default: return "windows-" + QByteArray::number(Tables(page).page);
+    }
+}
+
 QString Decode(QByteArrayView bytes) { return DecodeWith(Tables(Current()), bytes); }
 QString Decode(QByteArrayView bytes, int page) { return DecodeWith(Tables(page), bytes); }
 

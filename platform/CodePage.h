@@ -40,6 +40,8 @@ void Use(int page);  // a page this system does not know is taken as 1252
 bool IsDoubleByte(int page = Current());
 // The page's name for other readers ("cp1250", "cp932"), as Python's codecs know it.
 QString CodecName(int page = Current());
+// The name a web page or a mail names the page by ("windows-1250", "shift_jis").
+QByteArray CharsetName(int page = Current());
 
 QString Decode(QByteArrayView bytes);  // every byte read, losslessly (see above)
 QString Decode(QByteArrayView bytes, int page);
