@@ -143,8 +143,43 @@ NumberReading ToCurrency(const Ch* s, const FigureShape& shape, Currency& value)
     return NumberReading::Number;
 }
 
+// Most figures, typed or in files, are plain: a sign, figures and at most four decimals, with
+// no group separator, exponent or parentheses. Their value needs neither the shape scan nor wide
+// arithmetic, and a sheet's totals read every such figure of a file again. Anything else, or a
+// figure too long to add up in 64 bits here, is left to the full reading (false), so both
+// read every text alike.
+template <class Ch>
+bool ReadPlain(const Ch* s, std::size_t n, QChar decimal, Currency& value) {
+    constexpr std::size_t MostWholeDigits = 14;  // 10^14 scaled by 10^4 still fits
+    std::size_t i = 0;
+    while (i < n && IsBlank(At(s, i))) ++i;
+    while (n > i && IsBlank(At(s, n - 1))) --n;
+    bool negative = false;
+    if (i < n && (At(s, i) == u'+' || At(s, i) == u'-')) negative = At(s, i++) == u'-';
+    int64_t whole = 0;
+    std::size_t wholeDigits = 0;
+    for (; i < n && IsDigit(At(s, i)); ++i) {
+        if (++wholeDigits > MostWholeDigits) return false;
+        whole = whole * 10 + (At(s, i) - u'0');
+    }
+    int64_t fraction = 0;
+    std::size_t fractionDigits = 0;
+    if (i < n && !decimal.isNull() && At(s, i) == decimal.unicode()) {
+        for (++i; i < n && IsDigit(At(s, i)); ++i) {
+            if (++fractionDigits > 4) return false;
+            fraction = fraction * 10 + (At(s, i) - u'0');
+        }
+    }
+    if (i != n || wholeDigits + fractionDigits == 0) return false;
+    static constexpr int64_t FractionScales[] = {10000, 1000, 100, 10, 1};
+    const int64_t raw = whole * Currency::Scale + fraction * FractionScales[fractionDigits];
+    value = Currency::FromRaw(negative ? -raw : raw);
+    return true;
+}
+
 template <class Ch>
 NumberReading Read(const Ch* s, std::size_t n, NumberSeparators separators, Currency& value) {
+    if (ReadPlain(s, n, separators.decimal, value)) return NumberReading::Number;
     const std::optional<FigureShape> shape = Scan(s, n, separators, ParenthesesNegative::Yes);
     return shape ? ToCurrency(s, *shape, value) : NumberReading::NotNumber;
 }

@@ -7,13 +7,12 @@
 #include "platform/FileErrors.h"
 
 #include <QFileDevice>
+#include <QSet>
 #include <algorithm>
 
 namespace {
 
 constexpr qsizetype FlushSize = qsizetype{1} << 20;
-// The code-page check's share of the save's bar; writing the rows fills the rest.
-constexpr int CheckEnd = 20;
 
 void Flush(QIODevice& device, QByteArray& buffer) {
     if (buffer.isEmpty()) return;
@@ -55,9 +54,15 @@ QByteArray ReadInForm(QByteArrayView raw, const DelimitedWriter::Form& form) {
 
 }  // namespace
 
-bool DelimitedWriter::HoldsCharacterOutsideCodePage(const SheetModel& model, int lastRow, const Progress& progress) {
+DelimitedWriter::Plan DelimitedWriter::PlanFor(const SheetModel& model, const Progress& progress) {
+    if (model.encoding_ == TextEncoding::Utf8) return {{TextEncoding::Utf8, model.byteOrderMark_, false}, {}};
+    const Form utf8{TextEncoding::Utf8, true, true};
+    if (model.savesAsUtf8_) return {utf8, {}};
     // Only rows changed since the load hold cells other than the bytes read; after a column was
-    // inserted or deleted that is every row.
+    // inserted or deleted that is every row. Rows past the last filled one are not written.
+    const int lastRow = model.LastFilledRow();
+    QStringList letters;
+    QSet<char32_t> seen;
     RowProgress rows(progress, 0, lastRow);
     for (int r = 0; r <= lastRow; ++r) {
         rows.At(r);
@@ -68,17 +73,19 @@ bool DelimitedWriter::HoldsCharacterOutsideCodePage(const SheetModel& model, int
             const SheetModel::Origin origin = cells[k].origin;
             if (origin == SheetModel::Origin::Loaded || origin == SheetModel::Origin::LoadedLong) continue;
             if (SheetModel::IsBlank(cells[k])) continue;
-            if (!CodePage::Holds(model.OwnText(k, r))) return true;
+            const QString text = model.OwnText(k, r);
+            if (CodePage::Holds(text)) continue;
+            for (const char32_t letter : text.toUcs4()) {
+                const QString one = QString::fromUcs4(&letter, 1);
+                if (!CodePage::Holds(one) && !seen.contains(letter)) {
+                    seen.insert(letter);
+                    letters << one;
+                }
+            }
         }
     }
-    return false;
-}
-
-DelimitedWriter::Form DelimitedWriter::FormOf(const SheetModel& model, int lastRow, const Progress& progress) {
-    if (model.encoding_ == TextEncoding::Utf8) return {TextEncoding::Utf8, model.byteOrderMark_, false};
-    if (model.savesAsUtf8_ || HoldsCharacterOutsideCodePage(model, lastRow, progress))
-        return {TextEncoding::Utf8, true, true};
-    return {TextEncoding::CodePage, false, false};
+    if (!letters.isEmpty()) return {utf8, letters};
+    return {{TextEncoding::CodePage, false, false}, {}};
 }
 
 void DelimitedWriter::AppendCell(const SheetModel& model, const Form& form, QByteArray& out, int col, int row,
@@ -99,6 +106,15 @@ void DelimitedWriter::AppendCell(const SheetModel& model, const Form& form, QByt
 
 DelimitedWriter::Form DelimitedWriter::Write(const SheetModel& model, QIODevice& device, Delimiter delimiter,
                                              const Progress& progress) {
+    // The progress window shows before the first walk over the rows, the code-page check's.
+    if (progress) progress(0);
+    const Form form = PlanFor(model, ProgressPart(progress, 0, CheckEnd)).form;
+    Write(model, device, delimiter, form, ProgressPart(progress, CheckEnd, 100));
+    return form;
+}
+
+void DelimitedWriter::Write(const SheetModel& model, QIODevice& device, Delimiter delimiter, const Form& form,
+                            const Progress& progress) {
     if (model.lastCol_ < 1)
         throw RuntimeError(RuntimeErrorNumber::InvalidPropertyValue, QStringLiteral("no column to write"));
     const char d = DelimiterChar(delimiter);
@@ -108,11 +124,8 @@ DelimitedWriter::Form DelimitedWriter::Write(const SheetModel& model, QIODevice&
     // A small table needs no megabyte of buffer; a loaded one is about as long as its file.
     buffer.reserve(std::min(FlushSize, model.bytes_.size() + 64 * qsizetype{model.lastRow_ + 1}) + 4096);
     const int lastRow = model.LastFilledRow();
-    // The progress window shows before the first walk over the rows, the code-page check's.
-    if (progress) progress(0);
-    const Form form = FormOf(model, lastRow, ProgressPart(progress, 0, CheckEnd));
     if (form.byteOrderMark) buffer += TextEncodings::ByteOrderMark;
-    RowProgress rows(progress, 0, lastRow, CheckEnd, 100);
+    RowProgress rows(progress, 0, lastRow);
     for (int r = 0; r <= lastRow; ++r) {
         rows.At(r);
         const SheetModel::FieldBytes span = model.rowSpans_[static_cast<size_t>(r)];
@@ -134,5 +147,4 @@ DelimitedWriter::Form DelimitedWriter::Write(const SheetModel& model, QIODevice&
         if (buffer.size() >= FlushSize) Flush(device, buffer);
     }
     Flush(device, buffer);
-    return form;
 }

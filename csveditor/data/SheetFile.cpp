@@ -3,6 +3,7 @@
 #include "common/RuntimeError.h"
 #include "csveditor/data/DelimitedWriter.h"
 #include "csveditor/data/LargeBuffer.h"
+#include "csveditor/data/RowProgress.h"
 #include "platform/FileErrors.h"
 
 #include <QFile>
@@ -79,12 +80,21 @@ FileOutcome LoadFile(SheetModel& model, const QString& path, Delimiter delimiter
 }
 
 FileOutcome SaveFile(SheetModel& model, const QString& path, Delimiter delimiter,
-                     const DelimitedReader::Progress& progress) {
+                     const DelimitedReader::Progress& progress, const Utf8Consent& mayWriteUtf8) {
+    // The progress window shows before the first walk over the rows, the code-page check's.
+    if (progress) progress(0);
+    DelimitedWriter::Plan plan;
+    try {
+        plan = DelimitedWriter::PlanFor(model, ProgressPart(progress, 0, DelimitedWriter::CheckEnd));
+    } catch (const std::exception&) {
+        return {FileOutcome::Status::Failed, SaveFailedMessage};
+    }
+    if (!plan.lettersOutsideCodePage.isEmpty() && !mayWriteUtf8(plan.lettersOutsideCodePage))
+        return {FileOutcome::Status::Cancelled, {}};
     QSaveFile file(path);
-    DelimitedWriter::Form form;
     try {
         if (!file.open(QIODevice::WriteOnly)) FileErrors::Throw(file);
-        form = DelimitedWriter::Write(model, file, delimiter, progress);
+        DelimitedWriter::Write(model, file, delimiter, plan.form, ProgressPart(progress, DelimitedWriter::CheckEnd, 100));
         FileErrors::Commit(file);
     } catch (const RuntimeError& error) {
         file.cancelWriting();
@@ -94,11 +104,21 @@ FileOutcome SaveFile(SheetModel& model, const QString& path, Delimiter delimiter
         return {FileOutcome::Status::Failed, SaveFailedMessage};
     }
     model.SetFilePath(path);
-    if (form.codePageReplaced && !model.SavesAsUtf8()) {
-        model.SetSavesAsUtf8();
-        return {FileOutcome::Status::Done, SavedAsUtf8Message};
-    }
+    // Once written in UTF-8 the file stays so, also when no such letter is left.
+    if (plan.form.codePageReplaced) model.SetSavesAsUtf8();
     return {};
+}
+
+QString Utf8Question(const QStringList& letters) {
+    constexpr qsizetype Named = 12;
+    QStringList named;
+    for (qsizetype i = 0; i < letters.size() && i < Named; ++i) named << u'"' + letters[i] + u'"';
+    QString list = named.join(QStringLiteral(", "));
+    if (letters.size() > Named) list += QStringLiteral(" and %1 more").arg(letters.size() - Named);
+    return QStringLiteral("The file's code page cannot hold %1.\n\n"
+                          "Save the whole file as UTF-8 instead? Every other letter stays as it is. "
+                          "No leaves the file as it was.")
+        .arg(list);
 }
 
 }  // namespace SheetFile

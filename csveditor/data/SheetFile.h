@@ -5,6 +5,8 @@
 #include "csveditor/data/SheetModel.h"
 
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 struct FileOutcome {
     enum class Status { Done, Cancelled, NotFound, Failed };
@@ -19,8 +21,13 @@ inline const QString LoadFailedMessage = QStringLiteral("File Failed to Load..."
 inline const QString OutOfMemoryMessage = QStringLiteral("Out of Memory");
 inline const QString NotFoundSuffix = QStringLiteral(" File not found...");
 inline const QString SaveFailedMessage = QStringLiteral("Error Saving Project");
-inline const QString SavedAsUtf8Message =
-    QStringLiteral("Saved as UTF-8: the file's code page cannot hold every character of the table.");
+// Asked before a save writes UTF-8 in place of the code page the file was read in, naming the
+// letters that need it.
+QString Utf8Question(const QStringList& letters);
+// Answers whether the save may write the file as UTF-8, given those letters; a No saves nothing.
+using Utf8Consent = std::function<bool(const QStringList& letters)>;
+// For callers with no one to ask: the file keeps every letter, in UTF-8.
+inline bool WriteUtf8WithoutAsking(const QStringList&) { return true; }
 
 // The main window's caption once the table has a file: the program's title and the path.
 inline const QString CaptionStart = QStringLiteral("Varnok V1.0 : ");
@@ -33,8 +40,10 @@ QString SaveFailedMessageFor(int errorNumber);
 FileOutcome LoadFile(SheetModel& model, const QString& path, Delimiter delimiter,
                      const DelimitedReader::Progress& progress = {});
 // On failure the file on disk is left as it was, and so is the grid's file path: the table is
-// still the document it was, under its name, and still unsaved. The save
-// that first has to write UTF-8 in place of the file's code page says so in its message.
+// still the document it was, under its name, and still unsaved. The save that first has to
+// write UTF-8 in place of the file's code page asks `mayWriteUtf8` before anything is written;
+// a No is Cancelled, with nothing written and nothing changed.
 FileOutcome SaveFile(SheetModel& model, const QString& path, Delimiter delimiter,
-                     const DelimitedReader::Progress& progress = {});
+                     const DelimitedReader::Progress& progress = {},
+                     const Utf8Consent& mayWriteUtf8 = WriteUtf8WithoutAsking);
 }  // namespace SheetFile

@@ -54,8 +54,8 @@ FileOutcome LoadFileFlow(SheetModel& model, const QString& SaveFileName, SheetFi
     return SheetFile::LoadFile(model, path, ChosenDelimiter(dialog), progress);
 }
 
-FileOutcome SaveFileFlow(SheetModel& model, int SaveNm, SheetFileDialog& dialog,
-                         const DelimitedReader::Progress& progress) {
+FileOutcome SaveFileFlow(SheetModel& model, int SaveNm, SheetFileDialog& dialog, const DelimitedReader::Progress& progress,
+                         const SheetFile::Utf8Consent& mayWriteUtf8) {
     QString path = SaveNm == 1 ? model.FilePath() : QString();
     if (path.isEmpty()) {
         // The document's own name, not one left in the box by a save that failed or was
@@ -66,5 +66,5 @@ FileOutcome SaveFileFlow(SheetModel& model, int SaveNm, SheetFileDialog& dialog,
         // The extension is always the type chosen in the dialog.
         path = SpelledOnDisk(PathInFolder(dialog.CurrentFolder(), NameOfChosenType(dialog, chosen, TypedNameUse::Save)));
     }
-    return SheetFile::SaveFile(model, path, ChosenDelimiter(dialog), progress);
+    return SheetFile::SaveFile(model, path, ChosenDelimiter(dialog), progress, mayWriteUtf8);
 }

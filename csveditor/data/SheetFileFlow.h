@@ -26,6 +26,7 @@ FileOutcome LoadFileFlow(SheetModel& model, const QString& SaveFileName, SheetFi
                          const DelimitedReader::Progress& progress = {}, const QString& openFile = {});
 // SaveNm 1 writes to the grid's file path without asking, when it has one. The dialog offers
 // the grid's file name ("" when it has none). A name chosen in the dialog saves the file of
-// the chosen type, whether or not its extension was typed.
-FileOutcome SaveFileFlow(SheetModel& model, int SaveNm, SheetFileDialog& dialog,
-                         const DelimitedReader::Progress& progress = {});
+// the chosen type, whether or not its extension was typed. A save that would leave the file's
+// code page asks `mayWriteUtf8` first.
+FileOutcome SaveFileFlow(SheetModel& model, int SaveNm, SheetFileDialog& dialog, const DelimitedReader::Progress& progress,
+                         const SheetFile::Utf8Consent& mayWriteUtf8);

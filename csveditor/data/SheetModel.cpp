@@ -4,6 +4,7 @@
 #include "csveditor/data/FieldTyping.h"
 #include "csveditor/data/LocaleDate.h"
 #include "csveditor/data/TypingRule.h"
+#include "platform/CodePage.h"
 #include "platform/DirectionMarks.h"
 
 #include <algorithm>
@@ -106,9 +107,12 @@ QByteArrayView SheetModel::LoadedBytes(const Cell& cell) const {
 QString SheetModel::LoadedText(const Cell& cell, qsizetype maxChars) const {
     FieldTyping typing(locale_, encoding_);
     QByteArrayView bytes = typing.Text(LoadedBytes(cell));
-    // A character takes one byte of the code page, and at most four of UTF-8.
-    const qsizetype mostBytes = encoding_ == TextEncoding::Utf8 ? maxChars * 4 : maxChars;
-    if (maxChars >= 0 && bytes.size() > mostBytes) bytes = bytes.first(mostBytes);
+    // A character takes at most four bytes of UTF-8, two of a double-byte page and one of any
+    // other; a double-byte text is cut between two characters, never in one.
+    const bool utf8 = encoding_ == TextEncoding::Utf8;
+    const qsizetype mostBytes = maxChars * (utf8 ? 4 : CodePage::IsDoubleByte() ? 2 : 1);
+    if (maxChars >= 0 && bytes.size() > mostBytes)
+        bytes = bytes.first(utf8 ? mostBytes : CodePage::WholeCharacters(bytes, mostBytes));
     convertedBytes_ += static_cast<uint64_t>(bytes.size());
     QString text = TextEncodings::Decode(bytes, encoding_);
     if (maxChars >= 0 && text.size() > maxChars) text.truncate(maxChars);

@@ -79,7 +79,12 @@ bool cSheet::SaveFile(int16_t SaveNm) {
     FileOutcome outcome;
     {
         SpreadProgress progress(window(), services_.global, KeepingTypeAhead(QStringLiteral("Saving")));
-        outcome = SaveFileFlow(model_, SaveNm, FileDialog(), progress.Callback());
+        // Asked over the progress window, before a byte is written: the file's form is the
+        // user's to change, and a No leaves the file as it was.
+        outcome = SaveFileFlow(model_, SaveNm, FileDialog(), progress.Callback(), [this](const QStringList& letters) {
+            return services_.prompt.Message(SheetFile::Utf8Question(letters), MessageButtons::YesNo,
+                                            MessageIcon::Question) == MessageAnswer::Yes;
+        });
     }
     const bool saved = outcome.status == FileOutcome::Status::Done;
     if (saved) changes_.Reset();

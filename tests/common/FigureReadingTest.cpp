@@ -4,6 +4,7 @@
 #include "common/FigureReading.h"
 
 #include <QLocale>
+#include <QRandomGenerator>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -86,6 +87,47 @@ TEST(FigureReading, OtherLocalesTakeNoSpaceForTheirGroupSeparator) {
         ASSERT_EQ(reading, c.raw == -1 ? NumberReading::NotNumber : NumberReading::Number);
         if (c.raw != -1) EXPECT_EQ(value.Raw(), c.raw);
         EXPECT_EQ(ParseNumberText(text, SeparatorsOf(c.locale)).has_value(), c.raw != -1);
+    }
+}
+
+// Plain figures (a sign, figures, decimals) are read by a shorter way than grouped or scaled
+// ones; an exponent of zero, which changes nothing, sends the same figure the long way. Long
+// whole parts and more than four decimals (rounded halves to even) are among them.
+TEST(FigureReading, PlainFiguresReadAsTheSameFigureWithAnExponent) {
+    QRandomGenerator random(98);
+    const NumberSeparators separators[] = {{u'.', u','}, {u',', QChar(0x00A0)}, {u',', u'.'}};
+    for (int round = 0; round < 20000; ++round) {
+        const NumberSeparators sep = separators[round % 3];
+        QString blanksBefore = QString(random.bounded(2), u' '), blanksAfter = QString(random.bounded(2), u'\t');
+        QString mantissa;
+        switch (random.bounded(3)) {
+        case 0: mantissa += u'-'; break;
+        case 1: mantissa += u'+'; break;
+        default: break;
+        }
+        const int whole = random.bounded(20), fraction = random.bounded(7);
+        for (int i = 0; i < whole; ++i) mantissa += QChar(u'0' + random.bounded(10));
+        if (fraction > 0 || random.bounded(4) == 0) mantissa += sep.decimal;
+        for (int i = 0; i < fraction; ++i) mantissa += QChar(u'0' + random.bounded(10));
+        const QString plain = blanksBefore + mantissa + blanksAfter;
+        const QString scaled = blanksBefore + mantissa + QStringLiteral("E0") + blanksAfter;
+        SCOPED_TRACE(plain.toStdString());
+        Currency a = Currency::FromRaw(1), b = Currency::FromRaw(1), c = Currency::FromRaw(1);
+        const NumberReading byPlain = ReadFigure(plain, sep, a);
+        const NumberReading byScaled = ReadFigure(scaled, sep, b);
+        const QByteArray bytes = plain.toLatin1();
+        const NumberReading byBytes = ReadFigure(std::string_view(bytes.constData(), bytes.size()), sep, c);
+        // A mantissa without figures is no figure either way, nor is its exponent form.
+        if (whole + fraction == 0) {
+            EXPECT_EQ(byPlain, NumberReading::NotNumber);
+            continue;
+        }
+        ASSERT_EQ(byPlain, byScaled);
+        EXPECT_EQ(a, b);
+        if (sep.decimal.unicode() < 0x80) {
+            EXPECT_EQ(byBytes, byPlain);
+            EXPECT_EQ(c, a);
+        }
     }
 }
 

@@ -270,12 +270,17 @@ TEST(DelimitedSave, ACharacterTheCodePageLacksTurnsTheWholeFileIntoUtf8) {
     // A Greek letter, a French one and two Japanese characters.
     model.TypeInto(1, 2, QString::fromUtf8("\xcf\x89\xc3\xa9\xe6\x97\xa5\xe6\x9c\xac"));
     // Another delimiter writes the fields read one by one; they change form all the same.
-    const FileOutcome first = SheetFile::SaveFile(model, path, Delimiter::Tab);
-    EXPECT_EQ(first.message, SheetFile::SavedAsUtf8Message);
+    QStringList named;
+    const FileOutcome first = SheetFile::SaveFile(model, path, Delimiter::Tab, {}, [&named](const QStringList& letters) {
+        named = letters;
+        return true;
+    });
+    EXPECT_EQ(first.status, FileOutcome::Status::Done);
+    EXPECT_EQ(named, (QStringList{QStringLiteral("\u03C9"), QStringLiteral("\u65E5"), QStringLiteral("\u672C")}));
     EXPECT_EQ(FileBytes(path), "\xef\xbb\xbf" "Nom\tVille\r\nRen\xc3\xa9\tMontr\xc3\xa9" "al\r\n"
                                "\xe2\x82\xac 5\t\xcf\x89\xc3\xa9\xe6\x97\xa5\xe6\x9c\xac\r\n");
 
-    // Later saves keep the file in UTF-8, without telling again, also once no such character is left.
+    // Later saves keep the file in UTF-8, without asking again, also once no such character is left.
     model.TypeInto(1, 2, "plain");
     const FileOutcome second = SheetFile::SaveFile(model, path, Delimiter::Comma);
     EXPECT_EQ(second.status, FileOutcome::Status::Done);

@@ -99,16 +99,16 @@ TEST(SaveFileFlow, ExtensionIsTheChosenType) {
     ScriptedDialog dialog;
     dialog.folder = dir.path();
     dialog.answers = QStringList{"report.txt"};
-    ASSERT_EQ(SaveFileFlow(model, 0, dialog).status, FileOutcome::Status::Done);
+    ASSERT_EQ(SaveFileFlow(model, 0, dialog, {}, SheetFile::WriteUtf8WithoutAsking).status, FileOutcome::Status::Done);
     EXPECT_EQ(dialog.captions, QStringList{"Save Project As.../Save"});
     EXPECT_EQ(model.FilePath(), dir.filePath("report.csv"));
     EXPECT_TRUE(QFileInfo::exists(dir.filePath("report.csv")));
 
     // SaveNm 1 writes to the known path without asking; a cancelled dialog changes nothing.
     dialog.delim = "Tab";
-    ASSERT_EQ(SaveFileFlow(model, 1, dialog).status, FileOutcome::Status::Done);
+    ASSERT_EQ(SaveFileFlow(model, 1, dialog, {}, SheetFile::WriteUtf8WithoutAsking).status, FileOutcome::Status::Done);
     EXPECT_TRUE(FileBytes(dir.filePath("report.csv")).startsWith("\tColumn 1 Title\t"));
-    EXPECT_EQ(SaveFileFlow(model, 0, dialog).status, FileOutcome::Status::Cancelled);
+    EXPECT_EQ(SaveFileFlow(model, 0, dialog, {}, SheetFile::WriteUtf8WithoutAsking).status, FileOutcome::Status::Cancelled);
     EXPECT_EQ(model.FilePath(), dir.filePath("report.csv"));
 }
 

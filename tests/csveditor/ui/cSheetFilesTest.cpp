@@ -261,9 +261,18 @@ TEST_F(SheetFilesTest, ACharacterTheCodePageLacksSurvivesSaveAndReopen) {
     Editor()->selectAll();
     QTest::sendKeyEvent(QTest::Click, Editor(), Qt::Key(0x03A9), QStringLiteral("\u03C9"), Qt::NoModifier);
     ASSERT_EQ(Model().TextForm(1, 1), QStringLiteral("\u03C9"));
+    // The save asks before it leaves the file's code page, naming the letter; No writes nothing.
+    const QString question = SheetFile::Utf8Question({QStringLiteral("\u03C9")});
+    ASSERT_TRUE(question.contains(QStringLiteral("\"\u03C9\"")));
+    prompt.QueueAnswer(MessageAnswer::No);
     dialog.answers = {"cp.csv"};
-    s.SaveFile();
-    EXPECT_EQ(prompt.MessageTexts(), QStringList{SheetFile::SavedAsUtf8Message});
+    EXPECT_FALSE(s.SaveFile());
+    ASSERT_EQ(prompt.MessageTexts(), QStringList{question});
+    EXPECT_EQ(prompt.Messages().front().buttons, MessageButtons::YesNo);
+    EXPECT_EQ(ReadFile(path).toStdString(), "Nom,Ville\r\nRen\xe9,Montr\xe9" "al\r\n");
+    prompt.QueueAnswer(MessageAnswer::Yes);
+    EXPECT_TRUE(s.SaveFile(1));
+    EXPECT_EQ(prompt.MessageTexts(), (QStringList{question, question}));
     EXPECT_EQ(ReadFile(path).toStdString(), "\xef\xbb\xbf" "Nom,Ville\r\nRen\xc3\xa9,\xcf\x89\r\n");
 
     ASSERT_TRUE(s.LoadFile(path));
