@@ -95,6 +95,8 @@ set(SUITE_FONT_SCALES 0.8 1.2 CACHE STRING "Font scales the window tests also ru
 function(suite_test name)
   cmake_parse_arguments(ARG "QT_APP;WINDOWS" "SHARDS" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  # Every case starts in the Western code page, whatever the one before it read.
+  list(APPEND sources ${CMAKE_SOURCE_DIR}/tests/support/CodePageEachTest.cpp)
   if(ARG_QT_APP)
     list(APPEND sources ${CMAKE_SOURCE_DIR}/tests/support/QtTestMain.cpp ${CMAKE_SOURCE_DIR}/tests/support/ModalGuard.cpp)
     set(test_main GTest::gtest Qt6::Widgets controls platform)
@@ -102,7 +104,7 @@ function(suite_test name)
     set(test_main GTest::gtest GTest::gtest_main)
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} ${test_main} Qt6::Test)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} ${test_main} Qt6::Test platform)
   target_compile_definitions(${name} PRIVATE SUITE_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
   # Failed comparisons print amounts and Qt texts as text (tests/support/ValuePrinters.h); the
   # tests' precompiled header includes it where there is one.

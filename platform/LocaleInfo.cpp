@@ -1,5 +1,7 @@
 #include "platform/LocaleInfo.h"
 
+#include "platform/CodePage.h"
+
 #include <QLocale>
 
 namespace {
@@ -79,6 +81,8 @@ LocaleInfo LocaleInfo::FromLocale(const QLocale& system)
         info.monthNames.append(system.monthName(month, QLocale::LongFormat));
         info.shortMonthNames.append(system.monthName(month, QLocale::ShortFormat));
     }
+    info.codePage = CodePage::ForLocale(system);
+    CodePage::Use(info.codePage);
     return info;
 }
 

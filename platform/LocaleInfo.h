@@ -17,11 +17,15 @@ struct LocaleInfo {
     // The locale's month names, January first; empty where only English names are read.
     QStringList monthNames;
     QStringList shortMonthNames;
+    // The ANSI code page of the locale's language and territory (CodePage::ForLocale).
+    int codePage = 1252;
 
     // The system's locale as the toolkit reads it: its dates, month names and separators, the
     // user's own settings where the system keeps them. Every program takes its separators
     // from here and from nowhere else, so that a figure one program shows, another takes
     // (Hungarian and Swedish group with the no-break space, French with the narrow one).
+    // Reading a locale also chooses the code page every file reader and writer uses
+    // (CodePage::Use): the page follows the locale the program, or a test, runs in.
     static LocaleInfo System();
     static LocaleInfo FromLocale(const QLocale& locale);
     static LocaleInfo MonthFirst();  // "M/d/yyyy", point decimals

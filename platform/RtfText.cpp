@@ -9,7 +9,7 @@ void AppendEscape(QString& out, char16_t unit)
     static constexpr char Hex[] = "0123456789abcdef";
     // A surrogate half is never a character of its own, so only a whole character may take
     // the code page's byte.
-    const auto byte = QChar::isSurrogate(unit) ? std::nullopt : CodePage::ByteKeeping(unit);
+    const auto byte = QChar::isSurrogate(unit) ? std::nullopt : CodePage::ByteKeeping(unit, CodePage::Western);
     if (byte) {
         out += QStringLiteral("\\'");
         out += QLatin1Char(Hex[*byte >> 4]);

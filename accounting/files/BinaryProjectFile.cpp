@@ -92,29 +92,36 @@ void PrepareJournalMemory(void* begin, size_t bytes)
 #endif
 }
 
-// The characters of the 8-bit code page by byte, for the entry IDs of a million lines.
-const std::array<QChar, 256>& CodePageChars()
+// The characters of the 8-bit code page by byte, for the entry IDs of a million lines; in a
+// double-byte code page an ID's bytes are read together instead.
+std::optional<std::array<QChar, 256>> CodePageChars()
 {
-    static const std::array<QChar, 256> chars = [] {
-        std::array<QChar, 256> table;
-        for (int b = 0; b < 256; ++b)
-            table[static_cast<size_t>(b)] = CodePage::DecodeByte(static_cast<unsigned char>(b));
-        return table;
-    }();
-    return chars;
+    if (CodePage::IsDoubleByte())
+        return std::nullopt;
+    std::array<QChar, 256> table;
+    for (int b = 0; b < 256; ++b)
+        table[static_cast<size_t>(b)] = CodePage::DecodeByte(static_cast<unsigned char>(b));
+    return table;
 }
 
 // One line record taken from the buffer in one piece, field for field as ReadLineRecord
 // reads it: the journal is most of the file and this is most of the open.
-void ReadJournalLine(ByteSource& source, JournalLine& line, const std::array<QChar, 256>& chars)
+void ReadJournalLine(ByteSource& source, JournalLine& line, const std::optional<std::array<QChar, 256>>& chars)
 {
     constexpr qsizetype notesLengthAt = 35;
     const char* p = source.Peek(LineRecordMinimum);
     const qsizetype notesLength = qFromLittleEndian<uint16_t>(p + notesLengthAt);
     const qsizetype recordSize = LineRecordMinimum + notesLength;
     p = source.Peek(recordSize);
-    for (int i = 0; i < EntryIdText::Length; ++i)
-        line.EntryId.Set(i, chars[static_cast<unsigned char>(p[i])]);
+    if (chars) {
+        for (int i = 0; i < EntryIdText::Length; ++i)
+            line.EntryId.Set(i, (*chars)[static_cast<unsigned char>(p[i])]);
+    } else {
+        QChar id[EntryIdText::Length];
+        DecodeFixed(QByteArrayView(p, EntryIdText::Length), id);
+        for (int i = 0; i < EntryIdText::Length; ++i)
+            line.EntryId.Set(i, id[i]);
+    }
     line.EntryDate = qFromLittleEndian<int32_t>(p + 14);
     line.Side = static_cast<uint8_t>(p[18]);
     line.AccountFolio = Currency::FromRaw(qFromLittleEndian<int64_t>(p + 19));
@@ -134,7 +141,7 @@ void ReadJournal(ByteSource& source, Project& project, ProgressHook& progress)
     std::vector<JournalLine> lines;
     lines.reserve(static_cast<size_t>(lineCount + Project::SpareLines));
     PrepareJournalMemory(lines.data(), lines.capacity() * sizeof(JournalLine));
-    const std::array<QChar, 256>& chars = CodePageChars();
+    const auto chars = CodePageChars();
     for (int64_t i = 0; i < lineCount; ++i) {
         progress.StepAtMultiple(i);
         ReadJournalLine(source, lines.emplace_back(), chars);

@@ -37,11 +37,13 @@ QByteArray ExportTextBytes(const QString& text)
 
 QByteArray HtmlPageBytes(const QString& page)
 {
-    if (CodePage::Keeps(page))
-        return CodePage::Encode(page);
+    // The page names its character set, so that a browser reads it alike in every locale.
     static const QString Html = QStringLiteral("<html>");
     const qsizetype at = page.startsWith(Html) ? Html.size() : 0;
-    return QString(page).insert(at, QStringLiteral("<meta charset=\"utf-8\">")).toUtf8();
+    const bool codePage = CodePage::Keeps(page);
+    const QString charset = codePage ? QString::fromLatin1(CodePage::CharsetName()) : QStringLiteral("utf-8");
+    const QString named = QString(page).insert(at, QStringLiteral("<meta charset=\"%1\">").arg(charset));
+    return codePage ? CodePage::Encode(named) : named.toUtf8();
 }
 
 void SaveExportText(const QString& path, const QString& text)

@@ -19,8 +19,8 @@ void SaveExportBytes(const QString& path, const QByteArray& bytes);
 // The bytes of an export's text: the 8-bit code page where it keeps every character (look-alikes
 // included), else UTF-8 after a byte-order mark, so that no character of the report is lost.
 QByteArray ExportTextBytes(const QString& text);
-// An HTML page's bytes: the code page where it keeps every character, else UTF-8, which the
-// page then declares.
+// An HTML page's bytes: the code page where it keeps every character, else UTF-8; the page
+// names which.
 QByteArray HtmlPageBytes(const QString& page);
 void SaveExportText(const QString& path, const QString& text);
 void SaveExportHtml(const QString& path, const QString& page);

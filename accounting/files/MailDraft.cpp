@@ -25,7 +25,7 @@ const QByteArray Crlf = QByteArrayLiteral("\r\n");
 struct DraftCharset {
     bool codePage = true;
 
-    QByteArray Name() const { return codePage ? QByteArrayLiteral("windows-1252") : QByteArrayLiteral("utf-8"); }
+    QByteArray Name() const { return codePage ? CodePage::CharsetName() : QByteArrayLiteral("utf-8"); }
     QByteArray Bytes(QStringView text) const { return codePage ? CodePage::Encode(text) : text.toUtf8(); }
 };
 

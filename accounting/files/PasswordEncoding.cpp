@@ -24,15 +24,15 @@ QString DecodePassword(const QString& encoded)
 {
     QStringList pieces = encoded.split(u':');
     pieces.removeLast();  // the empty text after the final ":"
-    QString password;
-    password.reserve(pieces.size());
+    QByteArray bytes;
+    bytes.reserve(pieces.size());
     for (const QString& piece : pieces) {
         bool ok = false;
         const double half = piece.trimmed().toDouble(&ok);  // C locale: a point, whatever the system uses
         const int64_t value = ok && std::isfinite(half) && std::abs(half) < 1000 ? RoundHalfEven(half * 2) : -1;
         if (value < 0 || value > 255)
             throw RuntimeError(RuntimeErrorNumber::TypeMismatch, QStringLiteral("Type mismatch"));
-        password += CodePage::DecodeByte(static_cast<unsigned char>(value));
+        bytes += static_cast<char>(value);
     }
-    return password;
+    return CodePage::Decode(bytes);
 }

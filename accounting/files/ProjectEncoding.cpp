@@ -31,10 +31,11 @@ bool WriteText(ByteSink& sink, const QString& text)
     }
     QByteArray bytes = CodePage::Encode(text);
     const bool cut = bytes.size() > MaxTextBytes;
-    // The length field is 16 bits; a wrapped length would make the rest of the file
-    // unreadable, so the text loses its end instead, and the user is told.
+    // The length field is 16 bits and counts bytes; a wrapped length would make the rest of
+    // the file unreadable, so the text loses its end instead, never half a character, and the
+    // user is told.
     if (cut)
-        bytes.truncate(MaxTextBytes);
+        bytes.truncate(CodePage::WholeCharacters(bytes, MaxTextBytes));
     sink.I16(static_cast<int16_t>(bytes.size()));
     sink.Bytes(bytes);
     return cut;
@@ -72,6 +73,12 @@ QByteArray EncodeFixed(const QChar* chars, int n)
     QByteArray bytes = CodePage::Encode(QStringView(chars, n));
     if (bytes.size() == n)
         return bytes;
+    if (CodePage::IsDoubleByte()) {
+        // What fills the field after its text is its blanks, or NULs in one never written.
+        const char fill = n > 0 && chars[n - 1] == u'\0' ? '\0' : ' ';
+        bytes.truncate(CodePage::WholeCharacters(bytes, n));
+        return bytes.leftJustified(n, fill);
+    }
     // A character took more or fewer bytes than one (a surrogate pair, a code point written
     // out): the field keeps its width with one byte a character, the letter without accents
     // where that is one byte, and only a character with no such letter as the "?" of old.
@@ -81,6 +88,20 @@ QByteArray EncodeFixed(const QChar* chars, int n)
         bytes.append(one.size() == 1 ? one.at(0) : '?');
     }
     return bytes;
+}
+
+void DecodeFixed(QByteArrayView bytes, QChar* chars)
+{
+    const qsizetype n = bytes.size();
+    if (!CodePage::IsDoubleByte()) {
+        for (qsizetype i = 0; i < n; ++i)
+            chars[i] = CodePage::DecodeByte(static_cast<unsigned char>(bytes[i]));
+        return;
+    }
+    const QString text = CodePage::Decode(bytes);
+    const QChar fill = !text.isEmpty() && text.back() == u'\0' ? QChar(u'\0') : QChar(u' ');
+    for (qsizetype i = 0; i < n; ++i)
+        chars[i] = i < text.size() ? text[i] : fill;
 }
 
 bool WriteLineRecord(ByteSink& sink, const JournalLine& line)

@@ -35,8 +35,12 @@ int ChartElementCount(int accountLast);
 void WriteText(ByteSink& sink, const QString& text, TextCuts& cuts, const QString& what);
 void WriteValue(ByteSink& sink, const std::optional<QString>& text, TextCuts& cuts, const QString& what);
 void WriteAbsentValue(ByteSink& sink);
-// Exactly N bytes, one per character.
+// Exactly N bytes: one per character in a single-byte code page; in a double-byte one as many
+// whole characters as fit, the field's blanks (or NULs) after them.
 QByteArray EncodeFixed(const QChar* chars, int n);
+// The N characters a field of N bytes reads as: in a double-byte code page the characters its
+// bytes hold, then the field's blanks (or NULs) up to N.
+void DecodeFixed(QByteArrayView bytes, QChar* chars);
 template <int N>
 void WriteFixedText(ByteSink& sink, const FixedText<N>& text)
 {
@@ -51,9 +55,10 @@ std::optional<QString> ReadValue(ByteSource& source);
 template <int N>
 void ReadFixedText(ByteSource& source, FixedText<N>& text)
 {
-    const QByteArrayView bytes = source.Take(N);
+    QChar chars[N];
+    DecodeFixed(source.Take(N), chars);
     for (int i = 0; i < N; ++i)
-        text.Set(i, CodePage::DecodeByte(static_cast<unsigned char>(bytes[i])));
+        text.Set(i, chars[i]);
 }
 void ReadLineRecord(ByteSource& source, JournalLine& line);
 // Replaces the chart by `elementCount` elements read from the source, AccountLast =

@@ -54,19 +54,19 @@ TEST(CodePage, TypographicSpacesAndTheMinusSignAreWrittenAsTheirLookAlikes)
     EXPECT_TRUE(CodePage::Holds(u"1\u00A0440"));
 }
 
-// A character nothing keeps is never written as "?": it loses its accents where its letter is
-// in the code page, else it is written out as its code point.
-TEST(CodePage, ACharacterNothingKeepsIsNeverAQuestionMark)
+// A character nothing keeps (a box refused it, or the writer told the user) is never written out
+// as its code point: it loses its accents where its letter is in the code page, else it is "?".
+TEST(CodePage, ACharacterNothingKeepsLosesItsAccentsOrIsAQuestionMark)
 {
     struct Case { QString text; QByteArray bytes; };
     const QChar loneSurrogates[] = {QChar(0xD800), u'x', QChar(0xDC00)};
     const Case cases[] = {
-        {QStringLiteral("\u0141\u00f3d\u017a"), "[U+0141]\xF3" "dz"},
+        {QStringLiteral("\u0141\u00f3d\u017a"), "?\xF3" "dz"},
         {QStringLiteral("\u0150r\u00fcl\u0151"), "Or\xFCl" "o"},
-        {QStringLiteral("\u6771\u4eac"), "[U+6771][U+4EAC]"},
+        {QStringLiteral("\u6771\u4eac"), "??"},
         {QStringLiteral("\uFF21\uFB01"), "Afi"},  // full-width letter, ligature
-        {QString::fromUcs4(U"a\U0001F600b"), "a[U+1F600]b"},
-        {QStringView(loneSurrogates, 3).toString(), "[U+D800]x[U+DC00]"},
+        {QString::fromUcs4(U"a\U0001F600b"), "a?b"},
+        {QStringView(loneSurrogates, 3).toString(), "?x?"},
         {QStringLiteral("why?"), "why?"},
     };
     for (const Case& c : cases) {
@@ -79,14 +79,14 @@ TEST(CodePage, ACharacterNothingKeepsIsNeverAQuestionMark)
 }
 
 // Random texts of any character, astral ones included: a text the code page keeps reads back
-// as itself with look-alikes in place, and no character becomes a "?".
-TEST(CodePage, RandomTextsReadBackOrAreNeverQuestionMarks)
+// as itself with look-alikes in place, and no character is written as its code point.
+TEST(CodePage, RandomTextsReadBackOrAreNeverCodePoints)
 {
     QRandomGenerator random(95);
     for (int round = 0; round < 2000; ++round) {
         const RandomText r = MakeRandomText(random, 12);
         const QByteArray bytes = CodePage::Encode(r.text);
-        EXPECT_EQ(bytes.count('?'), r.text.count(u'?')) << r.text.toStdString();
+        EXPECT_FALSE(bytes.contains("[U+")) << r.text.toStdString();
         EXPECT_EQ(CodePage::Keeps(r.text), r.kept) << r.text.toStdString();
         if (r.kept)
             EXPECT_EQ(CodePage::Decode(bytes), r.readBack) << r.text.toStdString();

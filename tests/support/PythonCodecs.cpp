@@ -4,6 +4,24 @@
 #include <QJsonDocument>
 #include <QProcess>
 
+namespace {
+
+// Runs the script over the JSON `in` and gives its JSON answer, an empty array when it fails.
+QJsonArray RunPython(const QString& script, const QJsonArray& in)
+{
+    QProcess python;
+    python.start(QStringLiteral("python3"), {QStringLiteral("-c"), script});
+    if (!python.waitForStarted(30000))
+        return {};
+    python.write(QJsonDocument(in).toJson(QJsonDocument::Compact));
+    python.closeWriteChannel();
+    if (!python.waitForFinished(60000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0)
+        return {};
+    return QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+}
+
+}  // namespace
+
 QList<std::optional<QString>> PythonDecoded(const QList<std::pair<QByteArray, QString>>& buffers)
 {
     // In: [[codec, hex], ...]; out: [text or null, ...], as JSON so that any text passes.
@@ -20,18 +38,34 @@ QList<std::optional<QString>> PythonDecoded(const QList<std::pair<QByteArray, QS
     QJsonArray in;
     for (const auto& [bytes, codec] : buffers)
         in.append(QJsonArray{codec, QString::fromLatin1(bytes.toHex())});
-    QProcess python;
-    python.start(QStringLiteral("python3"), {QStringLiteral("-c"), Script});
-    if (!python.waitForStarted(30000))
-        return texts;
-    python.write(QJsonDocument(in).toJson(QJsonDocument::Compact));
-    python.closeWriteChannel();
-    if (!python.waitForFinished(60000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0)
-        return texts;
-    const QJsonArray out = QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+    const QJsonArray out = RunPython(Script, in);
     for (qsizetype i = 0; i < texts.size() && i < out.size(); ++i) {
         if (out[i].isString())
             texts[i] = out[i].toString();
     }
     return texts;
+}
+
+QList<std::optional<QByteArray>> PythonEncoded(const QList<std::pair<QString, QString>>& texts)
+{
+    // In: [[codec, text], ...]; out: [hex or null, ...].
+    static const QString Script = QStringLiteral(
+        "import codecs, json, sys\n"
+        "out = []\n"
+        "for codec, text in json.load(sys.stdin):\n"
+        "    try:\n"
+        "        out.append(codecs.encode(text, codec, 'strict').hex())\n"
+        "    except UnicodeEncodeError:\n"
+        "        out.append(None)\n"
+        "sys.stdout.write(json.dumps(out))\n");
+    QList<std::optional<QByteArray>> bytes(texts.size());
+    QJsonArray in;
+    for (const auto& [text, codec] : texts)
+        in.append(QJsonArray{codec, text});
+    const QJsonArray out = RunPython(Script, in);
+    for (qsizetype i = 0; i < bytes.size() && i < out.size(); ++i) {
+        if (out[i].isString())
+            bytes[i] = QByteArray::fromHex(out[i].toString().toLatin1());
+    }
+    return bytes;
 }

@@ -10,3 +10,6 @@
 // Each buffer read under its codec ("cp1252", "utf-8", "utf-8-sig") with strict errors, in one
 // run of Python; nullopt for a buffer Python refuses, and for all when it cannot be run.
 QList<std::optional<QString>> PythonDecoded(const QList<std::pair<QByteArray, QString>>& buffers);
+// Each text's bytes under its codec ("cp1250", "cp932") with strict errors, in one run of Python;
+// nullopt for a text the codec cannot hold, and for all when Python cannot be run.
+QList<std::optional<QByteArray>> PythonEncoded(const QList<std::pair<QString, QString>>& texts);

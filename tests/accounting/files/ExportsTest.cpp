@@ -5,6 +5,7 @@
 #include "accounting/files/LegacyExport.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -88,13 +89,16 @@ TEST(CsvProjectExport, TextsTheCodePageKeepsNotSwitchTheFileToUtf8)
 
 // The legacy layout has no other encoding: a look-alike where one reads the same, and never
 // "?" in place of a character.
-TEST(LegacyExport, TextsTakeLookAlikesAndNeverQuestionMarks)
+// The texts are in the locale's code page: a Polish name is its Central European bytes, and a
+// figure's narrow space its no-break space.
+TEST(LegacyExport, TextsAreTheLocalesLettersWithLookAlikes)
 {
+    LocaleInfo::FromLocale(QLocale(QStringLiteral("pl_PL")));
     Project project = SmallProject();
     project.BusinessName = QStringLiteral("Boulangerie 1\u202F000 \u0141\u00f3d\u017a");
     TextCuts cuts;
     const QByteArray qxa = LegacyQxaBytes(project, cuts);
-    EXPECT_TRUE(qxa.contains("Boulangerie 1\xA0" "000 [U+0141]\xF3" "dz"));
+    EXPECT_TRUE(qxa.contains("Boulangerie 1\xA0" "000 \xA3\xF3" "d\x9F"));
     EXPECT_FALSE(qxa.left(LegacyChartOffset).contains('?'));
 }
 
