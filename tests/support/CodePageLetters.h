@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QLocale>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -53,12 +54,13 @@ inline std::vector<Letter> Letters()
     };
 }
 
-// Makes the code page the one of `locale`; false where this build cannot (the page is then the
-// Western one whatever the locale), and the locale's cases are left out.
+// Makes the code page the one of `locale`, as reading that locale at the start does; true when it
+// did (every case of the locale is then run).
 inline bool UseCodePageOf(const char* locale)
 {
-    const QString name = QString::fromLatin1(locale);
-    return name == QStringLiteral("en_US") || name == QStringLiteral("de_DE");
+    const QLocale chosen(QString::fromLatin1(locale));
+    CodePage::Use(CodePage::ForLocale(chosen));
+    return CodePage::Current() == CodePage::ForLocale(chosen);
 }
 
 inline QString Shown(QWidget* box)

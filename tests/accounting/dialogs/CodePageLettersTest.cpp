@@ -153,48 +153,54 @@ TEST_F(CodePageLettersTest, TheMessageNamesTheLetterAndSaysWhy)
 TEST_F(CodePageLettersTest, ChartNamesTakeOnlyHeldLettersAndTwoNamesStayTwo)
 {
     ChartOfAccounts& chart = project.Chart;
-    chart.Clear(3);
-    for (int k = 0; k < 3; ++k) {
+    chart.Clear(5);
+    for (int k = 0; k < 5; ++k) {
         chart.SetAccountFolio(k, Currency::FromWhole(1100 + 10 * k));
         chart.SetAccountName(k, QStringLiteral("Account %1").arg(k));
         chart.SetAccountType(k, AccountTypeCode::CurrentAsset);
     }
-    chart.SetAccountLast(2);
+    chart.SetAccountLast(4);
     auto editor = OpenChart();
-    QLineEdit* third = editor->RenameAccount(2);
-    CodePageLetters::ExpectOnlyHeldLettersTaken(third, prompt, BoxRules{.focus = FocusOn(third)});
-    const QString thirdName = third->text();
+    QLineEdit* last = editor->RenameAccount(4);
+    CodePageLetters::ExpectOnlyHeldLettersTaken(last, prompt, BoxRules{.focus = FocusOn(last)});
+    const QString lastName = last->text();
 
-    // Names that differ only by letters the page holds: the Western pair in every locale this
-    // build may use, the Polish pair where the page is the Central European one.
-    QString plain = QStringLiteral("Cafe");
-    QString accented = QStringLiteral("Café");
-    if (CodePageLetters::UseCodePageOf("pl_PL")) {
-        plain = QStringLiteral("Naleznosci");
-        accented = QStringLiteral("Należności");
-    }
-    for (const auto& [row, name] : {std::pair{0, plain}, std::pair{1, accented}}) {
-        QLineEdit* box = editor->RenameAccount(row);
+    // Names that differ only by letters the page holds, typed where the page holds them: a German
+    // bookkeeper's pair, then a Polish one's.
+    const struct {
+        const char* locale;
+        int row;
+        QString name;
+    } names[] = {
+        {"de_DE", 0, QStringLiteral("Cafe")},
+        {"de_DE", 1, QStringLiteral("Café")},
+        {"pl_PL", 2, QStringLiteral("Naleznosci")},
+        {"pl_PL", 3, QStringLiteral("Należności")},
+    };
+    for (const auto& n : names) {
+        SCOPED_TRACE(n.name.toStdString());
+        ASSERT_TRUE(CodePageLetters::UseCodePageOf(n.locale));
+        QLineEdit* box = editor->RenameAccount(n.row);
         FocusOn(box)();
         box->selectAll();
         QTest::keyClick(box, Qt::Key_Backspace);
-        for (const QChar c : name)
+        for (const QChar c : n.name)
             QTest::sendKeyEvent(QTest::Click, box, static_cast<Qt::Key>(QChar(c).toUpper().unicode()), QString(c),
                                 Qt::NoModifier);
-        EXPECT_EQ(box->text(), name);
+        EXPECT_EQ(box->text(), n.name);
     }
     prompt.Clear();
     EXPECT_TRUE(editor->close());
     EXPECT_TRUE(prompt.MessageTexts().isEmpty()) << prompt.MessageTexts().join(u'|').toStdString();
 
+    // Saved and read back in the Polish page, which holds every letter above.
     const Project reopened = SavedAndReopened();
-    EXPECT_EQ(reopened.Chart.AccountName(0), plain);
-    EXPECT_EQ(reopened.Chart.AccountName(1), accented);
-    EXPECT_EQ(reopened.Chart.AccountName(2), thirdName);
+    for (const auto& n : names) EXPECT_EQ(reopened.Chart.AccountName(n.row), n.name);
+    EXPECT_EQ(reopened.Chart.AccountName(4), lastName);
     // Opened again, the editor closes without finding two accounts of one name.
     project = reopened;
     auto again = OpenChart();
-    EXPECT_EQ(again->RenameAccount(1)->text(), accented);
+    EXPECT_EQ(again->RenameAccount(3)->text(), QStringLiteral("Należności"));
     EXPECT_TRUE(again->close());
     EXPECT_TRUE(prompt.MessageTexts().isEmpty()) << prompt.MessageTexts().join(u'|').toStdString();
 }
