@@ -1,5 +1,7 @@
 #include "controls/BoxText.h"
 
+#include "controls/EditChecks.h"
+
 #include <QValidator>
 #include <algorithm>
 
@@ -31,10 +33,10 @@ private:
 
 void ShowUncut(QLineEdit* box, const QString& text, int maxLength)
 {
-    auto* limit = dynamic_cast<TypingLimit*>(const_cast<QValidator*>(box->validator()));
+    auto* limit = EditCheckOf<TypingLimit>(*box);
     if (!limit) {
         limit = new TypingLimit(box, maxLength);
-        box->setValidator(limit);
+        AddEditCheck(*box, limit);
     }
     limit->SetMaxLength(maxLength);
     box->setMaxLength(std::max(maxLength, static_cast<int>(text.size())));

@@ -1,5 +1,6 @@
 #include "controls/FileNameCharacters.h"
 
+#include "controls/EditChecks.h"
 #include "controls/RefusedInput.h"
 
 #include <QLineEdit>
@@ -48,6 +49,9 @@ private:
 void RefuseNameCharacters(QLineEdit& box, Prompt& prompt)
 {
     auto* check = new NameCharacterCheck(box);
-    box.setValidator(check);
-    TellRefusedInput(box, prompt, [check] { return check->TakeRefusal() ? RefusedNameCharacterNotice : QString(); });
+    AddEditCheck(box, check);
+    TellRefusedInput(box, prompt, [check]() -> std::optional<QString> {
+        if (check->TakeRefusal()) return RefusedNameCharacterNotice;
+        return std::nullopt;
+    });
 }

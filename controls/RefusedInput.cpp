@@ -45,15 +45,15 @@ void TellRefusedInput(QLineEdit& box, Prompt& prompt)
     TellRefusedInput(box, prompt, {});
 }
 
-void TellRefusedInput(QLineEdit& box, Prompt& prompt, std::function<QString()> checkRefusal)
+void TellRefusedInput(QLineEdit& box, Prompt& prompt, std::function<std::optional<QString>()> checkRefusal)
 {
     auto* witness = new PasteWitness(box);
     QObject::connect(&box, &QLineEdit::inputRejected, witness, [&box, &prompt, witness, checkRefusal] {
-        const QString checked = checkRefusal ? checkRefusal() : QString();
-        if (!checked.isEmpty())
-            prompt.TellRefused(checked);
-        else
-            prompt.TellRefused(witness->Pasting() ? PasteCutShortNotice(box.maxLength()) : QString());
+        if (const std::optional<QString> checked = checkRefusal ? checkRefusal() : std::nullopt) {
+            if (!checked->isEmpty()) prompt.TellRefused(*checked);
+            return;
+        }
+        prompt.TellRefused(witness->Pasting() ? PasteCutShortNotice(box.maxLength()) : QString());
     });
 }
 

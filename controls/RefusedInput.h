@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class Prompt;
 class QKeyEvent;
@@ -18,9 +19,11 @@ struct LocaleInfo;
 // The box tells every key its length limit or its check leaves out with the sound alone, as
 // the box shows why, and a paste cut short with the reason, as what was left out is unseen.
 void TellRefusedInput(QLineEdit& box, Prompt& prompt);
-// As above, for a box with a check of its own: an edit the check refused is told with the reason
-// `checkRefusal` gives, "" when the check refused nothing (the limit did).
-void TellRefusedInput(QLineEdit& box, Prompt& prompt, std::function<QString()> checkRefusal);
+// As above, for a box with a check of its own, asked at each refusal: an edit the check refused is
+// told with the reason `checkRefusal` gives; nullopt when the check refused nothing (the limit
+// did), "" when the check's refusal of this edit has been told already (a paste cut short by the
+// limit is refused twice: for its length, then by the check).
+void TellRefusedInput(QLineEdit& box, Prompt& prompt, std::function<std::optional<QString>()> checkRefusal);
 
 // A character typed into a date box that no date is written with is dropped (`keyAscii` set
 // to 0) and told; true when so. Enter and Backspace are left to the host.

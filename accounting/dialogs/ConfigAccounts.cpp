@@ -4,6 +4,7 @@
 #include "controls/ArialFont.h"
 #include "controls/FigureBox.h"
 #include "controls/QelVerticalScroll.h"
+#include "controls/CodePageBox.h"
 #include "controls/RefusedInput.h"
 #include "controls/SuperButton.h"
 #include "accounting/dialogs/AccountTypeFrame.h"
@@ -140,7 +141,11 @@ QLineEdit* ConfigAccounts::MakeBox(int left, int top, int width, int maxLength, 
     box->setMaxLength(maxLength);
     box->setGeometry(Twips(left, top, width, RowPitch - 90));
     box->installEventFilter(this);
-    TellRefusedInput(*box, s_.prompt);
+    // A name is stored as the project's text: it takes only what the project's code page holds.
+    if (figure)
+        TellRefusedInput(*box, s_.prompt);
+    else
+        KeepToCodePage(*box, s_.prompt, LoadResString(CodePageLacksLetter));
     return box;
 }
 
@@ -221,8 +226,8 @@ void ConfigAccounts::BuildControls()
         typeFrames_[static_cast<size_t>(code)] = frame;
     }
 
-    aNote_ = new QPlainTextEdit(this);
-    aNote2_ = new QPlainTextEdit(this);
+    aNote_ = new CodePageTextBox(s_.prompt, LoadResString(CodePageLacksLetter), this);
+    aNote2_ = new CodePageTextBox(s_.prompt, LoadResString(CodePageLacksLetter), this);
     aNote_->hide();
     aNote2_->hide();
     connect(aNote_, &QPlainTextEdit::textChanged, this, &ConfigAccounts::NoteEdited);

@@ -3,6 +3,8 @@
 
 #include "accounting/model/RowEdits.h"
 #include "accounting/model/RowValueParsing.h"
+#include "accounting/model/StringTable.h"
+#include "controls/CodePageBox.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -27,7 +29,7 @@ ExtraEntryNotes::ExtraEntryNotes(Project& project, QString& extendedNote, QStrin
     setWindowModality(Qt::ApplicationModal);
     resize(screen.ToPixels(11235), screen.ToPixels(5505));
 
-    extraNotes_ = new QPlainTextEdit(this);
+    extraNotes_ = new CodePageTextBox(prompt_, LoadResString(CodePageLacksLetter), this);
     extraNotes_->setLineWrapMode(QPlainTextEdit::NoWrap);
     extraNotes_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     extraNotes_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -4,7 +4,8 @@
 #include "controls/BoxText.h"
 #include "accounting/dialogs/LineEnds.h"
 #include "controls/ArialFont.h"
-#include "controls/RefusedInput.h"
+#include "controls/CodePageBox.h"
+#include "platform/TypingKey.h"
 #include "platform/DateStyles.h"
 #include "accounting/model/StartupDefaults.h"
 #include "accounting/model/StringTable.h"
@@ -111,7 +112,7 @@ void QXMainsettings::BuildControls()
     cnameBusiness_ = Frame(this, 7200, 120, 4455, 675);
     bname_ = new QLineEdit(cnameBusiness_);
     bname_->setGeometry(Twips(120, 240, 4220, 330));
-    TellRefusedInput(*bname_, s_.prompt);
+    KeepToCodePage(*bname_, s_.prompt, LoadResString(CodePageLacksLetter));
 
     dec_ = Frame(this, 45, 900, 7050, 1515);
     for (int report = 0; report < ReportCount; ++report) {
@@ -134,7 +135,7 @@ void QXMainsettings::BuildControls()
     }
 
     frame7_ = Frame(this, 7200, 900, 4440, 1530);
-    busAddress_ = new QPlainTextEdit(frame7_);
+    busAddress_ = new CodePageTextBox(s_.prompt, LoadResString(CodePageLacksLetter), frame7_);
     busAddress_->setGeometry(Twips(120, 225, 4220, 1185));
     busAddress_->setToolTip(QStringLiteral("Business Detail..."));
 
@@ -145,7 +146,7 @@ void QXMainsettings::BuildControls()
     enterPassWord_->setGeometry(Twips(120, 240, 2910, 330));
     enterPassWord_->setEchoMode(QLineEdit::Password);
     enterPassWord_->setMaxLength(PasswordMaxLength);
-    TellRefusedInput(*enterPassWord_, s_.prompt);
+    KeepToCodePage(*enterPassWord_, s_.prompt, LoadResString(CodePageLacksLetter));
     enterPassWord_->setToolTip(QStringLiteral("Change User Password..."));
 
     aincress_ = new QCheckBox(this);

@@ -1,6 +1,7 @@
 #include "accounting/model/RowValueParsing.h"
 
 #include "common/DecimalText.h"
+#include "platform/CodePage.h"
 
 namespace {
 
@@ -36,7 +37,22 @@ std::optional<Currency> CurrencyOfDigits(NumberDigits number)
 
 }  // namespace
 
-QString TypedEntryId(const QString& text) { return text.toUpper(); }
+QString TypedEntryId(const QString& text)
+{
+    const QString upper = text.toUpper();
+    if (CodePage::Holds(upper)) return upper;
+    // A letter whose capital the code page cannot hold ("µ", whose capital is the Greek "Μ") stays
+    // as typed: its capital would be saved as another letter.
+    QString id;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString letter = text.mid(i, length);
+        const QString capital = letter.toUpper();
+        id += CodePage::Holds(capital) ? capital : letter;
+        i += length;
+    }
+    return id;
+}
 
 Currency LeadingNumber(QStringView text, QChar decimalPoint)
 {

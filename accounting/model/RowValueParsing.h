@@ -8,7 +8,7 @@
 #include <QStringView>
 #include <optional>
 
-// Entry IDs are kept in upper case.
+// Entry IDs are kept in upper case, but for a letter whose capital the code page cannot hold.
 QString TypedEntryId(const QString& text);
 
 // The number at the start of `text`: blanks are passed over, then an optional sign, digits,

@@ -115,6 +115,7 @@ const QHash<int, QString>& Table() {
             {338, u"Processing"},
             {342, u"Incomplete journal entries, cannot record..."},
             {351, u"New Project..."},
+            {360, u"The project's code page cannot hold \"%1\" (%2), so the text was left as it was."},
         };
         QHash<int, QString> t;
         for (const auto& e : entries) t.insert(e.number, QString::fromUtf16(e.text));

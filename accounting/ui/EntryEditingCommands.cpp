@@ -4,6 +4,7 @@
 #include "controls/CalanderForm.h"
 #include "controls/DisabledWhile.h"
 #include "controls/QelVerticalScroll.h"
+#include "controls/CodePageBox.h"
 #include "controls/RefusedInput.h"
 #include "controls/SuperButton.h"
 #include "accounting/dialogs/ExtraEntryNotes.h"
@@ -12,6 +13,7 @@
 #include "accounting/model/EntryRecording.h"
 #include "accounting/model/ReconcileToggle.h"
 #include "accounting/model/RowValueParsing.h"
+#include "accounting/model/StringTable.h"
 #include "accounting/print/ProjectJob.h"
 #include "accounting/ui/EntryEditing.h"
 #include "accounting/ui/EntryHelpTexts.h"
@@ -268,9 +270,20 @@ void EntryEditing::CopyTheEntry()
 void EntryEditing::PasteEntry()
 {
     TakeFocusFromRows();
+    const QString clipboardText = s_.clipboard.Text();
+    // Notes copied in another program or locale may hold a letter the project's code page cannot:
+    // the entry is then refused whole, as a box refuses such a paste.
+    if (const auto lines = ReadClipboardEntry(clipboardText)) {
+        for (const PastedLine& line : *lines) {
+            if (const QString letter = LetterTheCodePageLacks(line.notes); !letter.isEmpty()) {
+                s_.prompt.TellRefused(CodePageRefusal(LoadResString(CodePageLacksLetter), letter));
+                return;
+            }
+        }
+    }
     PasteOutcome outcome = PasteOutcome::NoClipboardEntry;
     try {
-        outcome = ::PasteEntry(s_.project, s_.clipboard.Text(), DateSerials::Today());
+        outcome = ::PasteEntry(s_.project, clipboardText, DateSerials::Today());
     } catch (const RuntimeError& error) {
         s_.prompt.Message(error.Detail());
         return;

@@ -7,6 +7,7 @@
 #include "controls/CalanderForm.h"
 #include "controls/FigureBox.h"
 #include "controls/QelVerticalScroll.h"
+#include "controls/CodePageBox.h"
 #include "controls/RefusedInput.h"
 #include "controls/SuperButton.h"
 #include "platform/WheelRule.h"
@@ -15,6 +16,7 @@
 #include "accounting/ui/JournalLayout.h"
 #include "accounting/ui/JournalWidgets.h"
 #include "accounting/ui/ToolImages.h"
+#include "accounting/model/StringTable.h"
 #include <QCursor>
 #include <QPalette>
 
@@ -162,17 +164,21 @@ TAcount::Row TAcount::CreateRow()
 {
     Row row;
     // Entry numbers, folios and amounts are figures: a box too narrow for one shows it cut
-    // with a mark, not as another figure; the note is words.
-    auto lineBox = [this](int maxLength, bool figure = true) {
+    // with a mark, not as another figure; the note is words. The entry ID and the note are
+    // stored as the project's texts, so they take only what its code page holds.
+    auto lineBox = [this](int maxLength, bool figure = true, bool storedText = false) {
         auto* box = figure ? new FigureBox(xFrame1_) : new QLineEdit(xFrame1_);
         box->setFont(ArialFont(11.25));
         box->setMaxLength(maxLength);
-        TellRefusedInput(*box, s_.prompt);
+        if (storedText)
+            KeepToCodePage(*box, s_.prompt, LoadResString(CodePageLacksLetter));
+        else
+            TellRefusedInput(*box, s_.prompt);
         SetTextColour(box, Qt::black);
         box->hide();
         return box;
     };
-    row.journalId = lineBox(RowBoxLimit::EntryId);
+    row.journalId = lineBox(RowBoxLimit::EntryId, true, true);
     Place(row.journalId, 855, 90, 1650, 312);
     SetBack(row.journalId, Qt::white);
 
@@ -214,7 +220,7 @@ TAcount::Row TAcount::CreateRow()
     row.amount = lineBox(RowBoxLimit::Amount);
     Place(row.amount, 9585, 585, 1515, 375);
 
-    row.note = lineBox(RowBoxLimit::Note, false);
+    row.note = lineBox(RowBoxLimit::Note, false, true);
     Place(row.note, 1395, 1440, 10245, 375);
     SetBack(row.note, QColor(255, 255, 192));
     return row;

@@ -134,6 +134,8 @@ TEST(RowValueParsing, NotesAndExtendedNotes)
     EXPECT_EQ(JoinedNotes(QStringLiteral("paid"), QStringLiteral("cheque")), QStringLiteral("paid_cheque"));
     EXPECT_EQ(JoinedNotes(QString(), QString()), QStringLiteral("_"));
     EXPECT_EQ(TypedEntryId(QStringLiteral("abc1")), QStringLiteral("ABC1"));
+    // A capital the code page cannot hold would be saved as another letter: the letter stays.
+    EXPECT_EQ(TypedEntryId(QStringLiteral("µé1ÿ")), QStringLiteral("µÉ1Ÿ"));
 }
 
 TEST(RowValueParsing, CharactersEachBoxLetsThrough)
