@@ -38,6 +38,23 @@ bool IsStrayAltChord(QObject* receiver, QEvent* event)
     return !qobject_cast<QMenu*>(receiver) && !qobject_cast<QMenuBar*>(receiver);
 }
 
+// The chord is refused aloud, and its release goes with it: a window that acts as a key comes
+// up (a figure box settling its total) would act on a key it never saw go down.
+bool DropsStrayAltChord(QObject* receiver, QEvent* event)
+{
+    static int refusedKey = 0;
+    if (event && event->type() == QEvent::KeyRelease && refusedKey != 0) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (key.key() != refusedKey) return false;
+        if (!key.isAutoRepeat()) refusedKey = 0;
+        return true;
+    }
+    if (!IsStrayAltChord(receiver, event)) return false;
+    refusedKey = static_cast<const QKeyEvent*>(event)->key();
+    ProgramPrompt::TellRefused();
+    return true;
+}
+
 }  // namespace
 
 GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -53,10 +70,7 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event)
     if (JobInput::Drops(receiver, event) || QuestionKeys::DropsTypedAhead(receiver, event) ||
         HeldIntoDialog::Drops(receiver, event))
         return true;
-    if (IsStrayAltChord(receiver, event)) {
-        ProgramPrompt::TellRefused();
-        return true;
-    }
+    if (DropsStrayAltChord(receiver, event)) return true;
     if (ButtonKeys::Takes(receiver, event) || EscapeCancels::Takes(receiver, event))
         return true;
     if (WheelRule::Redirects(receiver, event) || PlaceKeeper::Takes(receiver, event))
