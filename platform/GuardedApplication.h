@@ -17,6 +17,8 @@
 // - a focused button is pressed by Space, Return and Enter only, once per press, and refuses a
 //   typed character with the sound of the program's prompt (ButtonKeys, ProgramPrompt). What a
 //   typed character is, one rule tells for all (TypingKey);
+// - a chord with Alt is a command or nothing: a character typed with Alt that no shortcut or
+//   open menu took types nothing anywhere and sounds (AltGr, which types, is no Alt chord);
 // - Escape cancels every dialog, as its Cancel button does, whatever box has the focus
 //   (EscapeCancels);
 // - a wheel turn changes no box that lacks the focus and no box of a scrolled page: it goes on

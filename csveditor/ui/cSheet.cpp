@@ -161,7 +161,7 @@ void cSheet::ApplyFonts() {
 void cSheet::HideEditors() {
     // An editor hidden with the focus would pass it on down the window's chain, to a tool-bar
     // button that Return then presses: the keeper holds the keys for the current cell instead.
-    if (window()->focusWidget() == editGrid_ && editGrid_->isVisible()) NoteCaret();
+    NoteFocusedCaret();
     if (focusWidget() == editGrid_ || focusWidget() == rowTextEdit_ || focusWidget() == colTextEdit_) keeper_->Hold();
     editGrid_->hide();
     rowTextEdit_->hide();
@@ -228,6 +228,8 @@ void cSheet::VScrollTable_KeyDown(int16_t& KeyCode, int16_t&) {
         // The keys chose another cell: what the editor had selected stays with the one left.
         keptCaret_.reset();
         titlePlace_ = TitlePlace::None;
+        // The row moved by the key is the place; a title it lands on is not opened by it.
+        openedCell_.reset();
     }
     model_.SetCurrentCell(model_.CurCol(), row);
     // The highlight shows the row that Insert and Delete Row act on.

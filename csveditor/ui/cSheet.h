@@ -157,7 +157,7 @@ private:
     void KeyToCurrentCell(QKeyEvent& event);
     // The keeper's questions about the current cell.
     bool HasPlace() const override;
-    bool PlaceGone() const override { return false; }
+    bool PlaceGone() const override;
     bool ShowsPlace(const QWidget& widget) const override {
         return &widget == this || &widget == editGrid_ || &widget == rowTextEdit_ || &widget == colTextEdit_;
     }
@@ -166,7 +166,7 @@ private:
     void BringPlaceIntoView() override { FocusCurrentCell(); }
     void FocusLeaving(QWidget& widget) override;
     void PlaceChosen(QWidget& widget) override;
-    bool ActsWithoutPlace(const QKeyEvent& key) override { return FileKey(key); }
+    bool ActsWithoutPlace(const QKeyEvent& key) override;
     void Refuse() override;
     // A wheel turn; `overHorizontalBar`: a turn up or down over that bar moves the columns.
     void TurnWheel(const QWheelEvent& event, bool overHorizontalBar);
@@ -202,17 +202,25 @@ private:
     void TabRight();
     void StepLeft();
     void RefillEditor();
-    // The cell editor's caret and selection, noted with its cell and text before the editor
-    // loses them to a move (the toolkit drops a selection as the focus leaves; a hidden editor
-    // is opened anew), so that it opens again over the same cell as it was.
+    // A title editor opened by the user makes the current column's or row's title the place.
+    enum class TitlePlace { None, Column, Row };
+    // The caret and selection of the editor that has the keys (the cell's, or a title's), noted
+    // with its cell and text before the editor loses them to a move (the toolkit drops a
+    // selection as the focus leaves; a hidden editor is opened anew), so that it opens again
+    // over the same cell or title as it was.
     struct KeptCaret {
+        TitlePlace editor = TitlePlace::None;  // None: the cell editor
         int col = 0;
         int row = 0;
         QString text;
         SlicedLineEdit::Selection at;
     };
-    void NoteCaret();
-    // Puts `kept` back in the cell editor where it is open over the same cell and text.
+    SlicedLineEdit* EditorFor(TitlePlace place) const;
+    // Notes the caret of `editor`, one of the three, where it is open.
+    void NoteCaret(SlicedLineEdit* editor);
+    // The same for whichever of the three has the window's focus, if any.
+    void NoteFocusedCaret();
+    // Puts `kept` back in its editor where it is open over the same cell or title and text.
     void PutBackCaret(const std::optional<KeptCaret>& kept);
     void FillEditGrid(const QString& text);
     // The user changed what an editor shows: its cell or title takes it at once, so that it
@@ -255,9 +263,11 @@ private:
     bool handingKey_ = false;  // a key goes through the keeper to the current cell
     // Until the editor takes the focus again or opens on a cell chosen anew.
     std::optional<KeptCaret> keptCaret_;
-    // A title editor opened by the user makes the current column's or row's title the place.
-    enum class TitlePlace { None, Column, Row };
     TitlePlace titlePlace_ = TitlePlace::None;
+    // The cell the cell editor was last opened on, by the user or by a command: a title (row 0
+    // or column 0) is the place only where it was opened, so, and a key that moved the current
+    // row onto one (Home) leaves no place to type into.
+    std::optional<QPoint> openedCell_;
     std::unique_ptr<SpreadFileDialog> ownDialog_;
     DocumentChanges changes_;
 };

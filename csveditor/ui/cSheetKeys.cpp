@@ -31,15 +31,17 @@ bool IsCommandKey(int16_t code) { return code == 45 || code == 73 || code == 68 
 // --- Presses -------------------------------------------------------------------------------------
 
 void cSheet::mousePressEvent(QMouseEvent* event) {
-    // A press on the grid chooses: whatever it opens starts anew.
-    keptCaret_.reset();
     const QPointF at = event->position();
-    // The title strips and the total displays lie over the cell area and take their own presses.
-    if (view_.TitlesShown && view_.TopLabels().contains(at.toPoint())) return ColumnTitlePress(at.x());
-    if (view_.TitlesShown && view_.LeftLabels().contains(at.toPoint())) return RowTitlePress(at.y());
+    // The total displays lie over the cell area and choose nothing: the place keeps its caret
+    // and selection.
     if (view_.TotalsShown && (view_.BTotal().contains(at.toPoint()) || view_.CTotal().contains(at.toPoint()) ||
                               view_.Gtotal().contains(at.toPoint())))
         return;
+    // A press anywhere else on the grid chooses: whatever it opens starts anew.
+    keptCaret_.reset();
+    // The title strips lie over the cell area and take their own presses.
+    if (view_.TitlesShown && view_.TopLabels().contains(at.toPoint())) return ColumnTitlePress(at.x());
+    if (view_.TitlesShown && view_.LeftLabels().contains(at.toPoint())) return RowTitlePress(at.y());
     const KeyCodes::MouseArgs a = KeyCodes::MouseArgsOf(*event);
     OpenCellAt(at.x(), at.y(), a.button, a.shift);
 }
@@ -71,25 +73,47 @@ QWidget* cSheet::WidgetShowingPlace() {
     return nullptr;
 }
 
+// A title is the place where the user opened it, or the cell editor was opened on it (the
+// titles hidden, a click on it); the current row moved onto one by a key of the vertical bar
+// (Home) is no place to type into.
+bool cSheet::PlaceGone() const {
+    const int col = model_.CurCol(), row = model_.CurRow();
+    if ((col != 0 && row != 0) || titlePlace_ != TitlePlace::None) return false;
+    return openedCell_ != QPoint(col, row);
+}
+
 void cSheet::FocusPlace(QWidget& widget) {
     const std::optional<KeptCaret> kept = std::exchange(keptCaret_, std::nullopt);
     widget.setFocus(Qt::OtherFocusReason);
-    if (&widget == editGrid_) PutBackCaret(kept);
+    PutBackCaret(kept);
 }
 
 void cSheet::FocusLeaving(QWidget& widget) {
-    if (&widget == editGrid_ && editGrid_->isVisible()) NoteCaret();
+    for (SlicedLineEdit* editor : {editGrid_, colTextEdit_, rowTextEdit_})
+        if (&widget == editor) NoteCaret(editor);
 }
 
-void cSheet::NoteCaret() {
-    keptCaret_ = KeptCaret{model_.CurCol(), model_.CurRow(), editGrid_->Whole(), editGrid_->WholeCaret()};
+SlicedLineEdit* cSheet::EditorFor(TitlePlace place) const {
+    return place == TitlePlace::Column ? colTextEdit_ : place == TitlePlace::Row ? rowTextEdit_ : editGrid_;
+}
+
+void cSheet::NoteCaret(SlicedLineEdit* editor) {
+    if (!editor->isVisible()) return;
+    const TitlePlace which = editor == colTextEdit_ ? TitlePlace::Column : editor == rowTextEdit_ ? TitlePlace::Row : TitlePlace::None;
+    keptCaret_ = KeptCaret{which, model_.CurCol(), model_.CurRow(), editor->Whole(), editor->WholeCaret()};
+}
+
+void cSheet::NoteFocusedCaret() {
+    for (SlicedLineEdit* editor : {editGrid_, colTextEdit_, rowTextEdit_})
+        if (window()->focusWidget() == editor) NoteCaret(editor);
 }
 
 void cSheet::PutBackCaret(const std::optional<KeptCaret>& kept) {
-    if (!kept || !editGrid_->isVisible() || kept->col != model_.CurCol() || kept->row != model_.CurRow()) return;
-    // A cell that shows another text now (a command changed it) is typed on at its end.
-    if (editGrid_->Whole() != kept->text) return;
-    editGrid_->PlaceWholeCaret(kept->at);
+    if (!kept || kept->editor != titlePlace_ || kept->col != model_.CurCol() || kept->row != model_.CurRow()) return;
+    SlicedLineEdit* editor = EditorFor(kept->editor);
+    // A cell or title that shows another text now (a command changed it) is typed on at its end.
+    if (!editor->isVisible() || editor->Whole() != kept->text) return;
+    editor->PlaceWholeCaret(kept->at);
 }
 
 // A click on the grid outside its cells (a bar that takes no focus, a total) chooses no cell: the
@@ -98,11 +122,22 @@ void cSheet::PlaceChosen(QWidget& widget) {
     if (&widget == this) keeper_->Restore();
 }
 
+// With no place, Ctrl+O and Ctrl+S still act, and the vertical bar's keys still move the
+// current row, as they do from the bar.
+bool cSheet::ActsWithoutPlace(const QKeyEvent& key) {
+    if (FileKey(key)) return true;
+    const KeyCodes::KeyArgs k = KeyCodes::KeyArgsOf(key);
+    if (k.shift != 0 || !IsBarKey(k.keyCode)) return false;
+    PassPageKey(k.keyCode);
+    return true;
+}
+
 void cSheet::Refuse() { services_.prompt.TellRefused(); }
 
 void cSheet::TakeKeysBack() {
     // Held on the window first, the keys are the grid's place again, and the keeper gives them
-    // to the widget that shows it.
+    // to the widget that shows it; an editor that has them now keeps its caret and selection.
+    NoteFocusedCaret();
     keeper_->Hold();
     keeper_->Restore();
 }
@@ -141,6 +176,7 @@ void cSheet::OpenCellAt(double x, double y, int16_t button, int16_t shift) {
     if (row + 1 > model_.RowCapacity())
         model_.GrowRowCapacity(std::max(row + 1, model_.RowCapacity() + SheetModel::NewRowCapacity));
     if (!model_.OpenCell(col, row)) return;
+    openedCell_ = QPoint(col, row);
     // A row cut by the edge of the cell area is scrolled whole into view, as a spreadsheet
     // shows the cell it goes to: nothing is typed where it cannot be read. The cell is opened
     // first, so that the bar's range takes in a row the table grows by.
@@ -160,10 +196,15 @@ void cSheet::BringRowWhole(int col, int row) {
 }
 
 void cSheet::FocusCurrentCell() {
-    if (titlePlace_ != TitlePlace::None) return ReopenTitle();
-    const int col = model_.CurCol(), row = model_.CurRow();
     // The editor is opened anew below: where it stands open with the keys, its caret goes with it.
-    if (window()->focusWidget() == editGrid_ && editGrid_->isVisible()) NoteCaret();
+    NoteFocusedCaret();
+    if (PlaceGone()) return keeper_->Hold();
+    if (titlePlace_ != TitlePlace::None) {
+        const std::optional<KeptCaret> kept = std::exchange(keptCaret_, std::nullopt);
+        ReopenTitle();
+        return PutBackCaret(kept);
+    }
+    const int col = model_.CurCol(), row = model_.CurRow();
     if (!view_.Shows(col, row)) {
         HideEditors();
         ScrollTo(view_.FirstShowing(col, row));
@@ -231,7 +272,8 @@ void cSheet::RowTitlePress(double y) {
 bool cSheet::eventFilter(QObject* watched, QEvent* event) {
     // The editor has the keys again with its caret as the toolkit left it: a note held on would
     // later put back a caret the user has moved since.
-    if (watched == editGrid_ && event->type() == QEvent::FocusIn) keptCaret_.reset();
+    if ((watched == editGrid_ || watched == rowTextEdit_ || watched == colTextEdit_) && event->type() == QEvent::FocusIn)
+        keptCaret_.reset();
     // The wheel over the bars and the editors moves the view as over the grid: the toolkit's
     // bar would step a page at most and pass the turn on to the grid at its ends.
     if (event->type() == QEvent::Wheel) {
@@ -366,6 +408,8 @@ void cSheet::MoveDown() {
 }
 
 void cSheet::RefillEditor() {
+    // The editor stays open and moves on with Up and Down: the cell it reaches is opened so.
+    openedCell_ = QPoint(model_.CurCol(), model_.CurRow());
     PrintTable();
     FillEditGrid(model_.OwnText(model_.CurCol(), model_.CurRow()));
 }

@@ -7,6 +7,7 @@
 #include "controls/DisabledWhile.h"
 #include "controls/SaveChangesQuestion.h"
 #include "csveditor/data/SheetFile.h"
+#include "platform/HeldKeys.h"
 #include "platform/PendingEvents.h"
 
 #include <QApplication>
@@ -241,6 +242,14 @@ bool mySpread::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// Escape, wherever in the window no box took it (the find box, a cell found), closes the find
+// panel as its Cancel does: the keys go back to the cell.
+void mySpread::keyPressEvent(QKeyEvent* event) {
+    const bool escape = event->key() == Qt::Key_Escape && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (!escape || !searchFrm_->isVisible()) return QWidget::keyPressEvent(event);
+    if (!HeldKeys::Repeats(*event)) CloseFindPanel();
 }
 
 bool mySpread::event(QEvent* event) {

@@ -78,7 +78,8 @@ TEST_F(ToolkitButtonKeys, SpaceReturnAndEnterPressAPushButtonAndTypedCharactersA
 }
 
 // A character typed with AltGr, which some systems give as Ctrl and Alt, is typing like any
-// other; Alt or Ctrl alone with a letter is a shortcut, the window's.
+// other; Ctrl alone with a letter is a shortcut, the window's; Alt with a letter that no
+// shortcut took is a command that is not there, refused aloud as everywhere.
 TEST_F(ToolkitButtonKeys, ACharacterTypedWithAltGrIsRefusedAndShortcutsGoOn)
 {
     const struct {
@@ -88,7 +89,7 @@ TEST_F(ToolkitButtonKeys, ACharacterTypedWithAltGrIsRefusedAndShortcutsGoOn)
         int sounds;
     } cases[] = {
         {"AltGr", Qt::ControlModifier | Qt::AltModifier, QStringLiteral("@"), 1},
-        {"Alt", Qt::AltModifier, QStringLiteral("q"), 0},
+        {"Alt", Qt::AltModifier, QStringLiteral("q"), 1},
         {"Ctrl", Qt::ControlModifier, QString(QChar(17)), 0},
     };
     for (const auto& c : cases) {

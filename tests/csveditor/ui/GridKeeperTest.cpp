@@ -17,6 +17,7 @@
 #include <QDialog>
 #include <QRandomGenerator>
 #include <QScrollBar>
+#include <QToolButton>
 #include <QWheelEvent>
 #include <cctype>
 #include <functional>
@@ -717,8 +718,8 @@ TEST_F(GridKeeperTest, KeysAfterAMoveGoBackToTheTitleBeingEdited) {
         }
 }
 
-// The find box is a box of its own: closed by Cancel, after a search that found nothing or
-// after one that found a cell, the keys go back to the current cell with the caret and the
+// The find box is a box of its own: closed by Cancel or by Escape in it, after a search that
+// found nothing or after one that found a cell, the keys go back to the current cell with the caret and the
 // selection it had there; a search that found a cell made that cell current, and the keys go
 // to it with the caret at its end, as a move by the keys leaves it.
 TEST_F(GridKeeperTest, TheKeysGoBackToTheCellWhenTheFindPanelCloses) {
@@ -753,8 +754,9 @@ TEST_F(GridKeeperTest, TheKeysGoBackToTheCellWhenTheFindPanelCloses) {
     };
     OpenWindow();
     const FileFields placed = FieldsOf(PlacedCells());
+    for (const bool escape : {false, true})
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(testing::Message() << c.name << (escape ? ", closed by Escape" : ", closed by Cancel"));
         Load();
         window->resize(900, 500);
         Grid().XYScroll(2, 90);
@@ -775,7 +777,13 @@ TEST_F(GridKeeperTest, TheKeysGoBackToTheCellWhenTheFindPanelCloses) {
         if (c.search != Search::None) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return c.found ? Current() == *c.found : prompt.MessageTexts().size() > told; }));
         }
-        ASSERT_NO_FATAL_FAILURE(CancelFind());
+        if (escape) {
+            // In the find box, or in the cell a search by the button opened.
+            ASSERT_NO_FATAL_FAILURE(ActiveAgain());
+            Press(Qt::Key_Escape);
+        } else {
+            ASSERT_NO_FATAL_FAILURE(CancelFind());
+        }
         EXPECT_FALSE(window->SearchFrm()->isVisible());
         ExpectNoCaretAstray();
         const Cell at = c.found.value_or(clicked);
@@ -815,3 +823,235 @@ TEST_F(GridKeeperTest, TabAndShiftTabKeepTheTitleBeingEdited) {
             ExpectSavedAs(expected);
         }
 }
+
+// Home, End, Page Up and Page Down move the current row, as the vertical bar's keys do; a
+// letter typed next goes to the data cell they moved to, or, where they moved it onto a title
+// the user never opened, nowhere, with the sound: no title changes but the one the user typed in.
+TEST_F(GridKeeperTest, ThePageKeysThenALetterChangeNoTitle) {
+    const QByteArray shortTable = "Note,b,c,d\r\nr1,1,2,3\r\nr2,4,5,6\r\nr3,7,8,9\r\n";
+    const struct {
+        const char* name;
+        Qt::Key key;
+    } keys[] = {{"Home", Qt::Key_Home}, {"End", Qt::Key_End}, {"Page Up", Qt::Key_PageUp}, {"Page Down", Qt::Key_PageDown}};
+    OpenWindow();
+    int token = 0;
+    for (const bool longTable : {true, false})
+        for (const bool rowTitle : {false, true})
+            for (const auto& key : keys) {
+                SCOPED_TRACE(testing::Message() << key.name << (rowTitle ? " in a row title" : " in a cell")
+                                                << (longTable ? ", a table longer than the view" : ", a table that fits"));
+                const QByteArray table = longTable ? PlacedCells() : shortTable;
+                ASSERT_TRUE(Grid().LoadFile(WriteFile(QStringLiteral("page.csv"), table)));
+                ASSERT_NO_FATAL_FAILURE(ActiveAgain());
+                window->resize(900, 500);
+                if (longTable) Grid().XYScroll(2, 90);
+                if (rowTitle) {
+                    ASSERT_TRUE(ClickTitle(false)->hasFocus());
+                } else {
+                    Click(2, 2);
+                    ASSERT_TRUE(Grid().EditGrid()->hasFocus());
+                }
+                const Cell opened = Current();
+                Type(QStringLiteral("k"));
+                Press(key.key);
+                const Cell moved = Current();
+                const int sounds = prompt.Sounds();
+                const QByteArray mark = "t" + QByteArray::number(++token);
+                Type(QString::fromLatin1(mark));
+                FileFields expected = FieldsOf(table);
+                expected[opened.row][opened.col] += "k";
+                const bool title = moved.col == 0 || moved.row == 0;
+                if (!title && !(moved == opened && rowTitle)) expected[moved.row][moved.col] += mark;
+                if (moved == opened && rowTitle) expected[opened.row][opened.col] += mark;
+                if (title && !(moved == opened)) {
+                    EXPECT_GT(prompt.Sounds(), sounds) << "a letter that went nowhere";
+                }
+                ExpectNoCaretAstray();
+                ExpectSavedAs(expected);
+            }
+}
+
+// A widget that chooses nothing (a total display, a tool of the view, a bar's arrow or
+// trough, the font button, the wheel) leaves the caret and the selection of the cell or title
+// being edited as they were, the place in view or scrolled out of it: the letter typed next
+// goes in at the caret, or replaces the selection.
+TEST_F(GridKeeperTest, WidgetsThatChooseNothingKeepTheCaretAndSelection) {
+    const struct {
+        const char* name;
+        std::function<void(GridKeeperTest&)> click;
+        bool changesView = false;  // for good: the next case starts in a window made afresh
+    } widgets[] = {
+        {"the row-totals strip", [](GridKeeperTest& t) { QTest::mouseClick(&t.Grid(), Qt::LeftButton, Qt::NoModifier, t.Grid().View().CTotal().center()); }},
+        {"the column-totals strip", [](GridKeeperTest& t) { QTest::mouseClick(&t.Grid(), Qt::LeftButton, Qt::NoModifier, t.Grid().View().BTotal().center()); }},
+        {"the grand-total box", [](GridKeeperTest& t) { QTest::mouseClick(&t.Grid(), Qt::LeftButton, Qt::NoModifier, t.Grid().View().Gtotal().center()); }},
+        {"Show/Hide Titles twice", [](GridKeeperTest& t) { t.ClickTool("LockTitles"); t.ClickTool("LockTitles"); }},
+        {"Show/Hide Totals twice", [](GridKeeperTest& t) { t.ClickTool("uSx"); t.ClickTool("uSx"); }},
+        {"Cell Width", [](GridKeeperTest& t) { t.ClickTool("CellWth"); }, true},
+        {"the font button", [](GridKeeperTest& t) { QTest::mouseClick(t.Grid().FontZ(), Qt::LeftButton); }, true},
+        {"the vertical bar's arrows", [](GridKeeperTest& t) { t.VBar(5); t.VBar(-5); }},
+        {"the vertical bar's trough", [](GridKeeperTest& t) { t.VBar(-t.Grid().VScrollTable()->width() - 4); }},
+        {"the horizontal bar's arrows", [](GridKeeperTest& t) { t.HBar(-3); t.HBar(3); }},
+        {"the horizontal bar's trough", [](GridKeeperTest& t) { t.HBar(-t.Grid().HScrollTable()->height() - 4); }},
+        {"a wheel notch", [](GridKeeperTest& t) { t.Wheel(-1); }},
+    };
+    enum class Place { Cell, ColumnTitle, RowTitle };
+    OpenWindow();
+    const FileFields placed = FieldsOf(PlacedCells());
+    int token = 0;
+    for (const Place place : {Place::Cell, Place::ColumnTitle, Place::RowTitle})
+        for (const bool outOfView : {false, true})
+            for (const bool selection : {false, true})
+                for (const auto& widget : widgets) {
+                    SCOPED_TRACE(testing::Message()
+                                 << widget.name << ", " << (place == Place::Cell ? "a cell" : place == Place::ColumnTitle ? "a column title" : "a row title")
+                                 << (outOfView ? " out of view" : " in view") << (selection ? ", a selection" : ", the caret moved back"));
+                    Load();
+                    window->resize(900, 500);
+                    Grid().XYScroll(2, 90);
+                    QLineEdit* editor = nullptr;
+                    if (place == Place::Cell) {
+                        Click(3, 3);
+                        editor = Grid().EditGrid();
+                    } else {
+                        editor = ClickTitle(place == Place::ColumnTitle);
+                    }
+                    ASSERT_TRUE(editor->hasFocus());
+                    const Cell at = Current();
+                    Type(QStringLiteral("key"));
+                    if (selection) {
+                        editor->setSelection(1, static_cast<int>(editor->text().size()) - 1);
+                    } else {
+                        for (int k = 0; k < 3; ++k) Press(Qt::Key_Left);
+                    }
+                    // A column's title leaves the view across, a row's or a cell's downwards.
+                    if (outOfView && place == Place::ColumnTitle) {
+                        for (int k = 0; k < 6; ++k) HBar(-3);
+                    } else if (outOfView) {
+                        Wheel(-3);
+                    }
+                    if (outOfView) ASSERT_FALSE(editor->isVisible()) << "still in view";
+                    widget.click(*this);
+                    ExpectNoCaretAstray();
+                    const QByteArray mark = "w" + QByteArray::number(++token);
+                    Type(QString::fromLatin1(mark));
+                    FileFields expected = placed;
+                    QByteArray& field = expected[at.row][at.col];
+                    field = selection ? field.left(1) + mark : field + mark + "key";
+                    ExpectSavedAs(expected);
+                    if (widget.changesView) OpenWindow();
+                }
+}
+
+namespace {
+
+// A command that moves the place: from the cell `from`, the cell it makes the place.
+struct PlaceCommand {
+    const char* name;
+    std::function<void(GridKeeperTest&)> run;
+    std::function<Cell(Cell from)> place;
+};
+
+const std::vector<PlaceCommand>& PlaceCommands() {
+    static const std::vector<PlaceCommand> commands = {
+        {"a search that found a cell",
+         [](GridKeeperTest& t) {
+             t.ClickTool("SearchFn");
+             t.window->FindR()->selectAll();
+             QTest::keyClicks(t.window->FindR(), QStringLiteral("c3r150"));
+             QTest::keyClick(t.window->FindR(), Qt::Key_Return);
+             EXPECT_TRUE(QTest::qWaitFor([&t] { return t.Current() == Cell{3, 150}; }));
+             t.CancelFind();
+         },
+         [](Cell) { return Cell{3, 150}; }},
+        {"Insert Row", [](GridKeeperTest& t) { t.ClickTool("InsertRow"); }, [](Cell c) { return Cell{c.col, c.row + 1}; }},
+        {"Ctrl+I", [](GridKeeperTest& t) { t.Press(Qt::Key_I, Qt::ControlModifier); }, [](Cell c) { return Cell{c.col, c.row + 1}; }},
+        {"Delete Row", [](GridKeeperTest& t) { t.ClickTool("DeleteRow"); }, [](Cell c) { return c; }},
+        {"Ctrl+D", [](GridKeeperTest& t) { t.Press(Qt::Key_D, Qt::ControlModifier); }, [](Cell c) { return c; }},
+        {"Insert Column", [](GridKeeperTest& t) { t.ClickTool("DeleteColumn"); }, [](Cell c) { return Cell{c.col + 1, c.row}; }},
+        {"Delete Column", [](GridKeeperTest& t) { t.ClickTool("DeleteCol"); }, [](Cell c) { return c; }},
+        {"Home", [](GridKeeperTest& t) { t.Press(Qt::Key_Home); }, [](Cell c) { return Cell{c.col, 0}; }},
+        // The row the bar's last place, which the view's height decides: read as it goes.
+        {"End", [](GridKeeperTest& t) { t.Press(Qt::Key_End); }, [](Cell c) { return c; }},
+    };
+    return commands;
+}
+
+class GridPlaceCommandTest : public GridKeeperTest, public ::testing::WithParamInterface<size_t> {};
+
+}  // namespace
+
+// A command that moves the place × the view left or scrolled three notches on × the key typed
+// next: the key acts from the place the command named, and the letter typed after it lands
+// where the key took the place, or nowhere where that is a title no one opened.
+TEST_P(GridPlaceCommandTest, TheKeyAfterTheCommandActsFromThePlaceItNamed) {
+    const PlaceCommand& command = PlaceCommands().at(GetParam());
+    enum class Lands { There, Across, Below, RowMoved, Saved };
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        Lands lands;
+    } keys[] = {
+        {"a letter", Qt::Key_unknown, Qt::NoModifier, Lands::There},
+        {"Tab", Qt::Key_Tab, Qt::NoModifier, Lands::Across},
+        {"Return", Qt::Key_Return, Qt::NoModifier, Lands::Below},
+        {"Home", Qt::Key_Home, Qt::NoModifier, Lands::RowMoved},
+        {"End", Qt::Key_End, Qt::NoModifier, Lands::RowMoved},
+        {"Ctrl+S", Qt::Key_S, Qt::ControlModifier, Lands::Saved},
+    };
+    int token = 0;
+    for (const int notches : {0, 3})
+        for (const auto& key : keys) {
+            SCOPED_TRACE(testing::Message() << key.name << " after " << command.name << ", " << notches << " notches");
+            // Afresh: a search goes on from the cell it found last.
+            OpenWindow();
+            Load();
+            window->resize(900, 500);
+            Grid().XYScroll(2, 90);
+            Click(3, 3);
+            ASSERT_TRUE(Grid().EditGrid()->hasFocus());
+            const Cell from = Current();
+            command.run(*this);
+            ASSERT_NO_FATAL_FAILURE(ActiveAgain());
+            Cell place = command.place(from);
+            // End takes the row to the bar's last place, which the view's height decides.
+            if (std::string(command.name) == "End") {
+                EXPECT_GT(Current().row, from.row);
+                place.row = Current().row;
+            }
+            ASSERT_TRUE(Current() == place) << "current cell " << Current().col << "," << Current().row;
+            FileFields expected = Written();
+            if (notches != 0) Wheel(-notches);
+            const bool noPlace = place.col == 0 || place.row == 0;
+            Cell to = place;
+            if (key.lands != Lands::There && key.lands != Lands::Saved) Press(key.key, key.modifiers);
+            if (key.lands == Lands::Across && !noPlace) to.col += 1;
+            if (key.lands == Lands::Below && !noPlace) to.row += 1;
+            if (key.lands == Lands::RowMoved) {
+                EXPECT_EQ(Current().col, place.col);
+                if (key.key == Qt::Key_Home) EXPECT_EQ(Current().row, 0);
+                to = Current();
+            }
+            EXPECT_TRUE(Current() == to) << "current cell " << Current().col << "," << Current().row;
+            const int sounds = prompt.Sounds();
+            if (key.lands != Lands::Saved) {
+                const QByteArray mark = "zc" + QByteArray::number(++token);
+                Type(QString::fromLatin1(mark));
+                if (to.col != 0 && to.row != 0) {
+                    expected[to.row][to.col] += mark;
+                } else {
+                    EXPECT_GT(prompt.Sounds(), sounds) << "a letter that went nowhere";
+                }
+            }
+            ExpectNoCaretAstray();
+            ExpectSavedAs(expected);
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCommand, GridPlaceCommandTest, ::testing::Range(size_t{0}, PlaceCommands().size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                             std::string name;
+                             for (const char c : std::string(PlaceCommands().at(info.param).name))
+                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                             return name;
+                         });

@@ -210,7 +210,9 @@ TEST_F(ScrolledViewTypingTest, HomeAfterDownShowsTheTop) {
     EXPECT_EQ(Current().row, 0);
     EXPECT_EQ(s.View().FirstRow, 0);
     ExpectBarsShowTheView("after Home");
-    Type(Current(), QStringLiteral("zz"));
-    ExpectEditorOn(Current());
+    // The current row is the titles' now, which no one opened: the letters go nowhere, aloud.
+    const int sounds = prompt.Sounds();
+    for (const QChar c : QStringLiteral("zz")) QTest::keyClick(Focused(), c.toLatin1());
+    EXPECT_GT(prompt.Sounds(), sounds);
     ExpectSavedWithTypingOnly();
 }
