@@ -137,8 +137,9 @@ function(suite_test name)
   # The OPTIMIZED layers' objects are handed to the linker ahead of the test's own. Of the copies
   # of an inline function or template that several objects hold (a journal's lines made, grown,
   # compared), the linker keeps the first it meets: the test's unoptimized one, which every call,
-  # the layers' own too, then took. Making the 150,000 spare lines of the projects the journal
-  # window tests open and read back took a third of their processor time that way.
+  # the layers' own too, then took. Making the 150,000 spare lines of each project the journal
+  # window tests open and read back ran through that copy, unoptimized and checked element by
+  # element: with the layers' copy those tests take a seventh less processor time.
   get_property(optimized GLOBAL PROPERTY SUITE_OPTIMIZED_LIBRARIES)
   suite_linked_libraries(linked ${ARG_DEPS})
   foreach(library ${optimized})
