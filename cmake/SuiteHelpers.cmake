@@ -139,7 +139,7 @@ function(suite_test name)
   # compared), the linker keeps the first it meets: the test's unoptimized one, which every call,
   # the layers' own too, then took. Making the 150,000 spare lines of each project the journal
   # window tests open and read back ran through that copy, unoptimized and checked element by
-  # element: with the layers' copy those tests take a seventh less processor time.
+  # element: with the layers' copy those tests took from a seventh to a quarter less processor time.
   get_property(optimized GLOBAL PROPERTY SUITE_OPTIMIZED_LIBRARIES)
   suite_linked_libraries(linked ${ARG_DEPS})
   foreach(library ${optimized})
