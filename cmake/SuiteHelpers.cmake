@@ -69,21 +69,42 @@ function(suite_library name)
   if(ARG_OPTIMIZED)
     # Not with the shared precompiled header, which was compiled unoptimized.
     target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-O1>)
+    set_property(GLOBAL APPEND PROPERTY SUITE_OPTIMIZED_LIBRARIES ${name})
   elseif(NOT name STREQUAL "common")
     suite_precompiled(${name})
   endif()
 endfunction()
 
+# suite_linked_libraries(out target...): the suite's libraries the targets link, directly or through
+# another.
+function(suite_linked_libraries out)
+  set(found "")
+  set(pending ${ARGN})
+  while(pending)
+    list(POP_FRONT pending library)
+    if(TARGET ${library} AND NOT library MATCHES "::" AND NOT library IN_LIST found)
+      list(APPEND found ${library})
+      get_target_property(next ${library} INTERFACE_LINK_LIBRARIES)
+      if(next)
+        list(APPEND pending ${next})
+      endif()
+    endif()
+  endwhile()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
 # Font scales the window tests run at besides the fonts' own size (tests/support/FontScaleSetting.h).
 set(SUITE_FONT_SCALES 0.8 1.2 CACHE STRING "Font scales the window tests also run at")
 
-# suite_test(name [QT_APP] [WINDOWS] [SHARDS n] DEPS ...): one GoogleTest program from every .cpp in
+# suite_test(name [QT_APP] [WINDOWS] [NO_LAYOUT] [SHARDS n] DEPS ...): one GoogleTest program from every .cpp in
 # the current folder.
 # QT_APP: the program runs under a QApplication (tests/support/QtTestMain.cpp) instead of gtest's main,
 # with a guard that fails a test which leaves a dialog or menu unanswered (tests/support/ModalGuard.h).
 # QT_APP or WINDOWS: the program shows windows, and its tests run once more at each of
 # SUITE_FONT_SCALES (named "<program>@font<scale>"), so that none depends on how large the
 # machine's fonts turn out.
+# NO_LAYOUT: a program under a QApplication whose results cannot depend on the fonts (it lays out
+# no widget: files, printing in fonts of its own, the platform) runs at the fonts' own size only.
 #
 # The test list has one entry per program and font scale: gtest runs all the program's cases in
 # one process and names each failed case in the entry's output. Starting a Qt application under
@@ -93,18 +114,41 @@ set(SUITE_FONT_SCALES 0.8 1.2 CACHE STRING "Font scales the window tests also ru
 # GTEST_SHUFFLE=1 in the environment of ctest (or ./test.sh) runs the cases in a random order,
 # whose seed each entry prints; GTEST_RANDOM_SEED=<seed> repeats one.
 function(suite_test name)
-  cmake_parse_arguments(ARG "QT_APP;WINDOWS" "SHARDS" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "QT_APP;WINDOWS;NO_LAYOUT" "SHARDS" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   # Every case starts in the Western code page, whatever the one before it read.
   list(APPEND sources ${CMAKE_SOURCE_DIR}/tests/support/CodePageEachTest.cpp)
   if(ARG_QT_APP)
-    list(APPEND sources ${CMAKE_SOURCE_DIR}/tests/support/QtTestMain.cpp ${CMAKE_SOURCE_DIR}/tests/support/ModalGuard.cpp)
-    set(test_main GTest::gtest Qt6::Widgets controls platform)
+    # The main and the guard, compiled once for every program that takes them (a score of
+    # programs compiled each its own copy under the checkers).
+    if(NOT TARGET suite_qt_test_main)
+      add_library(suite_qt_test_main OBJECT ${CMAKE_SOURCE_DIR}/tests/support/QtTestMain.cpp
+                  ${CMAKE_SOURCE_DIR}/tests/support/ModalGuard.cpp)
+      target_link_libraries(suite_qt_test_main PUBLIC GTest::gtest Qt6::Widgets Qt6::PrintSupport controls platform)
+      suite_precompiled(suite_qt_test_main TESTS)
+      if(NOT SUITE_PCH)
+        target_compile_options(suite_qt_test_main PRIVATE -include ${CMAKE_SOURCE_DIR}/tests/support/ValuePrinters.h)
+      endif()
+    endif()
+    set(test_main suite_qt_test_main GTest::gtest Qt6::Widgets controls platform)
   else()
     set(test_main GTest::gtest GTest::gtest_main)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} ${test_main} Qt6::Test platform)
+  # The OPTIMIZED layers' objects are handed to the linker ahead of the test's own. Of the copies
+  # of an inline function or template that several objects hold (a journal's lines made, grown,
+  # compared), the linker keeps the first it meets: the test's unoptimized one, which every call,
+  # the layers' own too, then took. Making the 150,000 spare lines of each project the journal
+  # window tests open and read back ran through that copy, unoptimized and checked element by
+  # element: with the layers' copy those tests took from a seventh to a quarter less processor time.
+  get_property(optimized GLOBAL PROPERTY SUITE_OPTIMIZED_LIBRARIES)
+  suite_linked_libraries(linked ${ARG_DEPS})
+  foreach(library ${optimized})
+    if(library IN_LIST linked)
+      target_link_options(${name} PRIVATE $<TARGET_OBJECTS:${library}>)
+    endif()
+  endforeach()
   target_compile_definitions(${name} PRIVATE SUITE_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
   # Failed comparisons print amounts and Qt texts as text (tests/support/ValuePrinters.h); the
   # tests' precompiled header includes it where there is one.
@@ -121,7 +165,7 @@ function(suite_test name)
     set(shards ${ARG_SHARDS})
   endif()
   set(scales "")
-  if(ARG_QT_APP OR ARG_WINDOWS)
+  if((ARG_QT_APP OR ARG_WINDOWS) AND NOT ARG_NO_LAYOUT)
     list(APPEND scales ${SUITE_FONT_SCALES})
   endif()
   foreach(scale "" ${scales})

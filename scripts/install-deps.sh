@@ -2,7 +2,7 @@
 # Installs from Debian's packages whatever the build, the tests and the programs need and is missing,
 # and any further packages named as arguments (the start check's window manager and tools).
 set -euo pipefail
-packages=(g++ clang libclang-rt-dev cmake ninja-build ccache pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libxcb1-dev
+packages=(g++ clang libclang-rt-dev lld cmake ninja-build ccache pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libxcb1-dev
           libbenchmark-dev xvfb xauth fonts-dejavu-core poppler-utils python3 unrtf "$@")
 missing=()
 for p in "${packages[@]}"; do
