@@ -95,6 +95,9 @@ CalanderForm::CalanderForm(QWidget* parent, DateFormatting formatting, ProgramFo
     Canvas().SetBackgroundPicture(ClosedLookPicture(closed.size()));
     calanderButtonPicture_ = OpenLookPicture(Pixels(0, 0, 1995, 435).size());
     SetGridVisible(false);
+    // Escape closes the open month wherever in it the keys are.
+    for (SuperButton* b : findChildren<SuperButton*>(Qt::FindDirectChildrenOnly))
+        b->installEventFilter(this);
 
     const QDate today = DateSerials::ToDate(today_());
     dayValue_ = static_cast<int16_t>(today.day());
@@ -618,8 +621,23 @@ bool CalanderForm::FilterKeyPress(QKeyEvent* event)
     return false;
 }
 
+bool CalanderForm::CancelsMonth(QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || dropDownOpen_ == 0) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Escape || (key->modifiers() & ~Qt::KeypadModifier)) return false;
+    // As a second click on the drop-down button does: no day is picked, nothing is raised, and
+    // the keys go back to the date's text from the day or arrow that took them.
+    const QWidget* focus = window()->focusWidget();
+    if (focus && focus != dateX_ && isAncestorOf(focus)) dateX_->setFocus(Qt::OtherFocusReason);
+    CloseGrid();
+    SetTextColour(0);
+    return true;
+}
+
 bool CalanderForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (!forwardingKey_ && (watched == dateX_ || watched->parent() == this) && CancelsMonth(event)) return true;
     if (watched != dateX_ || forwardingKey_)
         return DrawnControl::eventFilter(watched, event);
     switch (event->type()) {

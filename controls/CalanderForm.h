@@ -116,6 +116,8 @@ private:
     void ShowDayTip(int index);
     void SetGridVisible(bool visible);
     bool FilterKeyPress(QKeyEvent* event);
+    // Escape pressed with the month open: closed, the key used up.
+    bool CancelsMonth(QEvent* event);
     void SetTextColour(uint32_t colour);
     void ChangeFont(const std::function<void(QFont&)>& change, const QString& key);
 

@@ -11,6 +11,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMetaClassInfo>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -18,6 +20,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -25,7 +28,7 @@ namespace {
 // Which widgets an event of `type` can concern: none, any widget of a window that keeps a place,
 // or only such a window itself. Asked first for every event the application delivers, so that
 // an event of any other type costs nothing more.
-enum class Concerns { Nothing, AnyWidget, WindowOnly };
+enum class Concerns { Nothing, AnyWidget, WindowOnly, MenuOnly };
 
 Concerns WhatConcernsKeeper(QEvent::Type type)
 {
@@ -40,6 +43,8 @@ Concerns WhatConcernsKeeper(QEvent::Type type)
     case QEvent::Resize:
     case QEvent::EnabledChange:
         return Concerns::WindowOnly;
+    case QEvent::Hide:
+        return Concerns::MenuOnly;
     default:
         return Concerns::Nothing;
     }
@@ -128,9 +133,25 @@ bool PlaceKeeper::Takes(QObject* receiver, QEvent* event)
     const Concerns concerns = WhatConcernsKeeper(event->type());
     if (concerns == Concerns::Nothing || !receiver->isWidgetType() || Keepers().empty()) return false;
     auto* widget = static_cast<QWidget*>(receiver);
+    if (concerns == Concerns::MenuOnly) {
+        MenuClosed(*widget);
+        return false;
+    }
     if (concerns == Concerns::WindowOnly && !widget->isWindow()) return false;
     PlaceKeeper* keeper = Of(widget->window());
     return keeper && keeper->Notes(*widget, *event);
+}
+
+void PlaceKeeper::MenuClosed(const QWidget& widget)
+{
+    // A menu of a window's menu bar closed, by a command chosen, by Escape or by a click on its
+    // title: the keys go back to the place at once. Escape would leave them with the menu bar,
+    // waiting for a menu's letter, and the figure typed next would be lost there.
+    // A box's own menu (a right click) belongs to that box, which keeps the keys.
+    const auto* menu = qobject_cast<const QMenu*>(&widget);
+    const auto* bar = menu ? qobject_cast<const QMenuBar*>(menu->parentWidget()) : nullptr;
+    if (PlaceKeeper* keeper = bar ? Of(bar->window()) : nullptr; keeper && keeper->place_.HasPlace())
+        keeper->RestoreSoon();
 }
 
 bool PlaceKeeper::Notes(QWidget& widget, QEvent& event)
@@ -142,14 +163,18 @@ bool PlaceKeeper::Notes(QWidget& widget, QEvent& event)
         return false;
     switch (event.type()) {
     case QEvent::FocusAboutToChange:
+        // The toolkit hands the focus on from a widget being hidden or disabled as Tab would,
+        // with Tab's reason: no move the user aimed.
+        handedOn_ = !onWindow && (!widget.isVisible() || !widget.isEnabled());
         if (!onWindow && !restoring_) place_.FocusLeaving(widget);
         return false;
     case QEvent::KeyPress:
         return onWindow && Holds() && HandKey(static_cast<const QKeyEvent&>(event));
     case QEvent::FocusIn: {
+        const bool handedOn = std::exchange(handedOn_, false);
         if (restoring_ || onWindow) return false;
         const Qt::FocusReason reason = static_cast<const QFocusEvent&>(event).reason();
-        if (IsAimed(reason) && window_->isEnabled() && !IsTool(widget)) {
+        if (IsAimed(reason) && !handedOn && window_->isEnabled() && !IsTool(widget)) {
             holding_ = false;
             place_.PlaceChosen(widget);
         }

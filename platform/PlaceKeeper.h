@@ -14,8 +14,11 @@
 // - a move of the focus the user aimed (a click into a place or a box of its own, Tab, Shift+Tab
 //   or a shortcut into a widget, the window enabled) is the user choosing: the window notes its
 //   new place (KeyboardPlace::PlaceChosen) and the keeper lets the focus be;
+// - the focus the toolkit hands on from a widget being hidden or disabled, with Tab's reason, is
+//   no move the user aimed;
 // - every other move (the window activated, a dialog or question closed, a click on a tool; a
-//   wheel turn; a resize; the window enabled again after a piece of work) is answered once it
+//   wheel turn; a resize; the window enabled again after a piece of work; a menu of its menu
+//   bar closed, Escape included) is answered once it
 //   has run: the focus goes back to the widget that shows the place, or, where none shows it,
 //   the keeper holds the keys itself. Holding, the focus waits on the window, where no caret and
 //   no focus shading shows;
@@ -135,6 +138,7 @@ private:
     static bool TakesTyping(const QWidget& widget);
     static bool TypesNothing(const QWidget& widget);
     bool Notes(QWidget& widget, QEvent& event);
+    static void MenuClosed(const QWidget& widget);
     bool HandKey(const QKeyEvent& key);
     bool MayMoveFocus() const;
 
@@ -143,4 +147,5 @@ private:
     bool holding_ = false;
     bool restoring_ = false;
     bool restorePosted_ = false;
+    bool handedOn_ = false;  // the focus leaves a widget being hidden or disabled
 };

@@ -194,6 +194,7 @@ void EntryEditing::Command1_Click()
     QelVerticalScroll* scroll = w_.ScrollAcc();
     if (!check.Passed()) {
         w_.ForgetRowSelection();
+        typing_->PageMovedToSelectedEntry();
         scroll->SetValue(p.EntryFirstLine);
         s_.prompt.Message(check.Message(DecimalSeparator()));
         return;
@@ -210,6 +211,8 @@ void EntryEditing::Command1_Click()
         break;
     }
     if (w_.RowCount() > 1) w_.Reconcile(1)->hide();
+    // The keys go on in the new entry's ID, whatever box they were typed in before.
+    typing_->PlaceNamed(p.EntryFirstLine, 0);
 }
 
 void EntryEditing::CompoundEntry_Click(int side)

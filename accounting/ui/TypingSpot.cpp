@@ -259,7 +259,7 @@ void TypingSpot::GiveBack()
 void TypingSpot::PlaceCaret(QLineEdit& edit, const Spot& spot, bool sameBox)
 {
     // A box that shows another text now is typed on at its end, as a new entry's ID is.
-    if (!sameBox || edit.text() != spot.text)
+    if (!sameBox || spot.caretAtEnd || edit.text() != spot.text)
         edit.end(false);
     else if (spot.selectionStart >= 0)
         edit.setSelection(spot.selectionStart, spot.selectionLength);
@@ -336,6 +336,26 @@ bool TypingSpot::KeepThroughDelete(int first, int last)
     if (!kept_.followsLine || (kept_.line >= first && kept_.line <= last)) return false;
     if (kept_.line > last) kept_.line -= last - first + 1;
     return true;
+}
+
+void TypingSpot::PlaceNamed(int line, int column)
+{
+    Forget();
+    leftForBar_ = Spot();
+    kept_.line = line;
+    kept_.column = column;
+    kept_.row = line - w_.ShownTop();
+    kept_.followsLine = true;
+    kept_.caretAtEnd = true;
+    keeper_.RestoreSoon();
+}
+
+void TypingSpot::PageMovedToSelectedEntry()
+{
+    if (!kept_.followsLine) return;
+    kept_.followsLine = false;
+    kept_.selectedEntry = true;
+    GiveBackSoon();
 }
 
 void TypingSpot::PageMoved()

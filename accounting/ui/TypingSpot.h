@@ -93,6 +93,14 @@ public:
     // done; true when so. A line of the deleted entry goes to the selected entry's, as a box
     // typed in does (MoveToSelectedEntry).
     bool KeepThroughDelete(int first, int last);
+    // A command put the place in the box of `column` on journal `line` (New Entry: the new
+    // entry's ID), the caret after its text: the next key goes there, brought into view where a
+    // scroll has taken it off the page, never to a line kept before the command.
+    void PlaceNamed(int line, int column);
+    // A command moved the page to the entry it selected (a New Entry refused): a line kept
+    // through a scroll is kept as a box typed in is, back in its line where the page shows it,
+    // else in the selected entry.
+    void PageMovedToSelectedEntry();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -136,6 +144,7 @@ private:
         int selectionStart = -1;
         int selectionLength = 0;
         bool followsLine = false;  // kept by a scroll: goes back to its line, never to another's
+        bool caretAtEnd = false;   // named by a command: the caret goes after the text
     };
     // A kept line's own entry deleted: the keys sound until a box is chosen.
     bool LineGone() const;

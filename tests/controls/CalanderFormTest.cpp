@@ -294,7 +294,7 @@ TEST_F(DateBox, MonthButtonsWrapTheYearAndStopAtTheCalendarsEnds)
 }
 
 // The focused ">" moves on a month by Space, Return or Enter only, and on every repeat of a held
-// one, as an arrow does; Escape goes on to the window and a typed character is refused aloud.
+// one, as an arrow does; a typed character is refused aloud.
 TEST_F(DateBox, TheFocusedMonthButtonTakesOnlyItsPressKeys)
 {
     ScriptedPrompt prompt;
@@ -307,8 +307,10 @@ TEST_F(DateBox, TheFocusedMonthButtonTakesOnlyItsPressKeys)
         int month;
         int sounds;
     } cases[] = {
-        {"Space", Qt::Key_Space, 4, 0},   {"Return", Qt::Key_Return, 5, 0}, {"Enter", Qt::Key_Enter, 6, 0},
-        {"Escape", Qt::Key_Escape, 6, 0}, {"a letter", Qt::Key_N, 6, 1},
+        {"Space", Qt::Key_Space, 4, 0},
+        {"Return", Qt::Key_Return, 5, 0},
+        {"Enter", Qt::Key_Enter, 6, 0},
+        {"a letter", Qt::Key_N, 6, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -322,6 +324,47 @@ TEST_F(DateBox, TheFocusedMonthButtonTakesOnlyItsPressKeys)
     next->setFocus();
     HeldKey::Hold(Qt::Key_Space, Qt::NoModifier, 3);
     EXPECT_EQ(box->MonthValue(), 10);
+}
+
+// Escape closes the open month as a second click on its button does, wherever in the box the
+// keys are: no day is picked, and the next key goes into the date's text. Closed, the box
+// leaves Escape to its window.
+TEST_F(DateBox, EscapeClosesTheOpenMonthAndTheKeysGoBackToTheText)
+{
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const struct {
+        const char* name;
+        std::function<QWidget*()> keys;
+    } cases[] = {
+        {"the date's text", [this] { return box->DateX(); }},
+        {"the > button", [this] { return box->MonthChange(1); }},
+        {"a day", [this] { return box->DayCell(CellOfDay(20)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        box->SetText("10/03/2024");
+        box->UserControl_Click();
+        ASSERT_TRUE(box->DropDownOpen());
+        QWidget* focus = c.keys();
+        focus->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(focus->hasFocus());
+        events.clear();
+        QTest::keyClick(focus, Qt::Key_Escape);
+        EXPECT_FALSE(box->DropDownOpen());
+        EXPECT_EQ(box->size(), box->ClosedSize());
+        EXPECT_FALSE(box->DayCell(0)->isVisible());
+        EXPECT_EQ(box->DateX()->palette().color(QPalette::Text), QColor(0, 0, 0));
+        EXPECT_TRUE(events.isEmpty()) << events.join(u',').toStdString();
+        ASSERT_TRUE(box->DateX()->hasFocus());
+        box->DateX()->end(false);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
+        EXPECT_EQ(box->Text(), "10/03/2025");
+    }
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(box->DateX(), &escape);
+    EXPECT_FALSE(escape.isAccepted()) << "Escape taken with the month closed";
 }
 
 TEST_F(DateBox, LostFocusClosesAndTheNextClickOpensAgain)

@@ -14,17 +14,18 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
-// A control drawn by hand that types nothing and takes the focus as a button does, of a class
-// that says once what all its widgets are.
+// A control drawn by hand that types nothing and takes the focus as a button does, and from the
+// wheel as a slider may, of a class that says once what all its widgets are.
 class DrawnTool : public QWidget {
     Q_OBJECT
     Q_CLASSINFO("KeyboardKind", "Tool")
 public:
-    explicit DrawnTool(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::StrongFocus); }
+    explicit DrawnTool(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::WheelFocus); }
 };
 
 namespace {
@@ -45,6 +46,7 @@ public:
     DrawnTool* tool = new DrawnTool(this);
     PlaceKeeper keeper{*this, *this, this};
     int place = -1;
+    int shownRows = Rows;  // the rows the page's height leaves room for
     bool gone = false;
     int saves = 0;
     int prints = 0;
@@ -94,7 +96,15 @@ public:
     QLineEdit* BoxOf(int line) const
     {
         const int row = RowOf(line);
-        return row >= 0 && row < Rows ? boxes[static_cast<size_t>(row)] : nullptr;
+        return row >= 0 && row < shownRows ? boxes[static_cast<size_t>(row)] : nullptr;
+    }
+
+    // The page follows the window's height, and hides the rows it has no room for.
+    void resizeEvent(QResizeEvent*) override
+    {
+        page->resize(page->width(), std::max(40, height() - 100));
+        shownRows = std::clamp(page->height() / 40, 1, Rows);
+        for (int r = 0; r < Rows; ++r) boxes[static_cast<size_t>(r)]->setVisible(r < shownRows);
     }
 
     bool HasPlace() const override { return place >= 0; }
@@ -108,7 +118,7 @@ public:
     void BringPlaceIntoView() override
     {
         if (RowOf(place) < 0) bar->setValue(place);
-        else if (RowOf(place) >= Rows) bar->setValue(place - Rows + 1);
+        else if (RowOf(place) >= shownRows) bar->setValue(place - shownRows + 1);
     }
     void PlaceChosen(QWidget& widget) override
     {
@@ -185,6 +195,12 @@ const std::vector<Move>& Moves()
          }},
         {"button", [](DocumentWindow& w, QWidget&) { QTest::mouseClick(w.print, Qt::LeftButton); }},
         {"drawn tool", [](DocumentWindow& w, QWidget&) { QTest::mouseClick(w.tool, Qt::LeftButton); }},
+        // The tool takes the focus from the wheel, and the view does not move.
+        {"wheel over the drawn tool",
+         [](DocumentWindow& w, QWidget&) {
+             WindowSystemInput::QueueWheel(w.tool, -Notch, Centre(w.tool));
+             WindowSystemInput::Deliver();
+         }},
         {"drawn tool after wheel 10 down",
          [](DocumentWindow& w, QWidget&) {
              Wheel(w, -10);
@@ -270,6 +286,28 @@ TEST_F(PlaceKeeperTest, AKeyAfterAMoveTheUserDidNotAimReachesThePlace)
             else
                 EXPECT_TRUE(w.BoxOf(Line)->hasFocus());
         }
+}
+
+// A resize that leaves no room for the place's row takes the focus from its box, which the
+// toolkit hands on to the next control: the keys wait for the place instead, and the next one
+// brings it back into view and lands in it.
+TEST_F(PlaceKeeperTest, AResizeThatHidesThePlacesBoxLeavesTheKeysWithThePlace)
+{
+    constexpr int Line = 20;
+    const QSize size = w.size();
+    ClickInto(Line);
+    ASSERT_EQ(w.RowOf(Line), 2);
+    w.resize(size.width(), 100 + 2 * 40);
+    QApplication::processEvents();
+    ASSERT_EQ(w.shownRows, 2);
+    ASSERT_FALSE(w.BoxOf(Line));
+    ExpectNoStrayCaret();
+    Type(Qt::Key_X);
+    EXPECT_EQ(w.lines[Line], QStringLiteral("line 20x"));
+    EXPECT_EQ(w.search->text(), QString());
+    EXPECT_TRUE(w.BoxOf(Line) && w.BoxOf(Line)->hasFocus());
+    w.resize(size);
+    QApplication::processEvents();
 }
 
 // The view moved off the place: the keys wait on the window, past a modifier pressed alone.

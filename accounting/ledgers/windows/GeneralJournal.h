@@ -16,6 +16,7 @@
 #include <utility>
 
 class CalanderForm;
+class LedgerPlace;
 class QComboBox;
 class QLineEdit;
 class QLabel;
@@ -136,5 +137,6 @@ private:
     // The start and end date the last selection refused (nothing: no date), until one is accepted.
     std::optional<std::pair<std::optional<DateSerial>, std::optional<DateSerial>>> refusedDates_;
     bool building_ = false;
+    LedgerPlace* place_ = nullptr;  // a child of this
     bool exporting_ = false;
 };

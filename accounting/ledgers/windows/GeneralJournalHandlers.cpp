@@ -8,6 +8,7 @@
 #include "accounting/ledgers/windows/GeneralJournal.h"
 #include "accounting/ledgers/windows/GeneralJournalPrint.h"
 #include "accounting/ledgers/windows/LedgerBoxes.h"
+#include "accounting/ledgers/windows/LedgerPlace.h"
 #include "controls/BoxText.h"
 #include "accounting/ledgers/windows/ExportChoice.h"
 #include "accounting/ledgers/windows/ReportKeys.h"
@@ -53,6 +54,7 @@ void GeneralJournal::ConnectHandlers()
         connect(box, &CalanderForm::KeyPress, this, [this, k](int16_t& keyAscii) { DateBoxKeyPress(k, keyAscii); });
     }
     WatchLedgerBoxes(*this, {dateSearch_, folioChoiceTx_, tReportAcc_}, s_.ledger.prompt);
+    place_ = new LedgerPlace(*this, {dateSearch_, folioChoiceTx_, tReportAcc_}, s_.ledger.prompt);
     connect(tReportAcc_, &QComboBox::activated, this, [this] { tReportAcc_Click(); });
     connect(calcButton_[0], &ToolImage::Activated, this, &GeneralJournal::PrintJournal);
     connect(calcButton_[1], &ToolImage::Activated, this, &GeneralJournal::SaveJournal);

@@ -62,6 +62,11 @@ bool RepeatsHeldReturn(const QEvent& event)
     return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && HeldKeys::Repeats(key);
 }
 
+bool NamesAccount(const QComboBox& account, const ChartOfAccounts& chart)
+{
+    return !chart.FolioOfAccountName(account.currentText()).IsZero();
+}
+
 void FillAccountBox(QComboBox& box, QStringList names)
 {
     names.sort();

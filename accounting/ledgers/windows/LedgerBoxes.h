@@ -10,6 +10,7 @@
 #include <utility>
 
 class CalanderForm;
+class ChartOfAccounts;
 class Project;
 class Prompt;
 struct ProgramState;
@@ -35,6 +36,11 @@ bool RefuseFolioKey(int keyAscii, QChar decimalSeparator, Prompt& prompt);
 // A press of Return or Enter that repeats a held one. Return in a box builds the whole ledger
 // or statement again: it acts on its first press only, however long it is held.
 bool RepeatsHeldReturn(const QEvent& event);
+
+// Whether the account box names an account of the chart: a build then shows that account's
+// ledger. Built for no account, the window writes folio 0 into the account number box over
+// what the user typed there.
+bool NamesAccount(const QComboBox& account, const ChartOfAccounts& chart);
 
 // The account box with the chart's names, sorted as a list box sorts them, none chosen.
 void FillAccountBox(QComboBox& box, QStringList names);

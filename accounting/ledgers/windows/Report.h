@@ -26,6 +26,7 @@ class ToolImage;
 class PageImage;
 class DetailBar;
 class ReportSurface;
+class LedgerPlace;
 
 class Report : public QMainWindow, private LedgerBoxEvents {
     Q_OBJECT
@@ -163,4 +164,5 @@ private:
     int rowsVisible_ = 19;
     int hoverRow_ = 0;
     bool building_ = false;
+    LedgerPlace* place_ = nullptr;  // a child of this
 };

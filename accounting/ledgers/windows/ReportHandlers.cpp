@@ -4,6 +4,7 @@
 #include "accounting/ledgers/ReportDates.h"
 #include "accounting/ledgers/VeryQuickSort.h"
 #include "accounting/ledgers/windows/LedgerBoxes.h"
+#include "accounting/ledgers/windows/LedgerPlace.h"
 #include "accounting/ledgers/windows/TAccountRowTexts.h"
 #include "controls/BoxText.h"
 #include "accounting/ledgers/windows/Report.h"
@@ -53,6 +54,7 @@ void Report::ConnectHandlers()
         connect(box, &CalanderForm::KeyPress, this, [this, k](int16_t& keyAscii) { DateBoxKeyPress(k, keyAscii); });
     }
     WatchLedgerBoxes(*this, {dateSearch_, folioChoiceTx_, tReportAcc_}, s_.prompt);
+    place_ = new LedgerPlace(*this, {dateSearch_, folioChoiceTx_, tReportAcc_}, s_.prompt);
     connect(tReportAcc_, &QComboBox::activated, this, [this] { tReportAcc_Click(); });
     connect(bfYes_, &QPushButton::clicked, this, &Report::BFYes_Click);
     connect(subsee_, &QAction::triggered, this, &Report::Subsee_Click);
@@ -134,7 +136,9 @@ QString Report::FolioBoxAccount() const
 
 void Report::BFYes_Click()
 {
-    if (!folioChoiceTx_->text().isEmpty())
+    // With no account chosen there is no ledger to show again: the tick counts from the next
+    // build, and the account number box keeps what was typed into it.
+    if (!folioChoiceTx_->text().isEmpty() && NamesAccount(*tReportAcc_, s_.project.Chart))
         BuildWith(bfYes_);
 }
 
@@ -192,7 +196,7 @@ void Report::DateBoxLostFocus(int k)
 
 void Report::DateBoxClick(int k)
 {
-    if (!folioChoiceTx_->text().isEmpty())
+    if (!folioChoiceTx_->text().isEmpty() && NamesAccount(*tReportAcc_, s_.project.Chart))
         BuildWith(dateSearch_[static_cast<size_t>(k)]);
 }
 

@@ -2,6 +2,7 @@
 // detail bar under the pointer, and the click that brings the journal window to an entry.
 #include "accounting/ledgers/windows/DetailBar.h"
 #include "accounting/ledgers/windows/Report.h"
+#include "accounting/ledgers/windows/LedgerPlace.h"
 #include "accounting/ledgers/windows/ReportToolBar.h"
 #include "accounting/ledgers/windows/TAccountRowTexts.h"
 #include "controls/ButtonUd.h"
@@ -131,8 +132,11 @@ void Report::RowClick(Side side, int i)
             s_.journal.ScrollJournalTo(s_.project.EntryFirstLine - 1);
         }
     }
-    if (side == Side::Credit)
+    // The keys go on in the account number box from here.
+    if (side == Side::Credit) {
+        place_->Name(*folioChoiceTx_);
         folioChoiceTx_->setFocus();
+    }
 }
 
 void Report::SurfaceHover()

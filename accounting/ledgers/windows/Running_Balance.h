@@ -14,6 +14,7 @@
 #include <optional>
 
 class CalanderForm;
+class LedgerPlace;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -153,5 +154,6 @@ private:
     int32_t hoverLine_ = -1;
     bool datesEdited_ = false;
     bool building_ = false;
+    LedgerPlace* place_ = nullptr;  // a child of this
     bool outputting_ = false;
 };

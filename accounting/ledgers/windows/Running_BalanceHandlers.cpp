@@ -4,6 +4,7 @@
 #include "accounting/files/ProgressHook.h"
 #include "accounting/ledgers/ReportDates.h"
 #include "accounting/ledgers/windows/LedgerBoxes.h"
+#include "accounting/ledgers/windows/LedgerPlace.h"
 #include "accounting/ledgers/windows/LedgerBuildJob.h"
 #include "controls/BoxText.h"
 #include "accounting/ledgers/windows/ReportKeys.h"
@@ -54,6 +55,7 @@ void Running_Balance::ConnectHandlers()
         connect(box, &CalanderForm::KeyPress, this, [this](int16_t& keyAscii) { DateBoxKeyPress(keyAscii); });
     }
     WatchLedgerBoxes(*this, {dateSearch_, folioChoiceTx_, tReportAcc_}, s_.ledger.prompt);
+    place_ = new LedgerPlace(*this, {dateSearch_, folioChoiceTx_, tReportAcc_}, s_.ledger.prompt);
     connect(tReportAcc_, &QComboBox::activated, this, [this] { tReportAcc_Click(); });
     connect(bfYes_, &QPushButton::clicked, this, &Running_Balance::BFYes_Click);
     connect(command1_, &QPushButton::clicked, this, &Running_Balance::Reverse_Click);
@@ -141,6 +143,10 @@ void Running_Balance::RebuildWhenDatesEdited()
 
 void Running_Balance::BFYes_Click()
 {
+    // With no account chosen there is no ledger to show again: the tick counts from the next
+    // build, and the account number box keeps what was typed into it.
+    if (!NamesAccount(*tReportAcc_, s_.ledger.project.Chart))
+        return;
     const DisabledWhile box(*bfYes_);
     tReportAcc_Click();
 }
@@ -168,6 +174,8 @@ void Running_Balance::SurfaceMouseUp()
     // A line that is gone since the drawing selects nothing, and the rest still goes on.
     if (hoverLine_ <= p.LastLine && hoverLine_ <= p.JournalUpperBound())
         p.NSelEntry(hoverLine_);
+    // The keys go on in the account number box from here.
+    place_->Name(*folioChoiceTx_);
     folioChoiceTx_->setFocus();
     s_.ledger.journal.ScrollJournalTo(p.EntryFirstLine);
 }

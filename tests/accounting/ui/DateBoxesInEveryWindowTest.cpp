@@ -363,3 +363,36 @@ TEST_F(DateBoxesOnAFile, EveryDateBoxKeepsItsCenturyWhenATypedFigureIsTakenBack)
     w->SaveFile(0);
     EXPECT_EQ(FirstEntryDatesReopened(w), std::make_pair(early, early));
 }
+
+// Escape closes every date box's open month as a second click on its button does, from its
+// text or from a day or arrow that took the keys, and the keys go back to the date's text.
+TEST_F(JournalWindowTest, EscapeClosesEveryMonthGridAndTheKeysGoBackToTheDate)
+{
+    project.DateStyleIndex = 2;
+    FillJournal(3);
+    auto w = Start();
+    ASSERT_TRUE(w);
+    QList<CalanderForm*> boxes = DateBoxesOfEveryWindow(*w);
+    ShowJournalDateBox(*w);
+    boxes << w->Datetext();
+    for (CalanderForm* box : boxes) {
+        for (const bool fromArrow : {false, true}) {
+            SCOPED_TRACE(NameOf(*box) + (fromArrow ? " from the > arrow" : " from the text"));
+            QWidget* window = box->window();
+            Activate(*window);
+            box->DateX()->setFocus(Qt::MouseFocusReason);
+            const QString shown = box->Text();
+            box->UserControl_Click();
+            ASSERT_TRUE(box->DropDownOpen());
+            QWidget* keys = fromArrow ? static_cast<QWidget*>(box->MonthChange(1)) : box->DateX();
+            keys->setFocus(Qt::MouseFocusReason);
+            QTest::keyClick(keys, Qt::Key_Escape);
+            QApplication::processEvents();
+            EXPECT_FALSE(box->DropDownOpen());
+            EXPECT_EQ(box->size(), box->ClosedSize());
+            EXPECT_EQ(box->Text(), shown) << "Escape picked a day";
+            EXPECT_TRUE(window->isVisible()) << "Escape closed the window";
+            EXPECT_EQ(window->focusWidget(), box->DateX());
+        }
+    }
+}

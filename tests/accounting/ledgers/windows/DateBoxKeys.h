@@ -24,7 +24,7 @@ inline void ExpectDeleteDeletes(CalanderForm& date, const QString& text)
     QLineEdit* box = date.DateX();
     date.window()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(date.window()));
-    box->setFocus();
+    box->setFocus(Qt::MouseFocusReason);  // clicked into
     QApplication::processEvents();
     ASSERT_TRUE(box->hasFocus());
     box->setText(text);

@@ -186,7 +186,7 @@ TEST(ReportWindow, ThePointerOverARowLabelKeepsItsHighlight)
 TEST(ReportWindow, ABuildStartedFromTheAccountBoxRaisesNoFolioComplaint)
 {
     ReportFixture f(MarchJournal());
-    f.w().tReportAcc()->lineEdit()->setFocus();
+    f.w().tReportAcc()->lineEdit()->setFocus(Qt::MouseFocusReason);  // clicked into
     QApplication::processEvents();
     f.Choose(QStringLiteral("Cash"));
     QApplication::processEvents();

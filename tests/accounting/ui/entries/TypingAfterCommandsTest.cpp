@@ -174,6 +174,31 @@ TEST_F(TypingAfterCommands, LettersTypedAfterACommandReachTheBoxAtItsCaret)
     }
 }
 
+// The project panel takes no keys: a key typed while it is up lands in the box typed in and
+// closes the panel, and a press anywhere in the window outside the panel and its image closes
+// it too.
+TEST_F(TypingAfterCommands, TheProjectPanelGoesOnAKeyOrAPressOutsideIt)
+{
+    auto w = StartOnFile();
+    ASSERT_TRUE(w);
+    QLineEdit* note = StartTyping(*w);
+    ClickTool(*w, 7);
+    QApplication::processEvents();
+    ASSERT_TRUE(w->NewEMain()->isVisible());
+    KeyRollover::Type(QStringLiteral("y"));
+    EXPECT_FALSE(w->NewEMain()->isVisible()) << "a key left the panel up";
+    EXPECT_EQ(note->text(), QStringLiteral("notey 1"));
+
+    ClickTool(*w, 7);
+    QApplication::processEvents();
+    ASSERT_TRUE(w->NewEMain()->isVisible());
+    ClickTool(*w, 2);  // the copy image, outside the panel
+    QApplication::processEvents();
+    EXPECT_FALSE(w->NewEMain()->isVisible()) << "a press outside left the panel up";
+    KeyRollover::Type(QStringLiteral("z"));
+    EXPECT_EQ(note->text(), QStringLiteral("noteyz 1"));
+}
+
 // After a command that shows other lines in the rows, the typing goes on in the same box of the
 // entry the command selected: the new entry, or the entry a refused New Entry points at.
 TEST_F(TypingAfterCommands, LettersTypedAfterTheRowsMoveReachTheSelectedEntry)
