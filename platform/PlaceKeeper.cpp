@@ -198,11 +198,11 @@ bool PlaceKeeper::Notes(QWidget& widget, QEvent& event)
     }
 }
 
+// A question up over the window needs no rule of its own here: the window is not the active one
+// then, and a focus set in it only marks the box that the window's activation hands the keys to.
 bool PlaceKeeper::MayMoveFocus() const
 {
-    if (!window_ || !window_->isEnabled() || !window_->isVisible()) return false;
-    const QWidget* modal = QApplication::activeModalWidget();
-    return !modal || modal == window_;
+    return window_ && window_->isEnabled() && window_->isVisible();
 }
 
 void PlaceKeeper::Restore()
