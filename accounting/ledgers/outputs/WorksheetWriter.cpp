@@ -88,7 +88,7 @@ void AskBeforeCharactersAreLost(const WorksheetPlan& plan, CharacterLoss loss)
     throw ExportLoses(QStringLiteral("An Excel 2.1 worksheet cannot hold every character of %1. "
                                      "A CSV or HTML export keeps them.\n\n"
                                      "Save the worksheet anyway, with those characters written without "
-                                     "their accents or as their code (such as [U+4E00])?")
+                                     "their accents, or as \"?\" where they have none?")
                           .arg(list));
 }
 }  // namespace
