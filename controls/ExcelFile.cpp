@@ -18,6 +18,7 @@ namespace {
 
 constexpr int16_t Ok = 0;
 constexpr int MaxTextBytes = 255;
+constexpr uint16_t CodePageRecord = 0x0042;
 
 void Append16(QByteArray& out, uint16_t value)
 {
@@ -141,7 +142,16 @@ int16_t ExcelFile::CreateFile(const QString& FileName)
     // file would otherwise keep its tail after our EOF record.
     if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return Fail(static_cast<int16_t>(FileErrors::NumberFor(file_)));
-    if (const int16_t status = WriteBytes(bofRecord_); status != Ok) {
+    // A worksheet in a code page other than the Western one names its page, so that a
+    // spreadsheet program reads its labels alike in every locale; a Western one stays as the
+    // format has always had it.
+    QByteArray head = bofRecord_;
+    if (CodePage::Current() != CodePage::Western) {
+        Append16(head, CodePageRecord);
+        Append16(head, 2);
+        Append16(head, static_cast<uint16_t>(CodePage::Current()));
+    }
+    if (const int16_t status = WriteBytes(head); status != Ok) {
         file_.close();
         return Fail(status);
     }
@@ -217,7 +227,8 @@ int16_t ExcelFile::WriteValue(int32_t ValueType, int32_t CellFontUsed, int32_t A
 
     if (ValueType == 2) {
         // A long label loses its end rather than the whole cell.
-        const QByteArray bytes = CodePage::Encode(Value.toString()).left(MaxTextBytes);
+        QByteArray bytes = CodePage::Encode(Value.toString());
+        bytes.truncate(CodePage::WholeCharacters(bytes, MaxTextBytes));
         body.append(static_cast<char>(bytes.size()));
         body.append(bytes);
         return WriteRecord(Label, body);

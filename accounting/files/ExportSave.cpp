@@ -86,8 +86,8 @@ QString ExportLoses::Question(const QStringList& offeredPatterns) const
         kept = QStringLiteral(" %1 %2 export keeps them.").arg(QString::fromLatin1(article), list);
     }
     return Message() + kept +
-           QStringLiteral("\n\nSave the worksheet anyway, with those characters written without their accents or as "
-                          "their code (such as [U+4E00])?");
+           QStringLiteral("\n\nSave the worksheet anyway, with those characters written without their accents, "
+                          "or as \"?\" where they have none?");
 }
 
 void SaveAskingBeforeLoss(Prompt& prompt, const QStringList& offeredPatterns,

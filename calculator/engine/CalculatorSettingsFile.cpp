@@ -34,7 +34,7 @@ void PutText(QByteArray& bytes, const QString& text) {
     const bool codePage = CodePage::Holds(text);
     QByteArray encoded = EncodedText(text);
     if (encoded.size() > INT16_MAX) {
-        qsizetype cut = INT16_MAX;
+        qsizetype cut = codePage ? CodePage::WholeCharacters(encoded, INT16_MAX) : INT16_MAX;
         while (!codePage && cut > 0 && (static_cast<unsigned char>(encoded[cut]) & 0xC0) == 0x80) --cut;
         encoded.truncate(cut);
     }

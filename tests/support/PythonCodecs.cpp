@@ -20,20 +20,28 @@ QJsonArray RunPython(const QString& script, const QJsonArray& in)
     return QJsonDocument::fromJson(python.readAllStandardOutput()).array();
 }
 
+// A script that reads [[codec, data], ...] and answers [result or null, ...], `call` turning
+// one `data` under its `codec` into the result and raising `error` when the codec refuses it.
+QString CodecScript(const char* call, const char* error)
+{
+    return QStringLiteral("import codecs, json, sys\n"
+                          "out = []\n"
+                          "for codec, data in json.load(sys.stdin):\n"
+                          "    try:\n"
+                          "        out.append(%1)\n"
+                          "    except %2:\n"
+                          "        out.append(None)\n"
+                          "sys.stdout.write(json.dumps(out))\n")
+        .arg(QLatin1String(call), QLatin1String(error));
+}
+
 }  // namespace
 
 QList<std::optional<QString>> PythonDecoded(const QList<std::pair<QByteArray, QString>>& buffers)
 {
-    // In: [[codec, hex], ...]; out: [text or null, ...], as JSON so that any text passes.
-    static const QString Script = QStringLiteral(
-        "import codecs, json, sys\n"
-        "out = []\n"
-        "for codec, data in json.load(sys.stdin):\n"
-        "    try:\n"
-        "        out.append(codecs.decode(bytes.fromhex(data), codec, 'strict'))\n"
-        "    except UnicodeDecodeError:\n"
-        "        out.append(None)\n"
-        "sys.stdout.write(json.dumps(out))\n");
+    // The bytes go as hexadecimal and the texts come back as JSON, so that any text passes.
+    static const QString Script =
+        CodecScript("codecs.decode(bytes.fromhex(data), codec, 'strict')", "UnicodeDecodeError");
     QList<std::optional<QString>> texts(buffers.size());
     QJsonArray in;
     for (const auto& [bytes, codec] : buffers)
@@ -48,16 +56,7 @@ QList<std::optional<QString>> PythonDecoded(const QList<std::pair<QByteArray, QS
 
 QList<std::optional<QByteArray>> PythonEncoded(const QList<std::pair<QString, QString>>& texts)
 {
-    // In: [[codec, text], ...]; out: [hex or null, ...].
-    static const QString Script = QStringLiteral(
-        "import codecs, json, sys\n"
-        "out = []\n"
-        "for codec, text in json.load(sys.stdin):\n"
-        "    try:\n"
-        "        out.append(codecs.encode(text, codec, 'strict').hex())\n"
-        "    except UnicodeEncodeError:\n"
-        "        out.append(None)\n"
-        "sys.stdout.write(json.dumps(out))\n");
+    static const QString Script = CodecScript("codecs.encode(data, codec, 'strict').hex()", "UnicodeEncodeError");
     QList<std::optional<QByteArray>> bytes(texts.size());
     QJsonArray in;
     for (const auto& [text, codec] : texts)

@@ -22,15 +22,15 @@
 
 namespace {
 
-QByteArray WriteBinary(const Project& project)
+QByteArray WriteBinary(const Project& project, TextCuts* cuts = nullptr)
 {
     ProgressCounters counters;
     ProgressHook progress(counters);
-    TextCuts cuts;
+    TextCuts local;
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    WriteBinaryProject(buffer, project, progress, cuts);
+    WriteBinaryProject(buffer, project, progress, cuts ? *cuts : local);
     return bytes;
 }
 
@@ -196,13 +196,8 @@ TEST(LocaleCodePageFiles, ADoubleByteTextIsCutBetweenItsCharacters)
     project.JournalLines[0].EntryId = QStringLiteral("\u73fe\u91d1\u73fe\u91d1\u73fe\u91d1\u73fe\u91d1");
     project.JournalLines[1].Notes = QString(16384, QChar(0x73fe));
     project.JournalLines[2].Notes = QStringLiteral("\u58f2\u639b\u91d1");
-    ProgressCounters counters;
-    ProgressHook progress(counters);
     TextCuts cuts;
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    WriteBinaryProject(buffer, project, progress, cuts);
+    const QByteArray bytes = WriteBinary(project, &cuts);
     EXPECT_TRUE(cuts.Any());
 
     const Project back = ReadBinary(bytes);

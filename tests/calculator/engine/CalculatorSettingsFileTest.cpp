@@ -1,13 +1,19 @@
 #include "calculator/engine/CalculatorSettingsFile.h"
+#include "platform/CodePage.h"
+#include "platform/LocaleInfo.h"
 #include "common/RuntimeError.h"
 #include "tests/support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <functional>
 #include <gtest/gtest.h>
+
+#include "tests/support/LocaleLetters.h"
+#include "tests/support/PythonCodecs.h"
 
 namespace {
 
@@ -310,3 +316,22 @@ TEST(CalculatorSettingsFileTest, SettingsLieBesideTheProgramWhereItsFolderIsWrit
 }
 
 }  // namespace
+
+// A button named in the locale's own letters is kept in the locale's code page (type code 8), as
+// Python's codecs read that page, and reads back as typed.
+TEST(CalculatorSettingsFileTest, ALocalesLettersAreKeptInItsCodePage) {
+    QList<std::pair<QByteArray, QString>> written;
+    for (const LocaleLetters& l : LocalesWithLetters) {
+        SCOPED_TRACE(l.locale);
+        LocaleInfo::FromLocale(QLocale(QString::fromLatin1(l.locale)));
+        CalculatorSettings settings = Defaults();
+        settings.buttons[0].caption = QString::fromUtf16(l.letters);
+        const QByteArray bytes = CalculatorSettingsFile::Encode(settings);
+        EXPECT_EQ(qFromLittleEndian<int16_t>(bytes.constData()), 8);
+        written.append({bytes.mid(4, qFromLittleEndian<int16_t>(bytes.constData() + 2)), CodePage::CodecName()});
+        EXPECT_EQ(CalculatorSettingsFile::Decode(bytes, Defaults()), settings);
+    }
+    const auto read = PythonDecoded(written);
+    for (qsizetype i = 0; i < read.size(); ++i)
+        EXPECT_EQ(read[i], QString::fromUtf16(LocalesWithLetters[i].letters)) << LocalesWithLetters[i].locale;
+}

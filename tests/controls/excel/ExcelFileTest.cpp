@@ -1,7 +1,9 @@
 #include "controls/ExcelFile.h"
+#include "platform/LocaleInfo.h"
 
 #include <QByteArray>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <functional>
 #include <vector>
@@ -221,3 +223,30 @@ TEST_F(ExcelFileTest, ADriveThatFillsDuringTheWritesIsFull)
 }
 
 }  // namespace
+
+// A worksheet of a locale whose code page is not the Western one names its page right after its
+// BOF, so that a spreadsheet program reads its labels alike in every locale; its labels are that
+// page's bytes, and a label cut to 255 bytes keeps only whole double-byte characters.
+TEST_F(ExcelFileTest, AWorksheetInAnotherCodePageNamesItAndHoldsItsLetters)
+{
+    struct Case { const char* locale; QByteArray codePageRecord; QString label; QByteArray labelBytes; };
+    const Case cases[] = {
+        {"pl_PL", Hex("42 00 02 00 E2 04"), QStringLiteral("\u0141\u00f3d\u017a"), "\xA3\xF3" "d\x9F"},
+        {"ja_JP", Hex("42 00 02 00 A4 03"), QStringLiteral("\u73fe\u91d1"), "\x8C\xBB\x8B\xE0"},
+        {"fr_FR", QByteArray(), QStringLiteral("Cr\u00e9ances"), "Cr\xE9" "ances"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        LocaleInfo::FromLocale(QLocale(QString::fromLatin1(c.locale)));
+        const QByteArray records = RecordsOf([&](ExcelFile& sheet) {
+            return sheet.WriteValue(2, 0, 0, 0, 1, 1, c.label);
+        });
+        EXPECT_TRUE(records.startsWith(c.codePageRecord));
+        EXPECT_TRUE(records.endsWith(char(c.labelBytes.size()) + c.labelBytes));
+    }
+    LocaleInfo::FromLocale(QLocale(QStringLiteral("ja_JP")));
+    const QByteArray records = RecordsOf([](ExcelFile& sheet) {
+        return sheet.WriteValue(2, 0, 0, 0, 1, 1, QString(200, QChar(0x73fe)));
+    });
+    EXPECT_TRUE(records.endsWith(char(254) + QByteArray("\x8C\xBB").repeated(127)));
+}

@@ -176,7 +176,11 @@ TEST_P(SingleByteExports, WorksheetReadsBackAsShownOrAsksBeforeWriting)
         QByteArray joined;
         for (const BiffLabel& label : sheet.labels)
             joined += label.bytes + '\n';
-        EXPECT_FALSE(joined.contains('?'));
+        // A letter the user let go is written without its accents, or as "?" where it has none,
+        // never as its code point.
+        EXPECT_FALSE(joined.contains("[U+"));
+        if (codePage)
+            EXPECT_FALSE(joined.contains('?'));
         sheets.push_back({joined, QStringLiteral("cp1252")});
     }
     ASSERT_EQ(sheets.size(), 2);
