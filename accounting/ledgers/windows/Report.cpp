@@ -102,7 +102,9 @@ Report::Report(LedgerWindowServices services, QWidget* owner)
     SetDefaultDates();
     ConnectHandlers();
     // The smallest window the rows still fit; the tool bar and the scroll bar may ask for more.
-    setMinimumSize(808, 240 - menuBar()->sizeHint().height() / 2);
+    // A row taller than designed, for a larger font, makes the one row shown and the two totals
+    // below its rule taller by as much.
+    setMinimumSize(808, 240 - menuBar()->sizeHint().height() / 2 + 3 * (rowHeight_ - DesignedRowHeight));
     resize(916, 410);
     HoldingSize::KeepControlsInside(*this);
 }

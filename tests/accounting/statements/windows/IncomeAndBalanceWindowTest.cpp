@@ -7,6 +7,7 @@
 #include "accounting/statements/windows/StatementRatios.h"
 #include "platform/CodePage.h"
 #include "platform/RtfText.h"
+#include "tests/support/WesternPage.h"
 
 #include <QAction>
 #include <QApplication>
@@ -211,8 +212,9 @@ TEST(BalanceSheetWindow, CopyExportAndPrintFollowTheChosenLayout)
     QFile page(f.folder.filePath(QStringLiteral("Sheet.htm")));
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
     EXPECT_EQ(page.readAll(),
-              CodePage::Encode(BalanceSheetHtml(w->Sheet(), BalanceSheetLayout::AssetsFirst, f.project, locale) +
-                               QStringLiteral("\r\n")));
+              WesternPage(CodePage::Encode(BalanceSheetHtml(w->Sheet(), BalanceSheetLayout::AssetsFirst, f.project,
+                                                            locale) +
+                                           QStringLiteral("\r\n"))));
     EXPECT_EQ(f.offeredTypes, (QStringList{"*.xls", "*.htm", "*.rtf"}));
 
     w->RunTool(StatementWindow::PrintTool);

@@ -9,6 +9,7 @@
 #include "platform/PrinterSystem.h"
 #include "tests/accounting/ledgers/outputs/ReportProject.h"
 #include "tests/accounting/ledgers/windows/running/RunningFixture.h"
+#include "tests/support/WesternPage.h"
 #include "tests/platform/printer/PdfText.h"
 
 #include <QDir>
@@ -107,7 +108,8 @@ TEST(RunningBalanceTools, EachExportTypeWritesTheGoldenFile)
         f.w().ExportAccount();
         const QString written = folder.filePath(QStringLiteral("bank.") + f.chosenType);
         ASSERT_TRUE(QFile::exists(written)) << c.type;
-        EXPECT_EQ(FileBytes(written), GoldenBytes(QString::fromLatin1(c.golden)) + c.tail) << c.type;
+        const QByteArray golden = GoldenBytes(QString::fromLatin1(c.golden)) + c.tail;
+        EXPECT_EQ(FileBytes(written), f.chosenType == QLatin1String("htm") ? WesternPage(golden) : golden) << c.type;
     }
     EXPECT_EQ(f.dialogPatterns, (QStringList{"*.xls", "*.csv", "*.htm"}));
     EXPECT_TRUE(f.prompt.MessageTexts().isEmpty());
