@@ -454,7 +454,10 @@ INSTANTIATE_TEST_SUITE_P(EveryMove, GridKeeperMoveTest, ::testing::Range(size_t{
 // and a click on any widget of the window (every tool: the table's commands, the titles and
 // totals, the cell width, the font, the open and save images), saved and compared with a
 // model of the cells. A command that changes the table takes the model with it, where it
-// wrote no text of its own.
+// wrote no text of its own. Down on the vertical bar (which keeps the keys after a click on it)
+// moves the current row as the bar's other keys do: where that row lands on a title, no one
+// opened it, and a letter or Backspace goes nowhere, with the sound, until a click or a search
+// opens a cell again.
 TEST_F(GridKeeperTest, RandomSessionsKeepTheCellsTheModelKeeps) {
     OpenWindow();
     // Every field of `table` that holds text, counted.
@@ -474,21 +477,39 @@ TEST_F(GridKeeperTest, RandomSessionsKeepTheCellsTheModelKeeps) {
         const GridView& v = Grid().View();
         Click(2, 2);
         const std::vector<QWidget*> widgets = ClickableWidgets();
+        bool placeGone = false;
+        // A letter or Backspace typed with no place: nothing changes, and the sound is heard.
+        const auto expectRefused = [&](const std::function<void()>& type) {
+            const int sounds = prompt.Sounds();
+            type();
+            EXPECT_GT(prompt.Sounds(), sounds) << "a key that went nowhere";
+        };
         for (int step = 0; step < 50; ++step) {
             const int what = random.bounded(11);
             const Cell at = Current();
             SCOPED_TRACE(QStringLiteral("step %1: %2 at %3,%4").arg(step).arg(what).arg(at.col).arg(at.row).toStdString());
             switch (what) {
-            case 0: Click(1 + random.bounded(std::max(v.GridWidth / v.CellWidth - 2, 1)), 1 + random.bounded(std::max(v.RowsShown() - 3, 1))); break;
+            case 0:
+                Click(1 + random.bounded(std::max(v.GridWidth / v.CellWidth - 2, 1)), 1 + random.bounded(std::max(v.RowsShown() - 3, 1)));
+                placeGone = false;
+                break;
             case 1: {
                 if (at.row >= model.size() || at.col >= model[at.row].size()) break;
                 const QByteArray letter(1, static_cast<char>('a' + random.bounded(26)));
+                if (placeGone) {
+                    expectRefused([&] { Type(QString::fromLatin1(letter)); });
+                    break;
+                }
                 Type(QString::fromLatin1(letter));
                 model[at.row][at.col] += letter;
                 break;
             }
             case 2:
                 if (at.row >= model.size() || at.col >= model[at.row].size()) break;
+                if (placeGone) {
+                    expectRefused([&] { Press(Qt::Key_Backspace); });
+                    break;
+                }
                 Press(Qt::Key_Backspace);
                 model[at.row][at.col].chop(1);
                 break;
@@ -523,6 +544,8 @@ TEST_F(GridKeeperTest, RandomSessionsKeepTheCellsTheModelKeeps) {
                            Grid().EditorText(Grid().EditGrid()).toLatin1() != before ||
                            Grid().EditorText(Grid().EditGrid()).contains(QString::fromLatin1(sought), Qt::CaseInsensitive);
                 }));
+                // A cell found is opened, a title as much as a cell.
+                if (prompt.MessageTexts().size() == told) placeGone = false;
                 ASSERT_NO_FATAL_FAILURE(CancelFind());
                 break;
             }
@@ -540,10 +563,16 @@ TEST_F(GridKeeperTest, RandomSessionsKeepTheCellsTheModelKeeps) {
                 }
                 break;
             }
-            default:
+            default: {
                 if (at.row + 1 >= model.size()) break;
+                // On the bar, or with no place, Down is the bar's key; in the cell editor it
+                // opens the cell it reaches.
+                const bool barKey = placeGone || Focused() == Grid().VScrollTable();
                 Press(Qt::Key_Down);
+                if (!barKey) placeGone = false;
+                else if (!(Current() == at)) placeGone = Current().col == 0 || Current().row == 0;
                 break;
+            }
             }
             ExpectNoCaretAstray();
         }
