@@ -116,8 +116,13 @@ set(SUITE_FONT_SCALES 0.8 1.2 CACHE STRING "Font scales the window tests also ru
 function(suite_test name)
   cmake_parse_arguments(ARG "QT_APP;WINDOWS;NO_LAYOUT" "SHARDS" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  # Every case starts in the Western code page, whatever the one before it read.
-  list(APPEND sources ${CMAKE_SOURCE_DIR}/tests/support/CodePageEachTest.cpp)
+  # Every case starts in the Western code page, whatever the one before it read: one object,
+  # compiled once, that every program links.
+  if(NOT TARGET suite_each_test)
+    add_library(suite_each_test OBJECT ${CMAKE_SOURCE_DIR}/tests/support/CodePageEachTest.cpp)
+    target_link_libraries(suite_each_test PUBLIC GTest::gtest platform)
+    suite_precompiled(suite_each_test TESTS)
+  endif()
   if(ARG_QT_APP)
     # The main and the guard, compiled once for every program that takes them (a score of
     # programs compiled each its own copy under the checkers).
@@ -135,7 +140,7 @@ function(suite_test name)
     set(test_main GTest::gtest GTest::gtest_main)
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} ${test_main} Qt6::Test platform)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} suite_each_test ${test_main} Qt6::Test platform)
   # The OPTIMIZED layers' objects are handed to the linker ahead of the test's own. Of the copies
   # of an inline function or template that several objects hold (a journal's lines made, grown,
   # compared), the linker keeps the first it meets: the test's unoptimized one, which every call,
