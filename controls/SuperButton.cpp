@@ -226,7 +226,7 @@ void SuperButton::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    if (clicksOnEveryPress_)
+    if (clicksOnEveryPress_ || countsEveryClick_)
         mousePressEvent(event);
     else
         releaseEndsDoubleClick_ = true;

@@ -52,6 +52,9 @@ public:
     // month stepper, clicks on every press: on each repeat of a held key, and on both clicks
     // of a double click, since a figure clicked quickly is a figure meant.
     void SetClicksOnEveryPress(bool clicks) { clicksOnEveryPress_ = clicks; }
+    // A button whose every press does something but whose held key acts once, such as a sign,
+    // a percent or an operator key, clicks on both clicks of a double click, not on repeats.
+    void SetCountsEveryClick(bool counts) { countsEveryClick_ = counts; }
 
     // One tick of the hover timer: ends the hover look once the pointer is elsewhere.
     void TimerTick();
@@ -96,6 +99,7 @@ private:
     bool hovering_ = false;
     bool releaseEndsDoubleClick_ = false;
     bool clicksOnEveryPress_ = false;
+    bool countsEveryClick_ = false;
     QTimer timer1_;
     QImage image1_;
     QFont font_;

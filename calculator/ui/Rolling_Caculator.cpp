@@ -6,7 +6,6 @@
 #include "calculator/ui/CalcLoadSave.h"
 #include "calculator/ui/CalculatorSurface.h"
 #include "calculator/ui/EFbutton.h"
-#include "calculator/ui/EveryClickCounts.h"
 #include "calculator/ui/RowDisplay.h"
 #include "controls/ArialFont.h"
 #include "controls/FigureBox.h"
@@ -63,7 +62,6 @@ Rolling_Caculator::Rolling_Caculator(CalculatorServices services, QWidget* paren
       changes_([this] { return controller_->TapeData().Revision(); }),
       game_(services_.random ? services_.random : VoxaGame::FixedSequence()) {
     setFont(ArialFont(11.25));
-    everyClickCounts_ = new EveryClickCounts(this);
     const NumberSeparators separators =
         CalculatorLayout::SeparatorsFromSample(services_.separatorSample, services_.fallbackSeparators);
     rowHeight_ = Px(390);
@@ -184,7 +182,7 @@ void Rolling_Caculator::CreateTapeRows() {
         op->raise();
         connect(op, &SuperButton::Click, this, [this, k] { Op_Click(k); });
         // Each click turns the operator on (+, -, x, /, ^).
-        everyClickCounts_->Watch(*op);
+        op->SetCountsEveryClick(true);
         op_.push_back(op);
 
         auto* box = new FigureBox(centralWidget());
@@ -268,7 +266,7 @@ void Rolling_Caculator::AddKeypadKey(const ButtonDesign& design, QWidget* parent
     const int index = design.index;
     connect(key, &SuperButton::Click, this, [this, index] { CalC_Button_Click(index); });
     key->SetClicksOnEveryPress(KeypadKeyRepeats(index));
-    if (KeypadKeyCountsEveryClick(index)) everyClickCounts_->Watch(*key);
+    key->SetCountsEveryClick(KeypadKeyCountsEveryClick(index));
     key->installEventFilter(this);
     calCButton_.push_back(key);
 }

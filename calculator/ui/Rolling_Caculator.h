@@ -22,7 +22,6 @@
 #include <vector>
 
 class CalcLoadSave;
-class EveryClickCounts;
 class Clipboard;
 class EFbutton;
 class Printers;
@@ -219,8 +218,6 @@ private:
     CalculatorServices services_;
     std::unique_ptr<TapeController> controller_;
     PlaceKeeper* keeper_ = nullptr;
-    // The buttons whose every click acts, a double click's second one included.
-    EveryClickCounts* everyClickCounts_ = nullptr;
     CalculatorSettings settings_;
     QPointer<EFbutton> editor_;
     std::unique_ptr<CalcLoadSave> fileDialog_;
