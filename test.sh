@@ -26,4 +26,7 @@ cmake --build "$build" --parallel "$(nproc)"
 # third less processor time in the journal's window tests); a use after free is still caught
 # while the freed memory is among the last 64 MB freed.
 export ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=64
-ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 600 "$@"
+# Two entries a core: window tests wait on the clock in places (a question's quarter second, a held
+# key's repeats, a timer), and with one entry a core, on two cores, a seventh of the run's time was
+# a core standing idle.
+ctest --test-dir "$build" --output-on-failure --parallel "$(( $(nproc) * 2 ))" --timeout 600 "$@"

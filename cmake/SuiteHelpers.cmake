@@ -96,8 +96,8 @@ endfunction()
 # Font scales the window tests run at besides the fonts' own size (tests/support/FontScaleSetting.h).
 set(SUITE_FONT_SCALES 0.8 1.2 CACHE STRING "Font scales the window tests also run at")
 
-# suite_test(name [QT_APP] [WINDOWS] [NO_LAYOUT] [SHARDS n] DEPS ...): one GoogleTest program from every .cpp in
-# the current folder.
+# suite_test(name [QT_APP] [WINDOWS] [NO_LAYOUT] [SHARDS n] [COST s] DEPS ...): one GoogleTest program from every
+# .cpp in the current folder.
 # QT_APP: the program runs under a QApplication (tests/support/QtTestMain.cpp) instead of gtest's main,
 # with a guard that fails a test which leaves a dialog or menu unanswered (tests/support/ModalGuard.h).
 # QT_APP or WINDOWS: the program shows windows, and its tests run once more at each of
@@ -113,8 +113,12 @@ set(SUITE_FONT_SCALES 0.8 1.2 CACHE STRING "Font scales the window tests also ru
 # each running every n-th case (gtest's GTEST_TOTAL_SHARDS), so that the cores share it.
 # GTEST_SHUFFLE=1 in the environment of ctest (or ./test.sh) runs the cases in a random order,
 # whose seed each entry prints; GTEST_RANDOM_SEED=<seed> repeats one.
+# COST s: about how many seconds one of the program's entries takes. A fresh build folder has no
+# times of its own yet, and ctest starts the entries in the order they were declared: the longest
+# ones then came last, and on two cores one core finished them alone while the other stood idle.
+# Entries with a cost start first; after one run ctest orders by the times it measured.
 function(suite_test name)
-  cmake_parse_arguments(ARG "QT_APP;WINDOWS;NO_LAYOUT" "SHARDS" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "QT_APP;WINDOWS;NO_LAYOUT" "SHARDS;COST" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   # Every case starts in the Western code page, whatever the one before it read: one object,
   # compiled once, that every program links.
@@ -193,6 +197,9 @@ function(suite_test name)
       add_test(NAME ${test} COMMAND ${name})
       set_tests_properties(${test} PROPERTIES ENVIRONMENT "${environment}"
                            ENVIRONMENT_MODIFICATION "${modification}" LABELS "${labels}")
+      if(ARG_COST)
+        set_tests_properties(${test} PROPERTIES COST ${ARG_COST})
+      endif()
     endforeach()
   endforeach()
 endfunction()
