@@ -2,6 +2,8 @@
 // A text of exactly N characters, as the project file keeps entry IDs, group names and the
 // chosen file type. Assigning a shorter text fills it up with blanks, a longer one is cut;
 // a value never assigned holds N NUL characters, which the files tell apart from blanks.
+// The NULs are set where the compiler sees them, so that an array of texts (the journal's
+// spare lines) is cleared in one sweep rather than character by character.
 #include <QChar>
 #include <QString>
 #include <algorithm>
@@ -12,7 +14,7 @@ class FixedText {
 public:
     static constexpr int Length = N;
 
-    FixedText() { chars_.fill(QChar(u'\0')); }
+    constexpr FixedText() noexcept : chars_{} {}
     explicit FixedText(const QString& text) { Assign(text); }
 
     FixedText& operator=(const QString& text) {

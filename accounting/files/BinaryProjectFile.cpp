@@ -6,6 +6,7 @@
 #include "accounting/files/ByteSource.h"
 #include "accounting/files/PasswordEncoding.h"
 #include "accounting/files/ProjectEncoding.h"
+#include "accounting/model/JournalMemory.h"
 #include "platform/ReadOnlyFile.h"
 #include "platform/FileErrors.h"
 
@@ -15,9 +16,6 @@
 #include <array>
 #include <cstring>
 #include <new>
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
 
 using namespace ProjectEncoding;
 
@@ -60,36 +58,6 @@ QStringList NamedAccounts(const ChartOfAccounts& chart)
             names << name;
     }
     return names;
-}
-
-// A journal of a million lines takes hundreds of megabytes that are written once, line by
-// line. Faulting them in a small page at a time costs more than reading the file on some
-// systems; asking for large pages and taking the whole block in one call avoids that. Both
-// are hints: where the system refuses them the lines are simply built as before.
-void PrepareJournalMemory(void* begin, size_t bytes)
-{
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    constexpr uintptr_t page = 4096;
-    constexpr uintptr_t largePage = uintptr_t{2} << 20;
-    constexpr size_t worthIt = size_t{4} << 20;
-    if (bytes < worthIt)
-        return;
-    const auto first = reinterpret_cast<uintptr_t>(begin);
-    const uintptr_t last = first + bytes;
-    const uintptr_t largeFirst = (first + largePage - 1) & ~(largePage - 1);
-    const uintptr_t largeLast = last & ~(largePage - 1);
-    if (largeLast > largeFirst)
-        madvise(reinterpret_cast<void*>(largeFirst), largeLast - largeFirst, MADV_HUGEPAGE);
-#if defined(MADV_POPULATE_WRITE)
-    const uintptr_t pagesFirst = (first + page - 1) & ~(page - 1);
-    const uintptr_t pagesLast = last & ~(page - 1);
-    if (pagesLast > pagesFirst)
-        madvise(reinterpret_cast<void*>(pagesFirst), pagesLast - pagesFirst, MADV_POPULATE_WRITE);
-#endif
-#else
-    (void)begin;
-    (void)bytes;
-#endif
 }
 
 // The characters of the 8-bit code page by byte, for the entry IDs of a million lines; in a
@@ -139,8 +107,7 @@ void ReadJournal(ByteSource& source, Project& project, ProgressHook& progress)
     // One allocation with the spare room; lines are built only as they are read, so a file
     // that ends early costs no more than what it held.
     std::vector<JournalLine> lines;
-    lines.reserve(static_cast<size_t>(lineCount + Project::SpareLines));
-    PrepareJournalMemory(lines.data(), lines.capacity() * sizeof(JournalLine));
+    JournalMemory::Reserve(lines, static_cast<size_t>(lineCount + Project::SpareLines));
     const auto chars = CodePageChars();
     for (int64_t i = 0; i < lineCount; ++i) {
         progress.StepAtMultiple(i);

@@ -6,6 +6,7 @@
 #include "accounting/files/NoteParts.h"
 #include "accounting/files/PlainNumbers.h"
 #include "accounting/files/TextProjectDates.h"
+#include "accounting/model/JournalMemory.h"
 #include "platform/CodePage.h"
 #include "platform/FileErrors.h"
 
@@ -309,7 +310,8 @@ ProjectReadOutcome ReadLines(const QByteArray& bytes, Project& project, const Lo
     project.LastLine = static_cast<int32_t>(lines.size()) - 1;
     project.EntryFirstLine = static_cast<int32_t>(entryFirst);
     project.EntryLastLine = 0;
-    lines.resize(lines.size() + Project::SpareLines);
+    const size_t withSpare = lines.size() + Project::SpareLines;
+    JournalMemory::Extend(lines, withSpare, withSpare);
     project.JournalLines = std::move(lines);
     return ProjectReadOutcome::Read;
 }

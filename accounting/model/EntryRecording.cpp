@@ -1,5 +1,6 @@
 #include "accounting/model/EntryRecording.h"
 
+#include "accounting/model/JournalMemory.h"
 #include "common/RuntimeError.h"
 #include "platform/DateStyles.h"
 
@@ -33,7 +34,9 @@ void JournalRoom::Ensure(Project& project, int32_t lastLineNeeded)
     if (lastLineNeeded <= project.JournalUpperBound()) return;
     if (lastLineNeeded > MaxLastLine) throw RuntimeError(RuntimeErrorNumber::OutOfMemory, QStringLiteral("Out of memory"));
     const int64_t upper = std::min<int64_t>(static_cast<int64_t>(lastLineNeeded) + Project::SpareLines, MaxLastLine);
-    project.JournalLines.resize(static_cast<size_t>(upper) + 1);
+    // Room for twice the lines when the array moves, as the array itself would take: a journal
+    // typed past its room again and again moves now and then, not at every spare room's end.
+    JournalMemory::Extend(project.JournalLines, static_cast<size_t>(upper) + 1, 2 * project.JournalLines.size());
 }
 
 DateSerial NewEntryDate(const QString& dateBoxText, int dateStyleIndex, const LocaleInfo& locale)

@@ -20,6 +20,8 @@ inline constexpr uint8_t Reconciled = 1;
 inline constexpr uint8_t Excluded = 2;
 }  // namespace ReconcileStates
 
+// A line as JournalLine() makes it is blank, the state of every spare line: its fields all
+// zero (the ID's NULs too), so that the compiler clears a run of new lines in one sweep.
 struct JournalLine {
     EntryIdText EntryId;          // 14 NULs until written; blank-padded once written
     DateSerial EntryDate = 0;

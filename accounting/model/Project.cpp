@@ -1,5 +1,6 @@
 #include "accounting/model/Project.h"
 
+#include "accounting/model/JournalMemory.h"
 #include "common/RuntimeError.h"
 
 #include <algorithm>
@@ -17,8 +18,7 @@ void Project::NewStart() {
     EntryLastLine = 1;
     EditingEntry = 0;
 
-    // One allocation of fresh, cleared lines; the old journal is released with the swap.
-    std::vector<JournalLine>(static_cast<std::size_t>(SpareLines) + 1).swap(JournalLines);
+    JournalMemory::MakeBlank(JournalLines, static_cast<std::size_t>(SpareLines) + 1);
 
     JournalLine& first = JournalLines[0];
     JournalLine& second = JournalLines[1];

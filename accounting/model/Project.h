@@ -30,8 +30,9 @@ public:
     Project() = default;
 
     // --- Journal --------------------------------------------------------------------
-    // Elements 0..LastLine are the journal; the rest is spare room. The array is
-    // allocated only by NewStart and the project readers; nothing else grows it.
+    // Elements 0..LastLine are the journal; the rest is spare room, every line of it blank
+    // (as JournalLine() makes it). Only NewStart, the project readers and JournalRoom::Ensure
+    // set the array's length, through JournalMemory, which finds the memory for it.
     std::vector<JournalLine> JournalLines;
     int32_t LastLine = 0;
     int32_t JournalUpperBound() const { return static_cast<int32_t>(JournalLines.size()) - 1; }
@@ -73,9 +74,10 @@ public:
     GreyShadeTable GreyShades;
     QString ProjectPath;
 
-    // An empty journal: one two-line entry dated today with the ID "1" and a fresh array
-    // of SpareLines + 1 lines. Leaves SelectedLine, EntryFirstLine, the chart, the settings
-    // and the groups as they are.
+    // An empty journal: one two-line entry dated today with the ID "1" in an array of
+    // SpareLines + 1 lines, every other line blank; the old array's memory serves again when
+    // it fits (JournalMemory::MakeBlank). Leaves SelectedLine, EntryFirstLine, the chart, the
+    // settings and the groups as they are.
     void NewStart();
 
     // Selects the entry around line `entrySelected`: sets SelectedLine and looks for the
