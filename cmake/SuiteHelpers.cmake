@@ -41,6 +41,25 @@ if(SUITE_PCH)
   endif()
 endif()
 
+# Unity builds (off unless asked for; ./test.sh asks): a test program's files are compiled sixteen
+# at a time, as one translation unit, so that the GoogleTest, Qt and suite templates they all use
+# are instantiated once for the sixteen instead of once for each. The three largest test programs
+# took 94 s of processor time instead of 332 (eight at a time: 136; the whole program at once: 64),
+# and a cold test build, eight at a time already, two fifths less in all. The price: a test file
+# touched recompiles its whole batch (the grid keeper's tests: 21 s instead of 13; the whole
+# program at once: 33). Files of one batch see each other, so a test file whose helpers bear the
+# name of another file's, or that says `using namespace`, keeps all it declares in a namespace
+# named after the file. The libraries stay out: their files' helpers would meet in the same way.
+option(SUITE_UNITY "Compile each test program's files several to a translation unit" OFF)
+set(SUITE_UNITY_BATCH 16 CACHE STRING "Test files to a translation unit in a unity build")
+
+# suite_unity(target): the target is compiled in batches of SUITE_UNITY_BATCH files, where asked.
+function(suite_unity target)
+  if(SUITE_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${SUITE_UNITY_BATCH})
+  endif()
+endfunction()
+
 # suite_precompiled(target [TESTS]): the target takes the suite's precompiled header (TESTS: the tests').
 function(suite_precompiled target)
   cmake_parse_arguments(ARG "TESTS" "" "" ${ARGN})
@@ -144,6 +163,7 @@ function(suite_test name)
     set(test_main GTest::gtest GTest::gtest_main)
   endif()
   add_executable(${name} ${sources})
+  suite_unity(${name})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} suite_each_test ${test_main} Qt6::Test platform)
   # The OPTIMIZED layers' objects are handed to the linker ahead of the test's own. Of the copies
   # of an inline function or template that several objects hold (a journal's lines made, grown,

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <optional>
 
+namespace save_changes_test {
+
 namespace {
 
 enum class Program { Calvorn, Varnok };
@@ -185,3 +187,5 @@ TEST_F(SaveChangesTable, YesForAnUnnamedDocumentSavesAsAndACancelledSaveAsKeepsT
         prompt.Clear();
     }
 }
+
+}  // namespace save_changes_test

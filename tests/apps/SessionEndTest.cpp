@@ -12,6 +12,8 @@
 #include <QTest>
 #include <functional>
 
+namespace session_end_test {
+
 namespace {
 
 enum class Program { Calvorn, Quorvel, Varnok };
@@ -166,3 +168,5 @@ TEST_F(SessionEndTable, OnlyTheShutdownTheUserAnsweredEndsAChangedDocumentWithou
             varnok.reset();
         }
 }
+
+}  // namespace session_end_test

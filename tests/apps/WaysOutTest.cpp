@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <functional>
 
+namespace ways_out_test {
+
 namespace {
 
 enum class From { TextFile, ProjectFile, NewProject };
@@ -447,3 +449,5 @@ TEST_F(WaysOut, CancelKeepsTheBoxBeingTypedInAndTheNextProjectTakesNothingOfIt)
         EXPECT_FALSE(HoldsTyped(project, l, Box::Date)) << "line " << l;
     EXPECT_FALSE(w->windowTitle().startsWith(QStringLiteral("Calvorn V9.41 : *")));
 }
+
+}  // namespace ways_out_test

@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+namespace job_input_test {
+
 namespace {
 
 class ClosingWindow : public QWidget {
@@ -389,3 +391,5 @@ TEST_F(JobInputTest, ADialogShownAfterAJobUnderAHoldLeavesTheEventLoopIdle)
 }
 
 }  // namespace
+
+}  // namespace job_input_test

@@ -25,6 +25,8 @@
 #include <optional>
 #include <gtest/gtest.h>
 
+namespace key_down_before_question_test {
+
 namespace {
 
 
@@ -243,3 +245,5 @@ TEST_F(KeyDownBeforeQuestion, NeitherItsRepeatsNorItsReleaseAnswerAnyQuestionAFr
 }
 
 }  // namespace
+
+}  // namespace key_down_before_question_test

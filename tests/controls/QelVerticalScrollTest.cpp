@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+namespace qel_vertical_scroll_test {
+
 namespace {
 
 using namespace VerticalScrollMath;
@@ -307,3 +309,5 @@ TEST(VerticalBarBadInput, ZeroSizeAndInvertedRangeNeverFail)
 }
 
 }  // namespace
+
+}  // namespace qel_vertical_scroll_test

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <optional>
 
+namespace realh_scroll_test {
+
 namespace {
 
 using namespace HorizontalScrollMath;
@@ -256,3 +258,5 @@ TEST(HorizontalBarBadInput, ZeroSizeEmptyRangeAndNoPageNeverFail)
 }
 
 }  // namespace
+
+}  // namespace realh_scroll_test

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace save_changes_question_test {
+
 namespace {
 
 struct Document {
@@ -99,3 +101,5 @@ TEST(SaveChangesQuestion, TheSessionEndsWithoutWritingWhereItMayNotAskAndStaysWh
         EXPECT_EQ(released, c.interactionAllowed ? 1 : 0);
     }
 }
+
+}  // namespace save_changes_question_test

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+namespace wait_screen_test {
+
 namespace {
 
 struct ProgressJob : ::testing::Test {
@@ -135,3 +137,5 @@ TEST_F(ProgressJob, TheBandDarkensThenLightens)
 }
 
 }  // namespace
+
+}  // namespace wait_screen_test

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace modal_guard_test {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -101,3 +103,5 @@ TEST(ModalGuardTest, AWindowLeftUnansweredFailsTheTestAndIsClosed)
 }
 
 }  // namespace
+
+}  // namespace modal_guard_test

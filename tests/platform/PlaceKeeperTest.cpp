@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+namespace place_keeper_test {
+
 // A control drawn by hand that types nothing and takes the focus as a button does, and from the
 // wheel as a slider may, of a class that says once what all its widgets are.
 class DrawnTool : public QWidget {
@@ -451,5 +453,7 @@ TEST_F(PlaceKeeperTest, TheWindowEnabledAgainGivesTheKeysToThePlace)
         EXPECT_EQ(w.lines, expected);
     }
 }
+
+}  // namespace place_keeper_test
 
 #include "PlaceKeeperTest.moc"

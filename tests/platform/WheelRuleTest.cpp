@@ -16,6 +16,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace wheel_rule_test {
+
 namespace {
 
 constexpr int Notch = 120;
@@ -182,3 +184,5 @@ TEST(WheelRule, OnlyAFocusedBoxOffAScrolledPageTakesTheTurn)
     for (const auto& c : cases)
         ExpectAfterANotch(c);
 }
+
+}  // namespace wheel_rule_test

@@ -5,6 +5,8 @@
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
+namespace chart_checks_test {
+
 namespace {
 
 Currency Folio(const char* text)
@@ -239,3 +241,5 @@ TEST(ChartEdits, JournalUseCountsEveryLineUpToLastLine)
     project.LastLine = 99;                                 // past the array: read no further
     EXPECT_TRUE(JournalPostsTo(project, Folio("4000")));
 }
+
+}  // namespace chart_checks_test

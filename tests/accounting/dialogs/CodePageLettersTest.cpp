@@ -20,6 +20,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace code_page_letters_test {
+
 namespace {
 
 using CodePageLetters::BoxRules;
@@ -221,3 +223,5 @@ TEST_F(CodePageLettersTest, ExtendedNotesTakeOnlyHeldLettersAndTheFileKeepsWhatT
 }
 
 }  // namespace
+
+}  // namespace code_page_letters_test

@@ -25,6 +25,8 @@
 #include "tests/support/WheelTwins.h"
 #include <gtest/gtest.h>
 
+namespace config_accounts_test {
+
 namespace {
 
 Currency Folio(const char* text)
@@ -872,3 +874,5 @@ TEST_F(ChartEditorTest, EveryControlShownLiesInsideTheEditorAtItsSize)
         editor->close();
     });
 }
+
+}  // namespace config_accounts_test

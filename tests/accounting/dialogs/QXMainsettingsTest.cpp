@@ -19,6 +19,8 @@
 
 #include "tests/support/TabLeaves.h"
 
+namespace qx_mainsettings_test {
+
 namespace {
 
 // Four fonts: Arial shows Western, Baltic and Greek; Courier only Western; a symbol font and
@@ -281,3 +283,5 @@ TEST_F(SettingsWindowTest, TabAndShiftTabLeaveTheCharacterSetList)
     ExpectTabAndShiftTabLeave(window->Combo1(), prompt);
     window->OKu_Click();
 }
+
+}  // namespace qx_mainsettings_test

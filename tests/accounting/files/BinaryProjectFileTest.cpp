@@ -10,6 +10,8 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
+namespace binary_project_file_test {
+
 namespace {
 
 QByteArray Hex(const char* text) { return QByteArray::fromHex(QByteArray(text).replace(' ', "").replace('|', "")); }
@@ -335,3 +337,5 @@ TEST(BinaryProjectFile, MissingFileIsAFileError)
 }
 
 }  // namespace
+
+}  // namespace binary_project_file_test

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace exports_test {
+
 namespace {
 
 QByteArray Csv(const Project& project)
@@ -176,3 +178,5 @@ TEST(LegacyExport, ReadOnlyEntFileFailsAfterACompleteQxaFile)
 }
 
 }  // namespace
+
+}  // namespace exports_test

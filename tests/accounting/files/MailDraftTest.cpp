@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+namespace mail_draft_test {
+
 namespace {
 
 QByteArray ReadAll(const QString& path)
@@ -223,3 +225,5 @@ TEST_F(MailDraftTest, FailureIsReportedAndNothingIsOpened)
 }
 
 }  // namespace
+
+}  // namespace mail_draft_test

@@ -11,6 +11,8 @@
 
 #include <random>
 
+namespace text_project_file_test {
+
 namespace {
 
 QByteArray Write(const Project& project)
@@ -599,3 +601,5 @@ TEST(TextProjectFile, SaveGoesThroughATemporaryFile)
 }
 
 }  // namespace
+
+}  // namespace text_project_file_test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace journal_selection_test {
+
 namespace {
 
 const DateSerial Jan1 = Day(2025, 1, 1);
@@ -163,3 +165,5 @@ TEST(JournalSelection, OutcomesThatListNothing)
 }
 
 }  // namespace
+
+}  // namespace journal_selection_test

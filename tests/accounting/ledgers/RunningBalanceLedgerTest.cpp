@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace running_balance_ledger_test {
+
 namespace {
 
 // Rows as "line debit credit balance", amounts as plain numbers.
@@ -124,3 +126,5 @@ TEST(RunningBalanceLedger, OutcomesThatBuildNothing)
 }
 
 }  // namespace
+
+}  // namespace running_balance_ledger_test

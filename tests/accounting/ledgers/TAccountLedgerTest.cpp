@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace t_account_ledger_test {
+
 namespace {
 
 // A side as "text amount @line" rows, amounts as plain numbers.
@@ -277,3 +279,5 @@ TEST(TAccountLedger, OutcomesThatBuildNothingOrStopPartWay)
 }
 
 }  // namespace
+
+}  // namespace t_account_ledger_test

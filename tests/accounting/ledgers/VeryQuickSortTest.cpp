@@ -7,6 +7,8 @@
 #include <random>
 #include <tuple>
 
+namespace very_quick_sort_test {
+
 namespace {
 
 using Row = std::tuple<DateSerial, QString, int64_t, int32_t>;
@@ -83,3 +85,5 @@ TEST(VeryQuickSort, SideSortKeepsTheCarriedDownRowLast)
 }
 
 }  // namespace
+
+}  // namespace very_quick_sort_test

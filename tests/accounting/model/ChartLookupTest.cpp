@@ -3,6 +3,8 @@
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
+namespace chart_lookup_test {
+
 namespace {
 
 Currency F(const char* text) { return *Currency::Parse(QString::fromLatin1(text)); }
@@ -121,3 +123,5 @@ TEST(ChartLookup, AgreesWithAScanOnARandomChart) {
 }
 
 }  // namespace
+
+}  // namespace chart_lookup_test

@@ -11,6 +11,8 @@
 #include <QHash>
 #include <gtest/gtest.h>
 
+namespace shared_routines_test {
+
 namespace {
 
 Currency F(const char* text) { return *Currency::Parse(QString::fromLatin1(text)); }
@@ -167,3 +169,5 @@ TEST(ComboAutoComplete, CompletesTheFirstItemOrDropsTheKey) {
 }
 
 }  // namespace
+
+}  // namespace shared_routines_test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace balance_sheet_plan_test {
+
 using namespace statements_test;
 
 namespace {
@@ -142,3 +144,5 @@ TEST(BalanceSheetPlan, ReturnOnEquity) {
 }
 
 }  // namespace
+
+}  // namespace balance_sheet_plan_test

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace balance_sheet_test {
+
 using namespace statements_test;
 
 namespace {
@@ -144,3 +146,5 @@ TEST(BalanceSheet, SectionTotalPastTheAmountRangeIsReportedNotWrapped) {
 }
 
 }  // namespace
+
+}  // namespace balance_sheet_test

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace income_statement_test {
+
 using namespace statements_test;
 
 namespace {
@@ -101,3 +103,5 @@ TEST(IncomeStatement, SideOtherThanDebitCountsAsCredit) {
 }
 
 }  // namespace
+
+}  // namespace income_statement_test

@@ -11,6 +11,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace statement_progress_test {
+
 using namespace statements_test;
 
 namespace {
@@ -112,3 +114,5 @@ TEST(StatementProgress, TheHookChangesNothingComputed)
 }
 
 }  // namespace
+
+}  // namespace statement_progress_test

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace trial_balance_test {
+
 using namespace statements_test;
 
 namespace {
@@ -110,3 +112,5 @@ TEST(TrialBalance, SumsPastTheAmountRangeAreExactOrReportedNeverWrapped) {
 }
 
 }  // namespace
+
+}  // namespace trial_balance_test

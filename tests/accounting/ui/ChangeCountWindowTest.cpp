@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+namespace change_count_window_test {
+
 namespace {
 
 class ChangeCountWindow : public JournalWindowTest {
@@ -81,3 +83,5 @@ TEST_F(ChangeCountWindow, AFontTheSystemReplacesAtTheOpenIsNoChangeAndAnUncounte
         }
     }
 }
+
+}  // namespace change_count_window_test

@@ -21,6 +21,8 @@
 #include <QScreen>
 #include <QTest>
 
+namespace date_boxes_in_every_window_test {
+
 namespace {
 
 const TAcount::Panel WindowsWithDateBoxes[] = {TAcount::Panel::JESelection,   TAcount::Panel::TAcountSelection,
@@ -396,3 +398,5 @@ TEST_F(JournalWindowTest, EscapeClosesEveryMonthGridAndTheKeysGoBackToTheDate)
         }
     }
 }
+
+}  // namespace date_boxes_in_every_window_test

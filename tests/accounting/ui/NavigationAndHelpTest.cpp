@@ -3,6 +3,8 @@
 #include "accounting/ui/PageTrail.h"
 #include <gtest/gtest.h>
 
+namespace navigation_and_help_test {
+
 namespace {
 using namespace JournalNavigation;
 
@@ -127,3 +129,5 @@ TEST(HelpPlacement, OpensBesideThePointerAndFlipsAtTheEdges)
 }
 
 }  // namespace
+
+}  // namespace navigation_and_help_test

@@ -19,6 +19,8 @@
 #include <QTest>
 #include <functional>
 
+namespace unsaved_changes_test {
+
 namespace {
 
 class UnsavedChanges : public JournalWindowTest {
@@ -224,3 +226,5 @@ TEST_F(UnsavedChanges, ACloseRequestedWhileAJobRunsAsksOnceTheJobHasEnded)
     EXPECT_EQ(exit.requests, 0);
     EXPECT_EQ(project.BusinessName, QStringLiteral("Changed"));
 }
+
+}  // namespace unsaved_changes_test

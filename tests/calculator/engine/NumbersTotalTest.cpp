@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace numbers_total_test {
+
 using namespace tapes;
 
 namespace {
@@ -183,3 +185,5 @@ TEST(ReducedNumbersTotal, FixedDecimalsShowNegativesInParentheses) {
 }
 
 }  // namespace
+
+}  // namespace numbers_total_test

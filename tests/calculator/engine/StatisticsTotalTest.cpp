@@ -6,6 +6,8 @@
 
 #include <random>
 
+namespace statistics_total_test {
+
 using namespace tapes;
 
 namespace {
@@ -189,3 +191,5 @@ TEST(Selectionsort, SameResultAsTheSelectionSort) {
 }
 
 }  // namespace
+
+}  // namespace statistics_total_test

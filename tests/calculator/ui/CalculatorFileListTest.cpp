@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace calculator_file_list_test {
+
 using namespace DriveEntryKinds;
 
 namespace {
@@ -127,3 +129,5 @@ TEST_F(CalculatorFileListTest, PickingAndDoubleClickingAFileEndsTheDialogWithIts
 }
 
 }  // namespace
+
+}  // namespace calculator_file_list_test

@@ -28,6 +28,8 @@
 #include <vector>
 #include <gtest/gtest.h>
 
+namespace calculator_periphery_test {
+
 namespace {
 
 const QString FileFailure = QStringLiteral("Cannot write to read only file or drive...");
@@ -559,3 +561,5 @@ TEST_F(CalculatorPeripheryTest, AStaleTickDoesNotRunTheGame) {
 }
 
 }  // namespace
+
+}  // namespace calculator_periphery_test

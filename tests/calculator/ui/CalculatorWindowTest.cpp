@@ -24,6 +24,8 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
+namespace calculator_window_test {
+
 namespace {
 
 using namespace CalculatorLayout;
@@ -532,3 +534,5 @@ TEST_F(CalculatorWindowTest, EveryControlShownLiesInsideTheWindowAtItsMinimumSiz
         EXPECT_EQ(ControlsCutAtMinimum(*window), std::vector<std::string>{});
     });
 }
+
+}  // namespace calculator_window_test

@@ -17,6 +17,8 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+namespace reduced_calculator_test {
+
 namespace {
 
 using namespace CalculatorLayout;
@@ -357,3 +359,5 @@ TEST(ReducedTapeTest, AKeyAtAParenthesisActsOnTheFiguresInside) {
             if (refusal) EXPECT_EQ(*refusal, QString()) << "the sound alone";
         }
 }
+
+}  // namespace reduced_calculator_test

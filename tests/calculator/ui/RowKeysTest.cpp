@@ -21,6 +21,8 @@
 #include <gtest/gtest.h>
 #include <functional>
 
+namespace row_keys_test {
+
 namespace {
 
 class RowKeysTest : public ::testing::TestWithParam<EngineVariant> {
@@ -629,3 +631,5 @@ INSTANTIATE_TEST_SUITE_P(BothWindows, RowKeysTest, ::testing::Values(EngineVaria
                          });
 
 }  // namespace
+
+}  // namespace row_keys_test

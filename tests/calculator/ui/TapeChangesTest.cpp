@@ -7,6 +7,8 @@
 #include <memory>
 #include <gtest/gtest.h>
 
+namespace tape_changes_test {
+
 namespace {
 
 constexpr int SinButton = 3;
@@ -173,3 +175,5 @@ TEST_F(TapeChangesTest, ATapeIsBlankWhenItHoldsOnlyZeros) {
 }
 
 }  // namespace
+
+}  // namespace tape_changes_test

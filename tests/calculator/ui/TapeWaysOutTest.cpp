@@ -25,6 +25,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace tape_ways_out_test {
+
 namespace {
 
 const QByteArray Header = "Ferrowin 6\r\n";
@@ -333,3 +335,5 @@ TEST_F(TapeWaysOutTest, TheReducedCalculatorAsksNothing) {
 }
 
 }  // namespace
+
+}  // namespace tape_ways_out_test

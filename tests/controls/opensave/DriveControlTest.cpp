@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QtTest/QTest>
 
+namespace drive_control_test {
+
 using namespace DriveEntryKinds;
 
 namespace {
@@ -295,3 +297,5 @@ TEST_F(DriveControlTest, HoveringLightsOnlyTheRowUnderThePointer)
     EXPECT_EQ(colourAt(a), qRgb(255, 255, 255));
     EXPECT_EQ(colourAt(b), hover);
 }
+
+}  // namespace drive_control_test

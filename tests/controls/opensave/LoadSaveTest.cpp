@@ -20,6 +20,8 @@
 #include "TypedName.h"
 #include <QtTest/QTest>
 
+namespace load_save_test {
+
 namespace {
 
 const QStringList SaveTypes{"*.cvn", "*.csv", "*.txt", "*.QXA"};
@@ -576,3 +578,5 @@ TEST_F(LoadSaveTest, AShowingWhoseFolderIsGoneOpensInItsNearestParent)
     EXPECT_EQ(fresh.FolderLine()->toolTip(), QDir::toNativeSeparators(QDir::homePath()));
     fresh.Command1_Click(2);
 }
+
+}  // namespace load_save_test

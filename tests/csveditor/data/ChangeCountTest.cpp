@@ -9,6 +9,8 @@
 #include <set>
 #include <string>
 
+namespace change_count_test {
+
 namespace {
 
 class Session : public ModelSession {
@@ -131,3 +133,5 @@ TEST(ChangeCount, ACommandThatLeavesWhatASaveWritesAsItWasCountsNothing)
     // The sessions do meet such commands.
     EXPECT_GT(unchanged, 200);
 }
+
+}  // namespace change_count_test

@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
+namespace month_name_date_test {
+
 namespace {
 
 double Serial(int year, int month, int day) { return QDate(1899, 12, 30).daysTo(QDate(year, month, day)); }
@@ -89,3 +91,5 @@ TEST(NamedMonthDates, LoadAsDatesAndSortByDate) {
 }
 
 }  // namespace
+
+}  // namespace month_name_date_test

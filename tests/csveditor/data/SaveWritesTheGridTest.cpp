@@ -24,6 +24,8 @@
 
 #include <optional>
 
+namespace save_writes_the_grid_test {
+
 namespace {
 
 // The fields of the bytes a save writes, line by line: a field is quoted, its marks doubled,
@@ -360,3 +362,5 @@ TEST(SaveWritesTheGrid, EveryStepLeavesTheSaveWritingTheTableAndCountsWhatItChan
         }
     }
 }
+
+}  // namespace save_writes_the_grid_test

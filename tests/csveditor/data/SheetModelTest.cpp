@@ -7,6 +7,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace sheet_model_test {
+
 namespace {
 
 double Serial(int y, int m, int d) { return static_cast<double>(QDate(1899, 12, 30).daysTo(QDate(y, m, d))); }
@@ -264,3 +266,5 @@ TEST(SheetModel, TypedTextsSurviveMovesAndReuse) {
 }
 
 }  // namespace
+
+}  // namespace sheet_model_test

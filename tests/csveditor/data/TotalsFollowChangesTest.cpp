@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+namespace totals_follow_changes_test {
+
 namespace {
 
 bool Same(const TotalValue& a, const TotalValue& b) { return a.overflow == b.overflow && a.value == b.value; }
@@ -135,3 +137,5 @@ TEST(TotalsFollowChanges, RandomSessionsKeepTheTotalsOfAFullCount) {
 }
 
 }  // namespace
+
+}  // namespace totals_follow_changes_test

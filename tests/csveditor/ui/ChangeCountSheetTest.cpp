@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QClipboard>
 
+namespace change_count_sheet_test {
+
 namespace {
 
 class ChangeCountSheet : public SheetFixture {
@@ -101,3 +103,5 @@ TEST_F(ChangeCountSheet, EveryKeyAndCommandThatChangesWhatASaveWritesMarksTheTab
             return;
     }
 }
+
+}  // namespace change_count_sheet_test

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <functional>
 
+namespace command_key_repeat_test {
+
 namespace {
 
 enum class Field { Cell, ColumnTitle, RowTitle };
@@ -123,3 +125,5 @@ TEST_F(CommandKeyRepeatTest, CtrlSInTheColumnTitleSavesItsTitle) {
 }
 
 }  // namespace
+
+}  // namespace command_key_repeat_test

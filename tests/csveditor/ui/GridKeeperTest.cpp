@@ -28,6 +28,8 @@
 #include "tests/csveditor/ui/PlacedCells.h"
 #include "tests/support/WindowSystemInput.h"
 
+namespace grid_keeper_test {
+
 namespace {
 constexpr int TableRows = 200;
 constexpr int TableCols = 12;
@@ -1084,3 +1086,5 @@ INSTANTIATE_TEST_SUITE_P(EveryCommand, GridPlaceCommandTest, ::testing::Range(si
                                  if (std::isalnum(static_cast<unsigned char>(c))) name += c;
                              return name;
                          });
+
+}  // namespace grid_keeper_test

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+namespace input_during_jobs_test {
+
 namespace {
 
 class InputDuringJobsTest : public SheetFixture {
@@ -262,3 +264,5 @@ TEST_F(WholeTableJobsTest, ACellClickAndTypingDuringInsertColumnLeaveNoTraceAndT
 }
 
 }  // namespace
+
+}  // namespace input_during_jobs_test

@@ -10,6 +10,8 @@
 #include <QLocale>
 #include <QTextLayout>
 
+namespace locale_separators_test {
+
 namespace {
 
 struct LocaleCase {
@@ -116,3 +118,5 @@ TEST(LocaleSeparatorsTest, TheSystemsSeparatorsReplaceTheLanguagesOwn) {
 }
 
 }  // namespace
+
+}  // namespace locale_separators_test

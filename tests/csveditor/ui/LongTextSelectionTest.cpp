@@ -14,6 +14,8 @@
 #include <functional>
 #include <memory>
 
+namespace long_text_selection_test {
+
 namespace {
 
 // Letters only (no number or date), every stretch of it found at one place only: four-letter
@@ -403,3 +405,5 @@ TEST_F(LongTextSelectionTest, WhatMeetsACellsTypingLimitIsToldOnce) {
 }
 
 }  // namespace
+
+}  // namespace long_text_selection_test

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <functional>
 
+namespace main_window_test {
+
 namespace {
 
 class MainWindowTest : public SheetFixture {
@@ -391,3 +393,5 @@ TEST_F(MainWindowTest, EveryControlShownLiesInsideTheWindowAtItsMinimumSize) {
 }
 
 }  // namespace
+
+}  // namespace main_window_test

@@ -10,6 +10,8 @@
 #include <QScrollBar>
 #include <set>
 
+namespace row_edge_test {
+
 namespace {
 constexpr int TableRows = 40;
 
@@ -204,3 +206,5 @@ TEST_F(RowEdgeTest, AClickOnARowTheFootCutsScrollsItWholeIntoView) {
 }
 
 }  // namespace
+
+}  // namespace row_edge_test

@@ -15,6 +15,8 @@
 
 #include "tests/csveditor/ui/PlacedCells.h"
 
+namespace scrolled_view_typing_test {
+
 namespace {
 constexpr int TableRows = 300;
 constexpr int TableCols = 41;
@@ -216,3 +218,5 @@ TEST_F(ScrolledViewTypingTest, HomeAfterDownShowsTheTop) {
     EXPECT_GT(prompt.Sounds(), sounds);
     ExpectSavedWithTypingOnly();
 }
+
+}  // namespace scrolled_view_typing_test

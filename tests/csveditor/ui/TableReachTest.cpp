@@ -8,6 +8,8 @@
 #include <QScrollBar>
 #include <functional>
 
+namespace table_reach_test {
+
 namespace {
 
 // A file of `fields` columns: a title line and two rows.
@@ -159,3 +161,5 @@ TEST_F(TableReachTest, AViewThatHoldsTheWholeTableShowsItFromTheTop) {
 }
 
 }  // namespace
+
+}  // namespace table_reach_test

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+namespace title_typing_test {
+
 namespace {
 
 class TitleTypingTest : public SheetFixture {
@@ -80,3 +82,5 @@ TEST_F(TitleTypingTest, ATitleTypedInAnyEditorFollowsTheTitlesRuleIntoTheFile) {
 }
 
 }  // namespace
+
+}  // namespace title_typing_test

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <functional>
 
+namespace tool_bar_commands_test {
+
 namespace {
 
 struct Command {
@@ -266,3 +268,5 @@ TEST_F(ToolBarCommandsTest, CtrlSSavesFromTheScrollBarAndTheGrid) {
 }
 
 }  // namespace
+
+}  // namespace tool_bar_commands_test

@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <functional>
 
+namespace unsaved_changes_test {
+
 namespace {
 
 class UnsavedChangesTest : public SheetFixture {
@@ -109,3 +111,5 @@ TEST_F(UnsavedChangesTest, SaveAsNamesTheNewFileInTheCaption) {
     EXPECT_TRUE(ReadFile(copy).contains("8"));
     EXPECT_FALSE(ReadFile(path).contains("8"));
 }
+
+}  // namespace unsaved_changes_test

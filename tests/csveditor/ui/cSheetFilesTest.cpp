@@ -11,6 +11,8 @@
 #include <cmath>
 #include <vector>
 
+namespace c_sheet_files_test {
+
 namespace {
 
 using SheetFilesTest = SheetFixture;
@@ -593,3 +595,5 @@ TEST_F(SheetFilesTest, APrinterThatFailsSaysSo) {
 }
 
 }  // namespace
+
+}  // namespace c_sheet_files_test

@@ -17,6 +17,8 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+namespace ledger_amount_columns_test {
+
 namespace {
 using Column = Report::Column;
 
@@ -302,3 +304,5 @@ TEST(LedgerAmountColumns, EveryAmountStandsWholeInsideThePage)
         }
     }
 }
+
+}  // namespace ledger_amount_columns_test

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+namespace report_place_test {
+
 namespace {
 
 using Column = Report::Column;
@@ -143,3 +145,5 @@ TEST(ReportPlace, EveryWidgetOfTheWindowIsOfAKind)
                           static_cast<QWidget*>(w.PNPage(1)), static_cast<QWidget*>(w.menuBar())})
         EXPECT_EQ(PlaceKeeper::KindOf(*tool), PlaceKeeper::Kind::Tool) << WidgetKinds::Describe(*tool).toStdString();
 }
+
+}  // namespace report_place_test

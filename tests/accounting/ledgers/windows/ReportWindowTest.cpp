@@ -21,6 +21,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace report_window_test {
+
 namespace {
 using Column = Report::Column;
 using Side = Report::Side;
@@ -513,3 +515,5 @@ TEST(ReportWindow, ARowShowsTheAccentsOfCapitalsAndTheDescendersWhole)
         EXPECT_EQ(rowBottom - rowTop, freeBottom - freeTop) << "row " << row->height() << " high";
     }
 }
+
+}  // namespace report_window_test

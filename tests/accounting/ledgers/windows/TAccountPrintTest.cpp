@@ -14,6 +14,8 @@
 #include "controls/CalanderForm.h"
 #include <gtest/gtest.h>
 
+namespace t_account_print_test {
+
 namespace {
 constexpr double Px = 15;
 
@@ -279,3 +281,5 @@ TEST(TAccountPrint, ABuildThatStoppedPartWayIsNotPrinted)
     EXPECT_EQ(f.prompt.MessageTexts(), QStringList{NoLedgerToSendText()});
     EXPECT_TRUE(f.Recorder().Documents().empty());
 }
+
+}  // namespace t_account_print_test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace clipboard_entry_text_test {
+
 using namespace fixture;
 
 namespace {
@@ -127,3 +129,5 @@ TEST(PasteEntry, GrowsAFullJournal)
 }
 
 }  // namespace
+
+}  // namespace clipboard_entry_text_test

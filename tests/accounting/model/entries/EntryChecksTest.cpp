@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace entry_checks_test {
+
 using namespace fixture;
 
 namespace {
@@ -101,3 +103,5 @@ TEST(EntryChecks, AmountsNearTheLimitNeitherOverflowNorHideAFault)
 }
 
 }  // namespace
+
+}  // namespace entry_checks_test

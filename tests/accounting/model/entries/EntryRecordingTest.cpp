@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace entry_recording_test {
+
 using namespace fixture;
 
 namespace {
@@ -233,3 +235,5 @@ TEST(DelEntry, SelectionOutsideTheJournalRemovesNothing)
 }
 
 }  // namespace
+
+}  // namespace entry_recording_test

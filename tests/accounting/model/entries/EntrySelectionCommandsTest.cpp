@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace entry_selection_commands_test {
+
 using namespace fixture;
 
 namespace {
@@ -68,3 +70,5 @@ TEST(ReconcileToggle, MarksOrUnmarksEveryLineOfTheEntry)
 }
 
 }  // namespace
+
+}  // namespace entry_selection_commands_test

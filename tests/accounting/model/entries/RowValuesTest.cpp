@@ -10,6 +10,8 @@
 #include <QLocale>
 #include <vector>
 
+namespace row_values_test {
+
 using namespace fixture;
 
 namespace {
@@ -197,3 +199,5 @@ TEST(RowEdits, LineFieldsReachTheSelectedLineAndNotesTheLastLine)
 }
 
 }  // namespace
+
+}  // namespace row_values_test

@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace single_byte_exports_test {
+
 namespace {
 
 struct LocaleCase {
@@ -195,3 +197,5 @@ TEST_P(SingleByteExports, WorksheetReadsBackAsShownOrAsksBeforeWriting)
 INSTANTIATE_TEST_SUITE_P(Locales, SingleByteExports, ::testing::ValuesIn(Cases));
 
 }  // namespace
+
+}  // namespace single_byte_exports_test

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace statement_golden_test {
+
 namespace {
 
 QByteArray Bytes(const QString& text) { return CodePage::Encode(text); }
@@ -124,3 +126,5 @@ TEST_F(StatementOutputs, EveryRtfDocumentOpensInUnrtfWithoutLosingText)
 }
 
 }  // namespace
+
+}  // namespace statement_golden_test

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace statement_mends_test {
+
 namespace {
 
 const QString Head7 = QStringLiteral(
@@ -279,3 +281,5 @@ TEST_F(StatementMends, SubjectsAndExportTypes)
 }
 
 }  // namespace
+
+}  // namespace statement_mends_test

@@ -17,6 +17,8 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+namespace amount_columns_test {
+
 using namespace statements_test;
 
 namespace {
@@ -317,3 +319,5 @@ TEST(AmountColumns, EveryAmountStandsWholeInsideThePageAndTheWindow)
         }
     }
 }
+
+}  // namespace amount_columns_test

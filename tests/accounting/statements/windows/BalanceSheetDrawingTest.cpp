@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace balance_sheet_drawing_test {
+
 using namespace statements_test;
 
 TEST(BalanceSheetDrawing, OnlyTheTitleIsUnderlinedAndBold)
@@ -32,3 +34,5 @@ TEST(BalanceSheetDrawing, OnlyTheTitleIsUnderlinedAndBold)
             EXPECT_EQ(t.underline, &t == title) << t.text.toStdString();
     }
 }
+
+}  // namespace balance_sheet_drawing_test

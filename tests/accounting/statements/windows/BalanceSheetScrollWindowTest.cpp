@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace balance_sheet_scroll_window_test {
+
 using namespace statements_test;
 
 TEST(BalanceSheetWindow, ASingleClickOnAnArrowOrTheTrackScrollsTheSheet)
@@ -48,3 +50,5 @@ TEST(BalanceSheetWindow, ASingleClickOnAnArrowOrTheTrackScrollsTheSheet)
     QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, down);
     EXPECT_EQ(bar->Value(), before + 200);
 }
+
+}  // namespace balance_sheet_scroll_window_test

@@ -10,6 +10,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace date_box_focus_test {
+
 using namespace statements_test;
 
 namespace {
@@ -57,3 +59,5 @@ TEST(StatementDateBoxes, EnterKeepsTheFocusAndDeleteAndTabActInEveryBox)
         ExpectDeleteDeletesAndTabActs(*box, DateText(Day + 9));
     }
 }
+
+}  // namespace date_box_focus_test

@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+namespace income_and_balance_window_test {
+
 using namespace statements_test;
 
 namespace {
@@ -293,3 +295,5 @@ TEST(StatementWindows, TheWorksheetQuestionNamesOnlyTheFormatsTheWindowOffers)
         EXPECT_FALSE(question.contains(QStringLiteral("CSV"))) << question.toStdString();
     }
 }
+
+}  // namespace income_and_balance_window_test

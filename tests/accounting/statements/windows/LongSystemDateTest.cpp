@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace long_system_date_test {
+
 using namespace statements_test;
 
 namespace {
@@ -45,3 +47,5 @@ TEST(LongSystemDate, StatementsOfAStyleZeroProjectListTheirRows)
     // The project keeps the style it was saved with.
     EXPECT_EQ(f.project.DateStyleIndex, 0);
 }
+
+}  // namespace long_system_date_test

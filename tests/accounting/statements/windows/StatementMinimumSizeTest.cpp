@@ -6,6 +6,8 @@
 #include "accounting/statements/windows/Trial_Balance.h"
 #include "tests/support/ControlsAtMinimum.h"
 
+namespace statement_minimum_size_test {
+
 using namespace statements_test;
 
 namespace {
@@ -36,3 +38,5 @@ TEST(StatementWindowMinimumSize, EveryControlShownLiesInsideTheWindow)
     SCOPED_TRACE("balance sheet");
     ExpectControlsInsideAtMinimum<Balance_Sheet>();
 }
+
+}  // namespace statement_minimum_size_test

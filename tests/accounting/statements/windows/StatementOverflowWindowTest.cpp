@@ -10,6 +10,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace statement_overflow_window_test {
+
 using namespace statements_test;
 
 namespace {
@@ -334,3 +336,5 @@ TEST(StatementWindowRefusedDates, TheIncomeStatementsRatiosGoWithTheRefusal)
         }
     }
 }
+
+}  // namespace statement_overflow_window_test

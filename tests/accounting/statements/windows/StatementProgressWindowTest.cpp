@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+namespace statement_progress_window_test {
+
 using namespace statements_test;
 
 namespace {
@@ -92,3 +94,5 @@ TEST(StatementProgressWindow, ARefusedPeriodShowsNoProgressWindow)
 }
 
 }  // namespace
+
+}  // namespace statement_progress_window_test

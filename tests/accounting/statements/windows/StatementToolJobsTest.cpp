@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+namespace statement_tool_jobs_test {
+
 using namespace statements_test;
 
 namespace {
@@ -49,3 +51,5 @@ TEST(StatementToolJobs, MailCopyAndExportDropTheInputMadeWhileTheyRun)
 }
 
 }  // namespace
+
+}  // namespace statement_tool_jobs_test

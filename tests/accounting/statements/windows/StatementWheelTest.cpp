@@ -10,6 +10,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace statement_wheel_test {
+
 using namespace statements_test;
 
 namespace {
@@ -75,3 +77,5 @@ TEST(StatementWheel, ANotchOverTheSheetMovesItAsArrowClicksOnItsBar)
             EXPECT_EQ(turned.dateBox->Text(), date);
         }
 }
+
+}  // namespace statement_wheel_test

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+namespace trial_balance_window_test {
+
 using namespace statements_test;
 
 namespace {
@@ -269,3 +271,5 @@ TEST(TrialBalanceWindow, PrintDrawsEachCopyAndLeavesTheScaleAtOneEvenWhenCancell
     EXPECT_EQ(f.Recorder().EndedDocuments(), 0);
     EXPECT_FLOAT_EQ(f.state.PrintScale, 1.0f);
 }
+
+}  // namespace trial_balance_window_test

@@ -17,6 +17,8 @@
 #include <tuple>
 #include <vector>
 
+namespace caret_stays_with_its_line_test {
+
 namespace {
 
 constexpr int Notch = 120;
@@ -862,3 +864,5 @@ TEST_F(CaretStaysWithItsLine, TabAndShiftTabLeaveTheDateBoxForItsOwnRow)
     }
     EXPECT_EQ(prompt.Sounds(), 0);
 }
+
+}  // namespace caret_stays_with_its_line_test

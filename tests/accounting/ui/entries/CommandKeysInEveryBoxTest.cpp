@@ -8,6 +8,8 @@
 #include <QFile>
 #include <functional>
 
+namespace command_keys_in_every_box_test {
+
 namespace {
 
 struct BoxCase {
@@ -111,3 +113,5 @@ TEST_F(CommandKeysInEveryBox, CtrlDAndCtrlOActFromEveryBox)
         }
     }
 }
+
+}  // namespace command_keys_in_every_box_test

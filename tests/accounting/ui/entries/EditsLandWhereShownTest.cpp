@@ -11,6 +11,8 @@
 #include <QFile>
 #include <functional>
 
+namespace edits_land_where_shown_test {
+
 namespace {
 
 enum class Arrival { CommandLine, OpenImage, CtrlO, ProjectPanel, TextProject, NewProject };
@@ -390,3 +392,5 @@ TEST_F(EditsLandWhereShown, AfterThePageMovesTheFocusIsInAShownBoxOfTheSelectedE
         Afresh(w);
     }
 }
+
+}  // namespace edits_land_where_shown_test

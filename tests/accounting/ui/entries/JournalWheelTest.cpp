@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace journal_wheel_test {
+
 namespace {
 
 constexpr int Notch = 120;
@@ -200,3 +202,5 @@ TEST_F(JournalWheel, TheAccountBoxesKeepTheirAccountsInTheSavedFile)
         QFile::remove(project.ProjectPath);
     }
 }
+
+}  // namespace journal_wheel_test

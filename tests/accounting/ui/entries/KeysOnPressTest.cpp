@@ -10,6 +10,8 @@
 #include "tests/support/KeyRollover.h"
 #include <QFile>
 
+namespace keys_on_press_test {
+
 namespace {
 
 enum class Box { Id, Name, Folio, Amount, Note };
@@ -153,3 +155,5 @@ TEST_F(EntriesWindowTest, CtrlDeleteLetGoOnAnotherEntryDeletesOnlyTheEntryItWent
     for (int k = 0; k < 3; ++k)
         EXPECT_EQ(Line(2 * k).EntryId.TrimmedText(), QStringLiteral("E%1").arg(k + 1));
 }
+
+}  // namespace keys_on_press_test

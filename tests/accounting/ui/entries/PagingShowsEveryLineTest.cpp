@@ -10,6 +10,8 @@
 #include <functional>
 #include <vector>
 
+namespace paging_shows_every_line_test {
+
 namespace {
 
 constexpr int Entries = 70;
@@ -146,3 +148,5 @@ TEST_F(PagingShowsEveryLine, DownToTheEndAndBackUpAtEveryWindowSize)
         }
     }
 }
+
+}  // namespace paging_shows_every_line_test

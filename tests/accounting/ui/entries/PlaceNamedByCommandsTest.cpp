@@ -10,6 +10,8 @@
 #include <functional>
 #include <vector>
 
+namespace place_named_by_commands_test {
+
 namespace {
 
 constexpr int Notch = 120;
@@ -159,3 +161,5 @@ INSTANTIATE_TEST_SUITE_P(, PlaceNamedByCommand, testing::Range<size_t>(0, Comman
                              std::erase(name, ' ');
                              return name;
                          });
+
+}  // namespace place_named_by_commands_test

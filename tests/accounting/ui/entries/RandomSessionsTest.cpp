@@ -13,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+namespace random_sessions_test {
+
 namespace {
 
 constexpr int Notch = 120;
@@ -645,3 +647,5 @@ TEST_P(EverySeed, RandomSessionsKeepTheLinesTheModelKeeps)
 
 INSTANTIATE_TEST_SUITE_P(JournalSessions, EverySeed, testing::Values(1u, 2u, 3u, 4u, 5u, 6u),
                          [](const testing::TestParamInfo<quint32>& info) { return "Seed" + std::to_string(info.param); });
+
+}  // namespace random_sessions_test

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <functional>
 
+namespace scroll_bar_focus_mark_test {
+
 namespace {
 
 void Press(Qt::Key key)
@@ -65,3 +67,5 @@ TEST_F(EntriesWindowTest, TheScrollBarShowsTheFocusItHolds)
         EXPECT_EQ(Look(bar), focused);
     }
 }
+
+}  // namespace scroll_bar_focus_mark_test

@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+namespace tool_bar_keeps_the_focus_test {
+
 namespace {
 
 constexpr int CopyImage = 2;
@@ -133,3 +135,5 @@ TEST_F(ToolBarKeepsTheFocus, InABoxTheTypingGoesOn)
     ExpectSavedAsShown();
     EXPECT_EQ(Saved().JournalLines[static_cast<size_t>(line)].Notes, QStringLiteral("note 1xyz_"));
 }
+
+}  // namespace tool_bar_keeps_the_focus_test

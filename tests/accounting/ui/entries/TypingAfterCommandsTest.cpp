@@ -11,6 +11,8 @@
 #include <QFile>
 #include <functional>
 
+namespace typing_after_commands_test {
+
 namespace {
 
 void CtrlKey(Qt::Key letter) { KeyRollover::CtrlLetGoFirst(letter); }
@@ -289,3 +291,5 @@ TEST_F(TypingAfterCommands, AHeldPageKeyMovesThePagePerRepeat)
     KeyRollover::Up(Qt::Key_Down);
     EXPECT_EQ(w->ScrollAcc()->Value(), 3);
 }
+
+}  // namespace typing_after_commands_test
