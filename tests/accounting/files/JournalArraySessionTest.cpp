@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <random>
 
+namespace journal_array_session_test {
+
 namespace {
 
 // Random sessions on one project: starts afresh, lines typed and edited, growth past the spare
@@ -202,3 +204,5 @@ TEST(JournalArray, RandomSessionsKeepItsLengthAndEveryLineAboveTheJournalBlank)
 }
 
 }  // namespace
+
+}  // namespace journal_array_session_test
